@@ -1,0 +1,66 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+} // namespace
+
+std::string usage() {
+    return "usage: stuntdrive [--headless] [--scene NAME] [--frames N] [--dt SECONDS] [--input FILE]\n"
+           "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
+           "  --headless        run without a window and print the log\n"
+           "  --scene NAME      start in this scene instead of the first one\n"
+           "  --frames N        headless: stop after N frames\n"
+           "  --dt SECONDS      headless: length of one frame (default 1/60)\n"
+           "  --input FILE      replay a scripted input timeline\n"
+           "  --data-dir DIR    keep saved data here (also STUNTDRIVE_DATA_DIR)\n"
+           "  --resources-dir DIR  read the game's resources from here (also STUNTDRIVE_RESOURCES)\n";
+}
+
+std::optional<std::string> parseCommandLine(const std::vector<std::string>& args, Options& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            out.showHelp = true;
+        } else if (a == "--scene" || a == "--input" || a == "--data-dir" || a == "--resources-dir" ||
+                   a == "--log-file") {
+            const std::string* v = value();
+            if (!v) return a + " needs a value";
+            if (a == "--scene") out.scene = *v;
+            else if (a == "--input") out.inputFile = *v;
+            else if (a == "--data-dir") out.dataDir = *v;
+            else if (a == "--resources-dir") out.resourcesDir = *v;
+            else out.logFile = *v;
+        } else if (a == "--frames") {
+            const std::string* v = value();
+            if (!v || !parseNumber(*v, out.frames) || out.frames < 0) return "--frames needs a whole number of 0 or more";
+        } else if (a == "--dt") {
+            const std::string* v = value();
+            if (!v || !parseNumber(*v, out.dt) || !std::isfinite(out.dt) || out.dt <= 0.0 || out.dt > 1.0)
+                return "--dt needs a frame time in seconds above 0 and at most 1";
+        } else if (a == "--seed") {
+            const std::string* v = value();
+            std::uint32_t seed = 0;
+            if (!v || !parseNumber(*v, seed)) return "--seed needs a whole number";
+            out.seed = seed;
+        } else {
+            return "unknown argument '" + a + "'";
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace app

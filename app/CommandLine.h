@@ -1,0 +1,28 @@
+#pragma once
+// The game's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string scene;             // empty: the game's first scene
+    int frames = -1;               // headless: frames to run; -1 runs the default length
+    double dt = 1.0 / 60.0;        // headless: seconds per frame
+    std::string inputFile;         // scripted input timeline
+    std::string dataDir;           // persistent data folder
+    std::string resourcesDir;      // installed resources
+    std::string logFile;
+    std::optional<std::uint32_t> seed;
+    bool showHelp = false;
+};
+
+/// Parses argv; an error text names the first argument it could not take.
+std::optional<std::string> parseCommandLine(const std::vector<std::string>& args, Options& out);
+std::string usage();
+
+} // namespace app

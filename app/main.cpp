@@ -1,0 +1,18 @@
+#include "CommandLine.h"
+#include "Runner.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    app::Options options;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto error = app::parseCommandLine(args, options)) {
+        std::fprintf(stderr, "stuntdrive: %s\n%s", error->c_str(), app::usage().c_str());
+        return 2;
+    }
+    if (options.showHelp) {
+        std::fputs(app::usage().c_str(), stdout);
+        return 0;
+    }
+    return app::runGame(options);
+}

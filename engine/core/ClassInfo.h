@@ -1,0 +1,134 @@
+#pragma once
+// The per-class table behind every call by name. Each component class declares itself with
+// SD_COMPONENT(Class, Base) and may list its named operations in a static bindMethods():
+//
+//     static void bindMethods(engine::MethodTable& t) {
+//         t.bind("TimerTickMS", &Timer::TimerTickMS);
+//     }
+//
+// Timed calls, named messages, routines started by name and button bindings all look names up
+// here. The table is filled once per class, on first use, and never changes afterwards.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <variant>
+
+namespace engine {
+
+class Component;
+class Routine;
+
+/// The optional argument of a call by name (named messages and routines may carry one).
+using Argument = std::variant<std::monostate, int, float, bool, std::string>;
+
+/// Which per-frame hooks a class overrides; only those classes are walked for a hook.
+enum HookBits : std::uint32_t {
+    kHookUpdate = 1u << 0,
+    kHookFixedUpdate = 1u << 1,
+    kHookLateUpdate = 1u << 2,
+    kHookGui = 1u << 3,
+};
+inline constexpr int kWalkedHookCount = 4;
+
+class MethodTable {
+public:
+    using Thunk = std::function<void(Component&, const Argument&)>;
+    using RoutineThunk = std::function<Routine(Component&, const Argument&)>;
+
+    template <class T>
+    void bind(std::string name, void (T::*fn)()) {
+        m_methods[std::move(name)] = [fn](Component& c, const Argument&) { (static_cast<T&>(c).*fn)(); };
+    }
+    template <class T, class A>
+    void bind(std::string name, void (T::*fn)(A)) {
+        using Plain = std::remove_cvref_t<A>;
+        m_methods[std::move(name)] = [fn](Component& c, const Argument& arg) {
+            (static_cast<T&>(c).*fn)(argumentAs<Plain>(arg));
+        };
+    }
+    template <class T>
+    void bindRoutine(std::string name, Routine (T::*fn)()) {
+        m_routines[std::move(name)] = [fn](Component& c, const Argument&) {
+            return (static_cast<T&>(c).*fn)();
+        };
+    }
+    template <class T, class A>
+    void bindRoutine(std::string name, Routine (T::*fn)(A)) {
+        using Plain = std::remove_cvref_t<A>;
+        m_routines[std::move(name)] = [fn](Component& c, const Argument& arg) {
+            return (static_cast<T&>(c).*fn)(argumentAs<Plain>(arg));
+        };
+    }
+
+    const Thunk* method(std::string_view name) const;
+    const RoutineThunk* routine(std::string_view name) const;
+    bool has(std::string_view name) const { return method(name) != nullptr; }
+
+    /// Converts a call's argument to the parameter type; a missing argument gives the type's zero.
+    template <class P>
+    static P argumentAs(const Argument& arg) {
+        if (auto* p = std::get_if<P>(&arg)) return *p;
+        if constexpr (std::is_arithmetic_v<P>) {
+            if (auto* i = std::get_if<int>(&arg)) return static_cast<P>(*i);
+            if (auto* f = std::get_if<float>(&arg)) return static_cast<P>(*f);
+            if (auto* b = std::get_if<bool>(&arg)) return static_cast<P>(*b);
+        }
+        return P{};
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Thunk, Hash, std::equal_to<>> m_methods;
+    std::unordered_map<std::string, RoutineThunk, Hash, std::equal_to<>> m_routines;
+};
+
+struct ClassInfo {
+    std::string name;
+    std::uint32_t hooks = 0;
+    MethodTable methods;
+};
+
+template <class T>
+void collectMethods(MethodTable& table) {
+    using Base = typename T::BaseClass;
+    if constexpr (std::is_same_v<Base, void>) {
+        T::bindMethods(table);
+    } else {
+        collectMethods<Base>(table);
+        // A class that declares no table of its own inherits its base's, which is already in.
+        if (&T::bindMethods != &Base::bindMethods) T::bindMethods(table);
+    }
+}
+
+template <class T>
+std::uint32_t overriddenHooks();
+
+template <class T>
+const ClassInfo& classInfoOf(const char* name) {
+    static const ClassInfo info = [name] {
+        ClassInfo i;
+        i.name = name;
+        i.hooks = overriddenHooks<T>();
+        collectMethods<T>(i.methods);
+        return i;
+    }();
+    return info;
+}
+
+} // namespace engine
+
+/// Declares a component class to the engine: its name, its base, and its table of named calls.
+#define SD_COMPONENT(Class, Base)                                                                          \
+public:                                                                                                    \
+    using BaseClass = Base;                                                                                \
+    static const ::engine::ClassInfo& staticClassInfo() { return ::engine::classInfoOf<Class>(#Class); }   \
+    const ::engine::ClassInfo& classInfo() const override { return staticClassInfo(); }                    \
+                                                                                                           \
+private:

@@ -1,0 +1,229 @@
+#pragma once
+// Engine: one object models one running process of the game. It owns the clocks, input, the
+// preference store, the log, the scenes and their objects, timed calls and routines, and the
+// modules that later layers plug in (physics, rendering, audio, networking). Making an Engine
+// resets every process-wide static, so each test starts as a fresh process would.
+//
+// The frame, in order (Engine::step):
+//   1. clocks      real and game time advance; the fixed-step accumulator fills
+//   2. input       device or timeline events become this frame's input state
+//   3. fixed       zero or more fixed steps of 0.02 s game time: fixedUpdate, then modules
+//                  (physics steps and delivers its trigger and collision callbacks)
+//   4. update      update
+//   5. timed calls due invokes, in due-time order
+//   6. routines    routines whose wait is over
+//   7. late update lateUpdate
+//   8. render      modules render; the GUI pass calls onGUI
+//   9. frame end   routines waiting for the end of the frame
+//  10. destroy     objects and components destroyed during the frame go away
+//  11. scene       a requested scene load replaces the current scene
+// Pending start() calls run before phases 3, 4 and 7.
+
+#include "Application.h"
+#include "Component.h"
+#include "GameObject.h"
+#include "Input.h"
+#include "Log.h"
+#include "Prefs.h"
+#include "RoutineRunner.h"
+#include "Scene.h"
+#include "Scheduler.h"
+#include "Time.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+/// A part of the engine that takes part in the frame (physics, rendering, audio, networking).
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+    virtual void beginFrame() {}
+    /// After the fixedUpdate pass of each fixed step.
+    virtual void fixedStep(double /*dt*/) {}
+    virtual void render() {}
+    /// Around the onGUI pass of the render phase.
+    virtual void beginGui() {}
+    virtual void endGui() {}
+    virtual void endFrame() {}
+    virtual void sceneWillUnload(Scene&) {}
+    virtual void sceneLoaded(Scene&) {}
+    /// A component is about to be destroyed (physics drops its body, for instance).
+    virtual void componentDestroyed(Component&) {}
+};
+
+struct EngineConfig {
+    /// Where the game keeps what it writes; empty: $STUNTDRIVE_DATA_DIR, else the XDG data home.
+    std::filesystem::path persistentDataDir;
+    /// The installed resources; empty: $STUNTDRIVE_RESOURCES, else the build's resources folder.
+    std::filesystem::path resourcesDir;
+    std::optional<std::uint32_t> randomSeed;
+    bool logToStderr = true;
+    std::filesystem::path logFile;
+    /// Keep the preference store in memory only (benchmarks).
+    bool inMemoryPrefs = false;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static Engine* currentOrNull() { return s_current; }
+
+    /// Runs one frame that lasted `realDeltaSeconds`.
+    void step(double realDeltaSeconds);
+    void runFrames(int frames, double realDeltaSeconds);
+
+    Time& time() { return m_time; }
+    Input& input() { return m_input; }
+    Prefs& prefs() { return *m_prefs; }
+    Log& log() { return m_log; }
+    SceneManager& scenes() { return m_scenes; }
+    Application& application() { return m_application; }
+    Random& random() { return m_random; }
+    Resources& resources() { return m_resources; }
+    Scheduler& scheduler() { return m_scheduler; }
+    RoutineRunner& routines() { return m_routines; }
+
+    /// Replays a timeline: its commands run at the start of their frames.
+    void setInputTimeline(InputTimeline timeline) { m_timeline = std::move(timeline); }
+    /// Extra timeline commands ("click NAME" from the UI layer, for instance).
+    void addTimelineCommand(std::string verb, InputTimeline::Command command);
+
+    template <class M, class... Args>
+    M& addModule(Args&&... args) {
+        auto module = std::make_unique<M>(std::forward<Args>(args)...);
+        M& ref = *module;
+        m_modules.push_back(std::move(module));
+        m_modulesByType[std::type_index(typeid(M))] = &ref;
+        return ref;
+    }
+    template <class M>
+    M* module() const {
+        auto it = m_modulesByType.find(std::type_index(typeid(M)));
+        return it == m_modulesByType.end() ? nullptr : static_cast<M*>(it->second);
+    }
+
+    // Objects ------------------------------------------------------------------------------
+
+    /// Copies a template into the current scene (or under `parent`) and wakes the copy.
+    GameObject& instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+    GameObject& instantiate(const PrefabRef& prefab, GameObject* parent = nullptr);
+    /// Destroys at the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    /// Destroys now. Only for code that knows nothing is walking the object.
+    void destroyImmediate(GameObject& object);
+    /// The object (a root, or the root above it) survives scene loads.
+    void dontDestroyOnLoad(GameObject& object);
+
+    Scene& activeScene() { return *m_activeScene; }
+    Scene& persistentScene() { return *m_persistentScene; }
+    /// Every root of the loaded scenes: the current one, then the ones that survive loads.
+    std::vector<GameObject*> allRoots() const;
+
+    /// Objects in the middle of being built by a scene or a template get no lifecycle calls
+    /// until the build is over; then awake and onEnable run in hierarchy order.
+    bool isBuilding() const { return m_buildDepth > 0; }
+
+    /// Behaviours currently walked for a hook (for tests and benchmarks).
+    std::size_t walkedCount(HookBits hook) const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+    friend class Scene;
+
+    struct HookList {
+        std::vector<Component*> items;
+        bool hasHoles = false;
+        int walkDepth = 0;
+    };
+
+    // Lifecycle
+    void onAttached(Component& component);
+    void refreshActive(GameObject& object);
+    void wakeTree(GameObject& root);
+    void setLive(Component& component, bool live);
+    void addToHooks(Component& component);
+    void removeFromHooks(Component& component);
+    void flushStarts();
+    template <class F>
+    void walk(int hookIndex, F&& call);
+    void compact(HookList& list, int hookIndex);
+
+    // Destruction
+    void destroyNow(GameObject& object);
+    void destroyComponentNow(Component& component);
+    void tearDown(GameObject& object);
+    void flushDestroyed();
+    std::unique_ptr<GameObject> detach(GameObject& object);
+
+    // Scenes
+    void switchScenes();
+    void loadNow(const std::string& name);
+    void advanceAsyncLoads();
+
+    static Engine* s_current;
+
+    EngineConfig m_config;
+    Log m_log;
+    std::shared_ptr<LogSink> m_stderrSink;
+    Time m_time;
+    Input m_input;
+    std::unique_ptr<Prefs> m_prefs;
+    Application m_application;
+    Random m_random;
+    Resources m_resources;
+    SceneManager m_scenes;
+    Scheduler m_scheduler;
+    RoutineRunner m_routines;
+    std::optional<InputTimeline> m_timeline;
+    std::unordered_map<std::string, InputTimeline::Command> m_timelineCommands;
+
+    std::unique_ptr<Scene> m_activeScene;
+    std::unique_ptr<Scene> m_persistentScene;
+    HookList m_hooks[kWalkedHookCount];
+    std::vector<Ref<Component>> m_startQueue;
+    std::vector<Ref<GameObject>> m_destroyedObjects;
+    std::vector<Ref<Component>> m_destroyedComponents;
+    int m_buildDepth = 0;
+    bool m_isTearingDown = false;
+
+    std::vector<std::unique_ptr<EngineModule>> m_modules;
+    std::unordered_map<std::type_index, EngineModule*> m_modulesByType;
+};
+
+// Short forms for game code.
+inline Time& time() { return Engine::current().time(); }
+inline Input& input() { return Engine::current().input(); }
+inline Prefs& prefs() { return Engine::current().prefs(); }
+inline SceneManager& scenes() { return Engine::current().scenes(); }
+inline Application& app() { return Engine::current().application(); }
+inline Random& random() { return Engine::current().random(); }
+inline Resources& resources() { return Engine::current().resources(); }
+
+/// Destroys at the end of the frame (null-safe).
+inline void destroy(GameObject* object) {
+    if (object) Engine::current().destroy(*object);
+}
+inline void destroy(Component* component) {
+    if (component) Engine::current().destroy(*component);
+}
+inline GameObject& instantiate(const PrefabRef& prefab, GameObject* parent = nullptr) {
+    return Engine::current().instantiate(prefab, parent);
+}
+
+} // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+// Keyboard, mouse and the named axes, sampled once at the start of every frame. The state comes
+// from a live device (the window feeds events) or from a scripted timeline (headless runs and
+// tests), through the same calls, so a replayed drive sees exactly what a player's would.
+
+#include <array>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+enum class KeyCode : int {
+    None = 0,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    Space, Escape, Return, Tab, Backspace, Delete, Insert, Home, End, PageUp, PageDown,
+    UpArrow, DownArrow, LeftArrow, RightArrow,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+/// "space", "escape", "a", "up", "left shift", "f1" ... ; KeyCode::None when unknown.
+KeyCode keyFromName(std::string_view name);
+std::string_view keyName(KeyCode key);
+
+class Input {
+public:
+    static constexpr int kMouseButtons = 3;
+    /// The device back key of a phone arrives as Escape.
+    static constexpr KeyCode kBackKey = KeyCode::Escape;
+
+    bool getKey(KeyCode key) const { return m_held[index(key)]; }
+    bool getKeyDown(KeyCode key) const { return m_down[index(key)]; }
+    bool getKeyUp(KeyCode key) const { return m_up[index(key)]; }
+    bool getKey(std::string_view name) const { return getKey(keyFromName(name)); }
+    bool getKeyDown(std::string_view name) const { return getKeyDown(keyFromName(name)); }
+    bool getKeyUp(std::string_view name) const { return getKeyUp(keyFromName(name)); }
+    bool anyKeyDown() const;
+
+    bool getMouseButton(int button) const { return validButton(button) && m_mouseHeld[button]; }
+    bool getMouseButtonDown(int button) const { return validButton(button) && m_mouseDown[button]; }
+    bool getMouseButtonUp(int button) const { return validButton(button) && m_mouseUp[button]; }
+    /// Pixels from the window's top-left corner.
+    glm::vec2 mousePosition() const { return m_mousePosition; }
+
+    /// "Mouse X", "Mouse Y" (movement this frame), "Mouse ScrollWheel", and the smoothed
+    /// "Horizontal" and "Vertical" (arrows and WASD), each from -1 to 1. Unknown names read 0.
+    float getAxis(std::string_view name) const;
+    /// The same without smoothing: -1, 0 or 1 for the key axes.
+    float getAxisRaw(std::string_view name) const;
+
+    // Device side: what happened since the last frame. The window and the timeline call these.
+    void pressKey(KeyCode key);
+    void releaseKey(KeyCode key);
+    void moveMouse(glm::vec2 position);
+    void pressMouse(int button);
+    void releaseMouse(int button);
+    void scroll(float delta);
+    /// Sets a named axis to a fixed value until cleared (a gamepad stick, a scripted steer).
+    void setAxisOverride(const std::string& name, std::optional<float> value);
+
+private:
+    friend class Engine;
+    /// Turns the events since the last frame into this frame's state.
+    void beginFrame(double unscaledDelta);
+
+    static int index(KeyCode key) {
+        int i = static_cast<int>(key);
+        return (i > 0 && i < static_cast<int>(KeyCode::Count)) ? i : 0;
+    }
+    static bool validButton(int b) { return b >= 0 && b < kMouseButtons; }
+    float keyAxisRaw(KeyCode negA, KeyCode negB, KeyCode posA, KeyCode posB) const;
+
+    static constexpr int kKeys = static_cast<int>(KeyCode::Count);
+    std::array<bool, kKeys> m_held{}, m_down{}, m_up{};
+    // Presses and releases since the last frame; a press and release in one frame still shows a down.
+    std::array<bool, kKeys> m_pendingHeld{}, m_pendingPressed{}, m_pendingReleased{};
+    std::array<bool, kMouseButtons> m_mouseHeld{}, m_mouseDown{}, m_mouseUp{};
+    std::array<bool, kMouseButtons> m_pendingMouseHeld{}, m_pendingMousePressed{}, m_pendingMouseReleased{};
+    glm::vec2 m_mousePosition{0.0f}, m_pendingMousePosition{0.0f}, m_mouseDelta{0.0f};
+    float m_scroll = 0.0f, m_pendingScroll = 0.0f;
+    float m_horizontal = 0.0f, m_vertical = 0.0f;
+    std::map<std::string, float, std::less<>> m_axisOverrides;
+};
+
+/// A scripted input timeline: one command per line, "FRAME COMMAND ARGS...", '#' starts a comment.
+/// Built-in commands: "key down|up NAME", "mouse X Y", "mouse down|up BUTTON", "scroll D",
+/// "axis NAME VALUE|off". Other subsystems add their own (a UI click by object name, say).
+class InputTimeline {
+public:
+    using Command = std::function<void(const std::vector<std::string>& args)>;
+
+    /// Parses the text; returns an error text naming the line when it is malformed.
+    std::optional<std::string> parse(std::string_view text);
+    std::optional<std::string> load(const std::string& path);
+    void add(std::int64_t frame, std::vector<std::string> words);
+
+    /// Runs the commands of `frame` against `input` and the extra command table.
+    void apply(std::int64_t frame, Input& input, const std::unordered_map<std::string, Command>& extra) const;
+    bool empty() const { return m_events.empty(); }
+    std::int64_t lastFrame() const { return m_events.empty() ? 0 : m_events.rbegin()->first; }
+
+private:
+    std::multimap<std::int64_t, std::vector<std::string>> m_events;
+};
+
+} // namespace engine

@@ -1,0 +1,164 @@
+#include "Prefs.h"
+
+#include "Log.h"
+
+#include <chrono>
+#include <sqlite3.h>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+    "WITHOUT ROWID";
+
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+} // namespace
+
+Prefs::Prefs(std::filesystem::path file) : m_file(std::move(file)) {
+    if (m_file.empty()) return;
+    if (!open()) {
+        moveAside(m_db ? sqlite3_errmsg(m_db) : "cannot open");
+        if (!open()) {
+            Debug::logError("prefs: cannot create a store at ", m_file.string(), "; keeping preferences in memory");
+            closeDb();
+        }
+    }
+}
+
+Prefs::~Prefs() { closeDb(); }
+
+void Prefs::closeDb() {
+    if (m_upsert) sqlite3_finalize(m_upsert);
+    m_upsert = nullptr;
+    if (m_db) sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+bool Prefs::open() {
+    closeDb();
+    m_values.clear();
+    std::error_code ec;
+    if (m_file.has_parent_path()) std::filesystem::create_directories(m_file.parent_path(), ec);
+    if (sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(m_db, 2000);
+    // WAL with NORMAL sync: a committed write survives the process being killed at any point.
+    const char* setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+    if (sqlite3_exec(m_db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (!loadAll()) return false;
+    return sqlite3_prepare_v2(m_db, kUpsert, -1, &m_upsert, nullptr) == SQLITE_OK;
+}
+
+bool Prefs::loadAll() {
+    sqlite3_stmt* check = nullptr;
+    bool healthy = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+                   sqlite3_step(check) == SQLITE_ROW &&
+                   std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    sqlite3_finalize(check);
+    if (!healthy) return false;
+
+    sqlite3_stmt* all = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT key, kind, value FROM prefs", -1, &all, nullptr) != SQLITE_OK) return false;
+    int rc;
+    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(all, 0)));
+        switch (sqlite3_column_int(all, 1)) {
+        case kInt: m_values[key] = static_cast<std::int32_t>(sqlite3_column_int64(all, 2)); break;
+        case kFloat: m_values[key] = static_cast<float>(sqlite3_column_double(all, 2)); break;
+        case kString: {
+            const unsigned char* text = sqlite3_column_text(all, 2);
+            m_values[key] = std::string(text ? reinterpret_cast<const char*>(text) : "",
+                                        static_cast<std::size_t>(sqlite3_column_bytes(all, 2)));
+            break;
+        }
+        default: Debug::logWarning("prefs: ignoring key '", key, "' of unknown kind"); break;
+        }
+    }
+    sqlite3_finalize(all);
+    return rc == SQLITE_DONE;
+}
+
+void Prefs::moveAside(const std::string& why) {
+    closeDb();
+    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                     std::chrono::system_clock::now().time_since_epoch())
+                     .count();
+    std::filesystem::path aside = m_file;
+    aside += ".corrupt-" + std::to_string(stamp);
+    std::error_code ec;
+    std::filesystem::rename(m_file, aside, ec);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = m_file;
+        side += suffix;
+        std::filesystem::path sideAside = aside;
+        sideAside += suffix;
+        std::error_code sideEc;
+        std::filesystem::rename(side, sideAside, sideEc);
+    }
+    Debug::logError("prefs: the store at ", m_file.string(), " is unreadable (", why, "); moved it to ",
+                    aside.filename().string(), " and started a fresh store");
+}
+
+std::int32_t Prefs::getInt(std::string_view key, std::int32_t defaultValue) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return defaultValue;
+    if (auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
+    return defaultValue;
+}
+
+float Prefs::getFloat(std::string_view key, float defaultValue) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return defaultValue;
+    if (auto* v = std::get_if<float>(&it->second)) return *v;
+    return defaultValue;
+}
+
+std::string Prefs::getString(std::string_view key, std::string_view defaultValue) const {
+    auto it = m_values.find(key);
+    if (it != m_values.end())
+        if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return std::string(defaultValue);
+}
+
+bool Prefs::hasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+
+void Prefs::setInt(std::string_view key, std::int32_t value) { write(key, value); }
+void Prefs::setFloat(std::string_view key, float value) { write(key, value); }
+void Prefs::setString(std::string_view key, std::string_view value) { write(key, std::string(value)); }
+
+void Prefs::write(std::string_view key, Value value) {
+    if (m_upsert) {
+        sqlite3_reset(m_upsert);
+        sqlite3_bind_text(m_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(m_upsert, 2, static_cast<int>(value.index()));
+        if (auto* i = std::get_if<std::int32_t>(&value)) {
+            sqlite3_bind_int(m_upsert, 3, *i);
+        } else if (auto* f = std::get_if<float>(&value)) {
+            sqlite3_bind_double(m_upsert, 3, static_cast<double>(*f));
+        } else {
+            const auto& s = std::get<std::string>(value);
+            sqlite3_bind_text(m_upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        }
+        if (sqlite3_step(m_upsert) != SQLITE_DONE)
+            Debug::logError("prefs: could not save '", key, "': ", sqlite3_errmsg(m_db));
+        sqlite3_reset(m_upsert);
+    }
+    auto it = m_values.find(key);
+    if (it == m_values.end()) {
+        m_values.emplace(std::string(key), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+}
+
+} // namespace engine

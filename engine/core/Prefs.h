@@ -1,0 +1,62 @@
+#pragma once
+// The preference store: a persistent map from case-sensitive keys to 32-bit integers, 32-bit
+// floats or strings. Reads come from memory; every write goes through to a SQLite database in
+// WAL mode and is committed before the call returns, so a process killed at any moment keeps
+// every write that returned. A database that cannot be opened or read is moved aside and a fresh
+// store begins; a write the disk refuses is logged and still seen by every later read of the run.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class Prefs {
+public:
+    /// Opens (or creates) the store at `file`. An empty path keeps the store in memory only.
+    explicit Prefs(std::filesystem::path file);
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    /// A key that is absent, or that holds another kind, reads as the default.
+    std::int32_t getInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float getFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
+    bool hasKey(std::string_view key) const;
+
+    void setInt(std::string_view key, std::int32_t value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    const std::filesystem::path& file() const { return m_file; }
+    /// False when the store could not be backed by a file and lives in memory only.
+    bool isPersistent() const { return m_db != nullptr; }
+
+private:
+    using Value = std::variant<std::int32_t, float, std::string>;
+
+    bool open();
+    void moveAside(const std::string& why);
+    bool loadAll();
+    void write(std::string_view key, Value value);
+    void closeDb();
+
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    std::filesystem::path m_file;
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_upsert = nullptr;
+    std::unordered_map<std::string, Value, Hash, std::equal_to<>> m_values;
+};
+
+} // namespace engine

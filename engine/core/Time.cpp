@@ -1,0 +1,51 @@
+#include "Time.h"
+
+#include "Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void Time::setTimeScale(float scale) {
+    if (!std::isfinite(scale) || scale < 0.0f) {
+        Debug::logError("Time scale must be a finite value of 0 or more, not ", scale);
+        return;
+    }
+    m_timeScale = scale;
+}
+
+void Time::setFixedDeltaTime(double seconds) {
+    if (seconds > 0.0 && std::isfinite(seconds)) m_fixedDelta = seconds;
+}
+
+void Time::setMaximumDeltaTime(double seconds) {
+    if (seconds > 0.0 && std::isfinite(seconds)) m_maximumDelta = seconds;
+}
+
+int Time::beginFrame(double realDelta) {
+    if (!std::isfinite(realDelta) || realDelta < 0.0) realDelta = 0.0;
+    ++m_frameCount;
+    m_real.delta = realDelta;
+    m_real.elapsed += realDelta;
+    // A long stall (a breakpoint, a loading hitch) must not turn into a burst of catch-up steps.
+    m_game.delta = std::min(realDelta, m_maximumDelta) * static_cast<double>(m_timeScale);
+    m_game.elapsed += m_game.delta;
+    m_fixedAccumulator += m_game.delta;
+    // A little slack so that frames of exactly 0.02 s run exactly one step despite rounding.
+    const double slack = 1e-9;
+    int steps = 0;
+    while (m_fixedAccumulator + slack >= m_fixedDelta) {
+        m_fixedAccumulator -= m_fixedDelta;
+        ++steps;
+    }
+    if (m_fixedAccumulator < 0.0) m_fixedAccumulator = 0.0;
+    return steps;
+}
+
+void Time::beginFixedStep() {
+    m_isInFixedStep = true;
+    m_fixedTime += m_fixedDelta;
+}
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Position, rotation and scale of a scene object relative to its parent. World values are worked
+// out from the parent chain on demand; rotations are quaternions, with Euler accessors in degrees
+// applied in the order Z, then X, then Y (roll, pitch, yaw), the usual order for a Y-up world.
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : m_owner(owner) {}
+
+    GameObject& gameObject() const { return m_owner; }
+    Transform* parent() const;
+
+    const glm::vec3& localPosition() const { return m_localPosition; }
+    void setLocalPosition(const glm::vec3& p) { m_localPosition = p; }
+    const glm::quat& localRotation() const { return m_localRotation; }
+    void setLocalRotation(const glm::quat& q) { m_localRotation = glm::normalize(q); }
+    const glm::vec3& localScale() const { return m_localScale; }
+    void setLocalScale(const glm::vec3& s) { m_localScale = s; }
+
+    glm::vec3 position() const;
+    void setPosition(const glm::vec3& worldPosition);
+    glm::quat rotation() const;
+    void setRotation(const glm::quat& worldRotation);
+
+    glm::vec3 eulerAngles() const { return toEulerDegrees(rotation()); }
+    void setEulerAngles(const glm::vec3& degrees) { setRotation(fromEulerDegrees(degrees)); }
+    glm::vec3 localEulerAngles() const { return toEulerDegrees(m_localRotation); }
+    void setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(fromEulerDegrees(degrees)); }
+
+    /// Scale of the object in the world (the product of the chain's scales; ignores skew).
+    glm::vec3 lossyScale() const;
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    glm::vec3 transformPoint(const glm::vec3& local) const;
+    glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 transformDirection(const glm::vec3& local) const { return rotation() * local; }
+
+    void translate(const glm::vec3& worldDelta) { setPosition(position() + worldDelta); }
+    void rotate(const glm::vec3& localEulerDegrees) {
+        setLocalRotation(m_localRotation * fromEulerDegrees(localEulerDegrees));
+    }
+    void lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
+
+    static glm::quat fromEulerDegrees(const glm::vec3& degrees);
+    static glm::vec3 toEulerDegrees(const glm::quat& q);
+
+private:
+    GameObject& m_owner;
+    glm::vec3 m_localPosition{0.0f};
+    glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 m_localScale{1.0f};
+};
+
+} // namespace engine
