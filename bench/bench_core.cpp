@@ -1,1 +1,2 @@
-int main(){}
+#include "bench/RatioReporter.h"
+SD_BENCH_MAIN()

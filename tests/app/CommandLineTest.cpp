@@ -1,0 +1,40 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLine, TakesTheHeadlessRunnerOptions) {
+    app::Options o;
+    auto error = app::parseCommandLine({"--headless", "--scene", "Gameplay", "--frames", "120", "--dt", "0.02",
+                                        "--input", "drive.txt", "--data-dir", "/tmp/x", "--seed", "7"},
+                                       o);
+    ASSERT_FALSE(error) << *error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.scene, "Gameplay");
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_DOUBLE_EQ(o.dt, 0.02);
+    EXPECT_EQ(o.inputFile, "drive.txt");
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.seed, 7u);
+}
+
+TEST(CommandLine, RefusesMalformedValuesWithTheirName) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "--frames"},        {{"--frames", "-3"}, "--frames"}, {{"--frames", "12x"}, "--frames"},
+        {{"--dt", "0"}, "--dt"},           {{"--dt", "nan"}, "--dt"},        {{"--dt", "5"}, "--dt"},
+        {{"--scene"}, "--scene"},          {{"--bogus"}, "--bogus"},         {{"--seed", "-1"}, "--seed"},
+    };
+    for (const auto& c : cases) {
+        app::Options o;
+        auto error = app::parseCommandLine(c.args, o);
+        ASSERT_TRUE(error) << c.args[0];
+        EXPECT_NE(error->find(c.mentions), std::string::npos) << *error;
+    }
+}
+
+} // namespace
