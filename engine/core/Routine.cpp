@@ -27,10 +27,6 @@ Awaiter Routine::promise_type::await_transform(WaitUntil w) {
     return {*this, {RoutineWait::Condition{std::move(w.condition)}}};
 }
 
-Awaiter Routine::promise_type::await_transform(std::shared_ptr<AsyncWork> work) {
-    return {*this, {RoutineWait::Work{std::move(work)}}};
-}
-
 Awaiter Routine::promise_type::await_transform(RoutineHandle child) { return {*this, {RoutineWait::Child{child.id}}}; }
 
 Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routine&& nested) {

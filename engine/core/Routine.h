@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <variant>
@@ -94,7 +95,12 @@ public:
         Awaiter await_transform(WaitForSecondsRealtime w);
         Awaiter await_transform(EndOfFrame);
         Awaiter await_transform(WaitUntil w);
-        Awaiter await_transform(std::shared_ptr<AsyncWork> work);
+        /// A scene load, a web request: anything derived from AsyncWork.
+        template <class W>
+            requires std::is_base_of_v<AsyncWork, W>
+        Awaiter await_transform(std::shared_ptr<W> work) {
+            return {*this, {RoutineWait::Work{std::move(work)}}};
+        }
         Awaiter await_transform(RoutineHandle child);
         /// Starts a nested routine on the same owner and waits for it (it may finish at once).
         struct ChildAwaiter {
@@ -105,8 +111,7 @@ public:
             void await_resume() const noexcept {}
         };
         ChildAwaiter await_transform(Routine&& nested);
-        template <class T>
-        void await_transform(T&&) = delete;
+        // Nothing else can be awaited: with await_transform declared, any other type fails to compile.
     };
 
     Routine() = default;
