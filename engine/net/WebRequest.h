@@ -18,6 +18,7 @@
 // A request belongs to whoever holds the shared_ptr: dropping the last one aborts the
 // transfer. Requests still running when the Engine goes away end at once as aborted.
 
+#include "ConfigServer.h"
 #include "DecodedImage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
