@@ -96,9 +96,10 @@ std::string AdXml::describe(pugi::xml_node node) {
         parts.push_back(std::move(part));
         n = n.parent();
     }
-    std::string out = (n && n.type() == pugi::node_element) ? "/..." : "";
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += "/" + *it;
-    return out.empty() ? "the document" : "<" + out + ">";
+    if (parts.empty()) return "the document";
+    std::string out = (n && n.type() == pugi::node_element) ? "<.../" : "<";
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += (it == parts.rbegin() ? "" : "/") + *it;
+    return out + ">";
 }
 
 } // namespace game

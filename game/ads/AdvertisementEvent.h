@@ -18,9 +18,6 @@ struct AdvertisementEvent {
     std::int32_t MaximumPercentage = 0;   // sum of the weights: the draw runs from 0 below it
     std::int32_t SkipCount = 0;           // occurrences skipped before one is served; 0 serves all
 
-    /// A choice that draws an icon ad chooses again, at most this many times.
-    static constexpr int kMaxIconRedraws = 32;
-
     /// Lays the candidates' ranges end to end from 0; false when the weights add up past what a
     /// 32-bit draw can hold (the ranges are then left empty).
     bool RefreshAdvertisementRandomRangeLimits();
@@ -32,6 +29,10 @@ private:
     enum class SkipOutcome { Skip, Draw };
     SkipOutcome consultSkipCounter() const;
     bool hasDrawableInterstitial() const;
+    /// The first candidate whose range holds r.
+    const AdvertisementInfo* candidateAt(int r) const;
+    /// A draw value inside the ranges of the candidates that are not icon ads, by their weights.
+    int drawAmongInterstitials() const;
 };
 
 } // namespace game

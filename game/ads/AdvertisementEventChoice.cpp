@@ -23,38 +23,54 @@ AdvertisementEvent::SkipOutcome AdvertisementEvent::consultSkipCounter() const {
     return SkipOutcome::Skip;
 }
 
-AdvertisementType AdvertisementEvent::GetRandomAdTypeShownThisTime() const {
-    // A draw that lands on an icon ad makes a whole new choice (skip counter included). The new
-    // choices are bounded: an event whose only non-empty ranges are icon ads would draw forever.
-    for (int choice = 0; choice <= kMaxIconRedraws; ++choice) {
-        if (consultSkipCounter() == SkipOutcome::Skip) return AdvertisementType::NONE;
+const AdvertisementInfo* AdvertisementEvent::candidateAt(int r) const {
+    for (const auto& candidate : Advertisements) {
+        Debug::log("Advertisement ", nameOf(candidate.Type));
+        if (candidate.RandomRangeStart <= r && r < candidate.RandomRangeEnd) return &candidate;
+    }
+    return nullptr;
+}
 
-        const int r = MaximumPercentage > 0 ? engine::random().range(0, MaximumPercentage) : 0;
-        if (Advertisements.size() == 1 && Advertisements.front().Type == AdvertisementType::IconAd) {
-            Debug::log("Selection Screen None");
-            return AdvertisementType::NONE;
-        }
-        const AdvertisementInfo* chosen = nullptr;
-        for (const auto& candidate : Advertisements) {
-            Debug::log("Advertisement ", nameOf(candidate.Type));
-            if (candidate.RandomRangeStart <= r && r < candidate.RandomRangeEnd) {
-                chosen = &candidate;
-                break;
-            }
-        }
-        if (!chosen) return AdvertisementType::NONE;
-        if (chosen->Type != AdvertisementType::IconAd) {
-            Debug::log("Random Number Was ", r, " And Generating Ad ", nameOf(chosen->Type));
-            return chosen->Type;
-        }
+int AdvertisementEvent::drawAmongInterstitials() const {
+    std::int64_t total = 0;
+    for (const auto& c : Advertisements)
+        if (c.Type != AdvertisementType::IconAd) total += c.Percentage;
+    int offset = engine::random().range(0, static_cast<int>(total));
+    for (const auto& c : Advertisements) {
+        if (c.Type == AdvertisementType::IconAd) continue;
+        if (offset < c.Percentage) return c.RandomRangeStart + offset;
+        offset -= c.Percentage;
+    }
+    return 0;
+}
+
+AdvertisementType AdvertisementEvent::GetRandomAdTypeShownThisTime() const {
+    if (consultSkipCounter() == SkipOutcome::Skip) return AdvertisementType::NONE;
+    int r = MaximumPercentage > 0 ? engine::random().range(0, MaximumPercentage) : 0;
+    if (Advertisements.size() == 1 && Advertisements.front().Type == AdvertisementType::IconAd) {
+        Debug::log("Selection Screen None");
+        return AdvertisementType::NONE;
+    }
+    const AdvertisementInfo* chosen = candidateAt(r);
+    if (!chosen) return AdvertisementType::NONE;
+
+    if (chosen->Type == AdvertisementType::IconAd) {
+        // A draw on an icon ad makes a new choice, skip counter included. Drawing again and again
+        // until a network comes up could go on without end (or for billions of draws with lopsided
+        // weights), so the new draw is made among the networks' ranges only: the same odds as
+        // repeating the draw, in one step.
         Debug::log("Was Selection Icon Ad, Looping Again");
         if (!hasDrawableInterstitial()) {
             Debug::logWarning("Event ", RawName, " has only icon ads to draw; no interstitial this time");
             return AdvertisementType::NONE;
         }
+        if (consultSkipCounter() == SkipOutcome::Skip) return AdvertisementType::NONE;
+        r = drawAmongInterstitials();
+        chosen = candidateAt(r);
+        if (!chosen) return AdvertisementType::NONE;
     }
-    Debug::logWarning("Event ", RawName, " drew icon ads ", kMaxIconRedraws + 1, " times in a row; no interstitial this time");
-    return AdvertisementType::NONE;
+    Debug::log("Random Number Was ", r, " And Generating Ad ", nameOf(chosen->Type));
+    return chosen->Type;
 }
 
 } // namespace game
