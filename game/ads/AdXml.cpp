@@ -92,13 +92,20 @@ std::string AdXml::describe(pugi::xml_node node) {
         }
         std::string part(n.name());
         part = part.substr(0, 60);
-        if (sameName > 1) part += "[" + std::to_string(index) + "]";
+        if (sameName > 1) {
+            part += '[';
+            part += std::to_string(index);
+            part += ']';
+        }
         parts.push_back(std::move(part));
         n = n.parent();
     }
     if (parts.empty()) return "the document";
     std::string out = (n && n.type() == pugi::node_element) ? "<.../" : "<";
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += (it == parts.rbegin() ? "" : "/") + *it;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+        if (it != parts.rbegin()) out += '/';
+        out += *it;
+    }
     return out + ">";
 }
 
