@@ -14,6 +14,7 @@
 
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Routine.h"
+#include "engine/net/WebRequest.h"
 
 #include <pugixml.hpp>
 
@@ -51,9 +52,9 @@ public:
     static std::string GetAdSettingsAssetsFilePath();
     /// The built-in document.
     static const std::string& GetFileXMLData();
-    /// Server addresses of the document by package and by brand (empty server: offline).
-    static std::string packageDocumentAddress();
-    static std::string brandDocumentAddress(const std::string& brandName);
+    /// Server paths of the document by package and by brand; the names are percent-encoded.
+    static std::string packageDocumentPath();
+    static std::string brandDocumentPath(const std::string& brandName);
 
     AdvertisementEventType GetAdEventType(const std::string& name) const;
     AdvertisementType GetAdType(const std::string& name) const;
@@ -64,6 +65,9 @@ public:
     bool TestExistanceIconAdAtAdEvent(AdvertisementEventType type) const;
     /// Runs the choice once for every event (a test aid; it advances the skip counters).
     void ShowAllAds() const;
+
+    /// Timeouts and size cap of the two document downloads.
+    inline static engine::ProcessStatic<engine::net::RequestOptions> DownloadOptions;
 
     static std::string GetNamedTagFromNodeList(const std::vector<pugi::xml_node>& elements, const char* attribute);
     static std::optional<std::string> GetValueFromInnerNode(pugi::xml_node advertisementId, const std::string& key);
