@@ -5,7 +5,6 @@
 
 #include "ApplicationBrand.h"
 #include "IconAd.h"
-
 #include "engine/core/Component.h"
 #include "engine/core/ProcessStatic.h"
 
@@ -20,8 +19,7 @@ class AdInitializer : public engine::Behaviour {
     SD_COMPONENT(AdInitializer, engine::Behaviour)
 
 public:
-    template <class T>
-    using Static = engine::ProcessStatic<T>;
+    template <class T> using Static = engine::ProcessStatic<T>;
 
     inline static Static<bool> DailyRewardCheck{false};
     inline static Static<bool> AllowedChartboostInitialization{false};

@@ -11,7 +11,6 @@
 #include "AdvertisementEvent.h"
 #include "AdvertisementEventType.h"
 #include "AdvertisementType.h"
-
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Routine.h"
 #include "engine/net/WebRequest.h"
@@ -69,8 +68,10 @@ public:
     /// Timeouts and size cap of the two document downloads.
     inline static engine::ProcessStatic<engine::net::RequestOptions> DownloadOptions;
 
-    static std::string GetNamedTagFromNodeList(const std::vector<pugi::xml_node>& elements, const char* attribute);
-    static std::optional<std::string> GetValueFromInnerNode(pugi::xml_node advertisementId, const std::string& key);
+    static std::string GetNamedTagFromNodeList(const std::vector<pugi::xml_node>& elements,
+                                               const char* attribute);
+    static std::optional<std::string> GetValueFromInnerNode(pugi::xml_node advertisementId,
+                                                            const std::string& key);
     static int GetAdvertisementTypeNodesCountInNodes(pugi::xml_node parent);
 
 private:

@@ -1,10 +1,8 @@
 // The download of the ad settings document: by package name first, then the brand's default.
-#include "AdvertisementHandler.h"
-
 #include "AdInitializer.h"
+#include "AdvertisementHandler.h"
 #include "ORVASettings.h"
 #include "UrlText.h"
-
 #include "engine/core/Engine.h"
 #include "engine/net/ConfigServer.h"
 
@@ -46,12 +44,14 @@ engine::Routine AdvertisementHandler::LoadAdvertisementSettingsOnline() {
         const auto& brand = AdInitializer::SelectedBrand.get();
         const std::string brandName = brand ? brand->BrandName : std::string();
         const std::string brandAddress = engine::net::configServer() + brandDocumentPath(brandName);
-        Debug::log("No Ads File With Package Name Found  Trying To Read Default XML File With Path ", brandAddress);
+        Debug::log("No Ads File With Package Name Found  Trying To Read Default XML File With Path ",
+                   brandAddress);
         if (brandName.empty()) {
             Debug::logWarning("No brand is selected, so there is no brand document to ask for");
             Debug::logError("Error Retrieving Server Ads File");
         } else {
-            auto brandRequest = WebRequest::getFromConfigServer(brandDocumentPath(brandName), DownloadOptions.get());
+            auto brandRequest =
+                WebRequest::getFromConfigServer(brandDocumentPath(brandName), DownloadOptions.get());
             co_await brandRequest;
             if (!brandRequest->succeeded()) {
                 Debug::logError("Error Retrieving Server Ads File");

@@ -31,21 +31,25 @@ protected:
     testing_support::ScratchDir m_dir;
 };
 
-const std::string kShipped = std::string(SD_SOURCE_DIR) + "/server/advertisement_settings/com.stuntdrive.game.xml";
+const std::string kShipped =
+    std::string(SD_SOURCE_DIR) + "/server/advertisement_settings/com.stuntdrive.game.xml";
 
 TEST_F(AdCheckTest, AcceptedDocumentsPrintTheirModel) {
     CheckRun run = adcheck({kShipped});
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const char* part : {"accepted: ", "brand: TorqueTower", "events (9):", "GameComplete -> GameComplete, skip count 0",
-                             "UnityAd        40  [0, 40)", "failure stack: AppLovin, UnityAd, Admob, Vungle, AdColony",
-                             "Admob.AdmobAdUnitBannerID -> AD_UNIT_ID_ANDROID = ca-app-pub-", "3 icon(s)",
-                             "update dialogue: live version 1.1, skip count 2", "privacy dialogue: link https://"})
+    for (const char* part :
+         {"accepted: ", "brand: TorqueTower", "events (9):", "GameComplete -> GameComplete, skip count 0",
+          "UnityAd        40  [0, 40)", "failure stack: AppLovin, UnityAd, Admob, Vungle, AdColony",
+          "Admob.AdmobAdUnitBannerID -> AD_UNIT_ID_ANDROID = ca-app-pub-", "3 icon(s)",
+          "update dialogue: live version 1.1, skip count 2", "privacy dialogue: link https://"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
 
-    CheckRun defaults = adcheck({file("bare.xml", "<r><Advertisement Name=\"gamefail\"><AdvertisementType Name=\"Unknown\">"
-                                             "<Percentage>1</Percentage></AdvertisementType></Advertisement></r>")});
+    CheckRun defaults =
+        adcheck({file("bare.xml", "<r><Advertisement Name=\"gamefail\"><AdvertisementType Name=\"Unknown\">"
+                                  "<Percentage>1</Percentage></AdvertisementType></Advertisement></r>")});
     ASSERT_EQ(defaults.status, 0);
-    EXPECT_NE(defaults.out.find("failure stack (default): Vungle, UnityAd, AppLovin, AdColony, Admob"), std::string::npos);
+    EXPECT_NE(defaults.out.find("failure stack (default): Vungle, UnityAd, AppLovin, AdColony, Admob"),
+              std::string::npos);
     EXPECT_NE(defaults.out.find("(written \"Unknown\")"), std::string::npos);
     EXPECT_NE(defaults.err.find("warning: Event gamefail has no SkipCount"), std::string::npos);
 }
@@ -74,7 +78,8 @@ TEST_F(AdCheckTest, SimulationPrintsEachNetworksShare) {
     CheckRun run = adcheck({kShipped, "--simulate", "gamefail", "3000", "--seed", "5"});
     ASSERT_EQ(run.status, 0) << run.err;
     // Skip count 1: every other occurrence shows nothing; the rest split 50/25/25.
-    EXPECT_NE(run.out.find("simulation: 3000 occurrences of GameFail (skip count 1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("simulation: 3000 occurrences of GameFail (skip count 1"), std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("NONE             1500  50.00%"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("UnityAd"), std::string::npos);
     const std::string shares = run.out.substr(run.out.find("simulation:"));
@@ -87,9 +92,12 @@ TEST_F(AdCheckTest, SimulationPrintsEachNetworksShare) {
 }
 
 TEST_F(AdCheckTest, BadCommandLinesPrintTheUsage) {
-    const std::vector<std::vector<std::string>> bad = {
-        {}, {"a.xml", "b.xml"}, {kShipped, "--simulate", "GameFail"}, {kShipped, "--simulate", "GameFail", "0"},
-        {kShipped, "--simulate", "GameFail", "lots"}, {kShipped, "--verbose"}};
+    const std::vector<std::vector<std::string>> bad = {{},
+                                                       {"a.xml", "b.xml"},
+                                                       {kShipped, "--simulate", "GameFail"},
+                                                       {kShipped, "--simulate", "GameFail", "0"},
+                                                       {kShipped, "--simulate", "GameFail", "lots"},
+                                                       {kShipped, "--verbose"}};
     for (const auto& args : bad) {
         CheckRun run = adcheck(args);
         EXPECT_EQ(run.status, 2);

@@ -1,10 +1,8 @@
 // The download of the ad settings document against a real HTTP server on 127.0.0.1.
 #include "AdsTestSupport.h"
-
+#include "engine/net/ConfigServer.h"
 #include "game/ads/AdInitializer.h"
 #include "game/ads/AdvertisementHandler.h"
-
-#include "engine/net/ConfigServer.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/StepUntil.h"
 #include "tests/support/TestEngine.h"
@@ -46,12 +44,18 @@ protected:
         AdvertisementHandler* handler = AdvertisementHandler::GetInstance();
         if (!handler) return false;
         DownloadHost* host = nullptr;
-        loadFixture([&host](engine::Scene& scene) { host = &scene.createObject("Controller").addComponent<DownloadHost>(); });
-        const engine::RoutineHandle routine = host->startCoroutine(handler->LoadAdvertisementSettingsOnline());
-        EXPECT_TRUE(testing_support::stepUntil(engine(), [&] { return !engine().routines().isRunning(routine); }));
+        loadFixture([&host](engine::Scene& scene) {
+            host = &scene.createObject("Controller").addComponent<DownloadHost>();
+        });
+        const engine::RoutineHandle routine =
+            host->startCoroutine(handler->LoadAdvertisementSettingsOnline());
+        EXPECT_TRUE(
+            testing_support::stepUntil(engine(), [&] { return !engine().routines().isRunning(routine); }));
         return log().countExact("Ad File Did Loaded") == 1;
     }
-    AdvertisementEventType eventInForce() { return AdvertisementHandler::GetInstance()->AdEvents.at(0).DefinedName; }
+    AdvertisementEventType eventInForce() {
+        return AdvertisementHandler::GetInstance()->AdEvents.at(0).DefinedName;
+    }
 
     testing_support::LocalHttpServer m_server;
 };
@@ -91,8 +95,9 @@ TEST_F(AdDownloadTest, AFailedPackageDownloadFallsBackToTheBrandDocument) {
         EXPECT_EQ(m_server.hits(kBrandPath), brandHits + 1);
         EXPECT_EQ(eventInForce(), AdvertisementEventType::GameFail);
         EXPECT_EQ(readFile(localCopyPath()), kByBrand);
-        EXPECT_TRUE(log().contains("No Ads File With Package Name Found  Trying To Read Default XML File With Path " +
-                                   m_server.url(kBrandPath)));
+        EXPECT_TRUE(
+            log().contains("No Ads File With Package Name Found  Trying To Read Default XML File With Path " +
+                           m_server.url(kBrandPath)));
     }
     // The package address is always asked first.
     const auto requests = m_server.requests();
