@@ -69,6 +69,8 @@ struct Body {
     Rigidbody* rigidbody = nullptr;
     /// The collider of a body of its own (Static, triggers, Character), or nullptr.
     Collider* collider = nullptr;
+    /// The body component this object moves with: `rigidbody`, or a moving trigger's body.
+    Rigidbody* owner = nullptr;
 
     std::unique_ptr<btCollisionObject> object;
     /// Rigid bodies: the compound of `parts`; child i is parts[i]'s shape.

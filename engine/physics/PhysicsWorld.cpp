@@ -26,12 +26,26 @@ using physics_detail::toGlm;
 
 namespace physics_detail {
 
+// Pairs Bullet should look at: groups that meet, and never two parts of one body (a trigger on
+// a car does not sense the car).
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+            return false;
+        const Body* bodyA = Body::of(static_cast<const btCollisionObject*>(a->m_clientObject));
+        const Body* bodyB = Body::of(static_cast<const btCollisionObject*>(b->m_clientObject));
+        return !bodyA || !bodyB || !bodyA->owner || bodyA->owner != bodyB->owner;
+    }
+};
+
 struct BulletParts {
+    BulletParts() { world.getPairCache()->setOverlapFilterCallback(&filter); }
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    PairFilter filter;
 };
 
 } // namespace physics_detail
@@ -171,6 +185,7 @@ void PhysicsWorld::addRigidbody(Rigidbody& rb) {
     Body& b = newBody();
     b.kind = rb.isKinematic() ? BodyKind::Kinematic : BodyKind::Dynamic;
     b.rigidbody = &rb;
+    b.owner = &rb;
     rb.m_body = &b;
     m_isAttachmentDirty = true;
 }
@@ -358,6 +373,7 @@ void PhysicsWorld::placeCollider(Collider& c) {
 void PhysicsWorld::addStandalone(Collider& c, Rigidbody* owner) {
     Body& b = newBody();
     b.collider = &c;
+    b.owner = owner;
     c.m_body = &b;
     const Transform& t = c.transform();
     b.seenWorld = physics_detail::worldPose(t);
