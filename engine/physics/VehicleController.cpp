@@ -83,7 +83,9 @@ VehicleController::~VehicleController() { dropVehicle(); }
 float VehicleController::currentSpeed() const {
     const Rigidbody* rb = m_rigidbody.get();
     if (!rb) return 0.0f;
-    return glm::dot(rb->velocity(), transform().forward()) * kMsToKmh;
+    const glm::vec3 v = rb->velocity();
+    if (v == m_writtenVelocity) return m_writtenSpeed;
+    return glm::dot(v, transform().forward()) * kMsToKmh;
 }
 
 void VehicleController::setCurrentSpeed(float kmh) {
@@ -93,6 +95,8 @@ void VehicleController::setCurrentSpeed(float kmh) {
     glm::vec3 v = rb->velocity();
     v += forward * (kmh / kMsToKmh - glm::dot(v, forward));
     rb->setVelocity(v);
+    m_writtenSpeed = kmh;
+    m_writtenVelocity = rb->velocity();
 }
 
 void VehicleController::setTopSpeed(float kmh) {

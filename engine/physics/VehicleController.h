@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -155,6 +156,9 @@ private:
 
     Ref<Rigidbody> m_rigidbody;
     float m_topSpeed = 200.0f;
+    // The last speed written and the velocity it gave: read back as written until the body moves.
+    float m_writtenSpeed = 0.0f;
+    glm::vec3 m_writtenVelocity{NAN};
     DriverInput m_codeInput;
     DriverInput m_applied;
     float m_steer = 0.0f;

@@ -61,11 +61,13 @@ TEST_F(VehicleControllerTest, WritingTheSpeedSetsTheChassisSpeedAlongItsForwardA
     frames(5, 0.02);
     body().setVelocity({0.0f, 0.0f, 2.0f});
     car->setCurrentSpeed(300.0f);
-    EXPECT_NEAR(car->currentSpeed(), 300.0f, 1e-3f);
+    EXPECT_EQ(car->currentSpeed(), 300.0f) << "read back as written";
     EXPECT_NEAR(body().velocity().x, 300.0f / 3.6f, 1e-3f);
     EXPECT_NEAR(body().velocity().z, 2.0f, 1e-3f);
     car->setCurrentSpeed(-20.0f);
-    EXPECT_NEAR(car->currentSpeed(), -20.0f, 1e-3f);
+    EXPECT_EQ(car->currentSpeed(), -20.0f);
+    frame(0.02);
+    EXPECT_NEAR(car->currentSpeed(), -20.0f, 0.5f) << "and the car keeps it";
 }
 
 TEST_F(VehicleControllerTest, TopSpeedCapsTheEngineAndAFasterCarSlowsBackToIt) {
