@@ -210,3 +210,37 @@ TEST_F(RigidbodyTest, ForcesAndImpulsesChangeVelocityByMass) {
 }
 
 } // namespace
+
+namespace {
+
+class PhysicsLifecycleTest : public testing_support::EngineTest {};
+
+TEST_F(PhysicsLifecycleTest, SceneLoadsAndDestructionLeaveNothingBehind) {
+    GameObject* keeper = nullptr;
+    loadFixture([&](Scene& s) {
+        makeFloor(s);
+        for (int i = 0; i < 5; ++i) makeBox(s, "Box", {static_cast<float>(i) * 2.0f, 0.5f, 0.0f});
+        keeper = &makeBox(s, "Keeper", {0.0f, 3.0f, 5.0f});
+        auto& zone = s.createObject("Zone");
+        zone.addComponent<BoxCollider>(glm::vec3(30.0f, 4.0f, 30.0f)).setIsTrigger(true);
+    });
+    engine().dontDestroyOnLoad(*keeper);
+    frames(20, 0.02);
+    auto* world = PhysicsWorld::find(engine());
+    EXPECT_EQ(world->bulletObjectCount(), 8u);
+
+    // Just the body goes: its collider stays behind as scenery.
+    GameObject* first = GameObject::find("Box");
+    engine::destroy(first->getComponent<Rigidbody>());
+    frames(5, 0.02);
+    EXPECT_EQ(world->bulletObjectCount(), 8u);
+    EXPECT_EQ(first->getComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+
+    engine().scenes().registerScene("Next", [](Scene& s) { makeFloor(s); });
+    engine().scenes().loadScene("Next");
+    frames(60, 0.02);
+    EXPECT_EQ(world->bulletObjectCount(), 2u) << "the new floor and the body that survives loads";
+    EXPECT_NEAR(keeper->transform().position().y, 0.5f, 0.02f) << "landed on the new floor";
+}
+
+} // namespace

@@ -236,6 +236,29 @@ TEST_F(VehicleControllerTest, StrongCrashDentsTheBodyAndReportsAFeatherTouchDoes
     }
 }
 
+TEST_F(VehicleControllerTest, SwitchedOffOrDestroyedMidDriveTheCarLeavesNothingBehind) {
+    carOnFloor();
+    car->setThrottle(1.0f);
+    frames(50, 0.02);
+    // Parked cars in the garage are inactive until chosen.
+    car->gameObject().setActive(false);
+    frames(20, 0.02);
+    EXPECT_FALSE(car->areAllWheelsGrounded());
+    EXPECT_EQ(PhysicsWorld::find(engine())->bulletObjectCount(), 1u);
+    car->gameObject().setActive(true);
+    frames(20, 0.02);
+    EXPECT_TRUE(car->areAllWheelsGrounded());
+    EXPECT_GT(car->currentSpeed(), 20.0f) << "it carries on from where it was";
+
+    // Only the body destroyed: the controller has nothing to drive, and says nothing about it.
+    engine::destroy(&body());
+    frames(20, 0.02);
+    EXPECT_EQ(car->currentSpeed(), 0.0f);
+    engine::destroy(&car->gameObject());
+    frames(20, 0.02);
+    EXPECT_EQ(PhysicsWorld::find(engine())->bulletObjectCount(), 1u);
+}
+
 TEST_F(VehicleControllerTest, WheelModelsFollowTheirWheels) {
     GameObject* wheel = nullptr;
     carOnFloor([&](Scene& s) { wheel = &s.createObject("WheelFL", GameObject::find("Car")); });
