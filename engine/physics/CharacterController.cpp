@@ -20,10 +20,6 @@ namespace {
 constexpr int kSweepMask = physics_detail::kGroupStatic | physics_detail::kGroupDynamic |
                            physics_detail::kGroupKinematic | physics_detail::kGroupCharacter;
 
-bool blocksCharacter(const btCollisionObject* object, const btCollisionObject* self) {
-    return object != self && object->hasContactResponse();
-}
-
 // Sums how far the capsule sits inside solid things, as the push that gets it out.
 class PenetrationCallback : public btCollisionWorld::ContactResultCallback {
 public:
@@ -32,8 +28,7 @@ public:
         m_collisionFilterMask = kSweepMask;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!blocksCharacter(static_cast<const btCollisionObject*>(proxy->m_clientObject), m_self)) return false;
-        return ContactResultCallback::needsCollision(proxy);
+        return physics_detail::isSolidOtherThan(proxy, m_self) && ContactResultCallback::needsCollision(proxy);
     }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
@@ -122,25 +117,15 @@ CharacterController::SweepResult CharacterController::sweep(const glm::vec3& fro
     return result;
 }
 
-bool CharacterController::isWalkableUnder(const glm::vec3& point) {
-    // The capsule's round bottom meets a ledge's edge at a slant; what counts is the surface
-    // just under that edge.
-    struct Callback : btCollisionWorld::ClosestRayResultCallback {
-        Callback(const btVector3& a, const btVector3& b, const btCollisionObject* self)
-            : ClosestRayResultCallback(a, b), m_self(self) {
-            m_collisionFilterGroup = physics_detail::kGroupDynamic;
-            m_collisionFilterMask = kSweepMask;
-        }
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            if (!blocksCharacter(static_cast<const btCollisionObject*>(proxy->m_clientObject), m_self)) return false;
-            return ClosestRayResultCallback::needsCollision(proxy);
-        }
-        const btCollisionObject* m_self;
-    };
+bool CharacterController::isWalkableUnder(const glm::vec3& point, const glm::vec3& normal) {
+    // The capsule's round bottom meets a ledge's edge at a slant; what counts is the surface just
+    // past that edge (away from the capsule), looked at from straight above.
+    glm::vec3 away(-normal.x, 0.0f, -normal.z);
+    const glm::vec3 at = point + (glm::dot(away, away) > 1e-8f ? glm::normalize(away) * 0.02f : glm::vec3(0.0f));
     auto* world = PhysicsWorld::find(gameObject().engine());
     if (!world) return false;
-    const btVector3 from = toBt(point + glm::vec3(0.0f, 0.05f, 0.0f)), to = toBt(point - glm::vec3(0.0f, 0.05f, 0.0f));
-    Callback callback(from, to, bulletObject());
+    const btVector3 from = toBt(at + glm::vec3(0.0f, 0.05f, 0.0f)), to = toBt(at - glm::vec3(0.0f, 0.05f, 0.0f));
+    physics_detail::SolidRay callback(bulletObject(), from, to, kSweepMask);
     world->bulletWorld().rayTest(from, to, callback);
     return callback.hasHit() && callback.m_hitNormalWorld.normalized().y() >= std::cos(glm::radians(slopeLimit));
 }
@@ -238,7 +223,7 @@ int CharacterController::move(const glm::vec3& motion) {
         const SweepResult down = sweep(position, {0.0f, -(drop + snap), 0.0f});
         if (!down.hit) {
             position.y -= drop;
-        } else if (down.normal.y >= minWalkableY || (down.normal.y > 0.0f && isWalkableUnder(down.point))) {
+        } else if (down.normal.y >= minWalkableY || (down.normal.y > 0.0f && isWalkableUnder(down.point, down.normal))) {
             position.y -= std::max(0.0f, down.distance - skinWidth);
             m_isGrounded = true;
             flags |= kCollidedBelow;

@@ -76,7 +76,7 @@ private:
         glm::vec3 normal{0.0f};
         glm::vec3 point{0.0f};
     };
-    bool isWalkableUnder(const glm::vec3& point);
+    bool isWalkableUnder(const glm::vec3& point, const glm::vec3& normal);
     SweepResult sweep(const glm::vec3& from, const glm::vec3& motion);
     glm::vec3 slide(glm::vec3 position, const glm::vec3& motion, int& flags);
     glm::vec3 recoverFromPenetration(glm::vec3 position);

@@ -4,11 +4,11 @@
 #include "Collision.h"
 #include "PhysicsBody.h"
 #include "Rigidbody.h"
+#include "SolidSweep.h"
 
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <bullet/BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <bullet/BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <bullet/btBulletDynamicsCommon.h>
 #include <cmath>
@@ -30,23 +30,9 @@ public:
     WheelRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis) : m_world(world), m_chassis(chassis) {}
 
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
-        struct Callback : btCollisionWorld::ClosestRayResultCallback {
-            Callback(const btVector3& a, const btVector3& b, const btCollisionObject& chassis)
-                : ClosestRayResultCallback(a, b), m_chassis(chassis) {
-                m_collisionFilterGroup = physics_detail::kGroupDynamic;
-                m_collisionFilterMask =
-                    physics_detail::kGroupStatic | physics_detail::kGroupDynamic | physics_detail::kGroupKinematic;
-                // Bullet's default ray test loses precision against large boxes (a floor hundreds
-                // of metres across), which makes the suspension jitter.
-                m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-            }
-            bool needsCollision(btBroadphaseProxy* proxy) const override {
-                auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-                if (object == &m_chassis || !object->hasContactResponse()) return false;
-                return ClosestRayResultCallback::needsCollision(proxy);
-            }
-            const btCollisionObject& m_chassis;
-        } callback(from, to, m_chassis);
+        physics_detail::SolidRay callback(&m_chassis, from, to,
+                                          physics_detail::kGroupStatic | physics_detail::kGroupDynamic |
+                                              physics_detail::kGroupKinematic);
         m_world.rayTest(from, to, callback);
         if (!callback.hasHit()) return nullptr;
         result.m_hitPointInWorld = callback.m_hitPointWorld;
