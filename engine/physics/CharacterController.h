@@ -10,6 +10,7 @@
 #include "Collider.h"
 
 #include <glm/glm.hpp>
+
 #include <memory>
 #include <optional>
 
@@ -43,10 +44,10 @@ public:
     /// Gap kept between the capsule and what it touches.
     float skinWidth = 0.02f;
 
-    float walkSpeed = 3.0f;        ///< m/s
-    float runSpeed = 6.0f;         ///< m/s, with shift held
-    float turnSpeed = 150.0f;      ///< degrees per second, from the keys
-    float mouseTurnSpeed = 5.0f;   ///< degrees per unit of the "Mouse X" axis
+    float walkSpeed = 3.0f;      ///< m/s
+    float runSpeed = 6.0f;       ///< m/s, with shift held
+    float turnSpeed = 150.0f;    ///< degrees per second, from the keys
+    float mouseTurnSpeed = 5.0f; ///< degrees per unit of the "Mouse X" axis
     /// Reads the keyboard and mouse (off for a character driven only by code).
     bool readsInput = true;
 

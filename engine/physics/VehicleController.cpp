@@ -5,12 +5,12 @@
 #include "PhysicsBody.h"
 #include "Rigidbody.h"
 #include "SolidSweep.h"
-
 #include "engine/core/Engine.h"
 
-#include <algorithm>
 #include <bullet/BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <bullet/btBulletDynamicsCommon.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -27,7 +27,8 @@ constexpr float kCrashReportDivisor = 600000.0f;
 // Suspension rays see solid things only: not the car itself, and not trigger volumes.
 class WheelRaycaster : public btVehicleRaycaster {
 public:
-    WheelRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis) : m_world(world), m_chassis(chassis) {}
+    WheelRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis)
+        : m_world(world), m_chassis(chassis) {}
 
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
         physics_detail::SolidRay callback(&m_chassis, from, to,
@@ -52,7 +53,9 @@ float moveTowards(float current, float target, float maxStep) {
 }
 
 // The stronger of two inputs for one control.
-float stronger(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
+float stronger(float a, float b) {
+    return std::fabs(a) >= std::fabs(b) ? a : b;
+}
 
 // Share of the engine's force left at `speed`: all of it up to 95% of the top speed, none at it.
 float engineShare(float speed, float top) {
@@ -64,7 +67,9 @@ float engineShare(float speed, float top) {
 
 VehicleController::VehicleController() = default;
 
-VehicleController::~VehicleController() { dropVehicle(); }
+VehicleController::~VehicleController() {
+    dropVehicle();
+}
 
 float VehicleController::currentSpeed() const {
     const Rigidbody* rb = m_rigidbody.get();
@@ -94,11 +99,21 @@ bool VehicleController::isWheelGrounded(int wheel) const {
     return wheel >= 0 && wheel < 4 && m_isWheelGrounded[static_cast<std::size_t>(wheel)];
 }
 
-void VehicleController::setThrottle(float value) { m_codeInput.throttle = std::clamp(value, -1.0f, 1.0f); }
-void VehicleController::setSteer(float value) { m_codeInput.steer = std::clamp(value, -1.0f, 1.0f); }
-void VehicleController::setBrake(float value) { m_codeInput.brake = std::clamp(value, 0.0f, 1.0f); }
-void VehicleController::setAirPitch(float value) { m_codeInput.airPitch = std::clamp(value, -1.0f, 1.0f); }
-void VehicleController::setAirRoll(float value) { m_codeInput.airRoll = std::clamp(value, -1.0f, 1.0f); }
+void VehicleController::setThrottle(float value) {
+    m_codeInput.throttle = std::clamp(value, -1.0f, 1.0f);
+}
+void VehicleController::setSteer(float value) {
+    m_codeInput.steer = std::clamp(value, -1.0f, 1.0f);
+}
+void VehicleController::setBrake(float value) {
+    m_codeInput.brake = std::clamp(value, 0.0f, 1.0f);
+}
+void VehicleController::setAirPitch(float value) {
+    m_codeInput.airPitch = std::clamp(value, -1.0f, 1.0f);
+}
+void VehicleController::setAirRoll(float value) {
+    m_codeInput.airRoll = std::clamp(value, -1.0f, 1.0f);
+}
 
 void VehicleController::setDriverInput(const DriverInput& input) {
     setThrottle(input.throttle);
@@ -108,9 +123,13 @@ void VehicleController::setDriverInput(const DriverInput& input) {
     setAirRoll(input.airRoll);
 }
 
-void VehicleController::tuningChanged() { dropVehicle(); }
+void VehicleController::tuningChanged() {
+    dropVehicle();
+}
 
-void VehicleController::repairBody() { m_deformer.repair(bodyMesh); }
+void VehicleController::repairBody() {
+    m_deformer.repair(bodyMesh);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Lifecycle
@@ -126,9 +145,13 @@ void VehicleController::awake() {
     rb->setDrag(0.0f);
 }
 
-void VehicleController::start() { buildBodyMesh(); }
+void VehicleController::start() {
+    buildBodyMesh();
+}
 
-void VehicleController::onEnable() { PhysicsWorld::of(gameObject().engine()).addStepListener(*this); }
+void VehicleController::onEnable() {
+    PhysicsWorld::of(gameObject().engine()).addStepListener(*this);
+}
 
 void VehicleController::onDisable() {
     if (auto* world = PhysicsWorld::find(gameObject().engine())) world->removeStepListener(*this);
@@ -137,7 +160,9 @@ void VehicleController::onDisable() {
     m_isWheelGrounded.fill(false);
 }
 
-void VehicleController::onDestroy() { dropVehicle(); }
+void VehicleController::onDestroy() {
+    dropVehicle();
+}
 
 void VehicleController::buildBodyMesh() {
     if (!bodyMesh.empty()) {
@@ -153,7 +178,8 @@ void VehicleController::buildBodyMesh() {
         glm::vec3 min, max;
         c->localBounds(min, max);
         for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 local((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y, (corner & 4) ? max.z : min.z);
+            const glm::vec3 local((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y,
+                                  (corner & 4) ? max.z : min.z);
             const glm::vec3 p = car.inverseTransformPoint(c->transform().transformPoint(local));
             lo = found ? glm::min(lo, p) : p;
             hi = found ? glm::max(hi, p) : p;
@@ -232,7 +258,8 @@ void VehicleController::beforePhysicsStep(float dt) {
         dropVehicle();
         return;
     }
-    if (m_vehicle && (m_vehicleChassis != chassis || m_vehicleGeneration != rb->bodyGeneration())) dropVehicle();
+    if (m_vehicle && (m_vehicleChassis != chassis || m_vehicleGeneration != rb->bodyGeneration()))
+        dropVehicle();
     if (!m_vehicle) makeVehicle(*chassis);
 
     m_applied = gatherInput();
@@ -267,7 +294,8 @@ void VehicleController::applyDriving(btRigidBody& chassis, const DriverInput& in
     // corners hard instead of spinning the car: a turn of radius wheelbase / tan(angle) at v
     // needs v² tan(angle) / wheelbase of sideways grip.
     m_steer = moveTowards(m_steer, in.steer, tuning.steerRate * dt);
-    const float wheelbase = std::max(0.5f, std::fabs(tuning.wheelPositions[0].z - tuning.wheelPositions[2].z));
+    const float wheelbase =
+        std::max(0.5f, std::fabs(tuning.wheelPositions[0].z - tuning.wheelPositions[2].z));
     const float forwardSpeed = speed / kMsToKmh;
     const float holdable =
         std::atan(tuning.steerGrip * 9.81f * wheelbase / std::max(forwardSpeed * forwardSpeed, 1e-3f));
@@ -352,12 +380,13 @@ void VehicleController::onCollisionEnter(const Collision& collision) {
     int displaced = 0;
     for (const auto& c : collision.contacts) {
         // The normal points from what was hit towards the car: the body is pushed in along it.
-        displaced += m_deformer.dent(bodyMesh, car.inverseTransformPoint(c.point), toCar * c.normal, impactSpeed,
-                                     tuning.deformation);
+        displaced += m_deformer.dent(bodyMesh, car.inverseTransformPoint(c.point), toCar * c.normal,
+                                     impactSpeed, tuning.deformation);
     }
     if (displaced == 0) return;
     m_deformer.finish(bodyMesh);
-    const float report = static_cast<float>(displaced) * glm::length(collision.relativeVelocity) / kCrashReportDivisor;
+    const float report =
+        static_cast<float>(displaced) * glm::length(collision.relativeVelocity) / kCrashReportDivisor;
     if (crashReport) crashReport(report);
 }
 

@@ -1,7 +1,6 @@
 #include "PhysicsFixtures.h"
-#include "tests/support/TestEngine.h"
-
 #include "engine/physics/PhysicsWorld.h"
+#include "tests/support/TestEngine.h"
 
 using namespace engine;
 using namespace physics_fixtures;
@@ -182,7 +181,8 @@ TEST_F(RigidbodyTest, FastBodiesDoNotTunnelThroughAThinWall) {
         child.transform().setLocalPosition({0.0f, 0.3f, 0.0f});
         child.addComponent<SphereCollider>(0.2f);
         compound->getComponent<Rigidbody>()->setCenterOfMass({0.0f, 0.1f, 0.0f});
-        for (GameObject* o : {plain, compound}) o->getComponent<Rigidbody>()->setVelocity({150.0f, 0.0f, 0.0f});
+        for (GameObject* o : {plain, compound})
+            o->getComponent<Rigidbody>()->setVelocity({150.0f, 0.0f, 0.0f});
     });
     frames(20, 0.02);
     EXPECT_LT(plain->transform().position().x, 10.0f);
@@ -219,7 +219,8 @@ TEST_F(PhysicsLifecycleTest, SceneLoadsAndDestructionLeaveNothingBehind) {
     GameObject* keeper = nullptr;
     loadFixture([&](Scene& s) {
         makeFloor(s);
-        for (int i = 0; i < 5; ++i) makeBox(s, "Box", {static_cast<float>(i) * 2.0f, 0.5f, 0.0f});
+        for (int i = 0; i < 5; ++i)
+            makeBox(s, "Box", {static_cast<float>(i) * 2.0f, 0.5f, 0.0f});
         keeper = &makeBox(s, "Keeper", {0.0f, 3.0f, 5.0f});
         auto& zone = s.createObject("Zone");
         zone.addComponent<BoxCollider>(glm::vec3(30.0f, 4.0f, 30.0f)).setIsTrigger(true);
