@@ -127,7 +127,7 @@ const ClassInfo& classInfoOf(const char* name) {
 /// Declares a component class to the engine: its name, its base, and its table of named calls.
 #define SD_COMPONENT(Class, Base)                                                                          \
 public:                                                                                                    \
-    using BaseClass = Base;                                                                                \
+    using BaseClass [[maybe_unused]] = Base;                                                               \
     static const ::engine::ClassInfo& staticClassInfo() { return ::engine::classInfoOf<Class>(#Class); }   \
     const ::engine::ClassInfo& classInfo() const override { return staticClassInfo(); }                    \
                                                                                                            \

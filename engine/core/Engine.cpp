@@ -92,9 +92,16 @@ void Engine::addTimelineCommand(std::string verb, InputTimeline::Command command
 // ---------------------------------------------------------------------------------------------
 // The frame
 
+template <class F>
+void Engine::forEachModule(F&& call) {
+    // By index: a module made during a hook (physics, on its first component) joins at the end.
+    for (std::size_t i = 0; i < m_modules.size(); ++i) call(*m_modules[i]);
+}
+
+
 void Engine::step(double realDeltaSeconds) {
     const int fixedSteps = m_time.beginFrame(realDeltaSeconds);
-    for (auto& m : m_modules) m->beginFrame();
+    forEachModule([&](EngineModule& m) { m.beginFrame(); });
     if (m_timeline) m_timeline->apply(m_time.frameCount(), m_input, m_timelineCommands);
     m_input.beginFrame(m_time.unscaledDeltaTime());
 
@@ -102,7 +109,7 @@ void Engine::step(double realDeltaSeconds) {
         flushStarts();
         m_time.beginFixedStep();
         walk(1, [](Component& c) { c.fixedUpdate(); });
-        for (auto& m : m_modules) m->fixedStep(m_time.fixedDeltaTime());
+        forEachModule([&](EngineModule& m) { m.fixedStep(m_time.fixedDeltaTime()); });
         m_time.endFixedStep();
     }
 
@@ -113,15 +120,15 @@ void Engine::step(double realDeltaSeconds) {
     flushStarts();
     walk(2, [](Component& c) { c.lateUpdate(); });
 
-    for (auto& m : m_modules) m->render();
-    for (auto& m : m_modules) m->beginGui();
+    forEachModule([&](EngineModule& m) { m.render(); });
+    forEachModule([&](EngineModule& m) { m.beginGui(); });
     walk(3, [](Component& c) { c.onGUI(); });
-    for (auto& m : m_modules) m->endGui();
+    forEachModule([&](EngineModule& m) { m.endGui(); });
 
     m_routines.resumeEndOfFrame();
     flushDestroyed();
     switchScenes();
-    for (auto& m : m_modules) m->endFrame();
+    forEachModule([&](EngineModule& m) { m.endFrame(); });
 }
 
 void Engine::runFrames(int frames, double realDeltaSeconds) {
@@ -375,7 +382,7 @@ void Engine::tearDown(GameObject& o) {
         m_routines.stopAll(comp);
         m_scheduler.cancelAll(comp);
         if (comp.m_isAwake) Component::invokeGuarded(comp, "onDestroy", [&] { comp.onDestroy(); });
-        for (auto& m : m_modules) m->componentDestroyed(comp);
+        forEachModule([&](EngineModule& m) { m.componentDestroyed(comp); });
         comp.lifeline()->isAlive = false;
     }
     o.lifeline()->isAlive = false;
@@ -394,7 +401,7 @@ void Engine::destroyComponentNow(Component& comp) {
     m_routines.stopAll(comp);
     m_scheduler.cancelAll(comp);
     if (comp.m_isAwake) Component::invokeGuarded(comp, "onDestroy", [&] { comp.onDestroy(); });
-    for (auto& m : m_modules) m->componentDestroyed(comp);
+    forEachModule([&](EngineModule& m) { m.componentDestroyed(comp); });
     comp.lifeline()->isAlive = false;
     auto& list = comp.gameObject().m_components;
     std::erase_if(list, [&](const auto& p) { return p.get() == &comp; });
@@ -478,7 +485,7 @@ void Engine::advanceAsyncLoads() {
 void Engine::loadNow(const std::string& name) {
     auto builder = m_scenes.m_builders.find(name);
     if (builder == m_scenes.m_builders.end()) return;
-    for (auto& m : m_modules) m->sceneWillUnload(*m_activeScene);
+    forEachModule([&](EngineModule& m) { m.sceneWillUnload(*m_activeScene); });
     while (!m_activeScene->m_roots.empty()) destroyNow(*m_activeScene->m_roots.back());
     flushDestroyed();
     m_activeScene.reset(new Scene(*this, name, false));
@@ -490,7 +497,7 @@ void Engine::loadNow(const std::string& name) {
     }
     --m_buildDepth;
     for (GameObject* root : m_activeScene->rootObjects()) wakeTree(*root);
-    for (auto& m : m_modules) m->sceneLoaded(*m_activeScene);
+    forEachModule([&](EngineModule& m) { m.sceneLoaded(*m_activeScene); });
 }
 
 } // namespace engine

@@ -154,6 +154,9 @@ private:
         int walkDepth = 0;
     };
 
+    template <class F>
+    void forEachModule(F&& call);
+
     // Lifecycle
     void onAttached(Component& component);
     void refreshActive(GameObject& object);
