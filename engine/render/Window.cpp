@@ -149,6 +149,13 @@ void Window::setSwapInterval(int interval) {
 
 void Window::swap() { SDL_GL_SwapWindow(m_window); }
 
+void Window::setMouseLocked(bool locked) {
+    if (m_isHeadless || locked == m_isMouseLocked) return;
+    m_isMouseLocked = locked;
+    if (SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) != 0)
+        Debug::logWarning("The mouse pointer cannot be locked here: ", SDL_GetError());
+}
+
 bool Window::pumpEvents(Input& input, Application& app) {
     bool isOpen = true;
     int windowW = 1, windowH = 1;
@@ -177,7 +184,14 @@ bool Window::pumpEvents(Input& input, Application& app) {
             break;
         }
         case SDL_MOUSEMOTION:
-            input.moveMouse({static_cast<float>(e.motion.x) * pointToPixel.x, static_cast<float>(e.motion.y) * pointToPixel.y});
+            if (m_isMouseLocked) {
+                m_lockedMouse += glm::vec2(static_cast<float>(e.motion.xrel) * pointToPixel.x,
+                                           static_cast<float>(e.motion.yrel) * pointToPixel.y);
+                input.moveMouse(m_lockedMouse);
+            } else {
+                m_lockedMouse = {static_cast<float>(e.motion.x) * pointToPixel.x, static_cast<float>(e.motion.y) * pointToPixel.y};
+                input.moveMouse(m_lockedMouse);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

@@ -5,6 +5,7 @@
 #include "Dropdown.h"
 #include "Graphic.h"
 #include "HorizontalLayoutGroup.h"
+#include "RectMask.h"
 #include "RectTransform.h"
 #include "Selectable.h"
 #include "engine/core/Engine.h"
@@ -81,14 +82,14 @@ void UiLayout::rebuild(glm::vec2 screenSize) {
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : canvases) {
         const float scale = canvas->scaleFor(screenSize);
-        visit(canvas->gameObject(), *canvas, {0.0f, 0.0f}, screenSize / scale, Frame{}, scale, 1.0f, true, true, true);
+        visit(canvas->gameObject(), *canvas, {0.0f, 0.0f}, screenSize / scale, Frame{}, scale, 1.0f, true, true, true, nullptr);
     }
     for (std::size_t i = 0; i < m_elements.size(); ++i) m_index[m_elements[i].object] = i;
 }
 
 void UiLayout::visit(GameObject& object, Canvas& canvas, glm::vec2 parentMin, glm::vec2 parentSize,
                      const Frame& parentFrame, float canvasScale, float alpha, bool blocks, bool interactable,
-                     bool isRoot) {
+                     bool isRoot, const Rect* clip) {
     RectTransform* rt = object.getComponent<RectTransform>();
     glm::vec2 ownMin = parentMin, size = parentSize;
     Frame frame = parentFrame;
@@ -126,14 +127,32 @@ void UiLayout::visit(GameObject& object, Canvas& canvas, glm::vec2 parentMin, gl
     e.alpha = std::clamp(alpha, 0.0f, 1.0f);
     e.blocksRaycasts = blocks;
     e.interactable = interactable;
+    if (clip) {
+        e.isClipped = true;
+        e.clip = *clip;
+    }
     if (rt) rt->setComputed(size, e.screenRect, e.pixelScale);
     m_elements.push_back(e);
+
+    // A mask narrows the clip of everything below it to its own rectangle.
+    Rect childClip;
+    const Rect* below = clip;
+    if (enabledComponent<RectMask>(object)) {
+        const Rect& r = e.screenRect;
+        if (clip) {
+            const glm::vec2 from = glm::max(r.min(), clip->min()), to = glm::max(from, glm::min(r.max(), clip->max()));
+            childClip = {from.x, from.y, to.x - from.x, to.y - from.y};
+        } else {
+            childClip = r;
+        }
+        below = &childClip;
+    }
 
     if (auto* row = enabledComponent<HorizontalLayoutGroup>(object)) arrangeRow(*row, object, ownMin, size);
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         GameObject& child = object.child(i);
         if (child.activeInHierarchy() && !child.isDestroyPending())
-            visit(child, canvas, ownMin, size, frame, canvasScale, alpha, blocks, interactable, false);
+            visit(child, canvas, ownMin, size, frame, canvasScale, alpha, blocks, interactable, false, below);
     }
 }
 
@@ -145,7 +164,7 @@ const UiElement* UiLayout::find(const GameObject* object) const {
 UiHit UiLayout::hitTest(glm::vec2 point) const {
     for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
         const UiElement& e = *it;
-        if (!e.blocksRaycasts || !e.screenRect.contains(point)) continue;
+        if (!e.blocksRaycasts || !e.screenRect.contains(point) || (e.isClipped && !e.clip.contains(point))) continue;
         const glm::vec2 uv{(point.x - e.screenRect.x) / std::max(e.screenRect.width, 1e-6f),
                            1.0f - (point.y - e.screenRect.y) / std::max(e.screenRect.height, 1e-6f)};
         Graphic* hitGraphic = nullptr;

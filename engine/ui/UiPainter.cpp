@@ -42,35 +42,44 @@ void UiPainter::paint(const UiLayout& layout, const State& state, ImDrawList& li
     m_keepAlive = &keepAlive;
     for (const UiElement& e : layout.elements()) {
         if (e.alpha <= 0.0f || e.screenRect.width <= 0.0f || e.screenRect.height <= 0.0f) continue;
-        Selectable* selectable = e.object->getComponent<Selectable>();
-        if (selectable && !selectable->isActiveAndEnabled()) selectable = nullptr;
-        const Color tint = selectable ? selectable->tintFor(stateOf(layout, *selectable, state)) : colors::white;
-        for (const auto& c : e.object->components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || !g->isActiveAndEnabled()) continue;
-            const bool isTarget = selectable && selectable->targetGraphic.get() == g;
-            const Color color = withAlpha(g->color * (isTarget ? tint : colors::white), e.alpha);
-            if (auto* image = dynamic_cast<Image*>(g)) {
-                drawImage(list, *image, e.screenRect, color);
-            } else if (auto* text = dynamic_cast<Text*>(g)) {
-                drawText(list, text->text, e.screenRect, static_cast<float>(text->fontSize) * e.pixelScale.y,
-                         text->fontStyle == Text::FontStyle::Bold, static_cast<int>(text->alignment), text->wrap, color);
-            }
+        if (e.isClipped) {
+            if (e.clip.width <= 0.0f || e.clip.height <= 0.0f) continue;
+            list.PushClipRect({e.clip.x, e.clip.y}, {e.clip.x + e.clip.width, e.clip.y + e.clip.height}, true);
         }
-        if (!selectable) continue;
-        const Color selfTint = withAlpha(tint, e.alpha);
-        if (auto* slider = dynamic_cast<Slider*>(selectable); slider && !slider->fillRect && !slider->handleRect)
-            drawSlider(list, *slider, e.screenRect, selfTint);
-        else if (auto* toggle = dynamic_cast<Toggle*>(selectable); toggle && !toggle->graphic && !toggle->targetGraphic)
-            drawToggle(list, *toggle, e.screenRect, selfTint);
-        else if (auto* dropdown = dynamic_cast<Dropdown*>(selectable); dropdown && !dropdown->targetGraphic)
-            drawDropdownBox(list, *dropdown, e, selfTint);
-        if (state.focused == selectable)
-            list.AddRect({e.screenRect.x - 2, e.screenRect.y - 2}, {e.screenRect.x + e.screenRect.width + 2, e.screenRect.y + e.screenRect.height + 2},
-                         imColor(kFocusColor), 3.0f, 0, 3.0f);
+        paintElement(layout, state, list, e);
+        if (e.isClipped) list.PopClipRect();
     }
     if (state.openDropdown) drawDropdownList(layout, list, *state.openDropdown, state.hoveredOption);
     m_keepAlive = nullptr;
+}
+
+void UiPainter::paintElement(const UiLayout& layout, const State& state, ImDrawList& list, const UiElement& e) {
+    Selectable* selectable = e.object->getComponent<Selectable>();
+    if (selectable && !selectable->isActiveAndEnabled()) selectable = nullptr;
+    const Color tint = selectable ? selectable->tintFor(stateOf(layout, *selectable, state)) : colors::white;
+    for (const auto& c : e.object->components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->isActiveAndEnabled()) continue;
+        const bool isTarget = selectable && selectable->targetGraphic.get() == g;
+        const Color color = withAlpha(g->color * (isTarget ? tint : colors::white), e.alpha);
+        if (auto* image = dynamic_cast<Image*>(g)) {
+            drawImage(list, *image, e.screenRect, color);
+        } else if (auto* text = dynamic_cast<Text*>(g)) {
+            drawText(list, text->text, e.screenRect, static_cast<float>(text->fontSize) * e.pixelScale.y,
+                     text->fontStyle == Text::FontStyle::Bold, static_cast<int>(text->alignment), text->wrap, color);
+        }
+    }
+    if (!selectable) return;
+    const Color selfTint = withAlpha(tint, e.alpha);
+    if (auto* slider = dynamic_cast<Slider*>(selectable); slider && !slider->fillRect && !slider->handleRect)
+        drawSlider(list, *slider, e.screenRect, selfTint);
+    else if (auto* toggle = dynamic_cast<Toggle*>(selectable); toggle && !toggle->graphic && !toggle->targetGraphic)
+        drawToggle(list, *toggle, e.screenRect, selfTint);
+    else if (auto* dropdown = dynamic_cast<Dropdown*>(selectable); dropdown && !dropdown->targetGraphic)
+        drawDropdownBox(list, *dropdown, e, selfTint);
+    if (state.focused == selectable)
+        list.AddRect({e.screenRect.x - 2, e.screenRect.y - 2}, {e.screenRect.x + e.screenRect.width + 2, e.screenRect.y + e.screenRect.height + 2},
+                     imColor(kFocusColor), 3.0f, 0, 3.0f);
 }
 
 void UiPainter::drawImage(ImDrawList& list, const Image& image, const Rect& r, const Color& color) {

@@ -38,6 +38,7 @@ public:
                          int alignment, bool wrap, const Color& color);
 
 private:
+    void paintElement(const UiLayout& layout, const State& state, ImDrawList& list, const UiElement& e);
     void drawImage(ImDrawList& list, const Image& image, const Rect& r, const Color& color);
     void drawSlider(ImDrawList& list, const Slider& slider, const Rect& r, const Color& tint);
     void drawToggle(ImDrawList& list, const Toggle& toggle, const Rect& r, const Color& tint);

@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "engine/render/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,17 @@ TEST_F(RendererTest, DebugLinesShowForTheirFrameOrTheirDuration) {
     EXPECT_TRUE(lineAcross());
     frames(5);
     EXPECT_FALSE(lineAcross());
+}
+
+TEST_F(RendererTest, PhotoModePicturesGoToTheDataFolderAtFourTimesTheScreen) {
+    loadFixture(buildWorld);
+    const auto file = engine::ScreenCapture::captureScreenshot("Image 42.png", 4);
+    EXPECT_EQ(file, engine().application().persistentDataPath() / "Image 42.png");
+    frame();
+    auto picture = engine::Texture::load(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), glm::ivec2(1280, 720));
+    EXPECT_TRUE(isReddish(colorAt(*picture, 0.5f, 0.5f)));
 }
 
 TEST(RendererWithoutGraphics, TheGameRunsOnWithRenderingOff) {

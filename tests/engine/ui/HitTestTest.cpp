@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 
 #include <cctype>
 #include <functional>
@@ -106,6 +107,14 @@ const Case kCases[] = {
          texture->markChanged();
          image->sprite = engine::Sprite::create(texture);
          image->alphaHitTestMinimumThreshold = 0.5f;
+     },
+     1, 0},
+    {"a button masked off where the tap lands is not there",
+     [](engine::Scene&, engine::GameObject& canvas) {
+         // The mask shows only the left half of the button.
+         auto& mask = ui::rect(canvas, "Mask", {Anchor::Center, {-50, 0}, {100, 100}});
+         mask.addComponent<engine::RectMask>();
+         ui::button(mask, "Over", "over", {Anchor::Center, {50, 0}, {200, 100}});
      },
      1, 0},
 };

@@ -7,6 +7,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectMask.h"
 
 #include <stb_image.h>
 
@@ -67,6 +68,25 @@ TEST_F(UiDrawingTest, CanvasIsDrawnOverTheWorldAtTheScreensScale) {
     for (int y = 105; y < 130; ++y)
         for (int x = 100; x < 220; ++x) lit += picture->pixel(x, y).r > 0.8f ? 1 : 0;
     EXPECT_GT(lit, 50);
+}
+
+TEST_F(UiDrawingTest, AMaskShowsWhatIsBelowItOnlyInsideItsRectangle) {
+    loadFixture([](engine::Scene& scene) {
+        buildScene(scene);
+        // A loading bar's text revealed by a mask that widens with progress: a quarter here.
+        auto& mask = ui::rect(*engine::GameObject::find("HUD"), "Mask", {Anchor::Left, {0, 0}, {1280, 200}});
+        mask.addComponent<engine::RectMask>();
+        mask.getComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+        mask.transform().setLocalScale({0.25f, 1.0f, 1.0f});
+        // Four times the mask's width: the whole screen's width once scaled with it.
+        ui::panel(mask, "Reveal", {Anchor::Left, {0, 0}, {5120, 200}}, engine::colors::white);
+    });
+    frame();
+    auto picture = m_renderer->readScreen();
+    ASSERT_TRUE(picture);
+    // Only the mask's quarter of the screen shows.
+    EXPECT_TRUE(near(picture->pixel(70, 90), engine::colors::white));
+    EXPECT_FALSE(near(picture->pixel(90, 90), engine::colors::white));
 }
 
 TEST_F(UiDrawingTest, ScreenshotsAtAMultipleOfTheScreenShowTheSameFrame) {
