@@ -170,35 +170,36 @@ TEST_F(AudioTest, TheGlobalVolumeStartsAtFullInEveryNewProcess) {
 
 namespace {
 
-TEST(AudioDevice, OpensWhereADriverExistsAndRunsSilentWhereNone) {
-    struct Case {
-        const char* driver;
-        bool hasDevice;
-        const char* says;
-    };
-    // SDL's dummy driver consumes sound in real time like a sound card; the other is no driver at all.
-    for (const Case& c : {Case{"dummy", true, "Audio: dummy at 48000 Hz"}, Case{"no-such-driver", false, "the game runs silent"}}) {
-        ::setenv("SDL_AUDIODRIVER", c.driver, 1);
-        testing_support::ScratchDir data;
-        engine::EngineConfig config;
-        config.persistentDataDir = data.path();
-        config.logToStderr = false;
-        engine::Engine e(config);
-        auto log = std::make_shared<engine::LogCapture>();
-        e.log().addSink(log);
-        auto& audio = e.addModule<engine::AudioSystem>();
-        EXPECT_EQ(audio.hasDevice(), c.hasDevice) << c.driver;
-        EXPECT_TRUE(log->contains(c.says)) << c.driver;
-        e.scenes().registerScene("Room", [](engine::Scene& scene) {
-            auto& hum = scene.createObject("Engine").addComponent<engine::AudioSource>();
-            hum.clip = engine::sounds::engineHum();
-            hum.loop = true;
-        });
-        e.scenes().loadScene("Room");
-        e.runFrames(3, 1.0 / 60.0);
-        EXPECT_EQ(audio.voiceCount(), 1u) << c.driver;
-        ::unsetenv("SDL_AUDIODRIVER");
-    }
+struct DriverCase {
+    const char* driver;
+    bool hasDevice;
+    const char* says;
+};
+
+void PrintTo(const DriverCase& c, std::ostream* out) { *out << c.driver; }
+
+class AudioDeviceTest : public testing_support::EngineTest, public ::testing::WithParamInterface<DriverCase> {};
+
+TEST_P(AudioDeviceTest, OpensWhereADriverExistsAndRunsSilentWhereNone) {
+    const DriverCase& c = GetParam();
+    ::setenv("SDL_AUDIODRIVER", c.driver, 1);
+    auto& audio = engine().addModule<engine::AudioSystem>();
+    ::unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(audio.hasDevice(), c.hasDevice);
+    EXPECT_TRUE(log().contains(c.says));
+    loadFixture([](engine::Scene& scene) {
+        auto& hum = scene.createObject("Engine").addComponent<engine::AudioSource>();
+        hum.clip = engine::sounds::engineHum();
+        hum.loop = true;
+    });
+    frames(2);
+    EXPECT_EQ(audio.voiceCount(), 1u);
 }
+
+// SDL's dummy driver consumes sound in real time like a sound card; the other is no driver at all.
+INSTANTIATE_TEST_SUITE_P(Drivers, AudioDeviceTest,
+                         ::testing::Values(DriverCase{"dummy", true, "Audio: dummy at 48000 Hz"},
+                                           DriverCase{"no-such-driver", false, "the game runs silent"}),
+                         [](const auto& test) { return test.index == 0 ? std::string("Dummy") : std::string("None"); });
 
 } // namespace

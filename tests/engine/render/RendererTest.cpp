@@ -211,31 +211,29 @@ TEST_F(RendererTest, PhotoModePicturesGoToTheDataFolderAtFourTimesTheScreen) {
     EXPECT_TRUE(isReddish(colorAt(*picture, 0.5f, 0.5f)));
 }
 
-TEST(RendererWithoutGraphics, TheGameRunsOnWithRenderingOff) {
+/// Sets an environment variable for the life of the object.
+struct ScopedEnvironment {
+    ScopedEnvironment(const char* variable, const char* value) : name(variable) { ::setenv(variable, value, 1); }
+    ~ScopedEnvironment() { ::unsetenv(name); }
+    const char* name;
+};
+
+class NoGraphicsTest : public testing_support::EngineTest {};
+
+TEST_F(NoGraphicsTest, TheGameRunsOnWithRenderingOff) {
     // A video driver that does not exist stands for a machine without any.
-    ::setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-    testing_support::ScratchDir data;
-    {
-        engine::EngineConfig config;
-        config.persistentDataDir = data.path();
-        config.logToStderr = false;
-        engine::Engine e(config);
-        auto log = std::make_shared<engine::LogCapture>();
-        e.log().addSink(log);
-        auto& renderer = e.addModule<engine::Renderer>(engine::RendererOptions{.width = 64, .height = 64, .isHeadless = true});
-        e.scenes().registerScene("World", [](engine::Scene& scene) { render_testing::addCamera(scene, {}, {}); });
-        e.scenes().loadScene("World");
-        e.runFrames(3, 1.0 / 60.0);
-        renderer.requestScreenshot(data.path() / "shot.png");
-        e.runFrames(2, 1.0 / 60.0);
-        EXPECT_FALSE(renderer.isRenderingOn());
-        EXPECT_FALSE(renderer.readScreen());
-        EXPECT_EQ(log->count("Rendering is off: no video driver"), 1);
-        EXPECT_TRUE(log->contains("Screenshot '" + (data.path() / "shot.png").string() + "' not written: rendering is off",
-                                  engine::LogLevel::Error));
-        EXPECT_EQ(e.time().frameCount(), 5);
-    }
-    ::unsetenv("SDL_VIDEODRIVER");
+    ScopedEnvironment noVideo("SDL_VIDEODRIVER", "no-such-driver");
+    auto& renderer = engine().addModule<engine::Renderer>(engine::RendererOptions{.width = 64, .height = 64, .isHeadless = true});
+    loadFixture([](engine::Scene& scene) { addCamera(scene, {}, {}); });
+    frames(2);
+    const auto shot = dataDir() / "shot.png";
+    renderer.requestScreenshot(shot);
+    frames(2);
+    EXPECT_FALSE(renderer.isRenderingOn());
+    EXPECT_FALSE(renderer.readScreen());
+    EXPECT_EQ(log().count("Rendering is off: no video driver"), 1);
+    EXPECT_TRUE(log().contains("Screenshot '" + shot.string() + "' not written: rendering is off", engine::LogLevel::Error));
+    EXPECT_EQ(engine().time().frameCount(), 5);
 }
 
 } // namespace
