@@ -9,7 +9,9 @@ namespace {
 ProcessStatic<bool> s_isLocked{false};
 } // namespace
 
-bool Cursor::isLocked() { return s_isLocked.get(); }
+bool Cursor::isLocked() {
+    return s_isLocked.get();
+}
 
 void Cursor::setLocked(bool locked) {
     if (s_isLocked.get() == locked) return;

@@ -70,7 +70,9 @@ bool ShaderProgram::build(std::string_view name, const char* vertexSource, const
     return true;
 }
 
-void ShaderProgram::use() const { glUseProgram(m_program); }
+void ShaderProgram::use() const {
+    glUseProgram(m_program);
+}
 
 // Uniform names are string literals, so their address identifies them.
 int ShaderProgram::location(const char* uniform) {
@@ -81,11 +83,21 @@ int ShaderProgram::location(const char* uniform) {
     return at;
 }
 
-void ShaderProgram::set(const char* u, int v) { glUniform1i(location(u), v); }
-void ShaderProgram::set(const char* u, float v) { glUniform1f(location(u), v); }
-void ShaderProgram::set(const char* u, const glm::vec2& v) { glUniform2fv(location(u), 1, glm::value_ptr(v)); }
-void ShaderProgram::set(const char* u, const glm::vec3& v) { glUniform3fv(location(u), 1, glm::value_ptr(v)); }
-void ShaderProgram::set(const char* u, const glm::vec4& v) { glUniform4fv(location(u), 1, glm::value_ptr(v)); }
+void ShaderProgram::set(const char* u, int v) {
+    glUniform1i(location(u), v);
+}
+void ShaderProgram::set(const char* u, float v) {
+    glUniform1f(location(u), v);
+}
+void ShaderProgram::set(const char* u, const glm::vec2& v) {
+    glUniform2fv(location(u), 1, glm::value_ptr(v));
+}
+void ShaderProgram::set(const char* u, const glm::vec3& v) {
+    glUniform3fv(location(u), 1, glm::value_ptr(v));
+}
+void ShaderProgram::set(const char* u, const glm::vec4& v) {
+    glUniform4fv(location(u), 1, glm::value_ptr(v));
+}
 void ShaderProgram::set(const char* u, const glm::mat3& v) {
     glUniformMatrix3fv(location(u), 1, GL_FALSE, glm::value_ptr(v));
 }
