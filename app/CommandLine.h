@@ -24,6 +24,7 @@ struct Options {
     std::string resourcesDir;      // installed resources
     std::string logFile;
     std::optional<std::uint32_t> seed;
+    std::string configServer;      // base address of the configuration server; empty: offline
     bool showHelp = false;
     int width = 1280;                          // window (or headless screen) size
     int height = 720;

@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/net/ConfigServer.h"
+#include "engine/net/NetModule.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/SceneCatalogue.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace app {
@@ -90,6 +93,13 @@ int runGame(const Options& options) {
     config.randomSeed = options.seed;
     config.logFile = options.logFile;
     engine::Engine engine(config);
+    // After the Engine: a new Engine starts offline. The flag wins over the environment.
+    const char* serverFromEnv = std::getenv("STUNTDRIVE_CONFIG_SERVER");
+    engine::net::setConfigServer(!options.configServer.empty() ? options.configServer
+                                                               : std::string(serverFromEnv ? serverFromEnv : ""));
+    engine::net::NetModule::of(engine); // up front, rather than from inside the first request's frame
+    if (engine::net::configServer().empty()) engine::Debug::log("No configuration server set: downloads are off");
+    else engine::Debug::log("Configuration server: ", engine::net::configServer());
 
     game::registerScenes(engine.scenes());
     if (!options.inputFile.empty()) {

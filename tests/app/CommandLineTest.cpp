@@ -7,7 +7,8 @@ namespace {
 TEST(CommandLine, TakesTheHeadlessRunnerOptions) {
     app::Options o;
     auto error = app::parseCommandLine({"--headless", "--scene", "Gameplay", "--frames", "120", "--dt", "0.02",
-                                        "--input", "drive.txt", "--data-dir", "/tmp/x", "--seed", "7"},
+                                        "--input", "drive.txt", "--data-dir", "/tmp/x", "--seed", "7",
+                                        "--config-server", "http://127.0.0.1:8765"},
                                        o);
     ASSERT_FALSE(error) << *error;
     EXPECT_TRUE(o.headless);
@@ -17,6 +18,7 @@ TEST(CommandLine, TakesTheHeadlessRunnerOptions) {
     EXPECT_EQ(o.inputFile, "drive.txt");
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.configServer, "http://127.0.0.1:8765");
 }
 
 TEST(CommandLine, TakesScreenshotsOfFramesAndTheScreenSize) {
@@ -46,6 +48,8 @@ TEST(CommandLine, RefusesMalformedValuesWithTheirName) {
         {{"--screenshot", "5:shot.jpg"}, "--screenshot"},  {{"--screenshot", "5:.png"}, "--screenshot"},
         {{"--size", "1280"}, "--size"},                    {{"--size", "8x8"}, "--size"},
         {{"--size", "1280x99999"}, "--size"},
+        {{"--config-server"}, "--config-server"}, {{"--config-server", "ftp://127.0.0.1"}, "--config-server"},
+        {{"--config-server", "127.0.0.1:8765"}, "--config-server"},
     };
     for (const auto& c : cases) {
         app::Options o;
