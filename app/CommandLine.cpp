@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "engine/net/ConfigServer.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -18,13 +20,16 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usage() {
     return "usage: stuntdrive [--headless] [--scene NAME] [--frames N] [--dt SECONDS] [--input FILE]\n"
            "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
+           "                  [--config-server URL]\n"
            "  --headless        run without a window and print the log\n"
            "  --scene NAME      start in this scene instead of the first one\n"
            "  --frames N        headless: stop after N frames\n"
            "  --dt SECONDS      headless: length of one frame (default 1/60)\n"
            "  --input FILE      replay a scripted input timeline\n"
            "  --data-dir DIR    keep saved data here (also STUNTDRIVE_DATA_DIR)\n"
-           "  --resources-dir DIR  read the game's resources from here (also STUNTDRIVE_RESOURCES)\n";
+           "  --resources-dir DIR  read the game's resources from here (also STUNTDRIVE_RESOURCES)\n"
+           "  --config-server URL  fetch ad settings from this server, e.g. http://127.0.0.1:8765\n"
+           "                    (also STUNTDRIVE_CONFIG_SERVER; none: offline)\n";
 }
 
 std::optional<std::string> parseCommandLine(const std::vector<std::string>& args, Options& out) {
@@ -51,6 +56,11 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             const std::string* v = value();
             if (!v || !parseNumber(*v, out.dt) || !std::isfinite(out.dt) || out.dt <= 0.0 || out.dt > 1.0)
                 return "--dt needs a frame time in seconds above 0 and at most 1";
+        } else if (a == "--config-server") {
+            const std::string* v = value();
+            if (!v) return "--config-server needs a URL";
+            if (auto problem = engine::net::checkConfigServerAddress(*v)) return "--config-server: " + *problem;
+            out.configServer = *v;
         } else if (a == "--seed") {
             const std::string* v = value();
             std::uint32_t seed = 0;

@@ -18,6 +18,7 @@ struct Options {
     std::string resourcesDir;      // installed resources
     std::string logFile;
     std::optional<std::uint32_t> seed;
+    std::string configServer;      // base address of the configuration server; empty: offline
     bool showHelp = false;
 };
 

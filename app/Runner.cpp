@@ -1,9 +1,11 @@
 #include "Runner.h"
 
 #include "engine/core/Engine.h"
+#include "engine/net/ConfigServer.h"
 #include "game/scenes/SceneCatalogue.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace app {
 
@@ -29,6 +31,12 @@ int runGame(const Options& options) {
     config.randomSeed = options.seed;
     config.logFile = options.logFile;
     engine::Engine engine(config);
+    // After the Engine: a new Engine starts offline. The flag wins over the environment.
+    const char* serverFromEnv = std::getenv("STUNTDRIVE_CONFIG_SERVER");
+    engine::net::setConfigServer(!options.configServer.empty() ? options.configServer
+                                                               : std::string(serverFromEnv ? serverFromEnv : ""));
+    if (engine::net::configServer().empty()) engine::Debug::log("No configuration server set: downloads are off");
+    else engine::Debug::log("Configuration server: ", engine::net::configServer());
 
     game::registerScenes(engine.scenes());
     if (!options.inputFile.empty()) {

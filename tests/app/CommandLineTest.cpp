@@ -7,7 +7,8 @@ namespace {
 TEST(CommandLine, TakesTheHeadlessRunnerOptions) {
     app::Options o;
     auto error = app::parseCommandLine({"--headless", "--scene", "Gameplay", "--frames", "120", "--dt", "0.02",
-                                        "--input", "drive.txt", "--data-dir", "/tmp/x", "--seed", "7"},
+                                        "--input", "drive.txt", "--data-dir", "/tmp/x", "--seed", "7",
+                                        "--config-server", "http://127.0.0.1:8765"},
                                        o);
     ASSERT_FALSE(error) << *error;
     EXPECT_TRUE(o.headless);
@@ -17,6 +18,7 @@ TEST(CommandLine, TakesTheHeadlessRunnerOptions) {
     EXPECT_EQ(o.inputFile, "drive.txt");
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.configServer, "http://127.0.0.1:8765");
 }
 
 TEST(CommandLine, RefusesMalformedValuesWithTheirName) {
@@ -28,6 +30,8 @@ TEST(CommandLine, RefusesMalformedValuesWithTheirName) {
         {{"--frames"}, "--frames"},        {{"--frames", "-3"}, "--frames"}, {{"--frames", "12x"}, "--frames"},
         {{"--dt", "0"}, "--dt"},           {{"--dt", "nan"}, "--dt"},        {{"--dt", "5"}, "--dt"},
         {{"--scene"}, "--scene"},          {{"--bogus"}, "--bogus"},         {{"--seed", "-1"}, "--seed"},
+        {{"--config-server"}, "--config-server"}, {{"--config-server", "ftp://127.0.0.1"}, "--config-server"},
+        {{"--config-server", "127.0.0.1:8765"}, "--config-server"},
     };
     for (const auto& c : cases) {
         app::Options o;

@@ -1,0 +1,78 @@
+#include "engine/net/NetModule.h"
+#include "engine/net/WebRequest.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/StepUntil.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::net::NetModule;
+using engine::net::WebRequest;
+using testing_support::LocalHttpServer;
+using namespace std::chrono_literals;
+
+class NetModuleTest : public testing_support::EngineTest {
+protected:
+    LocalHttpServer server;
+};
+
+class Waiter : public engine::Behaviour {
+    SD_COMPONENT(Waiter, engine::Behaviour)
+public:
+    engine::Routine wait(std::string url) {
+        auto request = WebRequest::get(std::move(url));
+        co_await request;
+        ++resumed;
+    }
+    int resumed = 0;
+};
+
+TEST_F(NetModuleTest, EngineShutdownAbortsRequestsInFlightWithoutWaiting) {
+    // The server would answer long after the request's own timeout: only an abort ends it early.
+    server.serve("/slow.xml", {.body = "<doc/>", .delay = 30s});
+    auto request = WebRequest::get(server.url("/slow.xml"), {.totalTimeoutMs = 20000});
+    ASSERT_TRUE(testing_support::stepUntil(engine(), [&] { return server.hits("/slow.xml") == 1; }));
+    ASSERT_FALSE(request->isDone());
+
+    restart();
+
+    EXPECT_TRUE(request->isDone());
+    EXPECT_FALSE(request->succeeded());
+    EXPECT_EQ(request->error(), "aborted: the engine shut down");
+    request->abort(); // the module is gone; nothing may reach for it
+    EXPECT_EQ(engine().module<NetModule>(), nullptr) << "the new engine starts without transfers";
+}
+
+TEST_F(NetModuleTest, ARoutineThatDiesTakesItsRequestWithIt) {
+    server.serve("/slow.xml", {.body = "<doc/>", .delay = 200ms});
+    Waiter* waiter = nullptr;
+    loadFixture([&](engine::Scene& scene) { waiter = &scene.createObject("Waiter").addComponent<Waiter>(); });
+    waiter->startCoroutine(waiter->wait(server.url("/slow.xml")));
+    ASSERT_TRUE(testing_support::stepUntil(engine(), [&] { return server.hits("/slow.xml") == 1; }));
+    auto* module = engine().module<NetModule>();
+    ASSERT_EQ(module->activeCount(), 1u);
+
+    engine::destroy(&waiter->gameObject());
+    frame();
+    EXPECT_EQ(module->activeCount(), 0u) << "nobody holds the request any more: its transfer stops";
+    // Run past the moment the server answers; nothing may touch the freed request (ASan watches).
+    const auto until = std::chrono::steady_clock::now() + 400ms;
+    EXPECT_FALSE(testing_support::stepUntil(engine(), [] { return false; }, 400ms));
+    EXPECT_GE(std::chrono::steady_clock::now(), until);
+}
+
+TEST_F(NetModuleTest, RequestsRunSideBySide) {
+    server.serve("/slow.xml", {.body = "slow", .delay = 300ms});
+    server.serve("/fast.xml", testing_support::CannedResponse::text("fast"));
+    auto slow = WebRequest::get(server.url("/slow.xml"));
+    auto fast = WebRequest::get(server.url("/fast.xml"));
+    ASSERT_TRUE(testing_support::stepUntil(engine(), [&] { return fast->isDone(); }));
+    EXPECT_TRUE(fast->succeeded()) << fast->error();
+    EXPECT_FALSE(slow->isDone()) << "a slow server holds up only its own request";
+    ASSERT_TRUE(testing_support::stepUntil(engine(), [&] { return slow->isDone(); }));
+    EXPECT_EQ(slow->text(), "slow");
+}
+
+} // namespace
