@@ -1,10 +1,9 @@
 #include "AdCheck.h"
 
+#include "engine/core/Engine.h"
 #include "game/ads/AdNameTables.h"
 #include "game/ads/AdSettingsReader.h"
 #include "game/state/NumberText.h"
-
-#include "engine/core/Engine.h"
 
 #include <filesystem>
 #include <fstream>
@@ -46,7 +45,8 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Command& 
             command.simulateEvent = args[++i];
             auto count = game::state::NumberText::parseInt(args[++i]);
             if (!count || *count < 1 || *count > kMaxSimulations)
-                return "the count of --simulate must be a whole number from 1 to " + std::to_string(kMaxSimulations);
+                return "the count of --simulate must be a whole number from 1 to " +
+                       std::to_string(kMaxSimulations);
             command.simulateCount = *count;
         } else if (a == "--seed") {
             if (i + 1 >= args.size()) return "--seed needs a number";
@@ -82,20 +82,24 @@ std::optional<std::string> readFile(const std::string& path, std::string& text) 
 
 std::string joined(const std::vector<AdvertisementType>& types) {
     std::string out;
-    for (auto t : types) out += (out.empty() ? "" : ", ") + std::string(game::nameOf(t));
+    for (auto t : types)
+        out += (out.empty() ? "" : ", ") + std::string(game::nameOf(t));
     return out;
 }
 
 void printModel(const AdSettingsModel& model, std::ostream& out) {
-    out << "brand: " << (model.ApplicationBrandNameSTR.empty() ? "(none)" : model.ApplicationBrandNameSTR) << '\n';
+    out << "brand: " << (model.ApplicationBrandNameSTR.empty() ? "(none)" : model.ApplicationBrandNameSTR)
+        << '\n';
     out << "ad delay: ";
-    if (model.adShowDelay) out << *model.adShowDelay << " s\n";
-    else out << "(the identifiers asset's)\n";
+    if (model.adShowDelay)
+        out << *model.adShowDelay << " s\n";
+    else
+        out << "(the identifiers asset's)\n";
 
     out << "events (" << model.AdEvents.size() << "):\n";
     for (const auto& event : model.AdEvents) {
-        out << "  " << event.RawName << " -> " << game::nameOf(event.DefinedName) << ", skip count " << event.SkipCount
-            << ", draw 0.." << event.MaximumPercentage << '\n';
+        out << "  " << event.RawName << " -> " << game::nameOf(event.DefinedName) << ", skip count "
+            << event.SkipCount << ", draw 0.." << event.MaximumPercentage << '\n';
         for (const auto& c : event.Advertisements) {
             out << "    " << std::left << std::setw(11) << game::nameOf(c.Type) << std::right << std::setw(6)
                 << c.Percentage << "  [" << c.RandomRangeStart << ", " << c.RandomRangeEnd << ")";
@@ -113,9 +117,12 @@ void printModel(const AdSettingsModel& model, std::ostream& out) {
         for (const auto& id : model.identifiers) {
             out << "  " << id.network << '.' << id.key;
             if (!id.setting.empty()) out << " -> " << id.setting;
-            if (id.value.empty()) out << " (empty: not applied)";
-            else if (id.key == "AppSignature") out << " = (set, " << id.value.size() << " characters)";
-            else out << " = " << id.value;
+            if (id.value.empty())
+                out << " (empty: not applied)";
+            else if (id.key == "AppSignature")
+                out << " = (set, " << id.value.size() << " characters)";
+            else
+                out << " = " << id.value;
             out << '\n';
         }
     }
@@ -124,20 +131,23 @@ void printModel(const AdSettingsModel& model, std::ostream& out) {
         out << "icons: none (the icon settings stay)\n";
     } else {
         out << "icons: delay ";
-        if (model.delayPerIconAd) out << *model.delayPerIconAd << " s";
-        else out << "unchanged";
+        if (model.delayPerIconAd)
+            out << *model.delayPerIconAd << " s";
+        else
+            out << "unchanged";
         if (model.icons) {
             out << ", " << model.icons->size() << " icon(s)\n";
             for (std::size_t i = 0; i < model.icons->size(); ++i)
-                out << "  " << i + 1 << ". " << (*model.icons)[i].IconURL << " -> " << (*model.icons)[i].PlayStoreURL << '\n';
+                out << "  " << i + 1 << ". " << (*model.icons)[i].IconURL << " -> "
+                    << (*model.icons)[i].PlayStoreURL << '\n';
         } else {
             out << ", list unchanged\n";
         }
     }
 
     if (model.update)
-        out << "update dialogue: live version " << model.update->LiveVersion << ", skip count " << model.update->SkipCount
-            << ", text \"" << model.update->Text << "\"\n";
+        out << "update dialogue: live version " << model.update->LiveVersion << ", skip count "
+            << model.update->SkipCount << ", text \"" << model.update->Text << "\"\n";
     else
         out << "update dialogue: not configured\n";
     if (model.information)
@@ -146,7 +156,8 @@ void printModel(const AdSettingsModel& model, std::ostream& out) {
     else
         out << "information dialogue: not configured\n";
     if (model.privacy)
-        out << "privacy dialogue: link " << model.privacy->PrivacyURL << ", text \"" << model.privacy->Text << "\"\n";
+        out << "privacy dialogue: link " << model.privacy->PrivacyURL << ", text \"" << model.privacy->Text
+            << "\"\n";
     else
         out << "privacy dialogue: not configured\n";
 }
@@ -164,7 +175,8 @@ void simulate(const AdSettingsModel& model, const Command& command, std::ostream
     engine::EngineConfig config;
     config.inMemoryPrefs = true;
     config.logToStderr = false;
-    config.persistentDataDir = std::filesystem::temp_directory_path() / ("stuntdrive-adcheck-" + std::to_string(::getpid()));
+    config.persistentDataDir =
+        std::filesystem::temp_directory_path() / ("stuntdrive-adcheck-" + std::to_string(::getpid()));
     config.randomSeed = command.seed;
     engine::Engine scratch(config);
 
@@ -173,12 +185,15 @@ void simulate(const AdSettingsModel& model, const Command& command, std::ostream
         ++shares[event ? event->GetRandomAdTypeShownThisTime() : AdvertisementType::NONE];
 
     out << "simulation: " << command.simulateCount << " occurrences of " << game::nameOf(type);
-    if (!event) out << " (not configured in this document: every occurrence shows nothing)";
-    else out << " (skip count " << event->SkipCount << ", counters starting at 0)";
+    if (!event)
+        out << " (not configured in this document: every occurrence shows nothing)";
+    else
+        out << " (skip count " << event->SkipCount << ", counters starting at 0)";
     out << '\n';
     for (const auto& [network, count] : shares) {
-        out << "  " << std::left << std::setw(11) << game::nameOf(network) << std::right << std::setw(10) << count << "  "
-            << std::fixed << std::setprecision(2) << 100.0 * count / command.simulateCount << "%\n";
+        out << "  " << std::left << std::setw(11) << game::nameOf(network) << std::right << std::setw(10)
+            << count << "  " << std::fixed << std::setprecision(2) << 100.0 * count / command.simulateCount
+            << "%\n";
         out.unsetf(std::ios::fixed);
     }
 }
@@ -197,10 +212,12 @@ int runAdCheck(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 1;
     }
     std::vector<std::string> warnings;
-    auto result = game::AdSettingsReader::readText(text, [&warnings](engine::LogLevel level, const std::string& line) {
-        if (level != engine::LogLevel::Info) warnings.push_back(line);
-    });
-    for (const auto& w : warnings) err << "warning: " << w << '\n';
+    auto result =
+        game::AdSettingsReader::readText(text, [&warnings](engine::LogLevel level, const std::string& line) {
+            if (level != engine::LogLevel::Info) warnings.push_back(line);
+        });
+    for (const auto& w : warnings)
+        err << "warning: " << w << '\n';
     if (!result.model) {
         err << "rejected: " << command.file << ": " << result.error << '\n';
         return 1;

@@ -1,11 +1,9 @@
 // The ad settings document: loading the shipped document (parse and model) against a bare pugixml
 // parse of the same text, and one per-event choice against a bare weighted draw.
 #include "bench/RatioReporter.h"
-
+#include "engine/core/Engine.h"
 #include "game/ads/AdSettingsReader.h"
 #include "game/ads/AdXml.h"
-
-#include "engine/core/Engine.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -59,7 +57,8 @@ void AdEventChoiceOurs(benchmark::State& state) {
     const game::AdvertisementEvent* event = nullptr;
     for (const auto& e : result.model->AdEvents)
         if (e.DefinedName == game::AdvertisementEventType::GameComplete) event = &e;
-    for (auto _ : state) benchmark::DoNotOptimize(event->GetRandomAdTypeShownThisTime());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(event->GetRandomAdTypeShownThisTime());
 }
 BENCHMARK(AdEventChoiceOurs)->Name("AdEventChoice/ours");
 
@@ -69,7 +68,8 @@ void AdEventChoiceBare(benchmark::State& state) {
     for (auto _ : state) {
         int r = std::uniform_int_distribution<int>(0, 99)(generator);
         int chosen = 0;
-        for (int start = 0; chosen < 4 && r >= start + weights[chosen]; start += weights[chosen++]) {}
+        for (int start = 0; chosen < 4 && r >= start + weights[chosen]; start += weights[chosen++]) {
+        }
         benchmark::DoNotOptimize(chosen);
     }
 }
@@ -83,7 +83,8 @@ void AdEventChoiceWithSkipCount(benchmark::State& state) {
         "<r><Advertisement Name=\"GamePause\"><SkipCount>2</SkipCount><AdvertisementType Name=\"Admob\">"
         "<Percentage>100</Percentage></AdvertisementType></Advertisement></r>");
     const auto& event = result.model->AdEvents.front();
-    for (auto _ : state) benchmark::DoNotOptimize(event.GetRandomAdTypeShownThisTime());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(event.GetRandomAdTypeShownThisTime());
 }
 BENCHMARK(AdEventChoiceWithSkipCount)->Name("AdEventChoiceSkipCounted/ours");
 

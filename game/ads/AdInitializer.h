@@ -18,7 +18,6 @@
 #include "AdvertisementType.h"
 #include "ApplicationBrand.h"
 #include "IconAd.h"
-
 #include "engine/ads/ShowResult.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -41,8 +40,7 @@ class AdInitializer : public engine::Behaviour {
     SD_COMPONENT(AdInitializer, engine::Behaviour)
 
 public:
-    template <class T>
-    using Static = engine::ProcessStatic<T>;
+    template <class T> using Static = engine::ProcessStatic<T>;
 
     // Editor-set. A new controller starts with the identifiers asset's values; InitializeIds
     // copies them again (with the document's changes) before any network starts.

@@ -18,9 +18,9 @@ struct AdSettingsModel {
     /// One identifier the document gives: which network entry and key it came from and which
     /// setting of the identifiers asset it is for.
     struct Identifier {
-        std::string network;   // "Admob"
-        std::string key;       // "AdmobAdUnitBannerID"
-        std::string setting;   // "AD_UNIT_ID_ANDROID"; empty for values only logged (Chartboost)
+        std::string network; // "Admob"
+        std::string key;     // "AdmobAdUnitBannerID"
+        std::string setting; // "AD_UNIT_ID_ANDROID"; empty for values only logged (Chartboost)
         std::string value;
     };
     struct UpdateDialogue {
@@ -38,13 +38,13 @@ struct AdSettingsModel {
         std::string PrivacyURL;
     };
 
-    std::string ApplicationBrandNameSTR;            // section 1; empty without the element
-    std::optional<float> adShowDelay;               // section 2, when its value is not empty
-    bool hasIconsSection = false;                   // section 3
+    std::string ApplicationBrandNameSTR; // section 1; empty without the element
+    std::optional<float> adShowDelay;    // section 2, when its value is not empty
+    bool hasIconsSection = false;        // section 3
     std::optional<float> delayPerIconAd;
     std::optional<std::vector<IconAd>> icons;
-    std::vector<AdvertisementEvent> AdEvents;       // section 4, in document order
-    std::vector<AdvertisementType> FailureStack;    // section 5
+    std::vector<AdvertisementEvent> AdEvents;    // section 4, in document order
+    std::vector<AdvertisementType> FailureStack; // section 5
     bool isFailureStackFromDocument = false;
     bool hasIdentifiersSection = false;             // section 6
     std::vector<Identifier> identifiers;            // as given, empty values included

@@ -4,7 +4,6 @@
 
 #include "AdNameTables.h"
 #include "AdXml.h"
-
 #include "game/state/NumberText.h"
 
 #include <map>
@@ -64,12 +63,10 @@ public:
 private:
     // [conventions] ------------------------------------------------------------------------------
 
-    template <class... Args>
-    void log(LogLevel level, const Args&... args) {
+    template <class... Args> void log(LogLevel level, const Args&... args) {
         if (m_log) m_log(level, engine::concat(args...));
     }
-    template <class... Args>
-    [[noreturn]] static void reject(const Args&... args) {
+    template <class... Args> [[noreturn]] static void reject(const Args&... args) {
         throw Rejection{engine::concat(args...)};
     }
 
@@ -77,15 +74,24 @@ private:
     void collect(const pugi::xml_document& document) {
         AdXml::forEachElement(document, [this](pugi::xml_node element) {
             std::string_view name = element.name();
-            if (name == "Advertisement") m_events.push_back(element);
-            else if (name == "ApplicationBrandName") addFirst(m_brandName, element);
-            else if (name == "AdShowDelay") addFirst(m_adShowDelay, element);
-            else if (name == "AdvertisementIcons") addFirst(m_icons, element);
-            else if (name == "FailureStack") m_failureStacks.push_back(element);
-            else if (name == "AdvertisementIDs") m_identifierSections.push_back(element);
-            else if (name == "UpdateVersionDialogue") m_updateDialogues.push_back(element);
-            else if (name == "InformationDialogue") m_informationDialogues.push_back(element);
-            else if (name == "PrivacyDialogue") m_privacyDialogues.push_back(element);
+            if (name == "Advertisement")
+                m_events.push_back(element);
+            else if (name == "ApplicationBrandName")
+                addFirst(m_brandName, element);
+            else if (name == "AdShowDelay")
+                addFirst(m_adShowDelay, element);
+            else if (name == "AdvertisementIcons")
+                addFirst(m_icons, element);
+            else if (name == "FailureStack")
+                m_failureStacks.push_back(element);
+            else if (name == "AdvertisementIDs")
+                m_identifierSections.push_back(element);
+            else if (name == "UpdateVersionDialogue")
+                m_updateDialogues.push_back(element);
+            else if (name == "InformationDialogue")
+                m_informationDialogues.push_back(element);
+            else if (name == "PrivacyDialogue")
+                m_privacyDialogues.push_back(element);
         });
     }
     static void addFirst(pugi::xml_node& slot, pugi::xml_node element) {
@@ -104,16 +110,21 @@ private:
     }
     static void onlyElementChildren(pugi::xml_node element) {
         if (pugi::xml_node other = AdXml::firstNonElementChild(element))
-            reject(AdXml::describe(element), " holds a ", AdXml::kindOf(other), " where only elements may stand");
+            reject(AdXml::describe(element), " holds a ", AdXml::kindOf(other),
+                   " where only elements may stand");
     }
     static std::int32_t mandatoryInteger(pugi::xml_node element, std::string_view text) {
         auto value = NumberText::parseInt(text);
-        if (!value) reject(AdXml::describe(element), " holds \"", text.substr(0, 40), "\", which is not a 32-bit integer");
+        if (!value)
+            reject(AdXml::describe(element), " holds \"", text.substr(0, 40),
+                   "\", which is not a 32-bit integer");
         return *value;
     }
     static float mandatoryDecimal(pugi::xml_node element, std::string_view text) {
         auto value = NumberText::parseDecimal(text);
-        if (!value) reject(AdXml::describe(element), " holds \"", text.substr(0, 40), "\", which is not a decimal number");
+        if (!value)
+            reject(AdXml::describe(element), " holds \"", text.substr(0, 40),
+                   "\", which is not a decimal number");
         return *value;
     }
 
@@ -190,8 +201,8 @@ private:
                 candidate.Percentage = mandatoryInteger(percentage, AdXml::textContent(percentage));
                 if (candidate.Percentage < 0) {
                     // A negative weight would make the ranges overlap; it counts as no weight.
-                    log(LogLevel::Warning, "Event ", event.RawName, ": candidate ", candidate.RawType, " has percentage ",
-                        candidate.Percentage, "; 0 is used");
+                    log(LogLevel::Warning, "Event ", event.RawName, ": candidate ", candidate.RawType,
+                        " has percentage ", candidate.Percentage, "; 0 is used");
                     candidate.Percentage = 0;
                 }
                 event.Advertisements.push_back(std::move(candidate));
@@ -207,7 +218,8 @@ private:
     void readFailureStack() {
         std::size_t slots = 0;
         for (pugi::xml_node stack : m_failureStacks)
-            for (pugi::xml_node child = stack.first_child(); child; child = child.next_sibling()) ++slots;
+            for (pugi::xml_node child = stack.first_child(); child; child = child.next_sibling())
+                ++slots;
         if (slots == 0) {
             m_model.FailureStack = AdSettingsModel::defaultFailureStack();
             return;
@@ -312,7 +324,8 @@ private:
 
     void summarise() {
         log(LogLevel::Info, "Failure Stack Will Be");
-        for (AdvertisementType type : m_model.FailureStack) log(LogLevel::Info, nameOf(type));
+        for (AdvertisementType type : m_model.FailureStack)
+            log(LogLevel::Info, nameOf(type));
         std::ostringstream found;
         found << "Ad Ids From XML:";
         if (m_model.identifiers.empty()) found << " none";
@@ -320,7 +333,8 @@ private:
             found << ' ' << id.network << '.' << id.key << '=';
             // The Chartboost signature signs the app's requests: it is not printed in full.
             if (id.key == "AppSignature") {
-                found << (id.value.empty() ? "" : "(set, " + std::to_string(id.value.size()) + " characters)");
+                found << (id.value.empty() ? ""
+                                           : "(set, " + std::to_string(id.value.size()) + " characters)");
             } else {
                 found << id.value;
             }
@@ -352,7 +366,8 @@ AdSettingsReader::Result AdSettingsReader::read(const pugi::xml_document& docume
 std::optional<std::string> AdSettingsReader::identifierValue(pugi::xml_node entry, std::string_view key) {
     for (pugi::xml_node idName = entry.first_child(); idName; idName = idName.next_sibling()) {
         if (std::string_view(idName.name()) != "AdvertisementIDName") continue;
-        if (AdXml::escapedAttribute(idName, "Name") == key) return AdXml::textContent(AdXml::firstChild(idName, "Value"));
+        if (AdXml::escapedAttribute(idName, "Name") == key)
+            return AdXml::textContent(AdXml::firstChild(idName, "Value"));
     }
     return std::nullopt;
 }

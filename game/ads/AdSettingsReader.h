@@ -4,7 +4,6 @@
 // It needs nothing but pugixml, so the tools and the fuzz target use exactly this code.
 
 #include "AdSettingsModel.h"
-
 #include "engine/core/Log.h"
 
 #include <pugixml.hpp>
@@ -21,8 +20,8 @@ public:
     using LogFunction = std::function<void(engine::LogLevel, const std::string&)>;
 
     struct Result {
-        std::optional<AdSettingsModel> model;  // set when the document was accepted
-        std::string error;                     // why it was rejected
+        std::optional<AdSettingsModel> model; // set when the document was accepted
+        std::string error;                    // why it was rejected
     };
 
     /// Reads a parsed document. `log` receives the reading's diagnostic lines (may be empty).

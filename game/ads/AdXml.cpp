@@ -4,7 +4,9 @@
 
 namespace game {
 
-unsigned AdXml::parseOptions() { return pugi::parse_default | pugi::parse_comments; }
+unsigned AdXml::parseOptions() {
+    return pugi::parse_default | pugi::parse_comments;
+}
 
 std::optional<std::string> AdXml::escapedAttribute(pugi::xml_node element, const char* name) {
     pugi::xml_attribute attribute = element.attribute(name);
@@ -12,44 +14,40 @@ std::optional<std::string> AdXml::escapedAttribute(pugi::xml_node element, const
     std::string out;
     for (const char* p = attribute.value(); *p; ++p) {
         switch (*p) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += *p; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += *p;
+            break;
         }
     }
     return out;
 }
 
 std::string AdXml::textContent(pugi::xml_node element) {
+    auto isText = [](pugi::xml_node node) {
+        return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+    };
+    if (isText(element)) return element.value();
     std::string out;
-    if (element.type() == pugi::node_pcdata || element.type() == pugi::node_cdata) return element.value();
-    pugi::xml_node node = element.first_child();
-    while (node && node != element) {
-        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) out += node.value();
-        if (node.first_child()) {
-            node = node.first_child();
-            continue;
-        }
-        while (node != element && !node.next_sibling()) node = node.parent();
-        if (node != element) node = node.next_sibling();
-    }
+    findNode(element, [&](pugi::xml_node node) {
+        if (isText(node)) out += node.value();
+        return false;
+    });
     return out;
 }
 
 pugi::xml_node AdXml::firstDescendant(pugi::xml_node root, std::string_view name) {
-    pugi::xml_node found;
-    pugi::xml_node node = root.first_child();
-    while (node && node != root) {
-        if (node.type() == pugi::node_element && name == node.name()) return node;
-        if (node.first_child()) {
-            node = node.first_child();
-            continue;
-        }
-        while (node != root && !node.next_sibling()) node = node.parent();
-        if (node != root) node = node.next_sibling();
-    }
-    return found;
+    return findNode(root, [name](pugi::xml_node node) {
+        return node.type() == pugi::node_element && name == node.name();
+    });
 }
 
 pugi::xml_node AdXml::firstChild(pugi::xml_node element, std::string_view name) {
@@ -66,14 +64,22 @@ pugi::xml_node AdXml::firstNonElementChild(pugi::xml_node element) {
 
 const char* AdXml::kindOf(pugi::xml_node node) {
     switch (node.type()) {
-    case pugi::node_element: return "element";
-    case pugi::node_pcdata: return "text";
-    case pugi::node_cdata: return "CDATA section";
-    case pugi::node_comment: return "comment";
-    case pugi::node_pi: return "processing instruction";
-    case pugi::node_declaration: return "declaration";
-    case pugi::node_doctype: return "document type";
-    default: return "node";
+    case pugi::node_element:
+        return "element";
+    case pugi::node_pcdata:
+        return "text";
+    case pugi::node_cdata:
+        return "CDATA section";
+    case pugi::node_comment:
+        return "comment";
+    case pugi::node_pi:
+        return "processing instruction";
+    case pugi::node_declaration:
+        return "declaration";
+    case pugi::node_doctype:
+        return "document type";
+    default:
+        return "node";
     }
 }
 

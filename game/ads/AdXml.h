@@ -29,19 +29,28 @@ public:
     static pugi::xml_node firstChild(pugi::xml_node element, std::string_view name);
     /// The first child node that is not an element, or an empty node.
     static pugi::xml_node firstNonElementChild(pugi::xml_node element);
-    /// Calls visit(element) for every element below `root`, in document order.
-    template <class F>
-    static void forEachElement(pugi::xml_node root, F&& visit) {
+    /// Visits every node below `root` in document order until visit(node) returns true; returns
+    /// that node, or an empty one.
+    template <class F> static pugi::xml_node findNode(pugi::xml_node root, F&& visit) {
         pugi::xml_node node = root.first_child();
         while (node && node != root) {
-            if (node.type() == pugi::node_element) visit(node);
+            if (visit(node)) return node;
             if (node.first_child()) {
                 node = node.first_child();
                 continue;
             }
-            while (node != root && !node.next_sibling()) node = node.parent();
+            while (node != root && !node.next_sibling())
+                node = node.parent();
             if (node != root) node = node.next_sibling();
         }
+        return {};
+    }
+    /// Calls visit(element) for every element below `root`, in document order.
+    template <class F> static void forEachElement(pugi::xml_node root, F&& visit) {
+        findNode(root, [&visit](pugi::xml_node node) {
+            if (node.type() == pugi::node_element) visit(node);
+            return false;
+        });
     }
 
     /// Where an element is, for messages: /Root/Advertisement[3]/AdvertisementType[2].

@@ -11,7 +11,8 @@ bool AdvertisementEvent::RefreshAdvertisementRandomRangeLimits() {
     for (const auto& candidate : Advertisements) {
         end += candidate.Percentage;
         if (end > std::numeric_limits<std::int32_t>::max()) {
-            for (auto& c : Advertisements) c.RandomRangeStart = c.RandomRangeEnd = 0;
+            for (auto& c : Advertisements)
+                c.RandomRangeStart = c.RandomRangeEnd = 0;
             MaximumPercentage = 0;
             return false;
         }

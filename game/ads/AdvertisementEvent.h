@@ -12,11 +12,11 @@
 namespace game {
 
 struct AdvertisementEvent {
-    std::string RawName;   // the event name as written in the document
+    std::string RawName; // the event name as written in the document
     AdvertisementEventType DefinedName = AdvertisementEventType::Default;
     std::vector<AdvertisementInfo> Advertisements;
-    std::int32_t MaximumPercentage = 0;   // sum of the weights: the draw runs from 0 below it
-    std::int32_t SkipCount = 0;           // occurrences skipped before one is served; 0 serves all
+    std::int32_t MaximumPercentage = 0; // sum of the weights: the draw runs from 0 below it
+    std::int32_t SkipCount = 0;         // occurrences skipped before one is served; 0 serves all
 
     /// Lays the candidates' ranges end to end from 0; false when the weights add up past what a
     /// 32-bit draw can hold (the ranges are then left empty).

@@ -1,9 +1,7 @@
 // The per-event choice: skip counter first, then a weighted draw over the candidates' ranges.
 #include "AdvertisementEvent.h"
-
-#include "game/state/PrefKeys.h"
-
 #include "engine/core/Engine.h"
+#include "game/state/PrefKeys.h"
 
 namespace game {
 

@@ -7,10 +7,8 @@
 #include "AdSettingsReader.h"
 #include "AdXml.h"
 #include "ORVASettings.h"
-
-#include "game/state/AtomicFile.h"
-
 #include "engine/core/Engine.h"
+#include "game/state/AtomicFile.h"
 
 #include <sstream>
 
@@ -55,7 +53,9 @@ const char* const kBuiltInDocument = R"(<?xml version="1.0" encoding="utf-8"?>
 </Pernolivast_SERVER>
 )";
 
-void logReading(engine::LogLevel level, const std::string& line) { Debug::write(level, line); }
+void logReading(engine::LogLevel level, const std::string& line) {
+    Debug::write(level, line);
+}
 
 } // namespace
 
@@ -113,8 +113,8 @@ bool AdvertisementHandler::ReadFileFromXMLData(const std::string& text) {
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), AdXml::parseOptions());
     if (!parsed) {
-        Debug::logError("Ads file is not well-formed XML (", parsed.description(), " at offset ", parsed.offset,
-                        "); the settings in force stay and the local copy is kept");
+        Debug::logError("Ads file is not well-formed XML (", parsed.description(), " at offset ",
+                        parsed.offset, "); the settings in force stay and the local copy is kept");
         return false;
     }
     if (!LoadAdsSettingsFromXMLDocument(document)) return false;
@@ -142,7 +142,7 @@ void AdvertisementHandler::apply(AdSettingsModel model) {
     ORVASettings& settings = ORVASettings::Instance();
     for (const auto& id : model.identifiers) {
         if (id.value.empty() || id.setting.empty()) continue;
-#define SD_ORVA_ASSIGN(field, initial) \
+#define SD_ORVA_ASSIGN(field, initial)                                                                       \
     if (id.setting == #field) settings.field = id.value;
         SD_ORVA_STRING_FIELDS(SD_ORVA_ASSIGN)
 #undef SD_ORVA_ASSIGN
@@ -187,7 +187,8 @@ std::string AdvertisementHandler::GetAdSettingsPersistanceSotorageLocalFilePath(
 }
 
 std::string AdvertisementHandler::GetAdSettingsAssetsFilePath() {
-    return engine::app().dataPath().string() + "/ORVAAds/ManualXML/" + ORVASettings::getANDROID_PACKAGE() + ".xml";
+    return engine::app().dataPath().string() + "/ORVAAds/ManualXML/" + ORVASettings::getANDROID_PACKAGE() +
+           ".xml";
 }
 
 const std::string& AdvertisementHandler::GetFileXMLData() {
@@ -201,9 +202,12 @@ AdvertisementEventType AdvertisementHandler::GetAdEventType(const std::string& n
     return AdNameTables::eventType(name);
 }
 
-AdvertisementType AdvertisementHandler::GetAdType(const std::string& name) const { return AdNameTables::adType(name); }
+AdvertisementType AdvertisementHandler::GetAdType(const std::string& name) const {
+    return AdNameTables::adType(name);
+}
 
-const AdvertisementEvent* AdvertisementHandler::GetAdvertisementEventWithType(AdvertisementEventType type) const {
+const AdvertisementEvent*
+AdvertisementHandler::GetAdvertisementEventWithType(AdvertisementEventType type) const {
     for (const auto& event : AdEvents)
         if (event.DefinedName == type) return &event;
     return nullptr;
@@ -225,7 +229,8 @@ bool AdvertisementHandler::TestExistanceIconAdAtAdEvent(AdvertisementEventType t
 }
 
 void AdvertisementHandler::ShowAllAds() const {
-    for (const auto& event : AdEvents) event.GetRandomAdTypeShownThisTime();
+    for (const auto& event : AdEvents)
+        event.GetRandomAdTypeShownThisTime();
 }
 
 // [node helpers] ---------------------------------------------------------------------------------
@@ -237,7 +242,7 @@ std::string AdvertisementHandler::GetNamedTagFromNodeList(const std::vector<pugi
 }
 
 std::optional<std::string> AdvertisementHandler::GetValueFromInnerNode(pugi::xml_node advertisementId,
-                                                                        const std::string& key) {
+                                                                       const std::string& key) {
     return AdSettingsReader::identifierValue(advertisementId, key);
 }
 

@@ -11,9 +11,9 @@
 #include "AdvertisementEvent.h"
 #include "AdvertisementEventType.h"
 #include "AdvertisementType.h"
-
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Routine.h"
+#include "engine/net/WebRequest.h"
 
 #include <pugixml.hpp>
 
@@ -57,9 +57,9 @@ public:
     static std::string GetAdSettingsAssetsFilePath();
     /// The built-in document.
     static const std::string& GetFileXMLData();
-    /// Server addresses of the document by package and by brand (empty server: offline).
-    static std::string packageDocumentAddress();
-    static std::string brandDocumentAddress(const std::string& brandName);
+    /// Server paths of the document by package and by brand; the names are percent-encoded.
+    static std::string packageDocumentPath();
+    static std::string brandDocumentPath(const std::string& brandName);
 
     AdvertisementEventType GetAdEventType(const std::string& name) const;
     AdvertisementType GetAdType(const std::string& name) const;
@@ -71,8 +71,13 @@ public:
     /// Runs the choice once for every event (a test aid; it advances the skip counters).
     void ShowAllAds() const;
 
-    static std::string GetNamedTagFromNodeList(const std::vector<pugi::xml_node>& elements, const char* attribute);
-    static std::optional<std::string> GetValueFromInnerNode(pugi::xml_node advertisementId, const std::string& key);
+    /// Timeouts and size cap of the two document downloads.
+    inline static engine::ProcessStatic<engine::net::RequestOptions> DownloadOptions;
+
+    static std::string GetNamedTagFromNodeList(const std::vector<pugi::xml_node>& elements,
+                                               const char* attribute);
+    static std::optional<std::string> GetValueFromInnerNode(pugi::xml_node advertisementId,
+                                                            const std::string& key);
     static int GetAdvertisementTypeNodesCountInNodes(pugi::xml_node parent);
 
 private:

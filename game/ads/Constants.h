@@ -11,7 +11,8 @@ namespace game {
 class Constants {
 public:
     inline static engine::ProcessStatic<std::string> AppID{std::string("app7c3e91a04f5b28d6e1")};
-    inline static engine::ProcessStatic<std::string> InterstitialZoneID{std::string("vz2b8f4d61c09e7a35f4b1c8")};
+    inline static engine::ProcessStatic<std::string> InterstitialZoneID{
+        std::string("vz2b8f4d61c09e7a35f4b1c8")};
     inline static engine::ProcessStatic<std::string> CurrencyZoneID{std::string("vz91d0c47e2a6f83b5d7")};
     inline static engine::ProcessStatic<std::string> BannerZoneID{std::string("vz5e2a7c19f04b6d83a2")};
     static constexpr const char* GameControllerTag = "GameController";

@@ -6,8 +6,8 @@
 namespace game {
 
 struct IconAd {
-    std::string IconURL;       // address of the icon image
-    std::string PlayStoreURL;  // link opened when the icon is tapped
+    std::string IconURL;      // address of the icon image
+    std::string PlayStoreURL; // link opened when the icon is tapped
 };
 
 } // namespace game

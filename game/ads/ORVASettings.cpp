@@ -5,10 +5,7 @@
 namespace game {
 
 ORVASettings& ORVASettings::Instance() {
-    auto& current = instance.get();
-    if (!current) current = fromResource(cbSettingsAssetName);
-    if (!current) current = std::make_shared<ORVASettings>();
-    return *current;
+    return state::SettingsAsset::instanceOf(instance.get());
 }
 
 std::shared_ptr<ORVASettings> ORVASettings::fromResource(const char* resourceName) {

@@ -5,7 +5,6 @@
 // field names. The ad settings document and the brand document change it in memory only.
 
 #include "ApplicationBrand.h"
-
 #include "engine/core/ProcessStatic.h"
 
 #include <memory>
@@ -14,30 +13,30 @@
 namespace game {
 
 // Every identifier field, in declaration order: X(field, value of a fresh asset).
-#define SD_ORVA_STRING_FIELDS(X)                                                                           \
-    X(ANDROID_PACKAGE, "ANDROID_PACKAGE")                                                                  \
-    X(NAME, "NAME")                                                                                        \
-    X(BUNDLE_VERSION, "BUNDLE_VERSION")                                                                    \
-    X(FLURRY_API_ANDROID, "FLURRY_API_ANDROID")                                                            \
-    X(UNITY_ADS_ANDROID, "UNITY_ADS_ANDROID")                                                              \
-    X(UNITY_PROJECT_ID_ANDROID, "UNITY_ADS_ANDROID")                                                       \
-    X(AD_UNIT_ID_ANDROID, "AD_UNIT_ID_ANDROID")                                                            \
-    X(AD_UNIT_ID_INTERSTETIAL_ANDROID, "AD_UNIT_ID_INTERSTETIAL_ANDROID")                                  \
-    X(VUNGLE_APP_ID_ANDROID, "VUNGLE_APP_ID_ANDROID")                                                      \
-    X(VUNGLE_PLACEMENT_REFERENCE_ID_ANDROID, "VUNGLE_PLACEMENT_REFERENCE_ID_ANDROID")                      \
-    X(VUNGLE_APP_ID_IOS, "VUNGLE_APP_ID_IOS")                                                              \
-    X(VUNGLE_PLACEMENT_REFERENCE_ID_IOS, "VUNGLE_PLACEMENT_REFERENCE_ID_IOS")                              \
-    X(ADCOLONY_APP_ID_ANDROID, "ADCOLONY_APP_ID_ANDROID")                                                  \
-    X(ADCOLONY_APP_ID_IOS, "ADCOLONY_APP_ID_IOS")                                                          \
-    X(ADCOLONY_APP_ZONE_ID_ANDROID, "ADCOLONY_APP_ZONE_ID_ANDROID")                                        \
-    X(ADCOLONY_APP_ZONE_ID_IOS, "ADCOLONY_APP_ZONE_ID_IOS")                                                \
-    X(IOS_APP_ID, "IOS_APP_ID")                                                                            \
-    X(FLURRY_API_IOS, "FLURRY_API_IOS")                                                                    \
-    X(UNITY_ADS_IOS, "UNITY_ADS_IOS")                                                                      \
-    X(AD_UNIT_ID_IOS, "AD_UNIT_ID_IOS")                                                                    \
-    X(AD_UNIT_ID_INTERSTETIAL_IOS, "AD_UNIT_ID_INTERSTETIAL_IOS")                                          \
-    X(UNITY_PROJECT_ID_IOS, "UNITY_ADS_ANDROID")                                                           \
-    X(GOOGLE_ANALYTICS_TRACKER_ID_IOS, "GOOGLE_ANALYTICS_TRACKER_ID_IOS")                                  \
+#define SD_ORVA_STRING_FIELDS(X)                                                                             \
+    X(ANDROID_PACKAGE, "ANDROID_PACKAGE")                                                                    \
+    X(NAME, "NAME")                                                                                          \
+    X(BUNDLE_VERSION, "BUNDLE_VERSION")                                                                      \
+    X(FLURRY_API_ANDROID, "FLURRY_API_ANDROID")                                                              \
+    X(UNITY_ADS_ANDROID, "UNITY_ADS_ANDROID")                                                                \
+    X(UNITY_PROJECT_ID_ANDROID, "UNITY_ADS_ANDROID")                                                         \
+    X(AD_UNIT_ID_ANDROID, "AD_UNIT_ID_ANDROID")                                                              \
+    X(AD_UNIT_ID_INTERSTETIAL_ANDROID, "AD_UNIT_ID_INTERSTETIAL_ANDROID")                                    \
+    X(VUNGLE_APP_ID_ANDROID, "VUNGLE_APP_ID_ANDROID")                                                        \
+    X(VUNGLE_PLACEMENT_REFERENCE_ID_ANDROID, "VUNGLE_PLACEMENT_REFERENCE_ID_ANDROID")                        \
+    X(VUNGLE_APP_ID_IOS, "VUNGLE_APP_ID_IOS")                                                                \
+    X(VUNGLE_PLACEMENT_REFERENCE_ID_IOS, "VUNGLE_PLACEMENT_REFERENCE_ID_IOS")                                \
+    X(ADCOLONY_APP_ID_ANDROID, "ADCOLONY_APP_ID_ANDROID")                                                    \
+    X(ADCOLONY_APP_ID_IOS, "ADCOLONY_APP_ID_IOS")                                                            \
+    X(ADCOLONY_APP_ZONE_ID_ANDROID, "ADCOLONY_APP_ZONE_ID_ANDROID")                                          \
+    X(ADCOLONY_APP_ZONE_ID_IOS, "ADCOLONY_APP_ZONE_ID_IOS")                                                  \
+    X(IOS_APP_ID, "IOS_APP_ID")                                                                              \
+    X(FLURRY_API_IOS, "FLURRY_API_IOS")                                                                      \
+    X(UNITY_ADS_IOS, "UNITY_ADS_IOS")                                                                        \
+    X(AD_UNIT_ID_IOS, "AD_UNIT_ID_IOS")                                                                      \
+    X(AD_UNIT_ID_INTERSTETIAL_IOS, "AD_UNIT_ID_INTERSTETIAL_IOS")                                            \
+    X(UNITY_PROJECT_ID_IOS, "UNITY_ADS_ANDROID")                                                             \
+    X(GOOGLE_ANALYTICS_TRACKER_ID_IOS, "GOOGLE_ANALYTICS_TRACKER_ID_IOS")                                    \
     X(GOOGLE_ANALYTICS_TRACKER_ID_ANDROID, "GOOGLE_ANALYTICS_TRACKER_ID_ANDROID")
 
 class ORVASettings {
@@ -57,14 +56,22 @@ public:
     /// The single asset; loaded on first use, never empty.
     static ORVASettings& Instance();
 
-#define SD_ORVA_ACCESSORS(field, initial)                                                                  \
-    static const std::string& get##field() { return Instance().field; }                                    \
-    static void Set##field(std::string value) { Instance().field = std::move(value); }
+#define SD_ORVA_ACCESSORS(field, initial)                                                                    \
+    static const std::string& get##field() {                                                                 \
+        return Instance().field;                                                                             \
+    }                                                                                                        \
+    static void Set##field(std::string value) {                                                              \
+        Instance().field = std::move(value);                                                                 \
+    }
     SD_ORVA_STRING_FIELDS(SD_ORVA_ACCESSORS)
 #undef SD_ORVA_ACCESSORS
 
-    static float getAD_SHOW_DELAY() { return Instance().AD_SHOW_DELAY; }
-    static void SetAD_SHOW_DELAY(float seconds) { Instance().AD_SHOW_DELAY = seconds; }
+    static float getAD_SHOW_DELAY() {
+        return Instance().AD_SHOW_DELAY;
+    }
+    static void SetAD_SHOW_DELAY(float seconds) {
+        Instance().AD_SHOW_DELAY = seconds;
+    }
 
     /// Copies the seven fields into the asset's own record, which stays the same object.
     static void SetApplicationBrand(const ApplicationBrand& brand);

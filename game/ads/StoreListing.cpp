@@ -6,7 +6,8 @@
 namespace game {
 
 std::string StoreListing::url() {
-    return "https://play.google.com/store/apps/details?id=" + UrlText::encodeComponent(ORVASettings::getANDROID_PACKAGE());
+    return "https://play.google.com/store/apps/details?id=" +
+           UrlText::encodeComponent(ORVASettings::getANDROID_PACKAGE());
 }
 
 } // namespace game

@@ -1,11 +1,9 @@
 #include "RatingDialogueHandler.h"
 
 #include "RatingSystem.h"
-
+#include "engine/core/Engine.h"
 #include "game/ads/StoreListing.h"
 #include "game/state/PrefKeys.h"
-
-#include "engine/core/Engine.h"
 
 namespace game {
 

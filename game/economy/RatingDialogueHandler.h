@@ -3,7 +3,6 @@
 // its three buttons. Type says which trigger opened it.
 
 #include "RatingDialogueType.h"
-
 #include "engine/core/Component.h"
 
 namespace game {

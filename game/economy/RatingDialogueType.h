@@ -15,10 +15,14 @@ enum class RatingDialogueType : std::int32_t {
 
 inline std::string_view nameOf(RatingDialogueType type) {
     switch (type) {
-    case RatingDialogueType::None: return "None";
-    case RatingDialogueType::DayBased: return "DayBased";
-    case RatingDialogueType::LaunchCountBased: return "LaunchCountBased";
-    case RatingDialogueType::EventBaseds: return "EventBaseds";
+    case RatingDialogueType::None:
+        return "None";
+    case RatingDialogueType::DayBased:
+        return "DayBased";
+    case RatingDialogueType::LaunchCountBased:
+        return "LaunchCountBased";
+    case RatingDialogueType::EventBaseds:
+        return "EventBaseds";
     }
     return "Unknown";
 }

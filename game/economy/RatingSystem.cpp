@@ -1,11 +1,9 @@
 #include "RatingSystem.h"
 
 #include "RatingDialogueHandler.h"
-
+#include "engine/core/Engine.h"
 #include "game/state/DateTimeText.h"
 #include "game/state/PrefKeys.h"
-
-#include "engine/core/Engine.h"
 
 #include <limits>
 
@@ -55,7 +53,8 @@ void RatingSystem::start() {
         keys::DayBasedRatingTimeStart.set(DateTimeText::format(now));
     } else {
         // A text that does not parse counts as the earliest date: the hours become enormous.
-        HoursSinceLastLaunch = static_cast<float>(DateTimeText::hoursBetween(DateTimeText::parseOrEarliest(lastLaunch), now));
+        HoursSinceLastLaunch =
+            static_cast<float>(DateTimeText::hoursBetween(DateTimeText::parseOrEarliest(lastLaunch), now));
         HoursSinceDayBasedRatingStarted =
             static_cast<float>(DateTimeText::hoursBetween(DateTimeText::parseOrEarliest(dayStart), now));
     }
@@ -107,7 +106,8 @@ void RatingSystem::EventDidOccur(const std::string& eventName) {
         const auto counter = keys::RatingEventCount(eventName);
         const std::int32_t count = oneMore(counter.get());
         counter.set(count);
-        Debug::log("Events Occured ", count, " Total Events To Occor ", watched.RateEventLimit, " Event Name is ", eventName);
+        Debug::log("Events Occured ", count, " Total Events To Occor ", watched.RateEventLimit,
+                   " Event Name is ", eventName);
         if (count >= watched.RateEventLimit) {
             counter.set(0);
             Debug::log("Showing Event Based Rating Dialogue");
@@ -139,14 +139,18 @@ void RatingSystem::ResetDayBasedRatingTimeStart() {
     keys::DayBasedRatingTimeStart.set(DateTimeText::format(DateTimeText::now()));
 }
 
-void RatingSystem::ResetLaunchCount() { keys::LaunchedCount.set(0); }
+void RatingSystem::ResetLaunchCount() {
+    keys::LaunchedCount.set(0);
+}
 
 void RatingSystem::StartDayBasedRatingRemindMeLatter() {
     ResetDayBasedRatingTimeStart();
     keys::DayBasedRatingRemindMeLatterStarted.set(1);
 }
 
-void RatingSystem::StopDayBasedRatingRemindMeLatter() { keys::DayBasedRatingRemindMeLatterStarted.set(0); }
+void RatingSystem::StopDayBasedRatingRemindMeLatter() {
+    keys::DayBasedRatingRemindMeLatterStarted.set(0);
+}
 
 void RatingSystem::StopDayBasedRatingRemindMeLatterAndReset() {
     ResetDayBasedRatingTimeStart();
@@ -158,13 +162,17 @@ void RatingSystem::StartLaunchCountRemindMeLatter() {
     keys::LaunchCountRemindMeLatterStarted.set(1);
 }
 
-void RatingSystem::StopLaunchCountRemindMeLatter() { keys::LaunchCountRemindMeLatterStarted.set(0); }
+void RatingSystem::StopLaunchCountRemindMeLatter() {
+    keys::LaunchCountRemindMeLatterStarted.set(0);
+}
 
 void RatingSystem::StopLaunchCountRemindMeLatterAndReset() {
     ResetLaunchCount();
     keys::LaunchCountRemindMeLatterStarted.set(0);
 }
 
-void RatingSystem::ResetEventWithEventName(const std::string& eventName) { keys::RatingEventCount(eventName).set(0); }
+void RatingSystem::ResetEventWithEventName(const std::string& eventName) {
+    keys::RatingEventCount(eventName).set(0);
+}
 
 } // namespace game

@@ -7,7 +7,6 @@
 #include "ConditionType.h"
 #include "RateEvent.h"
 #include "RatingDialogueType.h"
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessStatic.h"

@@ -7,16 +7,17 @@
 namespace game {
 
 engine::PrefabRef ratingDialoguePrefab() {
-    static const engine::PrefabRef prefab = engine::makePrefab("RatingDialogue", [](engine::GameObject& root) {
-        auto& handler = root.addComponent<RatingDialogueHandler>();
-        auto addButton = [&](const char* name, void (RatingDialogueHandler::*press)()) {
-            auto& button = engine::GameObject::create(name, &root).addComponent<DialogueButton>();
-            button.onClick.connect(handler, press);
-        };
-        addButton("RateButton", &RatingDialogueHandler::RateButtonPressed);
-        addButton("NotNowButton", &RatingDialogueHandler::NotNowButtonPressed);
-        addButton("RemindMeLatterButton", &RatingDialogueHandler::RemindMeLatterButtonPressed);
-    });
+    static const engine::PrefabRef prefab =
+        engine::makePrefab("RatingDialogue", [](engine::GameObject& root) {
+            auto& handler = root.addComponent<RatingDialogueHandler>();
+            auto addButton = [&](const char* name, void (RatingDialogueHandler::*press)()) {
+                auto& button = engine::GameObject::create(name, &root).addComponent<DialogueButton>();
+                button.onClick.connect(handler, press);
+            };
+            addButton("RateButton", &RatingDialogueHandler::RateButtonPressed);
+            addButton("NotNowButton", &RatingDialogueHandler::NotNowButtonPressed);
+            addButton("RemindMeLatterButton", &RatingDialogueHandler::RemindMeLatterButtonPressed);
+        });
     return prefab;
 }
 

@@ -47,7 +47,8 @@ std::optional<std::time_t> DateTimeText::parse(std::string_view text) {
     std::tm local{};
     const char* end = ::strptime_l(copy.c_str(), kGeneralForm, &local, locale.get());
     if (!end) return std::nullopt;
-    while (*end == ' ' || *end == '\t') ++end;
+    while (*end == ' ' || *end == '\t')
+        ++end;
     if (*end != '\0') return std::nullopt;
     local.tm_isdst = -1;
     std::time_t when = std::mktime(&local);

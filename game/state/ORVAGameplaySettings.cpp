@@ -1,7 +1,6 @@
 #include "ORVAGameplaySettings.h"
 
 #include "SettingsAsset.h"
-
 #include "engine/core/Log.h"
 
 namespace game {
@@ -25,10 +24,7 @@ ProductInfo readProduct(pugi::xml_node node) {
 } // namespace
 
 ORVAGameplaySettings& ORVAGameplaySettings::Instance() {
-    auto& current = instance.get();
-    if (!current) current = fromResource(cbSettingsAssetName);
-    if (!current) current = std::make_shared<ORVAGameplaySettings>();
-    return *current;
+    return state::SettingsAsset::instanceOf(instance.get());
 }
 
 std::shared_ptr<ORVAGameplaySettings> ORVAGameplaySettings::fromResource(const char* resourceName) {
@@ -60,8 +56,9 @@ std::shared_ptr<ORVAGameplaySettings> ORVAGameplaySettings::fromResource(const c
     // The store looks a record up by its ProductId as an index: say so when the asset disagrees.
     for (std::size_t i = 0; i < settings->Products.size(); ++i) {
         if (settings->Products[i].ProductId != static_cast<std::int32_t>(i)) {
-            engine::Debug::logWarning("Settings asset '", resourceName, "': product '", settings->Products[i].ProductName,
-                                      "' at position ", i, " has ProductId ", settings->Products[i].ProductId);
+            engine::Debug::logWarning("Settings asset '", resourceName, "': product '",
+                                      settings->Products[i].ProductName, "' at position ", i,
+                                      " has ProductId ", settings->Products[i].ProductId);
         }
     }
     return settings;
@@ -69,12 +66,14 @@ std::shared_ptr<ORVAGameplaySettings> ORVAGameplaySettings::fromResource(const c
 
 std::vector<ProductInfo>& ORVAGameplaySettings::getProducts() {
     auto& products = Instance().Products;
-    for (auto& product : products) product.RefreshPurchasedCount();
+    for (auto& product : products)
+        product.RefreshPurchasedCount();
     return products;
 }
 
 void ORVAGameplaySettings::RefreshProductIds() {
-    for (std::size_t i = 0; i < Products.size(); ++i) Products[i].ProductId = static_cast<std::int32_t>(i);
+    for (std::size_t i = 0; i < Products.size(); ++i)
+        Products[i].ProductId = static_cast<std::int32_t>(i);
 }
 
 } // namespace game

@@ -4,7 +4,6 @@
 // resource "GameplaySettings"; a missing or unreadable resource gives a blank asset with defaults.
 
 #include "ProductInfo.h"
-
 #include "engine/core/ProcessStatic.h"
 
 #include <cstdint>
@@ -54,7 +53,9 @@ public:
     static std::int32_t getTargetFrameRate() { return Instance().TargetFrameRate; }
     static std::int32_t getTotalNoOfLevels() { return Instance().TotalLevels; }
     static std::int32_t getvSyncType() { return static_cast<std::int32_t>(Instance().vSync); }
-    static std::int32_t getButtonsTypeInLevelSelectionIndex() { return Instance().ButtonsTypeInLevelSelectionIndex; }
+    static std::int32_t getButtonsTypeInLevelSelectionIndex() {
+        return Instance().ButtonsTypeInLevelSelectionIndex;
+    }
     static bool getAlwaysShowDailyRewardOnStart() { return Instance().AlwaysShowDailyRewardOnStart; }
     static float getHoursToCheckBeforeNextReward() { return Instance().HoursToCheckBeforeNextReward; }
     static bool getDailyRewardsAllowed() { return Instance().DailyRewards; }

@@ -12,8 +12,7 @@
 namespace game::state {
 
 /// `Name` is std::string_view for the catalogue's constants and std::string for family keys.
-template <class Name>
-struct BasicIntKey {
+template <class Name> struct BasicIntKey {
     Name name;
     std::int32_t fallback = 0;
 
@@ -24,8 +23,7 @@ struct BasicIntKey {
     bool isPresent() const { return engine::prefs().hasKey(name); }
 };
 
-template <class Name>
-struct BasicFloatKey {
+template <class Name> struct BasicFloatKey {
     Name name;
     float fallback = 0.0f;
 
@@ -34,8 +32,7 @@ struct BasicFloatKey {
     bool isPresent() const { return engine::prefs().hasKey(name); }
 };
 
-template <class Name>
-struct BasicStringKey {
+template <class Name> struct BasicStringKey {
     Name name;
 
     std::string get() const { return engine::prefs().getString(name); }

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void ProductInfo::RefreshPurchasedCount() { PurchasedCount = state::keys::Product(ProductId).get(); }
+void ProductInfo::RefreshPurchasedCount() {
+    PurchasedCount = state::keys::Product(ProductId).get();
+}
 
 } // namespace game

@@ -1,24 +1,26 @@
 #include "SettingsAsset.h"
 
 #include "NumberText.h"
-
 #include "engine/core/Engine.h"
 
 namespace game::state {
 
-std::unique_ptr<pugi::xml_document> SettingsAsset::load(std::string_view resourceName, std::string_view className) {
+std::unique_ptr<pugi::xml_document> SettingsAsset::load(std::string_view resourceName,
+                                                        std::string_view className) {
     std::optional<std::string> text = engine::resources().loadText(resourceName);
     if (!text) return nullptr;
     auto document = std::make_unique<pugi::xml_document>();
     pugi::xml_parse_result parsed = document->load_buffer(text->data(), text->size());
     if (!parsed) {
-        engine::Debug::logWarning("Settings asset '", resourceName, "' is not readable XML (", parsed.description(),
-                                  " at offset ", parsed.offset, "); using the defaults");
+        engine::Debug::logWarning("Settings asset '", resourceName, "' is not readable XML (",
+                                  parsed.description(), " at offset ", parsed.offset,
+                                  "); using the defaults");
         return nullptr;
     }
     if (className != document->document_element().name()) {
-        engine::Debug::logWarning("Settings asset '", resourceName, "' holds a '", document->document_element().name(),
-                                  "', not a '", className, "'; using the defaults");
+        engine::Debug::logWarning("Settings asset '", resourceName, "' holds a '",
+                                  document->document_element().name(), "', not a '", className,
+                                  "'; using the defaults");
         return nullptr;
     }
     return document;

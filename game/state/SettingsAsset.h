@@ -18,7 +18,16 @@ class SettingsAsset {
 public:
     /// The resource `resourceName` parsed, when it exists, is well-formed and its root element is
     /// `className`; nothing otherwise (a missing resource silently, the others with a warning).
-    static std::unique_ptr<pugi::xml_document> load(std::string_view resourceName, std::string_view className);
+    static std::unique_ptr<pugi::xml_document> load(std::string_view resourceName,
+                                                    std::string_view className);
+
+    /// The single asset of a settings class: loaded from its resource on first use, a blank one
+    /// with the defaults when that yields nothing. `slot` is the class's process-wide instance.
+    template <class T> static T& instanceOf(std::shared_ptr<T>& slot) {
+        if (!slot) slot = T::fromResource(T::cbSettingsAssetName);
+        if (!slot) slot = std::make_shared<T>();
+        return *slot;
+    }
 
     SettingsAsset(pugi::xml_node node, std::string_view assetName) : m_node(node), m_assetName(assetName) {}
 
@@ -30,7 +39,8 @@ public:
 
     /// An enumeration field, written as a member name or its number.
     template <class E>
-    void readEnum(const char* field, E& out, std::initializer_list<std::pair<std::string_view, E>> members) const {
+    void readEnum(const char* field, E& out,
+                  std::initializer_list<std::pair<std::string_view, E>> members) const {
         pugi::xml_node child = m_node.child(field);
         if (!child) return;
         std::string_view text = child.text().get();

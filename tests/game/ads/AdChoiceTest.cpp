@@ -1,8 +1,6 @@
 #include "AdsTestSupport.h"
-
 #include "game/ads/AdvertisementHandler.h"
 #include "game/state/PrefKeys.h"
-
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +26,8 @@ protected:
     }
     std::map<Ad, int> draws(AdvertisementHandler& handler, Event type, int count) {
         std::map<Ad, int> shares;
-        for (int i = 0; i < count; ++i) ++shares[handler.GetAdTypeToShowAtAdEvent(type)];
+        for (int i = 0; i < count; ++i)
+            ++shares[handler.GetAdTypeToShowAtAdEvent(type)];
         return shares;
     }
 };
@@ -37,7 +36,7 @@ TEST_F(AdChoiceTest, SkipCountsHoldBackOccurrencesAcrossRestarts) {
     const std::string body = event("GameComplete", 2, {{"Admob", 1}});
     std::vector<Ad> seen;
     for (int occurrence = 1; occurrence <= 6; ++occurrence) {
-        if (occurrence == 5) restart();  // the count goes on where it stood
+        if (occurrence == 5) restart(); // the count goes on where it stood
         seen.push_back(handlerWith(body).GetAdTypeToShowAtAdEvent(Event::GameComplete));
     }
     EXPECT_EQ(seen, (std::vector<Ad>{Ad::NONE, Ad::NONE, Ad::Admob, Ad::NONE, Ad::NONE, Ad::Admob}));
@@ -47,9 +46,10 @@ TEST_F(AdChoiceTest, SkipCountsHoldBackOccurrencesAcrossRestarts) {
 }
 
 TEST_F(AdChoiceTest, DrawsFollowTheWeights) {
-    auto& handler = handlerWith(event("GameFail", -1, {{"UnityAd", 70}, {"Vungle", 30}}) +
-                                event("GamePause", 0, {{"UnityAd", 0}, {"Admob", 0}}) +
-                                event("GameplayHome", 0, {{"AdColony", 30}, {"Vungle", 0}, {"AppLovin", 20}}));
+    auto& handler =
+        handlerWith(event("GameFail", -1, {{"UnityAd", 70}, {"Vungle", 30}}) +
+                    event("GamePause", 0, {{"UnityAd", 0}, {"Admob", 0}}) +
+                    event("GameplayHome", 0, {{"AdColony", 30}, {"Vungle", 0}, {"AppLovin", 20}}));
     auto fail = draws(handler, Event::GameFail, 4000);
     EXPECT_NEAR(fail[Ad::UnityAd] / 4000.0, 0.7, 0.03);
     EXPECT_EQ(fail[Ad::UnityAd] + fail[Ad::Vungle], 4000) << "no SkipCount: every occurrence draws";
@@ -81,8 +81,9 @@ TEST_F(AdChoiceTest, IconAdsAreNeverInterstitials) {
 }
 
 TEST_F(AdChoiceTest, TheFirstEventOfATypeDecides) {
-    auto& handler = handlerWith(event("gamecomplete", 0, {{"AdColony", 1}}) + event("GameComplete", 0, {{"Vungle", 1}}) +
-                                event("SomethingNew", 0, {{"Admob", 1}}) + event("GamePause", 1, {{"Admob", 1}}));
+    auto& handler =
+        handlerWith(event("gamecomplete", 0, {{"AdColony", 1}}) + event("GameComplete", 0, {{"Vungle", 1}}) +
+                    event("SomethingNew", 0, {{"Admob", 1}}) + event("GamePause", 1, {{"Admob", 1}}));
     EXPECT_EQ(draws(handler, Event::GameComplete, 20)[Ad::AdColony], 20);
     EXPECT_EQ(handler.AdEvents[2].DefinedName, Event::Default);
     EXPECT_EQ(handler.GetAdTypeToShowAtAdEvent(Event::GameStart), Ad::NONE);

@@ -1,10 +1,8 @@
 // Thousands of damaged and hostile documents through the reader: each one is read or rejected
 // with a reason, never a crash, a hang or a model that breaks the draw's invariants.
 #include "AdsTestSupport.h"
-
 #include "game/ads/AdSettingsReader.h"
 #include "game/ads/AdvertisementHandler.h"
-
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +14,8 @@ namespace {
 using game::AdSettingsReader;
 
 std::string shippedDocument() {
-    return ads_test::readFile(std::filesystem::path(SD_SOURCE_DIR) / "server/advertisement_settings/com.stuntdrive.game.xml");
+    return ads_test::readFile(std::filesystem::path(SD_SOURCE_DIR) /
+                              "server/advertisement_settings/com.stuntdrive.game.xml");
 }
 
 // The invariants every accepted model keeps.
@@ -59,12 +58,14 @@ TEST(AdDocumentRobustnessTest, MutatedDocumentsAreReadOrRejected) {
     auto pick = [&rng](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
     Outcome outcome;
 
-    for (int i = 0; i < 1500; ++i) check(seed.substr(0, pick(seed.size())), "truncation " + std::to_string(i), outcome);
+    for (int i = 0; i < 1500; ++i)
+        check(seed.substr(0, pick(seed.size())), "truncation " + std::to_string(i), outcome);
 
     for (int i = 0; i < 2500; ++i) {
         std::string text = seed;
         const int flips = 1 + static_cast<int>(pick(8));
-        for (int f = 0; f < flips; ++f) text[pick(text.size())] = static_cast<char>(pick(256));
+        for (int f = 0; f < flips; ++f)
+            text[pick(text.size())] = static_cast<char>(pick(256));
         check(text, "byte flips " + std::to_string(i), outcome);
     }
 
@@ -104,21 +105,28 @@ TEST(AdDocumentRobustnessTest, HostileShapesAreHandled) {
                            "\"><Percentage>1</Percentage></AdvertisementType></Advertisement>"),
         ads_test::document("<AdShowDelay Value=\"" + huge + "\"/>" + event),
         laughs + "<r><ApplicationBrandName Value=\"&d;&d;&d;&d;\"/>" + event + "</r>",
-        "<!DOCTYPE r SYSTEM \"file:///etc/passwd\"><r><ApplicationBrandName Value=\"&xxe;\"/>" + event + "</r>",
+        "<!DOCTYPE r SYSTEM \"file:///etc/passwd\"><r><ApplicationBrandName Value=\"&xxe;\"/>" + event +
+            "</r>",
         ads_test::document("<ApplicationBrandName Value=\"&#0;&#x110000;&#xD800;&unknown;&amp\"/>" + event),
-        ads_test::document("<Advertisement Name=\"a\" Name=\"b\"><AdvertisementType Name=\"Admob\"><Percentage>1</Percentage></AdvertisementType></Advertisement>"),
-        ads_test::document(ads_test::event("GameComplete", 0, {{"Admob", 2147483647}, {"Vungle", 2147483647}})),
-        ads_test::document("<Advertisement Name=\"GameComplete\"><SkipCount>-2147483648</SkipCount><AdvertisementType Name=\"Admob\"><Percentage>-2147483648</Percentage></AdvertisementType></Advertisement>"),
+        ads_test::document("<Advertisement Name=\"a\" Name=\"b\"><AdvertisementType "
+                           "Name=\"Admob\"><Percentage>1</Percentage></AdvertisementType></Advertisement>"),
+        ads_test::document(
+            ads_test::event("GameComplete", 0, {{"Admob", 2147483647}, {"Vungle", 2147483647}})),
+        ads_test::document(
+            "<Advertisement Name=\"GameComplete\"><SkipCount>-2147483648</SkipCount><AdvertisementType "
+            "Name=\"Admob\"><Percentage>-2147483648</Percentage></AdvertisementType></Advertisement>"),
         std::string("<r>\0<x/></r>", 12),
         "\xEF\xBB\xBF<r/>",
         "\xFF\xFE<\0r\0/\0>\0",
         "",
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i) check(cases[i], "hostile shape " + std::to_string(i), outcome);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        check(cases[i], "hostile shape " + std::to_string(i), outcome);
 
     // Thousands of events, candidates and icons: bounded work, and the model holds them all.
     std::string many;
-    for (int i = 0; i < 20000; ++i) many += event;
+    for (int i = 0; i < 20000; ++i)
+        many += event;
     auto result = AdSettingsReader::readText(ads_test::document(many));
     ASSERT_TRUE(result.model);
     EXPECT_EQ(result.model->AdEvents.size(), 20000u);

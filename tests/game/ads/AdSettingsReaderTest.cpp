@@ -10,7 +10,9 @@ using game::AdSettingsReader;
 using game::AdvertisementEventType;
 using game::AdvertisementType;
 
-AdSettingsReader::Result readDoc(const std::string& body) { return AdSettingsReader::readText("<Root>" + body + "</Root>"); }
+AdSettingsReader::Result readDoc(const std::string& body) {
+    return AdSettingsReader::readText("<Root>" + body + "</Root>");
+}
 
 const char* const kOneEvent =
     R"(<Advertisement Name="GameComplete"><AdvertisementType Name="Admob"><Percentage>1</Percentage></AdvertisementType></Advertisement>)";
@@ -22,40 +24,57 @@ TEST(AdSettingsReaderTest, RejectsEveryBrokenRuleAndNamesTheElement) {
         const char* reasonPart;
     };
     const Case cases[] = {
-        {"brand without Value", "<ApplicationBrandName/>", "ApplicationBrandName> lacks the mandatory attribute \"Value\""},
+        {"brand without Value", "<ApplicationBrandName/>",
+         "ApplicationBrandName> lacks the mandatory attribute \"Value\""},
         {"delay not decimal", R"(<AdShowDelay Value="soon"/>)", "AdShowDelay> holds \"soon\""},
-        {"icon delay without Value", "<AdvertisementIcons><DelayPerAd/></AdvertisementIcons>", "DelayPerAd> lacks"},
-        {"text among the icons", "<AdvertisementIcons><Icons>x<A/></Icons></AdvertisementIcons>", "holds a text where only elements"},
-        {"icon without Value", "<AdvertisementIcons><Icons><A><Icon/></A></Icons></AdvertisementIcons>", "Icon> lacks"},
-        {"event without Name", "<Advertisement/>", "<Root/Advertisement> lacks the mandatory attribute \"Name\""},
+        {"icon delay without Value", "<AdvertisementIcons><DelayPerAd/></AdvertisementIcons>",
+         "DelayPerAd> lacks"},
+        {"text among the icons", "<AdvertisementIcons><Icons>x<A/></Icons></AdvertisementIcons>",
+         "holds a text where only elements"},
+        {"icon without Value", "<AdvertisementIcons><Icons><A><Icon/></A></Icons></AdvertisementIcons>",
+         "Icon> lacks"},
+        {"event without Name", "<Advertisement/>",
+         "<Root/Advertisement> lacks the mandatory attribute \"Name\""},
         {"comment inside an event",
          R"(<Advertisement Name="GameFail"><!-- no --><AdvertisementType Name="Admob"><Percentage>1</Percentage></AdvertisementType></Advertisement>)",
          "holds a comment where only elements"},
-        {"candidate without Name", R"(<Advertisement Name="GameFail"><AdvertisementType><Percentage>1</Percentage></AdvertisementType></Advertisement>)",
+        {"candidate without Name",
+         R"(<Advertisement Name="GameFail"><AdvertisementType><Percentage>1</Percentage></AdvertisementType></Advertisement>)",
          "AdvertisementType> lacks the mandatory attribute"},
-        {"candidate without Percentage", R"(<Advertisement Name="GameFail"><AdvertisementType Name="Admob"/></Advertisement>)",
+        {"candidate without Percentage",
+         R"(<Advertisement Name="GameFail"><AdvertisementType Name="Admob"/></Advertisement>)",
          "lacks the mandatory child <Percentage>"},
         {"percentage not an integer",
          R"(<Advertisement Name="GameFail"><AdvertisementType Name="Admob"><Percentage>1.5</Percentage></AdvertisementType></Advertisement>)",
          "Percentage> holds \"1.5\", which is not a 32-bit integer"},
-        {"event without candidates", std::string(kOneEvent) + R"(<Advertisement Name="GameFail"><SkipCount>1</SkipCount></Advertisement>)",
+        {"event without candidates",
+         std::string(kOneEvent) +
+             R"(<Advertisement Name="GameFail"><SkipCount>1</SkipCount></Advertisement>)",
          "<Root/Advertisement[2]> (event \"GameFail\") has no <AdvertisementType>"},
         {"weights past 32 bits",
          R"(<Advertisement Name="GameFail"><AdvertisementType Name="Admob"><Percentage>2147483647</Percentage></AdvertisementType><AdvertisementType Name="Vungle"><Percentage>1</Percentage></AdvertisementType></Advertisement>)",
          "add up to more than 2147483647"},
-        {"failure stack entry without Name", "<FailureStack><AdvertisementType/></FailureStack>", "lacks the mandatory attribute \"Name\""},
+        {"failure stack entry without Name", "<FailureStack><AdvertisementType/></FailureStack>",
+         "lacks the mandatory attribute \"Name\""},
         {"text in a failure stack", "<FailureStack>Admob</FailureStack>", "FailureStack> holds a text"},
-        {"identifier entry without Name", "<AdvertisementIDs><AdvertisementID/></AdvertisementIDs>", "AdvertisementID> lacks"},
+        {"identifier entry without Name", "<AdvertisementIDs><AdvertisementID/></AdvertisementIDs>",
+         "AdvertisementID> lacks"},
         {"identifier without Value",
          R"(<AdvertisementIDs><AdvertisementID Name="Admob"><AdvertisementIDName Name="AdmobAdUnitBannerID"/></AdvertisementID></AdvertisementIDs>)",
          "lacks the mandatory child <Value>"},
-        {"update dialogue without Text", "<UpdateVersionDialogue><SkipCount>1</SkipCount></UpdateVersionDialogue>", "lacks the mandatory child <Text>"},
+        {"update dialogue without Text",
+         "<UpdateVersionDialogue><SkipCount>1</SkipCount></UpdateVersionDialogue>",
+         "lacks the mandatory child <Text>"},
         {"update version without Value",
-         "<UpdateVersionDialogue><SkipCount>1</SkipCount><Text>t</Text><LiveVersion/></UpdateVersionDialogue>", "LiveVersion> lacks"},
+         "<UpdateVersionDialogue><SkipCount>1</SkipCount><Text>t</Text><LiveVersion/></"
+         "UpdateVersionDialogue>",
+         "LiveVersion> lacks"},
         {"information version not decimal",
-         "<InformationDialogue><Text>t</Text><Heading>h</Heading><InformationVersion>v1</InformationVersion></InformationDialogue>",
+         "<InformationDialogue><Text>t</Text><Heading>h</Heading><InformationVersion>v1</"
+         "InformationVersion></InformationDialogue>",
          "InformationVersion> holds \"v1\""},
-        {"privacy without link", "<PrivacyDialogue><Text>t</Text></PrivacyDialogue>", "lacks the mandatory child <PrivacyURL>"},
+        {"privacy without link", "<PrivacyDialogue><Text>t</Text></PrivacyDialogue>",
+         "lacks the mandatory child <PrivacyURL>"},
     };
     for (const auto& c : cases) {
         auto result = readDoc(c.body);
@@ -91,7 +110,9 @@ TEST(AdSettingsReaderTest, EventsMapNamesIgnoringCaseAndLayRangesEndToEnd) {
         AdvertisementType type;
         int start, end;
     };
-    const Range ranges[] = {{AdvertisementType::Admob, 0, 70}, {AdvertisementType::Admob, 70, 100}, {AdvertisementType::NONE, 100, 100}};
+    const Range ranges[] = {{AdvertisementType::Admob, 0, 70},
+                            {AdvertisementType::Admob, 70, 100},
+                            {AdvertisementType::NONE, 100, 100}};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(events[0].Advertisements[i].Type, ranges[i].type) << i;
         EXPECT_EQ(events[0].Advertisements[i].RandomRangeStart, ranges[i].start) << i;
@@ -116,10 +137,14 @@ TEST(AdSettingsReaderTest, FailureStackSlotsFollowTheDocument) {
     using T = AdvertisementType;
     const Case cases[] = {
         {"none", "", {T::Vungle, T::UnityAd, T::AppLovin, T::AdColony, T::Admob}},
-        {"only empty ones", "<FailureStack/><FailureStack></FailureStack>", {T::Vungle, T::UnityAd, T::AppLovin, T::AdColony, T::Admob}},
-        {"another element leaves a slot at the end", R"(<FailureStack><Other/><AdvertisementType Name="Admob"/></FailureStack>)",
+        {"only empty ones",
+         "<FailureStack/><FailureStack></FailureStack>",
+         {T::Vungle, T::UnityAd, T::AppLovin, T::AdColony, T::Admob}},
+        {"another element leaves a slot at the end",
+         R"(<FailureStack><Other/><AdvertisementType Name="Admob"/></FailureStack>)",
          {T::Admob, T::NONE}},
-        {"spread over two", R"(<FailureStack><AdvertisementType Name="chartboost"/></FailureStack><X><FailureStack><AdvertisementType Name="Unknown"/></FailureStack></X>)",
+        {"spread over two",
+         R"(<FailureStack><AdvertisementType Name="chartboost"/></FailureStack><X><FailureStack><AdvertisementType Name="Unknown"/></FailureStack></X>)",
          {T::Chartboost, T::Admob}},
     };
     for (const auto& c : cases) {

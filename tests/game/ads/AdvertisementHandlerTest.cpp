@@ -1,10 +1,9 @@
-#include "AdsTestSupport.h"
-
-#include "game/ads/AdInitializer.h"
 #include "game/ads/AdvertisementHandler.h"
+
+#include "AdsTestSupport.h"
+#include "game/ads/AdInitializer.h"
 #include "game/ads/ORVASettings.h"
 #include "game/state/AtomicFile.h"
-
 #include "tests/support/ResourceDir.h"
 #include "tests/support/TestEngine.h"
 
@@ -44,8 +43,9 @@ TEST_F(AdvertisementHandlerTest, WithoutAReadableLocalCopyThePackagedCopyIsReadA
         if (*local) writeLocalCopy(local);
         AdvertisementHandler* handler = AdvertisementHandler::GetInstance();
         ASSERT_TRUE(handler);
-        EXPECT_TRUE(log().contains("No File Found At Persistance Storage... Trying To Save Assets File To Storage",
-                                   engine::LogLevel::Error));
+        EXPECT_TRUE(
+            log().contains("No File Found At Persistance Storage... Trying To Save Assets File To Storage",
+                           engine::LogLevel::Error));
         EXPECT_GE(handler->AdEvents.size(), 9u) << "the shipped packaged copy";
         EXPECT_EQ(handler->ApplicationBrandNameSTR, "TorqueTower");
         // The copy written back is a document the next start reads the same way.
@@ -62,20 +62,24 @@ TEST_F(AdvertisementHandlerTest, WithNothingToReadTheBuiltInDocumentServesFromTh
     restart();
     AdvertisementHandler* handler = AdvertisementHandler::GetInstance();
     ASSERT_TRUE(handler);
-    EXPECT_TRUE(log().contains("No File Found At Assets As Well... Trying To Save Hard Coded XML To Storage", engine::LogLevel::Error));
+    EXPECT_TRUE(log().contains("No File Found At Assets As Well... Trying To Save Hard Coded XML To Storage",
+                               engine::LogLevel::Error));
     EXPECT_TRUE(handler->AdEvents.empty());
-    EXPECT_EQ(handler->GetAdTypeToShowAtAdEvent(AdvertisementEventType::GameComplete), AdvertisementType::NONE);
+    EXPECT_EQ(handler->GetAdTypeToShowAtAdEvent(AdvertisementEventType::GameComplete),
+              AdvertisementType::NONE);
     EXPECT_TRUE(log().contains("No Ad Event With Type GameComplete Added. Please Ad One(If Required)"));
     EXPECT_EQ(handler->FailureStack, game::AdSettingsModel::defaultFailureStack());
     EXPECT_EQ(readFile(localCopyPath()), AdvertisementHandler::GetFileXMLData());
-    EXPECT_EQ(localCopyPath().filename(), "ANDROID_PACKAGE.xml") << "a missing identifiers asset names the file";
+    EXPECT_EQ(localCopyPath().filename(), "ANDROID_PACKAGE.xml")
+        << "a missing identifiers asset names the file";
 
     restart();
     handler = AdvertisementHandler::GetInstance();
     ASSERT_TRUE(handler);
     ASSERT_EQ(handler->AdEvents.size(), 4u);
     const char* names[] = {"GameComplete", "GameFail", "PlayButtonPress", "GameplayHome"};
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(handler->AdEvents[i].RawName, names[i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(handler->AdEvents[i].RawName, names[i]);
     EXPECT_EQ(handler->AdEvents[2].Advertisements[0].Type, AdvertisementType::Chartboost);
     EXPECT_EQ(handler->AdEvents[0].MaximumPercentage, 100);
 }
@@ -96,7 +100,8 @@ TEST_F(AdvertisementHandlerTest, OnlyADocumentThatIsReadReplacesTheLocalCopy) {
     writeLocalCopy(kLocalDocument);
     AdvertisementHandler* handler = AdvertisementHandler::GetInstance();
     ASSERT_TRUE(handler);
-    const char* refused[] = {"", "not xml at all", "<Test_SERVER><Advertisement Name=\"GameFail\"/></Test_SERVER>",
+    const char* refused[] = {"", "not xml at all",
+                             "<Test_SERVER><Advertisement Name=\"GameFail\"/></Test_SERVER>",
                              "<Test_SERVER><AdShowDelay Value=\"1,5\"/></Test_SERVER>"};
     for (const char* text : refused) {
         EXPECT_FALSE(handler->ReadFileFromXMLData(text)) << text;
@@ -131,7 +136,8 @@ TEST_F(AdvertisementHandlerTest, DocumentValuesReachTheAssetAndTheControllerOnly
         <InformationDialogue><Text>Hi</Text><Heading>News</Heading><InformationVersion>1.5</InformationVersion></InformationDialogue>)")));
     EXPECT_EQ(ORVASettings::getAD_UNIT_ID_ANDROID(), "ca-app-pub-9/9");
     EXPECT_EQ(ORVASettings::getAD_UNIT_ID_INTERSTETIAL_ANDROID(), interstitialBefore);
-    EXPECT_EQ(ORVASettings::getVUNGLE_APP_ID_ANDROID(), "5f3a9c0e7b21d4a8c6e90b12") << "an empty identifier changes nothing";
+    EXPECT_EQ(ORVASettings::getVUNGLE_APP_ID_ANDROID(), "5f3a9c0e7b21d4a8c6e90b12")
+        << "an empty identifier changes nothing";
     EXPECT_FLOAT_EQ(ORVASettings::getAD_SHOW_DELAY(), 12.5f);
     EXPECT_FLOAT_EQ(AdInitializer::DelayPerIconAd, 4.0f);
     ASSERT_EQ(AdInitializer::Icons.get().size(), 1u);
@@ -142,8 +148,9 @@ TEST_F(AdvertisementHandlerTest, DocumentValuesReachTheAssetAndTheControllerOnly
     EXPECT_FALSE(AdInitializer::ShouldShowUpdateDialogue);
 
     // A later document without those sections switches nothing off and keeps the icons.
-    ASSERT_TRUE(handler->ReadFileFromXMLData(document(event("GameStart", 0, {{"Admob", 1}}) +
-        "<UpdateVersionDialogue><SkipCount>1</SkipCount><Text>t</Text></UpdateVersionDialogue>")));
+    ASSERT_TRUE(handler->ReadFileFromXMLData(
+        document(event("GameStart", 0, {{"Admob", 1}}) +
+                 "<UpdateVersionDialogue><SkipCount>1</SkipCount><Text>t</Text></UpdateVersionDialogue>")));
     EXPECT_TRUE(AdInitializer::ShouldShowPrivacyDialogue);
     EXPECT_EQ(AdInitializer::PrivacyDialogueURL.get(), "https://p.example/privacy");
     EXPECT_TRUE(AdInitializer::ShouldShowInformationDialogue);

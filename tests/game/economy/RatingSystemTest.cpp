@@ -1,10 +1,10 @@
+#include "game/economy/RatingSystem.h"
+
 #include "game/economy/DialogueButton.h"
 #include "game/economy/RatingDialogueHandler.h"
-#include "game/economy/RatingSystem.h"
 #include "game/scenes/RatingPrompt.h"
 #include "game/state/DateTimeText.h"
 #include "game/state/PrefKeys.h"
-
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,9 @@ using game::RatingSystem;
 using game::state::DateTimeText;
 namespace keys = game::state::keys;
 
-std::string hoursAgo(double hours) { return DateTimeText::format(DateTimeText::now() - static_cast<std::time_t>(hours * 3600)); }
+std::string hoursAgo(double hours) {
+    return DateTimeText::format(DateTimeText::now() - static_cast<std::time_t>(hours * 3600));
+}
 
 class RatingSystemTest : public testing_support::EngineTest {
 protected:
@@ -37,7 +39,8 @@ protected:
     }
     RatingDialogueHandler* dialogue() {
         auto* object = engine::GameObject::find("RatingDialogue");
-        return object && !object->isDestroyPending() ? object->getComponent<RatingDialogueHandler>() : nullptr;
+        return object && !object->isDestroyPending() ? object->getComponent<RatingDialogueHandler>()
+                                                     : nullptr;
     }
     void press(const char* button) {
         ASSERT_TRUE(dialogue());
@@ -69,7 +72,8 @@ TEST_F(RatingSystemTest, LaunchTriggersCombineAndRestartWhatPassed) {
     const Case cases[] = {
         {"OR, the sixth launch within hours", ConditionType::OR, 1, 5, 0, 0, T::LaunchCountBased, false, 0},
         {"OR, hours only", ConditionType::OR, 4.5, 0, 0, 0, T::DayBased, true, 1},
-        {"OR, both: launch-count typed, both restart", ConditionType::OR, 5, 9, 0, 0, T::LaunchCountBased, true, 0},
+        {"OR, both: launch-count typed, both restart", ConditionType::OR, 5, 9, 0, 0, T::LaunchCountBased,
+         true, 0},
         {"OR, neither", ConditionType::OR, 3.5, 4, 0, 0, T::None, false, 5},
         {"AND, launches only: nothing restarts", ConditionType::AND, 1, 5, 0, 0, T::None, false, 6},
         {"AND, both", ConditionType::AND, 5, 5, 0, 0, T::LaunchCountBased, true, 0},
@@ -93,7 +97,8 @@ TEST_F(RatingSystemTest, LaunchTriggersCombineAndRestartWhatPassed) {
         }
         EXPECT_EQ(keys::DayBasedRatingTimeStart.get() != dayStartBefore, c.dayTimerRestarted);
         EXPECT_EQ(keys::LaunchedCount.get(), c.launchedCountAfter);
-        EXPECT_TRUE(log().contains(std::string("Testing Launch Conditions") + std::string(game::nameOf(c.shown))));
+        EXPECT_TRUE(
+            log().contains(std::string("Testing Launch Conditions") + std::string(game::nameOf(c.shown))));
     }
 }
 
@@ -140,7 +145,8 @@ TEST_F(RatingSystemTest, ButtonsMoveTheScheduleAndRestoreTheTimeScale) {
     EXPECT_EQ(keys::LaunchCountRemindMeLatterStarted.get(), 0);
     EXPECT_EQ(keys::RatingSystemDisabled.get(), 1);
     ASSERT_EQ(engine::app().openedUrls().size(), 1u);
-    EXPECT_EQ(engine::app().openedUrls()[0], "https://play.google.com/store/apps/details?id=com.stuntdrive.game");
+    EXPECT_EQ(engine::app().openedUrls()[0],
+              "https://play.google.com/store/apps/details?id=com.stuntdrive.game");
 
     // After rating, the launch prompts go on; only event prompts stop.
     restart();
@@ -177,7 +183,8 @@ TEST_F(RatingSystemTest, WatchedEventsPromptAtTheirLimit) {
     EXPECT_EQ(keys::LaunchCountRemindMeLatterStarted.get(), 1);
 
     keys::RatingSystemDisabled.set(1);
-    for (int i = 0; i < 3; ++i) rating.EventDidOccur("GameComplete");
+    for (int i = 0; i < 3; ++i)
+        rating.EventDidOccur("GameComplete");
     EXPECT_FALSE(dialogue());
     EXPECT_EQ(keys::RatingEventCount("GameComplete").get(), 0);
 }
@@ -198,7 +205,7 @@ TEST_F(RatingSystemTest, OneSchedulerSurvivesSceneLoads) {
 }
 
 TEST_F(RatingSystemTest, DatesAreWrittenAndReadInTheDeviceLocale) {
-    const std::time_t moment = 1735000000;  // late on 23 December 2024
+    const std::time_t moment = 1735000000; // late on 23 December 2024
     struct Locale {
         const char* name;
         const char* looksLike;

@@ -35,7 +35,8 @@ TEST(AtomicFileTest, AKilledWriterLeavesTheOldOrTheNewTextNeverAMix) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int i = 0;; ++i) AtomicFile::write(target, i % 2 ? first : second);
+            for (int i = 0;; ++i)
+                AtomicFile::write(target, i % 2 ? first : second);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
         ::kill(child, SIGKILL);

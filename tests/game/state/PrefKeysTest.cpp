@@ -27,7 +27,8 @@ TEST_F(PrefKeysTest, FamilyKeysAreSpelledAsStored) {
         {keys::VehicleButtonUnlocked("CarBtn", 3).name, "CarBtn3"},
         {keys::RatingEventCount("GameComplete").name, "GameComplete"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.built, c.stored);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.built, c.stored);
 }
 
 TEST_F(PrefKeysTest, FreshInstallReadsTheDefaults) {
@@ -49,7 +50,8 @@ TEST_F(PrefKeysTest, FamilyWritesTouchOnlyTheirKeyAndSurviveARestart) {
     EXPECT_FALSE(engine::prefs().hasKey("Product07"));
     EXPECT_EQ(keys::GarageVehicle("DALA").get(), 1);
     for (auto name : keys::kGarageVehicleNames) {
-        if (name != "DALA") EXPECT_FALSE(keys::GarageVehicle(name).isPresent()) << name;
+        if (name == "DALA") continue;
+        EXPECT_FALSE(keys::GarageVehicle(name).isPresent()) << name;
     }
 }
 

@@ -2,7 +2,6 @@
 #include "game/ads/ORVASettings.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
-
 #include "tests/support/ResourceDir.h"
 #include "tests/support/TestEngine.h"
 
@@ -24,7 +23,8 @@ TEST_F(SettingsAssetsTest, ShippedAssetsLoadByResourceName) {
     for (std::size_t i = 0; i < products.size(); ++i) {
         EXPECT_EQ(products[i].ProductId, static_cast<int>(i));
         EXPECT_FALSE(products[i].ProductName.empty());
-        EXPECT_TRUE(products[i].PurchaseWithCoins || products[i].PurchaseWithDiamonds) << products[i].ProductName;
+        EXPECT_TRUE(products[i].PurchaseWithCoins || products[i].PurchaseWithDiamonds)
+            << products[i].ProductName;
     }
     EXPECT_EQ(ORVASettings::getANDROID_PACKAGE(), "com.stuntdrive.game");
     EXPECT_EQ(ORVASettings::getBUNDLE_VERSION(), "1.0");
@@ -36,7 +36,7 @@ TEST_F(SettingsAssetsTest, ShippedAssetsLoadByResourceName) {
 TEST_F(SettingsAssetsTest, MissingOrForeignResourcesGiveTheDefaults) {
     struct Case {
         const char* what;
-        const char* gameplayText;  // nullptr: no resource at all
+        const char* gameplayText; // nullptr: no resource at all
         const char* idsText;
     };
     const Case cases[] = {
@@ -77,7 +77,8 @@ TEST_F(SettingsAssetsTest, UnreadableFieldsKeepTheirDefaultsAndSayWhy) {
     EXPECT_EQ(ORVAGameplaySettings::getTotalNoOfLevels(), 10);
     EXPECT_EQ(ORVAGameplaySettings::getTargetFrameRate(), 30);
     EXPECT_EQ(ORVAGameplaySettings::getvSyncType(), 2);
-    EXPECT_EQ(ORVAGameplaySettings::Instance().ButtonsTypeInLevelSelection, game::SelectionScreenButtonsType::SimpleButtons);
+    EXPECT_EQ(ORVAGameplaySettings::Instance().ButtonsTypeInLevelSelection,
+              game::SelectionScreenButtonsType::SimpleButtons);
     EXPECT_TRUE(log().contains("TotalLevels 'twelve' cannot be read", engine::LogLevel::Warning));
     EXPECT_TRUE(log().contains("has ProductId 1", engine::LogLevel::Warning));
     ORVAGameplaySettings::Instance().RefreshProductIds();
