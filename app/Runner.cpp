@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/net/ConfigServer.h"
+#include "engine/net/NetModule.h"
 #include "game/scenes/SceneCatalogue.h"
 
 #include <cstdio>
@@ -35,6 +36,7 @@ int runGame(const Options& options) {
     const char* serverFromEnv = std::getenv("STUNTDRIVE_CONFIG_SERVER");
     engine::net::setConfigServer(!options.configServer.empty() ? options.configServer
                                                                : std::string(serverFromEnv ? serverFromEnv : ""));
+    engine::net::NetModule::of(engine); // up front, rather than from inside the first request's frame
     if (engine::net::configServer().empty()) engine::Debug::log("No configuration server set: downloads are off");
     else engine::Debug::log("Configuration server: ", engine::net::configServer());
 

@@ -1,2 +1,123 @@
+// The engine core's costs: one frame with many live behaviours, and one preference write.
+//
+//   FrameLoop/ours   Engine::step over 10,000 behaviours that each override update (plus 10,000
+//                    that override nothing, which must cost nothing per frame)
+//   FrameLoop/bare   the same 10,000 virtual calls from a plain vector
+//   PrefsWrite/ours  Prefs::setInt of one key (SQLite WAL upsert, committed, plus the cache)
+//   PrefsWrite/bare  the same upsert with bare SQLite calls on an identical database
+
 #include "bench/RatioReporter.h"
+#include "engine/core/Engine.h"
+
+#include <filesystem>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kBehaviours = 10000;
+
+struct Counter : engine::Behaviour {
+    SD_COMPONENT(Counter, engine::Behaviour)
+
+public:
+    int ticks = 0;
+    void update() override { ++ticks; }
+};
+
+struct Idle : engine::Behaviour {
+    SD_COMPONENT(Idle, engine::Behaviour)
+};
+
+std::filesystem::path scratch(const char* what) {
+    auto p = std::filesystem::temp_directory_path() /
+             ("stuntdrive-bench-" + std::to_string(::getpid()) + "-" + what);
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+void FrameLoopOurs(benchmark::State& state) {
+    auto dir = scratch("frame");
+    {
+        engine::EngineConfig config;
+        config.persistentDataDir = dir;
+        config.logToStderr = false;
+        config.inMemoryPrefs = true;
+        engine::Engine e(config);
+        e.scenes().registerScene("Many", [](engine::Scene& s) {
+            for (int i = 0; i < kBehaviours; ++i) {
+                auto& o = s.createObject("o");
+                o.addComponent<Counter>();
+                o.addComponent<Idle>();
+            }
+        });
+        e.scenes().loadScene("Many");
+        e.step(1.0 / 60.0);
+        for (auto _ : state) e.step(1.0 / 60.0);
+        state.SetItemsProcessed(state.iterations() * kBehaviours);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(FrameLoopOurs)->Name("FrameLoop/ours")->Unit(benchmark::kMicrosecond);
+
+void FrameLoopBare(benchmark::State& state) {
+    struct Base {
+        virtual ~Base() = default;
+        virtual void update() = 0;
+    };
+    struct Plain : Base {
+        int ticks = 0;
+        void update() override { ++ticks; }
+    };
+    std::vector<std::unique_ptr<Base>> items;
+    for (int i = 0; i < kBehaviours; ++i) items.push_back(std::make_unique<Plain>());
+    for (auto _ : state) {
+        for (auto& b : items) b->update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kBehaviours);
+}
+BENCHMARK(FrameLoopBare)->Name("FrameLoop/bare")->Unit(benchmark::kMicrosecond);
+
+void PrefsWriteOurs(benchmark::State& state) {
+    auto dir = scratch("prefs-ours");
+    {
+        engine::Prefs prefs(dir / "prefs.sqlite");
+        int i = 0;
+        for (auto _ : state) prefs.setInt("TotalCoins", ++i);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(PrefsWriteOurs)->Name("PrefsWrite/ours")->Unit(benchmark::kMicrosecond);
+
+void PrefsWriteBare(benchmark::State& state) {
+    auto dir = scratch("prefs-bare");
+    sqlite3* db = nullptr;
+    sqlite3_open((dir / "prefs.sqlite").c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                       -1, &upsert, nullptr);
+    int i = 0;
+    for (auto _ : state) {
+        sqlite3_reset(upsert);
+        sqlite3_bind_text(upsert, 1, "TotalCoins", -1, SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 2, 0);
+        sqlite3_bind_int(upsert, 3, ++i);
+        if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError("upsert failed");
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(PrefsWriteBare)->Name("PrefsWrite/bare")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
 SD_BENCH_MAIN()

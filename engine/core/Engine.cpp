@@ -60,6 +60,7 @@ Engine::Engine(EngineConfig config)
       m_routines(m_time) {
     s_current = this;
     if (m_config.logToStderr) m_log.addStderrSink();
+    for (auto& sink : m_config.logSinks) m_log.addSink(sink);
     if (!m_config.logFile.empty()) m_log.addFileSink(m_config.logFile.string());
     m_prefs = std::make_unique<Prefs>(m_config.inMemoryPrefs ? std::filesystem::path()
                                                              : m_application.persistentDataPath() / "prefs.sqlite");

@@ -67,6 +67,8 @@ struct EngineConfig {
     std::optional<std::uint32_t> randomSeed;
     bool logToStderr = true;
     std::filesystem::path logFile;
+    /// More sinks, attached before anything is logged (tests capture start-up lines this way).
+    std::vector<std::shared_ptr<LogSink>> logSinks;
     /// Keep the preference store in memory only (benchmarks).
     bool inMemoryPrefs = false;
 };

@@ -90,6 +90,11 @@ bool Prefs::loadAll() {
 
 void Prefs::moveAside(const std::string& why) {
     closeDb();
+    std::error_code existsEc;
+    if (!std::filesystem::exists(m_file, existsEc)) {
+        Debug::logError("prefs: cannot open the store at ", m_file.string(), " (", why, ")");
+        return;
+    }
     auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                      std::chrono::system_clock::now().time_since_epoch())
                      .count();

@@ -20,7 +20,9 @@ public:
     NetModule(const NetModule&) = delete;
     NetModule& operator=(const NetModule&) = delete;
 
-    /// The engine's module, added on first use.
+    /// The engine's module, added on first use. The game adds it at start-up; anything else
+    /// gets it from its first request (which must then not come from another module's hook,
+    /// as the engine may be walking its module list).
     static NetModule& of(Engine& engine);
 
     void beginFrame() override { poll(); }

@@ -17,7 +17,9 @@
 //
 // A request belongs to whoever holds the shared_ptr: dropping the last one aborts the
 // transfer. Requests still running when the Engine goes away end at once as aborted.
+// Requests are made, read and dropped on the main thread only.
 
+#include "ConfigServer.h"
 #include "DecodedImage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"

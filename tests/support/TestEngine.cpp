@@ -29,9 +29,9 @@ void EngineTest::makeEngine() {
     config.persistentDataDir = m_data.path() / "persistent";
     config.randomSeed = 12345;
     config.logToStderr = false;
-    m_engine = std::make_unique<engine::Engine>(config);
     m_log = std::make_shared<engine::LogCapture>();
-    m_engine->log().addSink(m_log);
+    config.logSinks.push_back(m_log);
+    m_engine = std::make_unique<engine::Engine>(config);
 }
 
 void EngineTest::restart() {

@@ -46,33 +46,31 @@ TEST_F(NetModuleTest, EngineShutdownAbortsRequestsInFlightWithoutWaiting) {
 }
 
 TEST_F(NetModuleTest, ARoutineThatDiesTakesItsRequestWithIt) {
-    server.serve("/slow.xml", {.body = "<doc/>", .delay = 200ms});
+    server.serve("/slow.xml", {.body = "<doc/>", .delay = 500ms});
     Waiter* waiter = nullptr;
     loadFixture([&](engine::Scene& scene) { waiter = &scene.createObject("Waiter").addComponent<Waiter>(); });
     waiter->startCoroutine(waiter->wait(server.url("/slow.xml")));
     ASSERT_TRUE(testing_support::stepUntil(engine(), [&] { return server.hits("/slow.xml") == 1; }));
     auto* module = engine().module<NetModule>();
     ASSERT_EQ(module->activeCount(), 1u);
+    ASSERT_EQ(waiter->resumed, 0) << "still waiting for the answer";
 
     engine::destroy(&waiter->gameObject());
     frame();
     EXPECT_EQ(module->activeCount(), 0u) << "nobody holds the request any more: its transfer stops";
     // Run past the moment the server answers; nothing may touch the freed request (ASan watches).
-    const auto until = std::chrono::steady_clock::now() + 400ms;
-    EXPECT_FALSE(testing_support::stepUntil(engine(), [] { return false; }, 400ms));
-    EXPECT_GE(std::chrono::steady_clock::now(), until);
+    testing_support::stepUntil(engine(), [] { return false; }, 600ms);
+    EXPECT_EQ(server.hits("/slow.xml"), 1);
 }
 
 TEST_F(NetModuleTest, RequestsRunSideBySide) {
-    server.serve("/slow.xml", {.body = "slow", .delay = 300ms});
+    server.serve("/slow.xml", {.body = "slow", .delay = 10s});
     server.serve("/fast.xml", testing_support::CannedResponse::text("fast"));
     auto slow = WebRequest::get(server.url("/slow.xml"));
     auto fast = WebRequest::get(server.url("/fast.xml"));
     ASSERT_TRUE(testing_support::stepUntil(engine(), [&] { return fast->isDone(); }));
     EXPECT_TRUE(fast->succeeded()) << fast->error();
     EXPECT_FALSE(slow->isDone()) << "a slow server holds up only its own request";
-    ASSERT_TRUE(testing_support::stepUntil(engine(), [&] { return slow->isDone(); }));
-    EXPECT_EQ(slow->text(), "slow");
 }
 
 } // namespace

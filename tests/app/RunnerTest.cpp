@@ -1,0 +1,51 @@
+// The headless runner, as scripts and CI start it.
+
+#include "app/Runner.h"
+#include "tests/support/TestEngine.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+using testing_support::ScratchDir;
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream f(p);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+TEST(HeadlessRunner, RunsTheDemoSceneThroughItsSceneChange) {
+    ScratchDir dir;
+    app::Options o;
+    o.headless = true;
+    o.frames = 200;
+    o.dataDir = (dir.path() / "data").string();
+    o.logFile = (dir.path() / "log.txt").string();
+    o.seed = 1;
+    EXPECT_EQ(app::runGame(o), 0);
+    const std::string log = readFile(o.logFile);
+    EXPECT_NE(log.find("Demo: routine took its first step"), std::string::npos) << log;
+    EXPECT_NE(log.find("Demo: tick, 1 left"), std::string::npos);
+    EXPECT_NE(log.find("Demo: arrived in DemoEnd"), std::string::npos);
+    EXPECT_NE(log.find("in scene 'DemoEnd'"), std::string::npos);
+}
+
+TEST(HeadlessRunner, AnUnknownSceneOrInputFileIsAClearErrorNotACrash) {
+    ScratchDir dir;
+    app::Options o;
+    o.headless = true;
+    o.frames = 5;
+    o.dataDir = (dir.path() / "data").string();
+    o.logFile = (dir.path() / "log.txt").string();
+    o.scene = "NoSuchScene";
+    EXPECT_EQ(app::runGame(o), 2);
+    EXPECT_NE(readFile(o.logFile).find("There is no scene called 'NoSuchScene'"), std::string::npos);
+
+    o.scene.clear();
+    o.inputFile = (dir.path() / "missing.txt").string();
+    EXPECT_EQ(app::runGame(o), 2);
+    EXPECT_NE(readFile(o.logFile).find("cannot read input timeline"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// The preference store: kinds, defaults, persistence, a writer killed mid-stream, corrupt files.
+
+#include "tests/support/TestEngine.h"
+
+#include <csignal>
+#include <fstream>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using testing_support::EngineTest;
+using testing_support::ScratchDir;
+
+using PrefsTest = EngineTest;
+
+TEST_F(PrefsTest, AbsentKeysReadAsDefaultsAndEachKeyKeepsItsKind) {
+    auto& p = engine().prefs();
+    EXPECT_EQ(p.getInt("TotalCoins"), 0);
+    EXPECT_EQ(p.getInt("firstTime", 1), 1);
+    EXPECT_EQ(p.getFloat("EffectsVolume"), 0.0f);
+    EXPECT_EQ(p.getString("LastLaunchTime"), "");
+    EXPECT_FALSE(p.hasKey("MainMenu"));
+
+    p.setInt("TotalCoins", 150);
+    p.setFloat("EffectsVolume", 0.25f);
+    p.setString("ORVASceneToLoadName", "Store");
+    EXPECT_EQ(p.getInt("TotalCoins"), 150);
+    EXPECT_EQ(p.getFloat("EffectsVolume"), 0.25f);
+    EXPECT_EQ(p.getString("ORVASceneToLoadName"), "Store");
+    // A key read as another kind gives that kind's default.
+    EXPECT_EQ(p.getInt("EffectsVolume", -1), -1);
+    EXPECT_EQ(p.getString("TotalCoins", "none"), "none");
+    // Overwriting with another kind replaces the value.
+    p.setString("TotalCoins", "lots");
+    EXPECT_EQ(p.getInt("TotalCoins"), 0);
+    // Keys are case-sensitive and compared whole.
+    p.setInt("Product7", 1);
+    EXPECT_FALSE(p.hasKey("product7"));
+    EXPECT_FALSE(p.hasKey("Product07"));
+}
+
+TEST_F(PrefsTest, EveryWriteSurvivesARestartWithAnyKeyText) {
+    const std::string odd[] = {"a'b", "x\"); DROP TABLE prefs; --", "ünï cødé", "", std::string("nul\0in", 6),
+                               std::string(5000, 'k')};
+    for (std::size_t i = 0; i < std::size(odd); ++i) engine().prefs().setInt(odd[i], static_cast<int>(i) + 1);
+    engine().prefs().setFloat("BackgroundMusicVolume", -0.75f);
+    engine().prefs().setString("LastSavedTime", "12/22/2026 11:59:58 PM");
+    engine().prefs().setInt("TotalCoins", INT32_MIN);
+    restart();
+    auto& p = engine().prefs();
+    EXPECT_TRUE(p.isPersistent());
+    for (std::size_t i = 0; i < std::size(odd); ++i) EXPECT_EQ(p.getInt(odd[i]), static_cast<int>(i) + 1) << i;
+    EXPECT_EQ(p.getFloat("BackgroundMusicVolume"), -0.75f);
+    EXPECT_EQ(p.getString("LastSavedTime"), "12/22/2026 11:59:58 PM");
+    EXPECT_EQ(p.getInt("TotalCoins"), INT32_MIN);
+}
+
+TEST(PrefsStore, AWriterKilledMidStreamLosesNoWriteThatReturned) {
+    ScratchDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        engine::Prefs store(file);
+        for (std::int32_t i = 0;; ++i) {
+            store.setInt("Key" + std::to_string(i), i);
+            store.setString("Last", std::to_string(i));
+            // Reported only after both writes have returned.
+            if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(1);
+        }
+    }
+    ::close(pipeFds[1]);
+    std::int32_t lastReturned = -1, value = 0;
+    while (lastReturned < 2000 && ::read(pipeFds[0], &value, sizeof value) == sizeof value) lastReturned = value;
+    ::kill(child, SIGKILL);
+    while (::read(pipeFds[0], &value, sizeof value) == sizeof value) lastReturned = value;
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GE(lastReturned, 2000);
+
+    engine::Prefs reopened(file);
+    ASSERT_TRUE(reopened.isPersistent());
+    for (std::int32_t i = 0; i <= lastReturned; ++i) ASSERT_EQ(reopened.getInt("Key" + std::to_string(i), -1), i);
+    EXPECT_GE(std::stoi(reopened.getString("Last")), lastReturned);
+}
+
+TEST(PrefsStore, AnUnreadableStoreIsMovedAsideAndAFreshOneStarts) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> spoil;
+    };
+    const Case cases[] = {
+        {"garbage", [](const auto& f) { std::ofstream(f) << "this is not a database at all, just text\n"; }},
+        {"truncated header", [](const auto& f) {
+             {
+                 engine::Prefs good(f);
+                 for (int i = 0; i < 200; ++i) good.setString("K" + std::to_string(i), std::string(100, 'x'));
+             }
+             std::filesystem::resize_file(f, 1000);
+         }},
+        {"foreign table", [](const auto& f) {
+             sqlite3* db = nullptr;
+             sqlite3_open(f.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE prefs (other INTEGER)", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        const auto file = dir.path() / "prefs.sqlite";
+        c.spoil(file);
+        auto capture = std::make_shared<engine::LogCapture>();
+        {
+            engine::EngineConfig config;
+            config.persistentDataDir = dir.path();
+            config.logToStderr = false;
+            config.logSinks.push_back(capture);
+            engine::Engine e(config);
+            EXPECT_TRUE(capture->contains("is unreadable", engine::LogLevel::Error)) << c.name;
+            e.prefs().setInt("TotalCoins", 42);
+            EXPECT_EQ(e.prefs().getInt("TotalCoins"), 42) << c.name;
+            EXPECT_TRUE(e.prefs().isPersistent()) << c.name;
+        }
+        bool movedAside = false;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            movedAside |= entry.path().filename().string().starts_with("prefs.sqlite.corrupt-");
+        EXPECT_TRUE(movedAside) << c.name;
+        engine::Prefs reopened(file);
+        EXPECT_EQ(reopened.getInt("TotalCoins"), 42) << c.name;
+    }
+}
+
+TEST(PrefsStore, AStoreThatCannotBeCreatedKeepsWorkingInMemory) {
+    ScratchDir dir;
+    std::ofstream(dir.path() / "blocker") << "a file where a folder should be";
+    engine::Prefs store(dir.path() / "blocker" / "prefs.sqlite");
+    EXPECT_FALSE(store.isPersistent());
+    store.setInt("TotalCoins", 5);
+    EXPECT_EQ(store.getInt("TotalCoins"), 5);
+}
+
+} // namespace
