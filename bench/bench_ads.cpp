@@ -4,7 +4,6 @@
 // below a frame (16.7 ms at 60 Hz). "bare" makes the same decisions with none of the layer: no
 // log lines, no document, no networks to ask.
 #include "bench/RatioReporter.h"
-
 #include "engine/ads/AdSandbox.h"
 #include "engine/core/Engine.h"
 #include "game/ads/AdInitializer.h"
@@ -34,7 +33,8 @@ const char* const kDocument = R"(<?xml version="1.0"?>
 class AdLayer {
 public:
     AdLayer() : m_engine(config()) {
-        std::ofstream(m_engine.application().persistentDataPath() / (game::ORVASettings::getANDROID_PACKAGE() + ".xml"))
+        std::ofstream(m_engine.application().persistentDataPath() /
+                      (game::ORVASettings::getANDROID_PACKAGE() + ".xml"))
             << kDocument;
         auto& sandbox = engine::ads::AdSandbox::of(m_engine);
         for (const char* network : {"AdMob", "AppLovin", "UnityAds", "AdColony", "Vungle"})
@@ -43,7 +43,8 @@ public:
             scene.createObject("AdInitializer").addComponent<game::AdInitializer>();
         });
         m_engine.scenes().loadScene("Bench");
-        for (int i = 0; i < 120 && !game::AdInitializer::initialized; ++i) m_engine.step(1.0 / 60.0);
+        for (int i = 0; i < 120 && !game::AdInitializer::initialized; ++i)
+            m_engine.step(1.0 / 60.0);
         game::AdInitializer::TotalFailuresToTest = 5;
         m_engine.step(1.0 / 60.0);
     }
@@ -70,7 +71,8 @@ void EntryPointOurs(benchmark::State& state) {
         game::AdInitializer::ShowGameCompleteScreenAdd();
         benchmark::DoNotOptimize(game::AdInitializer::CurrentFailureIndex.get());
     }
-    if (game::AdInitializer::CurrentFailureIndex != 5) state.SkipWithError("the chain did not run through five networks");
+    if (game::AdInitializer::CurrentFailureIndex != 5)
+        state.SkipWithError("the chain did not run through five networks");
 }
 BENCHMARK(EntryPointOurs)->Name("AdEntryPoint/ours");
 
@@ -89,7 +91,8 @@ void EntryPointBare(benchmark::State& state) {
             int failures = 0;
             while (!isReady[static_cast<int>(type)] && ++failures < 5) {
                 auto it = std::find(stack.begin(), stack.end(), type);
-                type = it == stack.end() ? game::AdvertisementType::Vungle : (++it == stack.end() ? stack.front() : *it);
+                type = it == stack.end() ? game::AdvertisementType::Vungle
+                                         : (++it == stack.end() ? stack.front() : *it);
             }
             benchmark::DoNotOptimize(failures);
         }
