@@ -173,7 +173,9 @@ TEST_F(InterstitialPathTest, TheHandOverChainRunsAlongTheFailureStackUpToTheLimi
         AdInitializer::ShowAdWithEventType(AdvertisementEventType::GameComplete);
         EXPECT_EQ(chain(c.first), c.chain);
         EXPECT_EQ(AdInitializer::CurrentFailureIndex.get(), c.failures);
-        if (c.endLine) EXPECT_EQ(log().countExact(c.endLine), 1);
+        if (c.endLine) {
+            EXPECT_EQ(log().countExact(c.endLine), 1);
+        }
         EXPECT_FALSE(sandbox().isShowingAd());
     }
 }

@@ -91,7 +91,9 @@ TEST_F(AdsTestSceneTest, EveryButtonReachesItsOperation) {
     };
     for (const auto& c : cases) {
         tap(c.button);
-        if (c.line) EXPECT_TRUE(log().contains(c.line)) << c.button;
+        if (c.line) {
+            EXPECT_TRUE(log().contains(c.line)) << c.button;
+        }
     }
     EXPECT_FALSE(sandbox().isShowingAd());
     frames(40);
