@@ -1,4 +1,4 @@
-#include "GameplayFixture.h"
+#include "CarFixture.h"
 
 #include "game/gameplay/CoinsCollect.h"
 #include "game/gameplay/ScoreCounterTwo.h"
@@ -224,17 +224,9 @@ TEST_F(GameControllerTest, TheSpeedEffectShowsOnlyAboveSeventyKilometresAnHour) 
     startFixture([&](engine::Scene& s) {
         level = buildLevel(s);
         // A real car on a floor instead of the kinematic box.
-        auto& floor = s.createObject("Floor");
-        floor.transform().setLocalPosition({0.0f, -0.5f, 0.0f});
-        floor.addComponent<engine::BoxCollider>(glm::vec3(2000.0f, 1.0f, 2000.0f));
-        auto& car = makeObject(s, "RealCar", false);
-        car.setTag("PlayerCar");
-        car.addComponent<engine::Rigidbody>(1200.0f);
-        makeObject(s, "Chassis", true, &car).addComponent<engine::BoxCollider>(glm::vec3(1.8f, 0.7f, 4.2f),
-                                                                              glm::vec3(0.0f, 0.75f, 0.0f));
-        driving = &car.addComponent<engine::VehicleController>();
-        driving->readsKeyboard = false;
-        level.controller->Vehicles = {&car};
+        makeFloor(s);
+        driving = &makeRealCar(s, glm::vec3(0.0f), false);
+        level.controller->Vehicles = {&driving->gameObject()};
         splashes = &makeObject(s, "Splashes", false);
         level.controller->Splashes = splashes;
     });

@@ -1,4 +1,4 @@
-#include "GameplayFixture.h"
+#include "CarFixture.h"
 
 #include "game/gameplay/BarrierColDetections.h"
 #include "game/gameplay/BoxColDetections.h"
@@ -65,21 +65,12 @@ TEST_F(ScoringTest, ACrashThatDentsTheCarAddsDamage) {
     engine::VehicleController* car = nullptr;
     startFixture([&](engine::Scene& s) {
         level = buildLevel(s);
-        auto& floor = s.createObject("Floor");
-        floor.transform().setLocalPosition({0.0f, -0.5f, 0.0f});
-        floor.addComponent<engine::BoxCollider>(glm::vec3(2000.0f, 1.0f, 2000.0f));
+        makeFloor(s);
         auto& wall = s.createObject("Wall");
         wall.transform().setLocalPosition({-100.0f, 2.0f, 25.0f});
         wall.addComponent<engine::BoxCollider>(glm::vec3(20.0f, 4.0f, 1.0f));
-        auto& body = makeObject(s, "RealCar", false);
-        body.setTag("PlayerCar");
-        body.addComponent<engine::Rigidbody>(1200.0f);
-        auto& chassis = makeObject(s, "Chassis", true, &body);
-        chassis.setTag("PlayerCar");
-        chassis.addComponent<engine::BoxCollider>(glm::vec3(1.8f, 0.7f, 4.2f), glm::vec3(0.0f, 0.75f, 0.0f));
-        car = &body.addComponent<engine::VehicleController>();
-        car->readsKeyboard = false;
-        level.controller->Vehicles = {&body};
+        car = &makeRealCar(s, glm::vec3(0.0f), false);
+        level.controller->Vehicles = {&car->gameObject()};
     });
     frames(20, 0.02);
     ASSERT_EQ(game::DamageManager::damageScore.get(), 0.0f);
