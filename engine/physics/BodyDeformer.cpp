@@ -31,7 +31,8 @@ int BodyDeformer::dent(DeformableMesh& mesh, const glm::vec3& point, const glm::
         if (offset2 > maxDepth2) offset *= settings.maxDepth / std::sqrt(offset2);
         const glm::vec3 next = m_rest[i] + offset;
         const glm::vec3 step = next - p;
-        if (glm::dot(step, step) < 1e-8f) continue;
+        // Less than a millimetre is no dent worth the name (and keeps a crushed area still).
+        if (glm::dot(step, step) < 1e-6f) continue;
         p = next;
         ++moved;
     }

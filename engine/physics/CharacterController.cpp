@@ -118,7 +118,31 @@ CharacterController::SweepResult CharacterController::sweep(const glm::vec3& fro
     result.hit = true;
     result.distance = callback.m_closestHitFraction * length;
     result.normal = glm::normalize(toGlm(callback.m_hitNormalWorld));
+    result.point = toGlm(callback.m_hitPointWorld);
     return result;
+}
+
+bool CharacterController::isWalkableUnder(const glm::vec3& point) {
+    // The capsule's round bottom meets a ledge's edge at a slant; what counts is the surface
+    // just under that edge.
+    struct Callback : btCollisionWorld::ClosestRayResultCallback {
+        Callback(const btVector3& a, const btVector3& b, const btCollisionObject* self)
+            : ClosestRayResultCallback(a, b), m_self(self) {
+            m_collisionFilterGroup = physics_detail::kGroupDynamic;
+            m_collisionFilterMask = kSweepMask;
+        }
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            if (!blocksCharacter(static_cast<const btCollisionObject*>(proxy->m_clientObject), m_self)) return false;
+            return ClosestRayResultCallback::needsCollision(proxy);
+        }
+        const btCollisionObject* m_self;
+    };
+    auto* world = PhysicsWorld::find(gameObject().engine());
+    if (!world) return false;
+    const btVector3 from = toBt(point + glm::vec3(0.0f, 0.05f, 0.0f)), to = toBt(point - glm::vec3(0.0f, 0.05f, 0.0f));
+    Callback callback(from, to, bulletObject());
+    world->bulletWorld().rayTest(from, to, callback);
+    return callback.hasHit() && callback.m_hitNormalWorld.normalized().y() >= std::cos(glm::radians(slopeLimit));
 }
 
 glm::vec3 CharacterController::slide(glm::vec3 position, const glm::vec3& motion, int& flags) {
@@ -214,7 +238,7 @@ int CharacterController::move(const glm::vec3& motion) {
         const SweepResult down = sweep(position, {0.0f, -(drop + snap), 0.0f});
         if (!down.hit) {
             position.y -= drop;
-        } else if (down.normal.y >= minWalkableY) {
+        } else if (down.normal.y >= minWalkableY || (down.normal.y > 0.0f && isWalkableUnder(down.point))) {
             position.y -= std::max(0.0f, down.distance - skinWidth);
             m_isGrounded = true;
             flags |= kCollidedBelow;

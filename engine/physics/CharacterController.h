@@ -74,7 +74,9 @@ private:
         bool hit = false;
         float distance = 0.0f;
         glm::vec3 normal{0.0f};
+        glm::vec3 point{0.0f};
     };
+    bool isWalkableUnder(const glm::vec3& point);
     SweepResult sweep(const glm::vec3& from, const glm::vec3& motion);
     glm::vec3 slide(glm::vec3 position, const glm::vec3& motion, int& flags);
     glm::vec3 recoverFromPenetration(glm::vec3 position);

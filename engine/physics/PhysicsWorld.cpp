@@ -673,12 +673,13 @@ void PhysicsWorld::prepareBodies() {
             continue;
         }
         const Transform& t = b.collider->transform();
-        const Pose pose = physics_detail::worldPose(t);
-        if (pose == b.seenWorld) continue;
         if (physics_detail::shapeScale(t) != b.seenScale) {
+            // Resized by game code (a pulsing prop): the shape is made again at the new size.
             rescaled.push_back(b.collider);
             continue;
         }
+        const Pose pose = physics_detail::worldPose(t);
+        if (pose == b.seenWorld) continue;
         b.object->setWorldTransform(colliderTransform(*b.collider, pose));
         m_bullet->world.updateSingleAabb(b.object.get());
         if (b.kind == BodyKind::Static) wakeBodiesTouching(*b.object);

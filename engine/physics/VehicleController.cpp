@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <bullet/BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <bullet/BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <bullet/btBulletDynamicsCommon.h>
 #include <cmath>
@@ -35,6 +36,9 @@ public:
                 m_collisionFilterGroup = physics_detail::kGroupDynamic;
                 m_collisionFilterMask =
                     physics_detail::kGroupStatic | physics_detail::kGroupDynamic | physics_detail::kGroupKinematic;
+                // Bullet's default ray test loses precision against large boxes (a floor hundreds
+                // of metres across), which makes the suspension jitter.
+                m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
             }
             bool needsCollision(btBroadphaseProxy* proxy) const override {
                 auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -79,7 +83,9 @@ VehicleController::~VehicleController() { dropVehicle(); }
 float VehicleController::currentSpeed() const {
     const Rigidbody* rb = m_rigidbody.get();
     if (!rb) return 0.0f;
-    return glm::dot(rb->velocity(), transform().forward()) * kMsToKmh;
+    const glm::vec3 v = rb->velocity();
+    if (v == m_writtenVelocity) return m_writtenSpeed;
+    return glm::dot(v, transform().forward()) * kMsToKmh;
 }
 
 void VehicleController::setCurrentSpeed(float kmh) {
@@ -89,6 +95,8 @@ void VehicleController::setCurrentSpeed(float kmh) {
     glm::vec3 v = rb->velocity();
     v += forward * (kmh / kMsToKmh - glm::dot(v, forward));
     rb->setVelocity(v);
+    m_writtenSpeed = kmh;
+    m_writtenVelocity = rb->velocity();
 }
 
 void VehicleController::setTopSpeed(float kmh) {
@@ -266,12 +274,18 @@ void VehicleController::applyDriving(btRigidBody& chassis, const DriverInput& in
         brakeForce = std::max(brakeForce, in.brake * tuning.maxBrakeForce);
         engineForce = 0.0f;
     }
-    if (in.throttle == 0.0f && brakeForce == 0.0f) brakeForce = tuning.rollingResistance;
+    // Rolling resistance and engine braking slow a car that nothing drives.
+    if (engineForce == 0.0f && brakeForce == 0.0f) brakeForce = tuning.rollingResistance;
 
-    // Less lock at speed keeps a fast car from spinning out.
+    // At speed the lock is kept to what the tyres can hold, so that a full turn of the wheel
+    // corners hard instead of spinning the car: a turn of radius wheelbase / tan(angle) at v
+    // needs v² tan(angle) / wheelbase of sideways grip.
     m_steer = moveTowards(m_steer, in.steer, tuning.steerRate * dt);
-    const float lock = std::clamp(std::fabs(speed) / std::max(1.0f, tuning.highSpeedSteerAt), 0.0f, 1.0f);
-    const float steerAngle = glm::radians(tuning.maxSteerAngle + (tuning.highSpeedSteerAngle - tuning.maxSteerAngle) * lock);
+    const float wheelbase = std::max(0.5f, std::fabs(tuning.wheelPositions[0].z - tuning.wheelPositions[2].z));
+    const float forwardSpeed = speed / kMsToKmh;
+    const float holdable =
+        std::atan(tuning.steerGrip * 9.81f * wheelbase / std::max(forwardSpeed * forwardSpeed, 1e-3f));
+    const float steerAngle = std::min(glm::radians(tuning.maxSteerAngle), holdable);
 
     for (int i = 0; i < 4; ++i) {
         m_vehicle->applyEngineForce(engineForce / 4.0f, i);
@@ -285,7 +299,6 @@ void VehicleController::applyDriving(btRigidBody& chassis, const DriverInput& in
     btVector3 force = -v * (tuning.airDrag * vLength);
     if (m_groundedWheels > 0) {
         const btVector3 up = chassis.getWorldTransform().getBasis().getColumn(1);
-        const float forwardSpeed = speed / kMsToKmh;
         force -= up * (tuning.downforce * forwardSpeed * forwardSpeed);
     }
     chassis.applyCentralForce(force);

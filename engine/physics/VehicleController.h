@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -50,12 +51,12 @@ struct VehicleTuning {
     float maxReverseForce = 3500.0f;  ///< N
     float reverseTopSpeed = 40.0f;    ///< km/h
     float maxBrakeForce = 12000.0f;   ///< N
-    float rollingResistance = 1200.0f; ///< N, while coasting
+    float rollingResistance = 1200.0f; ///< N, while the engine does not drive
     float airDrag = 0.45f;            ///< N per (m/s)²
     float downforce = 0.6f;           ///< N per (m/s)², while a wheel touches the ground
     float maxSteerAngle = 32.0f;      ///< degrees, at low speed
-    float highSpeedSteerAngle = 8.0f; ///< degrees, from highSpeedSteerAt on
-    float highSpeedSteerAt = 160.0f;  ///< km/h
+    /// At speed the lock shrinks to what the tyres can hold: a turn of about this many g.
+    float steerGrip = 1.3f;
     float steerRate = 4.0f;           ///< how fast the wheel turns, in full locks per second
 
     float wheelRadius = 0.36f;
@@ -82,7 +83,7 @@ struct VehicleTuning {
 
     DeformationSettings deformation;
     /// Cell size (m) of the box mesh made for a body without a mesh of its own.
-    float bodyMeshCellSize = 0.1f;
+    float bodyMeshCellSize = 0.05f;
 };
 
 class VehicleController : public Behaviour, public PhysicsStepListener {
@@ -155,6 +156,9 @@ private:
 
     Ref<Rigidbody> m_rigidbody;
     float m_topSpeed = 200.0f;
+    // The last speed written and the velocity it gave: read back as written until the body moves.
+    float m_writtenSpeed = 0.0f;
+    glm::vec3 m_writtenVelocity{NAN};
     DriverInput m_codeInput;
     DriverInput m_applied;
     float m_steer = 0.0f;

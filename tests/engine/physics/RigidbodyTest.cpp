@@ -110,6 +110,30 @@ TEST_F(RigidbodyTest, GameCodeThatMovesAnObjectTeleportsItsBody) {
     EXPECT_NEAR(box->transform().position().y, 0.5f, 0.02f);
 }
 
+TEST_F(RigidbodyTest, StaticCollidersFollowGameCodeThatMovesOrResizesThem) {
+    GameObject* tile = nullptr;
+    GameObject* box = nullptr;
+    loadFixture([&](Scene& s) {
+        tile = &s.createObject("Tile");
+        tile->transform().setLocalPosition({0.0f, -0.5f, 0.0f});
+        tile->addComponent<BoxCollider>(glm::vec3(2.0f, 1.0f, 2.0f));
+        box = &makeBox(s, "Box", {0.0f, 0.5f, 0.0f});
+    });
+    frames(150, 0.02);
+    ASSERT_TRUE(box->getComponent<Rigidbody>()->isSleeping());
+
+    // Twice as tall (a pulsing prop): its top rises to 0.5 and lifts the box.
+    tile->transform().setLocalScale({1.0f, 2.0f, 1.0f});
+    frames(30, 0.02);
+    EXPECT_NEAR(box->transform().position().y, 1.0f, 0.05f);
+
+    // Slid away (a moving platform): the box, asleep on it again, wakes and falls.
+    frames(150, 0.02);
+    tile->transform().setLocalPosition({10.0f, -0.5f, 0.0f});
+    frames(40, 0.02);
+    EXPECT_LT(box->transform().position().y, -1.0f);
+}
+
 TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicBodies) {
     GameObject* pusher = nullptr;
     GameObject* box = nullptr;
