@@ -69,6 +69,12 @@ Renderer::Renderer(RendererOptions options) : m_options(std::move(options)) {
     m_window = Window::open({m_options.title, m_options.width, m_options.height, m_options.isHeadless,
                              m_options.isResizable},
                             whyNot);
+    if (!m_window && !m_options.isHeadless) {
+        // No desktop here: draw offscreen, so screenshots and the UI still work.
+        Debug::logWarning("No window can be opened (", whyNot, "); drawing offscreen instead");
+        m_options.isHeadless = true;
+        m_window = Window::open({m_options.title, m_options.width, m_options.height, true, false}, whyNot);
+    }
     if (m_window && !initGraphics(whyNot)) {
         m_gl.reset();
         m_window.reset();

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string_view>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -119,8 +120,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     if (!options.isHeadless) window->m_gamepads.open();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    window->m_isHeadless = options.isHeadless || (driver && std::string_view(driver) == "offscreen");
     Debug::log("Graphics: ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
-               reinterpret_cast<const char*>(glGetString(GL_VERSION)), options.isHeadless ? ", offscreen" : "");
+               reinterpret_cast<const char*>(glGetString(GL_VERSION)), ", video driver ", driver ? driver : "none");
     return window;
 }
 

@@ -84,6 +84,8 @@ struct QualityCase {
     bool hasShadows;
 };
 
+void PrintTo(const QualityCase& c, std::ostream* out) { *out << "quality level " << c.level; }
+
 class QualityLevelTest : public RenderTest, public ::testing::WithParamInterface<QualityCase> {};
 
 TEST_P(QualityLevelTest, EachLevelChangesWhatAFrameCosts) {
@@ -107,7 +109,8 @@ TEST_P(QualityLevelTest, EachLevelChangesWhatAFrameCosts) {
 INSTANTIATE_TEST_SUITE_P(Levels, QualityLevelTest,
                          ::testing::Values(QualityCase{0, 160, 0, false}, QualityCase{1, 240, 0, false},
                                            QualityCase{2, 320, 0, true}, QualityCase{3, 320, 2, true},
-                                           QualityCase{4, 320, 4, true}, QualityCase{5, 320, 4, true}));
+                                           QualityCase{4, 320, 4, true}, QualityCase{5, 320, 4, true}),
+                         [](const auto& test) { return "Level" + std::to_string(test.param.level); });
 
 TEST_F(RendererTest, ShadowsDarkenTheGroundBehindTheBox) {
     engine().application().setQualityLevel(5);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 
+#include <cctype>
 #include <functional>
 
 namespace {
@@ -17,6 +18,8 @@ struct Case {
     int underClicks;
     int overClicks;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 
 const ui::Place kMiddle{Anchor::Center, {0, 0}, {200, 100}};
 
@@ -107,7 +110,20 @@ const Case kCases[] = {
      1, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, HitTestTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cases, HitTestTest, ::testing::ValuesIn(kCases), [](const auto& test) {
+    // "a later sibling is ..." -> "aLaterSiblingIs..."
+    std::string name;
+    bool upper = false;
+    for (const char* c = test.param.what; *c; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        upper = false;
+    }
+    return name;
+});
 
 TEST_F(UiTest, APressAndReleaseMustBothBeOnTheButton) {
     loadFixture([](engine::Scene& scene) { ui::button(ui::canvas(scene, "Canvas"), "Ok", "OK", kMiddle); });

@@ -14,6 +14,8 @@ struct ScreenCase {
     float scale; // pixels per canvas unit for a 1280 × 720 reference, matching width and height equally
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.width << "x" << c.height; }
+
 class CanvasLayoutTest : public UiTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(CanvasLayoutTest, RectanglesFollowAnchorsAndTheCanvasScale) {
@@ -57,7 +59,8 @@ TEST_P(CanvasLayoutTest, RectanglesFollowAnchorsAndTheCanvasScale) {
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasLayoutTest,
                          ::testing::Values(ScreenCase{1280, 720, 1.0f}, ScreenCase{2560, 1440, 2.0f},
                                            // Wider than the reference: between the width's 1.5 and the height's 1.
-                                           ScreenCase{1920, 720, 1.2247449f}));
+                                           ScreenCase{1920, 720, 1.2247449f}),
+                         [](const auto& test) { return std::to_string(test.param.width) + "x" + std::to_string(test.param.height); });
 
 TEST_F(UiTest, HorizontalLayoutGroupLinesChildrenUp) {
     loadFixture([](engine::Scene& scene) {
