@@ -1,5 +1,6 @@
 #include "SceneCatalogue.h"
 
+#include "AdsTestScene.h"
 #include "DemoScene.h"
 
 namespace game {
@@ -7,6 +8,7 @@ namespace game {
 void registerScenes(engine::SceneManager& scenes) {
     scenes.registerScene("Demo", buildDemoScene);
     scenes.registerScene("DemoEnd", buildDemoEndScene);
+    scenes.registerScene("AdsTestScene", buildAdsTestScene);
 }
 
 std::string firstSceneName() { return "Demo"; }
