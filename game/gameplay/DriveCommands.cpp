@@ -1,7 +1,6 @@
 #include "DriveCommands.h"
 
 #include "GameController.h"
-
 #include "engine/core/Engine.h"
 #include "engine/physics/VehicleController.h"
 
@@ -29,7 +28,8 @@ engine::InputTimeline::Command control(const char* verb, float low, float high,
     return [verb, low, high, set](const Args& args) {
         float value = 0.0f;
         if (!parseValue(args, value) || value < low || value > high) {
-            engine::Debug::logWarning("drive: expected '", verb, " VALUE' with a value from ", low, " to ", high);
+            engine::Debug::logWarning("drive: expected '", verb, " VALUE' with a value from ", low, " to ",
+                                      high);
             return;
         }
         engine::VehicleController* car = carInPlay();
@@ -46,7 +46,8 @@ engine::InputTimeline::Command control(const char* verb, float low, float high,
 engine::VehicleController* carInPlay() {
     if (GameController* controller = GameController::Instance.get().get())
         if (controller->currentVehicleObj)
-            if (auto* car = controller->currentVehicleObj->getComponentInChildren<engine::VehicleController>())
+            if (auto* car =
+                    controller->currentVehicleObj->getComponentInChildren<engine::VehicleController>())
                 return car;
     for (engine::GameObject* tagged : engine::GameObject::findGameObjectsWithTag("PlayerCar"))
         if (auto* car = tagged->getComponentInParent<engine::VehicleController>()) return car;
@@ -65,9 +66,12 @@ void registerDriveCommands(engine::Engine& engine) {
     });
     // Nitro is the keyboard's Q: the nitro manager reads the key itself.
     engine.addTimelineCommand("nitro", [&engine](const Args& args) {
-        if (args.size() == 1 && args[0] == "on") engine.input().pressKey(engine::KeyCode::Q);
-        else if (args.size() == 1 && args[0] == "off") engine.input().releaseKey(engine::KeyCode::Q);
-        else engine::Debug::logWarning("drive: expected 'nitro on|off'");
+        if (args.size() == 1 && args[0] == "on")
+            engine.input().pressKey(engine::KeyCode::Q);
+        else if (args.size() == 1 && args[0] == "off")
+            engine.input().releaseKey(engine::KeyCode::Q);
+        else
+            engine::Debug::logWarning("drive: expected 'nitro on|off'");
     });
 }
 

@@ -2,7 +2,6 @@
 // A real drivable car for the tests that need wheels and speeds: a raycast car on a large floor.
 
 #include "GameplayFixture.h"
-
 #include "engine/physics/VehicleController.h"
 
 namespace gameplay_testing {
@@ -15,7 +14,8 @@ inline engine::GameObject& makeFloor(engine::Scene& s) {
 }
 
 /// Body on the root, chassis box on a child, both tagged "PlayerCar"; driven by code only.
-inline engine::VehicleController& makeRealCar(engine::Scene& s, const glm::vec3& position, bool active = true) {
+inline engine::VehicleController& makeRealCar(engine::Scene& s, const glm::vec3& position,
+                                              bool active = true) {
     auto& body = makeObject(s, "RealCar", active);
     body.setTag("PlayerCar");
     body.transform().setLocalPosition(position);
@@ -25,6 +25,14 @@ inline engine::VehicleController& makeRealCar(engine::Scene& s, const glm::vec3&
     chassis.addComponent<engine::BoxCollider>(glm::vec3(1.8f, 0.7f, 4.2f), glm::vec3(0.0f, 0.75f, 0.0f));
     auto& car = body.addComponent<engine::VehicleController>();
     car.readsKeyboard = false;
+    return car;
+}
+
+/// The level's car in play is a real one on a floor (instead of the kinematic box).
+inline engine::VehicleController& playWithRealCar(Level& level, engine::Scene& s) {
+    makeFloor(s);
+    auto& car = makeRealCar(s, glm::vec3(0.0f), false);
+    level.controller->Vehicles = {&car.gameObject()};
     return car;
 }
 

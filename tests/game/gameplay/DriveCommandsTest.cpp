@@ -1,11 +1,10 @@
-#include "CarFixture.h"
-
 #include "game/gameplay/DriveCommands.h"
-#include "game/gameplay/GameplayScreensHandler.h"
-#include "game/gameplay/NitroManager.h"
 
+#include "CarFixture.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
+#include "game/gameplay/GameplayScreensHandler.h"
+#include "game/gameplay/NitroManager.h"
 
 using namespace gameplay_testing;
 
@@ -42,10 +41,8 @@ protected:
         game::NitroManager* nitro = nullptr;
         startFixture([&](engine::Scene& s) {
             level = buildLevel(s);
-            makeFloor(s);
-            car = &makeRealCar(s, glm::vec3(0.0f), false);
+            car = &playWithRealCar(level, s);
             car->setTopSpeed(120.0f);
-            level.controller->Vehicles = {&car->gameObject()};
             nitro = &s.createObject("Nitro").addComponent<game::NitroManager>();
             auto& screens = s.createObject("Screens").addComponent<game::GameplayScreensHandler>();
             screens.PauseScreen = &makeObject(s, "PauseScreen");
@@ -55,9 +52,11 @@ protected:
         });
         nitro->setCurrentCar(car->gameObject());
         DriveResult result;
-        while (engine::time().frameCount() < 72) frame(0.02);
+        while (engine::time().frameCount() < 72)
+            frame(0.02);
         result.topSpeedAtBoost = car->topSpeed();
-        while (engine::time().frameCount() < 130) frame(0.02);
+        while (engine::time().frameCount() < 130)
+            frame(0.02);
         result.position = car->transform().position();
         result.timeScale = engine::time().timeScale();
         EXPECT_EQ(game::carInPlay(), car);
@@ -68,7 +67,7 @@ protected:
 
 TEST_F(DriveCommandsTest, AScriptedDriveMovesTheCarBoostsPressesButtonsAndReplaysExactly) {
     const DriveResult first = drive();
-    EXPECT_GT(first.position.z, 10.0f); // it drove forwards
+    EXPECT_GT(first.position.z, 10.0f);  // it drove forwards
     EXPECT_GT(first.position.x, -99.9f); // and steered right of its start at x = -100
     EXPECT_FLOAT_EQ(first.topSpeedAtBoost, 180.0f);
     EXPECT_FLOAT_EQ(first.timeScale, 0.01f); // the pause button was pressed

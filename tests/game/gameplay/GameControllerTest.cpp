@@ -1,13 +1,11 @@
 #include "CarFixture.h"
-
+#include "engine/physics/VehicleController.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/gameplay/CoinsCollect.h"
 #include "game/gameplay/ScoreCounterTwo.h"
 #include "game/gameplay/SliderMovement.h"
 #include "game/state/PrefKeys.h"
-
-#include "engine/physics/VehicleController.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 
 using namespace gameplay_testing;
 namespace keys = game::state::keys;
@@ -175,7 +173,7 @@ TEST_F(GameControllerTest, CompletionSwapsTheHudForTheResultScreenThenStartsCoun
     EXPECT_TRUE(button->activeSelf());
     EXPECT_FALSE(button->getComponent<engine::Image>()->enabled());
     EXPECT_EQ(engine::time().timeScale(), 1.0f); // completion leaves the speed alone
-    frames(3, 0.02); // 0.06 s: nothing counts yet
+    frames(3, 0.02);                             // 0.06 s: nothing counts yet
     EXPECT_EQ(counters->displayScore, 0);
     frames(3, 0.02); // past 0.1 s
     EXPECT_EQ(counters->score, 140);
@@ -223,10 +221,7 @@ TEST_F(GameControllerTest, TheSpeedEffectShowsOnlyAboveSeventyKilometresAnHour) 
     engine::VehicleController* driving = nullptr;
     startFixture([&](engine::Scene& s) {
         level = buildLevel(s);
-        // A real car on a floor instead of the kinematic box.
-        makeFloor(s);
-        driving = &makeRealCar(s, glm::vec3(0.0f), false);
-        level.controller->Vehicles = {&driving->gameObject()};
+        driving = &playWithRealCar(level, s);
         splashes = &makeObject(s, "Splashes", false);
         level.controller->Splashes = splashes;
     });

@@ -1,6 +1,6 @@
-#include "GameplayFixture.h"
-
 #include "game/gameplay/GameplayScreensHandler.h"
+
+#include "GameplayFixture.h"
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PrefKeys.h"
 
@@ -120,7 +120,8 @@ TEST_F(GameplayScreensHandlerTest, LeavingRestoresNormalSpeedAndGoesThroughTheLo
         {"home", [](Screens& h) { h.HomeButtonPressed(); }, 2, 10, "MainMenu", 2, 1},
         {"next level", [](Screens& h) { h.NextLevelButtonPressed(); }, 4, 6, "Gameplay", 5, 0},
         {"next after the last level", [](Screens& h) { h.NextLevelButtonPressed(); }, 4, 5, "Gameplay", 4, 0},
-        {"next without a level count", [](Screens& h) { h.NextLevelButtonPressed(); }, 0, 0, "Gameplay", 0, 0},
+        {"next without a level count", [](Screens& h) { h.NextLevelButtonPressed(); }, 0, 0, "Gameplay", 0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

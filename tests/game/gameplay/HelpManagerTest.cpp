@@ -1,9 +1,8 @@
-#include "CarFixture.h"
-
 #include "game/gameplay/HelpManager.h"
-#include "game/state/PrefKeys.h"
 
+#include "CarFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "game/state/PrefKeys.h"
 
 using namespace gameplay_testing;
 namespace keys = game::state::keys;
@@ -22,10 +21,7 @@ protected:
     void build(const glm::vec3& carAt = glm::vec3(0.0f, 0.0f, 0.0f)) {
         startFixture([&](engine::Scene& s) {
             level = buildLevel(s);
-            makeFloor(s);
-            // The real car is the one in play, at the level's start point.
-            car = &makeRealCar(s, glm::vec3(0.0f), false);
-            level.controller->Vehicles = {&car->gameObject()};
+            car = &playWithRealCar(level, s);
             level.controller->levelInfo[0].vehiclePosition->transform().setLocalPosition(carAt);
             auto& holder = s.createObject("LiveCommentaryHelp");
             help = &holder.addComponent<game::HelpManager>();
@@ -48,7 +44,8 @@ protected:
     }
     /// Runs frames until `seconds` of game time have passed since the start.
     void untilGameTime(double seconds, double dt = 0.02) {
-        while (engine::time().time() < seconds) frame(dt);
+        while (engine::time().time() < seconds)
+            frame(dt);
     }
 };
 
@@ -129,7 +126,8 @@ TEST_F(HelpManagerTest, GoodGoingPraisesACarOnAllFourWheelsAndCoachesOneInTheAir
         frames(c.settleFrames, 0.02);
         // A parked car's suspension still bounces a wheel clear now and then: ask on a frame
         // when all four touch.
-        for (int i = 0; i < 50 && c.carAt.y < 1.0f && !car->areAllWheelsGrounded(); ++i) frame(0.02);
+        for (int i = 0; i < 50 && c.carAt.y < 1.0f && !car->areAllWheelsGrounded(); ++i)
+            frame(0.02);
         help->showGoodGoingString();
         EXPECT_EQ(line->text, c.said);
         EXPECT_EQ(help->playerCarController.get(), car);

@@ -1,6 +1,6 @@
-#include "CarFixture.h"
-
 #include "game/gameplay/NitroManager.h"
+
+#include "CarFixture.h"
 
 using namespace gameplay_testing;
 

@@ -1,13 +1,11 @@
 #include "CarFixture.h"
-
+#include "engine/physics/VehicleController.h"
+#include "engine/ui/Image.h"
 #include "game/gameplay/BarrierColDetections.h"
 #include "game/gameplay/BoxColDetections.h"
 #include "game/gameplay/ConesColDetections.h"
 #include "game/gameplay/StarManager.h"
 #include "game/state/PrefKeys.h"
-
-#include "engine/physics/VehicleController.h"
-#include "engine/ui/Image.h"
 
 #include <functional>
 
@@ -65,12 +63,10 @@ TEST_F(ScoringTest, ACrashThatDentsTheCarAddsDamage) {
     engine::VehicleController* car = nullptr;
     startFixture([&](engine::Scene& s) {
         level = buildLevel(s);
-        makeFloor(s);
         auto& wall = s.createObject("Wall");
         wall.transform().setLocalPosition({-100.0f, 2.0f, 25.0f});
         wall.addComponent<engine::BoxCollider>(glm::vec3(20.0f, 4.0f, 1.0f));
-        car = &makeRealCar(s, glm::vec3(0.0f), false);
-        level.controller->Vehicles = {&car->gameObject()};
+        car = &playWithRealCar(level, s);
     });
     frames(20, 0.02);
     ASSERT_EQ(game::DamageManager::damageScore.get(), 0.0f);
@@ -158,7 +154,8 @@ TEST_F(ScoringTest, StarsAreColouredFromTheSavedCountsOfFiveRows) {
     for (int r = 0; r < 5; ++r)
         for (int k = 0; k < 4; ++k) {
             const bool coloured = (r == 2 && k < 3) || r == 4;
-            EXPECT_EQ(rows[r]->child(k).getComponent<engine::Image>()->color == yellow, coloured) << r << "," << k;
+            EXPECT_EQ(rows[r]->child(k).getComponent<engine::Image>()->color == yellow, coloured)
+                << r << "," << k;
         }
 }
 

@@ -1,3 +1,6 @@
+#include "engine/ui/Fader.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/shell/ASyncSceneLoader.h"
 #include "game/shell/FirstTimeSceneLoad.h"
 #include "game/shell/LoadCustomSceneOnStart.h"
@@ -8,10 +11,6 @@
 #include "game/shell/ORVAStartLoading.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/TestEngine.h"
-
-#include "engine/ui/Fader.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 #include <string>
 #include <vector>
@@ -37,7 +36,8 @@ protected:
 
     SceneLoadingTest() {
         auto& scenes = engine().scenes();
-        for (const char* name : {"Store", "MainMenu", "Start"}) scenes.registerScene(name, [](engine::Scene&) {});
+        for (const char* name : {"Store", "MainMenu", "Start"})
+            scenes.registerScene(name, [](engine::Scene&) {});
     }
 
     /// The animated loading scene; `withName` uses the fixed-destination starter.
@@ -141,7 +141,8 @@ TEST_F(SceneLoadingTest, AnUnknownSceneIsLoggedAndTheLoadingScreenStays) {
     game::ORVAApplication::LoadLevel("NoSuchScene");
     EXPECT_EQ(framesUntil("NoSuchScene", 100), -1);
     EXPECT_EQ(engine().scenes().activeSceneName(), "ORVAInGameLoadingAnimated");
-    EXPECT_TRUE(log().contains("The loading screen cannot open the scene 'NoSuchScene'", engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log().contains("The loading screen cannot open the scene 'NoSuchScene'", engine::LogLevel::Error));
 }
 
 TEST_F(SceneLoadingTest, TheFirstSceneMovesOnAfterItsAnimationAndAFifthOfASecond) {
