@@ -9,7 +9,6 @@
 // measures the same mix of falling, colliding and sleeping props.
 
 #include "bench/RatioReporter.h"
-
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -20,6 +19,7 @@
 
 #include <bullet/BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <bullet/btBulletDynamicsCommon.h>
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -100,7 +100,9 @@ std::vector<Prop> makeProps() {
     return props;
 }
 
-glm::vec3 triggerPosition(int i) { return {i % 2 == 0 ? -4.0f : 4.0f, 1.5f, 7.0f * static_cast<float>(i)}; }
+glm::vec3 triggerPosition(int i) {
+    return {i % 2 == 0 ? -4.0f : 4.0f, 1.5f, 7.0f * static_cast<float>(i)};
+}
 const glm::vec3 kTriggerSize(6.0f, 3.0f, 2.0f);
 const glm::vec3 kCarStart(0.0f, 0.0f, -20.0f);
 
@@ -124,14 +126,17 @@ public:
     void step() { m_world->fixedStep(kStep); }
 
 private:
-    static std::filesystem::path dir() { return std::filesystem::temp_directory_path() / "stuntdrive-bench-physics"; }
+    static std::filesystem::path dir() {
+        return std::filesystem::temp_directory_path() / "stuntdrive-bench-physics";
+    }
 
     void build() {
         using namespace engine;
         Scene& scene = m_engine->activeScene();
         static const Mesh ramp = makeRamp(), ground = makeGround();
         auto& groundObject = scene.createObject("Ground");
-        groundObject.addComponent<MeshCollider>(CollisionMesh::make(ground.vertices, ground.indices, "ground"));
+        groundObject.addComponent<MeshCollider>(
+            CollisionMesh::make(ground.vertices, ground.indices, "ground"));
         auto& rampObject = scene.createObject("Ramp");
         rampObject.addComponent<MeshCollider>(CollisionMesh::make(ramp.vertices, ramp.indices, "ramp"));
         for (const Prop& p : makeProps()) {
@@ -175,8 +180,10 @@ public:
         m_world.setGravity(btVector3(0, -9.81f, 0));
         addMesh(makeGround());
         addMesh(makeRamp());
-        for (const Prop& p : makeProps()) addProp(p);
-        for (int i = 0; i < kTriggers; ++i) addTrigger(triggerPosition(i));
+        for (const Prop& p : makeProps())
+            addProp(p);
+        for (int i = 0; i < kTriggers; ++i)
+            addTrigger(triggerPosition(i));
         addCar();
         m_poses.resize(m_bodies.size());
     }
@@ -272,10 +279,12 @@ private:
     }
 
     void addTrigger(const glm::vec3& at) {
-        auto shape = std::make_unique<btBoxShape>(btVector3(kTriggerSize.x, kTriggerSize.y, kTriggerSize.z) * 0.5f);
+        auto shape =
+            std::make_unique<btBoxShape>(btVector3(kTriggerSize.x, kTriggerSize.y, kTriggerSize.z) * 0.5f);
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(shape.get());
-        object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT);
+        object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                  btCollisionObject::CF_STATIC_OBJECT);
         object->getWorldTransform().setOrigin(btVector3(at.x, at.y, at.z));
         object->forceActivationState(ISLAND_SLEEPING);
         m_world.addCollisionObject(object.get(), btBroadphaseProxy::SensorTrigger,
@@ -289,7 +298,8 @@ private:
         const btVector3 com(0.0f, 0.45f, 0.05f);
         auto box = std::make_unique<btBoxShape>(btVector3(0.9f, 0.35f, 2.1f));
         auto compound = std::make_unique<btCompoundShape>();
-        compound->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.75f, 0) - com), box.get());
+        compound->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.75f, 0) - com),
+                                box.get());
         btVector3 inertia;
         box->calculateLocalInertia(1200.0f, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(1200.0f, nullptr, compound.get(), inertia);
@@ -313,7 +323,8 @@ private:
         m_vehicle->setCoordinateSystem(0, 1, 2);
         for (int i = 0; i < 4; ++i) {
             const btVector3 mount(i % 2 == 0 ? -0.8f : 0.8f, 0.58f, i < 2 ? 1.35f : -1.35f);
-            m_vehicle->addWheel(mount - com, btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.30f, 0.36f, tuning, i < 2)
+            m_vehicle
+                ->addWheel(mount - com, btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.30f, 0.36f, tuning, i < 2)
                 .m_rollInfluence = 0.1f;
         }
         m_world.addAction(m_vehicle.get());
@@ -342,8 +353,7 @@ private:
     long m_enters = 0, m_exits = 0;
 };
 
-template <class World>
-void stepWorld(benchmark::State& state) {
+template <class World> void stepWorld(benchmark::State& state) {
     auto world = std::make_unique<World>();
     int steps = 0;
     for (auto _ : state) {
@@ -359,8 +369,12 @@ void stepWorld(benchmark::State& state) {
     }
 }
 
-void PhysicsStepOurs(benchmark::State& state) { stepWorld<OursWorld>(state); }
-void PhysicsStepBare(benchmark::State& state) { stepWorld<BareWorld>(state); }
+void PhysicsStepOurs(benchmark::State& state) {
+    stepWorld<OursWorld>(state);
+}
+void PhysicsStepBare(benchmark::State& state) {
+    stepWorld<BareWorld>(state);
+}
 
 } // namespace
 

@@ -5,10 +5,12 @@
 
 namespace engine {
 
-void BodyDeformer::reset(const DeformableMesh& mesh) { m_rest = mesh.positions; }
+void BodyDeformer::reset(const DeformableMesh& mesh) {
+    m_rest = mesh.positions;
+}
 
-int BodyDeformer::dent(DeformableMesh& mesh, const glm::vec3& point, const glm::vec3& inward, float impactSpeed,
-                       const DeformationSettings& settings) {
+int BodyDeformer::dent(DeformableMesh& mesh, const glm::vec3& point, const glm::vec3& inward,
+                       float impactSpeed, const DeformationSettings& settings) {
     // A mesh swapped for another since the last reset starts undamaged.
     if (m_rest.size() != mesh.positions.size()) reset(mesh);
     const float over = impactSpeed - settings.minImpactSpeed;

@@ -3,9 +3,10 @@
 #include "BulletConversions.h"
 #include "CollisionMesh.h"
 
-#include <algorithm>
 #include <bullet/BulletCollision/CollisionShapes/btBoxShape.h>
 #include <bullet/BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -13,11 +14,17 @@ namespace {
 
 // A cube one unit across, as triangles facing out; shared by every large box.
 const CollisionMesh& unitCube() {
-    static const CollisionMesh cube(
-        {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
-         {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {-0.5f, 0.5f, 0.5f}},
-        {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5},
-        "unit cube");
+    static const CollisionMesh cube({{-0.5f, -0.5f, -0.5f},
+                                     {0.5f, -0.5f, -0.5f},
+                                     {0.5f, 0.5f, -0.5f},
+                                     {-0.5f, 0.5f, -0.5f},
+                                     {-0.5f, -0.5f, 0.5f},
+                                     {0.5f, -0.5f, 0.5f},
+                                     {0.5f, 0.5f, 0.5f},
+                                     {-0.5f, 0.5f, 0.5f}},
+                                    {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                                     3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5},
+                                    "unit cube");
     return cube;
 }
 
@@ -46,7 +53,8 @@ std::unique_ptr<btCollisionShape> BoxCollider::createShape(const glm::vec3& scal
         // Bullet's box tests lose precision on boxes hundreds of metres across (wheels jitter on
         // a big floor); as twelve triangles it is exact. Triggers stay boxes: a triangle box is
         // hollow, and something wholly inside it would seem to have left.
-        return std::make_unique<btScaledBvhTriangleMeshShape>(unitCube().triangleTree(), physics_detail::toBt(half * 2.0f));
+        return std::make_unique<btScaledBvhTriangleMeshShape>(unitCube().triangleTree(),
+                                                              physics_detail::toBt(half * 2.0f));
     }
     auto box = std::make_unique<btBoxShape>(physics_detail::toBt(half));
     // Bullet keeps its margin inside the box; a thin plate needs a thinner margin to keep its shape.

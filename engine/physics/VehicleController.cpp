@@ -4,13 +4,13 @@
 #include "Collision.h"
 #include "PhysicsBody.h"
 #include "Rigidbody.h"
-
+#include "SolidSweep.h"
 #include "engine/core/Engine.h"
 
-#include <algorithm>
-#include <bullet/BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <bullet/BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <bullet/btBulletDynamicsCommon.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -27,26 +27,13 @@ constexpr float kCrashReportDivisor = 600000.0f;
 // Suspension rays see solid things only: not the car itself, and not trigger volumes.
 class WheelRaycaster : public btVehicleRaycaster {
 public:
-    WheelRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis) : m_world(world), m_chassis(chassis) {}
+    WheelRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis)
+        : m_world(world), m_chassis(chassis) {}
 
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
-        struct Callback : btCollisionWorld::ClosestRayResultCallback {
-            Callback(const btVector3& a, const btVector3& b, const btCollisionObject& chassis)
-                : ClosestRayResultCallback(a, b), m_chassis(chassis) {
-                m_collisionFilterGroup = physics_detail::kGroupDynamic;
-                m_collisionFilterMask =
-                    physics_detail::kGroupStatic | physics_detail::kGroupDynamic | physics_detail::kGroupKinematic;
-                // Bullet's default ray test loses precision against large boxes (a floor hundreds
-                // of metres across), which makes the suspension jitter.
-                m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-            }
-            bool needsCollision(btBroadphaseProxy* proxy) const override {
-                auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-                if (object == &m_chassis || !object->hasContactResponse()) return false;
-                return ClosestRayResultCallback::needsCollision(proxy);
-            }
-            const btCollisionObject& m_chassis;
-        } callback(from, to, m_chassis);
+        physics_detail::SolidRay callback(&m_chassis, from, to,
+                                          physics_detail::kGroupStatic | physics_detail::kGroupDynamic |
+                                              physics_detail::kGroupKinematic);
         m_world.rayTest(from, to, callback);
         if (!callback.hasHit()) return nullptr;
         result.m_hitPointInWorld = callback.m_hitPointWorld;
@@ -66,7 +53,9 @@ float moveTowards(float current, float target, float maxStep) {
 }
 
 // The stronger of two inputs for one control.
-float stronger(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
+float stronger(float a, float b) {
+    return std::fabs(a) >= std::fabs(b) ? a : b;
+}
 
 // Share of the engine's force left at `speed`: all of it up to 95% of the top speed, none at it.
 float engineShare(float speed, float top) {
@@ -78,7 +67,9 @@ float engineShare(float speed, float top) {
 
 VehicleController::VehicleController() = default;
 
-VehicleController::~VehicleController() { dropVehicle(); }
+VehicleController::~VehicleController() {
+    dropVehicle();
+}
 
 float VehicleController::currentSpeed() const {
     const Rigidbody* rb = m_rigidbody.get();
@@ -108,11 +99,21 @@ bool VehicleController::isWheelGrounded(int wheel) const {
     return wheel >= 0 && wheel < 4 && m_isWheelGrounded[static_cast<std::size_t>(wheel)];
 }
 
-void VehicleController::setThrottle(float value) { m_codeInput.throttle = std::clamp(value, -1.0f, 1.0f); }
-void VehicleController::setSteer(float value) { m_codeInput.steer = std::clamp(value, -1.0f, 1.0f); }
-void VehicleController::setBrake(float value) { m_codeInput.brake = std::clamp(value, 0.0f, 1.0f); }
-void VehicleController::setAirPitch(float value) { m_codeInput.airPitch = std::clamp(value, -1.0f, 1.0f); }
-void VehicleController::setAirRoll(float value) { m_codeInput.airRoll = std::clamp(value, -1.0f, 1.0f); }
+void VehicleController::setThrottle(float value) {
+    m_codeInput.throttle = std::clamp(value, -1.0f, 1.0f);
+}
+void VehicleController::setSteer(float value) {
+    m_codeInput.steer = std::clamp(value, -1.0f, 1.0f);
+}
+void VehicleController::setBrake(float value) {
+    m_codeInput.brake = std::clamp(value, 0.0f, 1.0f);
+}
+void VehicleController::setAirPitch(float value) {
+    m_codeInput.airPitch = std::clamp(value, -1.0f, 1.0f);
+}
+void VehicleController::setAirRoll(float value) {
+    m_codeInput.airRoll = std::clamp(value, -1.0f, 1.0f);
+}
 
 void VehicleController::setDriverInput(const DriverInput& input) {
     setThrottle(input.throttle);
@@ -122,9 +123,13 @@ void VehicleController::setDriverInput(const DriverInput& input) {
     setAirRoll(input.airRoll);
 }
 
-void VehicleController::tuningChanged() { dropVehicle(); }
+void VehicleController::tuningChanged() {
+    dropVehicle();
+}
 
-void VehicleController::repairBody() { m_deformer.repair(bodyMesh); }
+void VehicleController::repairBody() {
+    m_deformer.repair(bodyMesh);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Lifecycle
@@ -140,9 +145,13 @@ void VehicleController::awake() {
     rb->setDrag(0.0f);
 }
 
-void VehicleController::start() { buildBodyMesh(); }
+void VehicleController::start() {
+    buildBodyMesh();
+}
 
-void VehicleController::onEnable() { PhysicsWorld::of(gameObject().engine()).addStepListener(*this); }
+void VehicleController::onEnable() {
+    PhysicsWorld::of(gameObject().engine()).addStepListener(*this);
+}
 
 void VehicleController::onDisable() {
     if (auto* world = PhysicsWorld::find(gameObject().engine())) world->removeStepListener(*this);
@@ -151,7 +160,9 @@ void VehicleController::onDisable() {
     m_isWheelGrounded.fill(false);
 }
 
-void VehicleController::onDestroy() { dropVehicle(); }
+void VehicleController::onDestroy() {
+    dropVehicle();
+}
 
 void VehicleController::buildBodyMesh() {
     if (!bodyMesh.empty()) {
@@ -167,7 +178,8 @@ void VehicleController::buildBodyMesh() {
         glm::vec3 min, max;
         c->localBounds(min, max);
         for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 local((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y, (corner & 4) ? max.z : min.z);
+            const glm::vec3 local((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y,
+                                  (corner & 4) ? max.z : min.z);
             const glm::vec3 p = car.inverseTransformPoint(c->transform().transformPoint(local));
             lo = found ? glm::min(lo, p) : p;
             hi = found ? glm::max(hi, p) : p;
@@ -246,7 +258,8 @@ void VehicleController::beforePhysicsStep(float dt) {
         dropVehicle();
         return;
     }
-    if (m_vehicle && (m_vehicleChassis != chassis || m_vehicleGeneration != rb->bodyGeneration())) dropVehicle();
+    if (m_vehicle && (m_vehicleChassis != chassis || m_vehicleGeneration != rb->bodyGeneration()))
+        dropVehicle();
     if (!m_vehicle) makeVehicle(*chassis);
 
     m_applied = gatherInput();
@@ -281,7 +294,8 @@ void VehicleController::applyDriving(btRigidBody& chassis, const DriverInput& in
     // corners hard instead of spinning the car: a turn of radius wheelbase / tan(angle) at v
     // needs v² tan(angle) / wheelbase of sideways grip.
     m_steer = moveTowards(m_steer, in.steer, tuning.steerRate * dt);
-    const float wheelbase = std::max(0.5f, std::fabs(tuning.wheelPositions[0].z - tuning.wheelPositions[2].z));
+    const float wheelbase =
+        std::max(0.5f, std::fabs(tuning.wheelPositions[0].z - tuning.wheelPositions[2].z));
     const float forwardSpeed = speed / kMsToKmh;
     const float holdable =
         std::atan(tuning.steerGrip * 9.81f * wheelbase / std::max(forwardSpeed * forwardSpeed, 1e-3f));
@@ -366,12 +380,13 @@ void VehicleController::onCollisionEnter(const Collision& collision) {
     int displaced = 0;
     for (const auto& c : collision.contacts) {
         // The normal points from what was hit towards the car: the body is pushed in along it.
-        displaced += m_deformer.dent(bodyMesh, car.inverseTransformPoint(c.point), toCar * c.normal, impactSpeed,
-                                     tuning.deformation);
+        displaced += m_deformer.dent(bodyMesh, car.inverseTransformPoint(c.point), toCar * c.normal,
+                                     impactSpeed, tuning.deformation);
     }
     if (displaced == 0) return;
     m_deformer.finish(bodyMesh);
-    const float report = static_cast<float>(displaced) * glm::length(collision.relativeVelocity) / kCrashReportDivisor;
+    const float report =
+        static_cast<float>(displaced) * glm::length(collision.relativeVelocity) / kCrashReportDivisor;
     if (crashReport) crashReport(report);
 }
 

@@ -1,7 +1,7 @@
+#include "engine/physics/CharacterController.h"
+
 #include "VehicleFixtures.h"
 #include "tests/support/TestEngine.h"
-
-#include "engine/physics/CharacterController.h"
 
 using namespace engine;
 using namespace physics_fixtures;
@@ -67,7 +67,8 @@ TEST_F(CharacterControllerTest, ClimbsAWalkableRampButNotASteepOne) {
     };
     for (const Case& c : {Case{"a 17 degree ramp", 3.0f, true}, Case{"a 63 degree slope", 20.0f, false}}) {
         SCOPED_TRACE(c.name);
-        walkerOnFloor([&](Scene& s) { makeMeshObject(s, "Ramp", rampMesh(6.0f, 2.0f, 12.0f, c.height, 20.0f)); });
+        walkerOnFloor(
+            [&](Scene& s) { makeMeshObject(s, "Ramp", rampMesh(6.0f, 2.0f, 12.0f, c.height, 20.0f)); });
         walker->setWalkInput(1.0f, 0.0f);
         frames(300, 0.02);
         if (c.climbs) {

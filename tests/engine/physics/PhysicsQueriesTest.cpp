@@ -1,9 +1,8 @@
 #include "PhysicsFixtures.h"
-#include "tests/support/TestEngine.h"
-
-#include "engine/physics/DeformableMesh.h"
 #include "engine/physics/BodyDeformer.h"
+#include "engine/physics/DeformableMesh.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "tests/support/TestEngine.h"
 
 using namespace engine;
 using namespace physics_fixtures;
@@ -69,7 +68,8 @@ TEST(DeformableMeshTest, BoxFacesOutwardsAndDentsAreLimited) {
         const glm::vec3& a = mesh.positions[mesh.indices[i]];
         const glm::vec3& b = mesh.positions[mesh.indices[i + 1]];
         const glm::vec3& c = mesh.positions[mesh.indices[i + 2]];
-        EXPECT_GT(glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.0f - centre), 0.0f) << "triangle " << i / 3;
+        EXPECT_GT(glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.0f - centre), 0.0f)
+            << "triangle " << i / 3;
     }
 
     // The same hard hit on the nose, again and again: each moves less, and nothing goes deeper
@@ -78,7 +78,9 @@ TEST(DeformableMeshTest, BoxFacesOutwardsAndDentsAreLimited) {
     BodyDeformer deformer;
     deformer.reset(mesh);
     DeformationSettings settings;
-    EXPECT_EQ(deformer.dent(mesh, {0.0f, 0.5f, 2.0f}, {0.0f, 0.0f, -1.0f}, settings.minImpactSpeed * 0.9f, settings), 0);
+    EXPECT_EQ(deformer.dent(mesh, {0.0f, 0.5f, 2.0f}, {0.0f, 0.0f, -1.0f}, settings.minImpactSpeed * 0.9f,
+                            settings),
+              0);
     const int first = deformer.dent(mesh, {0.0f, 0.5f, 2.0f}, {0.0f, 0.0f, -1.0f}, 30.0f, settings);
     EXPECT_GT(first, 50);
     int previous = first;
@@ -89,7 +91,8 @@ TEST(DeformableMeshTest, BoxFacesOutwardsAndDentsAreLimited) {
     }
     EXPECT_LT(previous, first / 2) << "the middle of the dent is crushed as far as it goes";
     float deepest = 0.0f;
-    for (std::size_t i = 0; i < rest.size(); ++i) deepest = std::max(deepest, glm::length(mesh.positions[i] - rest[i]));
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        deepest = std::max(deepest, glm::length(mesh.positions[i] - rest[i]));
     EXPECT_NEAR(deepest, settings.maxDepth, 1e-3f);
     const auto version = mesh.version;
     deformer.finish(mesh);

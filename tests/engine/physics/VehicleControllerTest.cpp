@@ -1,7 +1,6 @@
 #include "VehicleFixtures.h"
-#include "tests/support/TestEngine.h"
-
 #include "engine/physics/PhysicsWorld.h"
+#include "tests/support/TestEngine.h"
 
 #include <cmath>
 
@@ -42,7 +41,8 @@ TEST_F(VehicleControllerTest, AcceleratesOnFlatGroundAndReportsTheSpeedItTravels
         }
         // The reported km/h matches the distance covered and the chassis velocity.
         const float travelled = car->transform().position().z - zBefore;
-        EXPECT_NEAR(speedSum / 50.0f, travelled * 3.6f, 0.03f * travelled * 3.6f + 0.5f) << "second " << second;
+        EXPECT_NEAR(speedSum / 50.0f, travelled * 3.6f, 0.03f * travelled * 3.6f + 0.5f)
+            << "second " << second;
         EXPECT_NEAR(car->currentSpeed(), glm::length(body().velocity()) * 3.6f, 0.5f);
         EXPECT_GT(car->currentSpeed(), last);
         last = car->currentSpeed();
@@ -154,6 +154,41 @@ TEST_F(VehicleControllerTest, FliesOffARampAndLandsOnASheetWithoutPassingThrough
     EXPECT_GT(car->currentSpeed(), 150.0f) << "and driving on";
 }
 
+TEST_F(VehicleControllerTest, ThinScenerySurvivesTheFastestHits) {
+    // Triangles with no thickness: a barrier across the road hit at 200 km/h (1.1 m a step), and
+    // ground met falling at 45 m/s (0.9 m a step, more than the chassis is tall).
+    struct Case {
+        const char* name;
+        glm::vec3 start, velocity;
+        std::function<bool(const glm::vec3&)> heldBack;
+    };
+    const Case cases[] = {
+        {"barrier ahead",
+         {0.0f, 0.0f, 0.0f},
+         {0.0f, 0.0f, 200.0f / 3.6f},
+         [](const glm::vec3& p) { return p.z < 30.0f; }},
+        {"ground below",
+         {0.0f, 100.0f, 0.0f},
+         {0.0f, -45.0f, 0.0f},
+         [](const glm::vec3& p) { return p.y > -1.0f; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadFixture([&](Scene& s) {
+            makeMeshObject(s, "Ground", sheetMesh(1000.0f));
+            auto barrier =
+                CollisionMesh::make({{-10, 0, 0}, {10, 0, 0}, {-10, 4, 0}, {10, 4, 0}}, {0, 1, 2, 1, 3, 2});
+            makeMeshObject(s, "Barrier", barrier, {0.0f, 0.0f, 30.0f});
+            car = &makeCar(s, c.start);
+        });
+        body().setVelocity(c.velocity);
+        for (int i = 0; i < 100; ++i) {
+            frame(0.02);
+            ASSERT_TRUE(c.heldBack(car->transform().position())) << "step " << i;
+        }
+    }
+}
+
 TEST_F(VehicleControllerTest, AirControlPitchesAndRollsOnlyInTheAir) {
     carOnFloor();
     const glm::vec3 right = car->transform().right(), forward = car->transform().forward();
@@ -172,7 +207,8 @@ TEST_F(VehicleControllerTest, AirControlPitchesAndRollsOnlyInTheAir) {
     EXPECT_GT(glm::dot(spin, right), 1.0f);
     EXPECT_LT(glm::dot(spin, forward), -1.0f);
     frames(50, 0.02);
-    EXPECT_LE(std::fabs(glm::dot(body().angularVelocity(), car->transform().right())), car->tuning.maxAirSpin + 0.01f);
+    EXPECT_LE(std::fabs(glm::dot(body().angularVelocity(), car->transform().right())),
+              car->tuning.maxAirSpin + 0.01f);
 
     // Let go: the spin dies down.
     car->setAirPitch(0.0f);
@@ -236,6 +272,29 @@ TEST_F(VehicleControllerTest, StrongCrashDentsTheBodyAndReportsAFeatherTouchDoes
     }
 }
 
+TEST_F(VehicleControllerTest, SwitchedOffOrDestroyedMidDriveTheCarLeavesNothingBehind) {
+    carOnFloor();
+    car->setThrottle(1.0f);
+    frames(50, 0.02);
+    // Parked cars in the garage are inactive until chosen.
+    car->gameObject().setActive(false);
+    frames(20, 0.02);
+    EXPECT_FALSE(car->areAllWheelsGrounded());
+    EXPECT_EQ(PhysicsWorld::find(engine())->bulletObjectCount(), 1u);
+    car->gameObject().setActive(true);
+    frames(20, 0.02);
+    EXPECT_TRUE(car->areAllWheelsGrounded());
+    EXPECT_GT(car->currentSpeed(), 20.0f) << "it carries on from where it was";
+
+    // Only the body destroyed: the controller has nothing to drive, and says nothing about it.
+    engine::destroy(&body());
+    frames(20, 0.02);
+    EXPECT_EQ(car->currentSpeed(), 0.0f);
+    engine::destroy(&car->gameObject());
+    frames(20, 0.02);
+    EXPECT_EQ(PhysicsWorld::find(engine())->bulletObjectCount(), 1u);
+}
+
 TEST_F(VehicleControllerTest, WheelModelsFollowTheirWheels) {
     GameObject* wheel = nullptr;
     carOnFloor([&](Scene& s) { wheel = &s.createObject("WheelFL", GameObject::find("Car")); });
@@ -245,7 +304,8 @@ TEST_F(VehicleControllerTest, WheelModelsFollowTheirWheels) {
     const glm::vec3 local = car->transform().inverseTransformPoint(wheel->transform().position());
     EXPECT_NEAR(local.x, car->tuning.wheelPositions[0].x, 0.01f);
     EXPECT_NEAR(local.z, car->tuning.wheelPositions[0].z, 0.01f);
-    EXPECT_NEAR(wheel->transform().position().y, car->tuning.wheelRadius, 0.05f) << "the tyre sits on the ground";
+    EXPECT_NEAR(wheel->transform().position().y, car->tuning.wheelRadius, 0.05f)
+        << "the tyre sits on the ground";
 }
 
 } // namespace

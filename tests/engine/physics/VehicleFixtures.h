@@ -2,7 +2,6 @@
 // A car as the game's scenes build one, and ramps to drive it off.
 
 #include "PhysicsFixtures.h"
-
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/VehicleController.h"
 
@@ -24,11 +23,15 @@ inline engine::VehicleController& makeCar(engine::Scene& s, const glm::vec3& pos
 
 /// A wedge of triangles (no thickness) `width` wide, rising from height 0 at z = `start` to
 /// `height` at z = `end`, with a flat top beyond it of `topLength`.
-inline std::shared_ptr<const engine::CollisionMesh> rampMesh(float width, float start, float end, float height,
-                                                             float topLength = 0.0f) {
+inline std::shared_ptr<const engine::CollisionMesh> rampMesh(float width, float start, float end,
+                                                             float height, float topLength = 0.0f) {
     const float h = width * 0.5f;
-    std::vector<glm::vec3> v = {{-h, 0, start}, {h, 0, start}, {-h, height, end}, {h, height, end},
-                                {-h, height, end + topLength}, {h, height, end + topLength}};
+    std::vector<glm::vec3> v = {{-h, 0, start},
+                                {h, 0, start},
+                                {-h, height, end},
+                                {h, height, end},
+                                {-h, height, end + topLength},
+                                {h, height, end + topLength}};
     std::vector<std::uint32_t> i = {0, 2, 1, 1, 2, 3};
     if (topLength > 0.0f) i.insert(i.end(), {2, 4, 3, 3, 4, 5});
     return engine::CollisionMesh::make(std::move(v), std::move(i), "ramp");
@@ -38,7 +41,8 @@ inline std::shared_ptr<const engine::CollisionMesh> rampMesh(float width, float 
 /// thickness at all, the hardest thing not to fall through.
 inline std::shared_ptr<const engine::CollisionMesh> sheetMesh(float size) {
     const float h = size * 0.5f;
-    return engine::CollisionMesh::make({{-h, 0, -h}, {h, 0, -h}, {-h, 0, h}, {h, 0, h}}, {0, 2, 1, 1, 2, 3}, "sheet");
+    return engine::CollisionMesh::make({{-h, 0, -h}, {h, 0, -h}, {-h, 0, h}, {h, 0, h}}, {0, 2, 1, 1, 2, 3},
+                                       "sheet");
 }
 
 inline engine::GameObject& makeMeshObject(engine::Scene& s, const std::string& name,

@@ -1,7 +1,7 @@
-#include "tests/support/TestEngine.h"
+#include "engine/tween/Tween.h"
 
 #include "engine/tween/Ease.h"
-#include "engine/tween/Tween.h"
+#include "tests/support/TestEngine.h"
 
 #include <cmath>
 
@@ -37,7 +37,7 @@ TEST_F(TweenTest, RotateToPingPongsBetweenStartAndTargetInTheGivenTime) {
         int frame; // at 0.02 s a frame
         float degrees;
     };
-    const Sample samples[] = {{25, -10.0f + 40.0f * 0.0625f}, {50, 10.0f}, {100, 30.0f}, {150, 10.0f},
+    const Sample samples[] = {{25, -10.0f + 40.0f * 0.0625f},  {50, 10.0f},   {100, 30.0f}, {150, 10.0f},
                               {175, -10.0f + 40.0f * 0.0625f}, {200, -10.0f}, {300, 30.0f}, {400, -10.0f}};
     int at = 0;
     for (const auto& s : samples) {
@@ -86,12 +86,18 @@ TEST_F(TweenTest, BadArgumentsAreLoggedAndLeftOut) {
     };
     const Case cases[] = {
         {"no rotation", tw::args("time", 1.0f), "needs \"rotation\"", 0.0f},
-        {"unknown ease", tw::args("rotation", glm::vec3(0, 0, 20), "time", 2.0f, "easeType", 99), "unknown easeType", 10.0f},
-        {"ease by name", tw::args("rotation", glm::vec3(0, 0, 20), "time", 2.0f, "easeType", "easeInOutCubic"), "", 10.0f},
-        {"unknown argument", tw::args("rotation", glm::vec3(0, 0, 20), "time", 2.0f, "colour", 3), "unknown argument \"colour\"", 10.0f},
-        {"negative time", tw::args("rotation", glm::vec3(0, 0, 20), "time", -3.0f), "\"time\" must be", 20.0f},
-        {"loop by name", tw::args("rotation", glm::vec3(0, 0, 20), "time", 0.5f, "looptype", "pingPong"), "", 0.0f},
-        {"no time to loop in", tw::args("rotation", glm::vec3(0, 0, 20), "time", 0, "looptype", 1), "needs a time above 0", 20.0f},
+        {"unknown ease", tw::args("rotation", glm::vec3(0, 0, 20), "time", 2.0f, "easeType", 99),
+         "unknown easeType", 10.0f},
+        {"ease by name",
+         tw::args("rotation", glm::vec3(0, 0, 20), "time", 2.0f, "easeType", "easeInOutCubic"), "", 10.0f},
+        {"unknown argument", tw::args("rotation", glm::vec3(0, 0, 20), "time", 2.0f, "colour", 3),
+         "unknown argument \"colour\"", 10.0f},
+        {"negative time", tw::args("rotation", glm::vec3(0, 0, 20), "time", -3.0f), "\"time\" must be",
+         20.0f},
+        {"loop by name", tw::args("rotation", glm::vec3(0, 0, 20), "time", 0.5f, "looptype", "pingPong"), "",
+         0.0f},
+        {"no time to loop in", tw::args("rotation", glm::vec3(0, 0, 20), "time", 0, "looptype", 1),
+         "needs a time above 0", 20.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
