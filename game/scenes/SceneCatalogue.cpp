@@ -11,6 +11,8 @@ void registerScenes(engine::SceneManager& scenes) {
     scenes.registerScene("AdsTestScene", buildAdsTestScene);
 }
 
-std::string firstSceneName() { return "Demo"; }
+std::string firstSceneName() {
+    return "Demo";
+}
 
 } // namespace game
