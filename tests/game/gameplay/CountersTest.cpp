@@ -57,10 +57,11 @@ TEST_F(CountersTest, TheThreeCountsClimbThreePerFrameToTheirTargetsAndTheCoinSou
         frame();
         ++shownFrame;
         EXPECT_EQ(r.text->text, std::to_string(r.target)) << "frame " << shownFrame;
-        if (r.text == coins)
+        if (r.text == coins) {
             EXPECT_FALSE(coinSound->isPlaying());
-        else if (r.text == damage)
+        } else if (r.text == damage) {
             EXPECT_TRUE(coinSound->isPlaying());
+        }
     }
     frames(20);
     EXPECT_EQ(counters->displayScore, 150);
