@@ -335,6 +335,10 @@ private:
             if (id.key == "AppSignature") {
                 found << (id.value.empty() ? ""
                                            : "(set, " + std::to_string(id.value.size()) + " characters)");
+            } else if (id.key == "FlurryAPI") {
+                // The analytics key is a secret too: its last four characters tell keys apart.
+                const std::size_t shown = std::min<std::size_t>(4, id.value.size());
+                found << std::string(id.value.size() - shown, '*') << id.value.substr(id.value.size() - shown);
             } else {
                 found << id.value;
             }

@@ -2,6 +2,7 @@
 #include "AdInitializer.h"
 #include "AdvertisementHandler.h"
 #include "ORVASettings.h"
+#include "SecretText.h"
 #include "UrlText.h"
 #include "engine/core/Engine.h"
 #include "engine/net/ConfigServer.h"
@@ -13,10 +14,12 @@ using engine::net::WebRequest;
 
 namespace {
 
-// What goes to the log of a downloaded document: enough to see what arrived, never megabytes.
+// What goes to the log of a downloaded document: enough to see what arrived, never megabytes,
+// and never an SDK or analytics key in the clear.
 constexpr std::size_t kLoggedTextLimit = 16 * 1024;
 
-void logReceived(const std::string& text) {
+void logReceived(const std::string& received) {
+    const std::string text = SecretText::maskedDocument(received);
     if (text.size() <= kLoggedTextLimit) {
         Debug::log(text);
     } else {

@@ -11,6 +11,9 @@ class SecretText {
 public:
     /// "Xb7Qm2Rk9Vt4" -> "********9Vt4"; up to four characters are hidden whole.
     static std::string masked(std::string_view key);
+    /// An ad settings document as it may be logged: every identifier value masked. A text
+    /// that does not parse is shown by its size and first line only.
+    static std::string maskedDocument(std::string_view xml);
 };
 
 } // namespace game

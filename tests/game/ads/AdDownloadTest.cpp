@@ -153,3 +153,21 @@ TEST_F(AdDownloadTest, ABrandNameCannotLeaveTheSettingsFolder) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AdDownloadTest, TheLoggedDocumentNeverShowsAKeyInTheClear) {
+    const std::string withKeys =
+        document(event("GameComplete", 0, {{"AppLovin", 1}}) +
+                 "<AdvertisementIDs><AdvertisementID Name=\"Flurry\"><AdvertisementIDName Name=\"FlurryAPI\">"
+                 "<Value>K7QZ3M9XW2P4HB6TN8RD</Value></AdvertisementIDName></AdvertisementID></AdvertisementIDs>");
+    m_server.serve(kPackagePath, CannedResponse::text(withKeys));
+    EXPECT_TRUE(download());
+    EXPECT_EQ(readFile(localCopyPath()), withKeys) << "the stored copy keeps the key as received";
+    for (const auto& e : log().entries())
+        EXPECT_EQ(e.text.find("K7QZ3M9XW2P4HB6TN8RD"), std::string::npos) << e.text;
+    EXPECT_TRUE(log().contains("****************N8RD"));
+    EXPECT_TRUE(log().contains("GameComplete"));
+}
+
+} // namespace
