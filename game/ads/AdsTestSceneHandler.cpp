@@ -1,11 +1,12 @@
 #include "AdsTestSceneHandler.h"
 
-#include "engine/core/Engine.h"
+#include "game/shell/ORVAApplication.h"
 
 namespace game {
 
 void AdsTestSceneHandler::BackButtonPressed() {
-    engine::scenes().loadScene(kMainMenuScene);
+    // Back to the menu through the loading scene, like every other change of screen.
+    ORVAApplication::LoadLevel(kMainMenuScene);
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/ads/AdInitializer.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "tests/support/StepUntil.h"
+#include "game/state/PrefKeys.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ TEST_F(AdsTestSceneTest, EveryButtonReachesItsOperation) {
     frame();
     EXPECT_FALSE(sandbox().isShowingAd());
     tap("AdsTestCanvas/Back");
-    EXPECT_TRUE(log().contains("MainMenu"));
+    EXPECT_EQ(game::state::keys::ORVASceneToLoadName.get(), "MainMenu") << "back goes to the menu through the loading scene";
 }
 
 } // namespace
