@@ -369,22 +369,25 @@ std::unique_ptr<GameObject> Engine::detach(GameObject& object) {
     return owned;
 }
 
+void Engine::retire(Component& comp) {
+    if (!comp.lifeline()->isAlive) return;
+    comp.markDestroyPending();
+    setLive(comp, false);
+    m_routines.stopAll(comp);
+    m_scheduler.cancelAll(comp);
+    if (comp.m_isAwake) Component::invokeGuarded(comp, "onDestroy", [&] { comp.onDestroy(); });
+    forEachModule([&](EngineModule& m) { m.componentDestroyed(comp); });
+    comp.lifeline()->isAlive = false;
+}
+
 void Engine::tearDown(GameObject& o) {
     o.markDestroyPending();
     std::vector<Ref<GameObject>> children;
     for (auto& c : o.m_children) children.emplace_back(c.get());
     for (auto& c : children)
         if (c) tearDown(*c);
-    for (auto& c : o.m_components) {
-        Component& comp = *c;
-        comp.markDestroyPending();
-        setLive(comp, false);
-        m_routines.stopAll(comp);
-        m_scheduler.cancelAll(comp);
-        if (comp.m_isAwake) Component::invokeGuarded(comp, "onDestroy", [&] { comp.onDestroy(); });
-        forEachModule([&](EngineModule& m) { m.componentDestroyed(comp); });
-        comp.lifeline()->isAlive = false;
-    }
+    // By index: an onDestroy may still add a component to this object.
+    for (std::size_t i = 0; i < o.m_components.size(); ++i) retire(*o.m_components[i]);
     o.lifeline()->isAlive = false;
 }
 
@@ -396,13 +399,7 @@ void Engine::destroyNow(GameObject& object) {
 }
 
 void Engine::destroyComponentNow(Component& comp) {
-    comp.markDestroyPending();
-    setLive(comp, false);
-    m_routines.stopAll(comp);
-    m_scheduler.cancelAll(comp);
-    if (comp.m_isAwake) Component::invokeGuarded(comp, "onDestroy", [&] { comp.onDestroy(); });
-    forEachModule([&](EngineModule& m) { m.componentDestroyed(comp); });
-    comp.lifeline()->isAlive = false;
+    retire(comp);
     auto& list = comp.gameObject().m_components;
     std::erase_if(list, [&](const auto& p) { return p.get() == &comp; });
 }

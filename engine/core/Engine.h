@@ -172,6 +172,8 @@ private:
     // Destruction
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& component);
+    /// Ends a component's life: disabled, its routines and timed calls gone, onDestroy called.
+    void retire(Component& component);
     void tearDown(GameObject& object);
     void flushDestroyed();
     std::unique_ptr<GameObject> detach(GameObject& object);
