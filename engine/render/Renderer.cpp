@@ -1,0 +1,534 @@
+#include "Renderer.h"
+
+#include "Camera.h"
+#include "Light.h"
+#include "MeshRenderer.h"
+#include "RenderSettings.h"
+#include "Shaders.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <imgui.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+
+// Sections: [setup] [frame] [scene] [shadows] [sky and lines] [screenshots and presenting]
+
+struct Renderer::SceneView {
+    Camera* camera = nullptr;
+    Light* light = nullptr;
+    RenderSettings* settings = nullptr;
+    std::vector<MeshRenderer*> renderers;
+    float farPlane = 1000.0f;
+    bool hasShadows = false;
+};
+
+namespace {
+
+struct LineVertex {
+    glm::vec3 position;
+    std::uint32_t color;
+};
+
+// Sphere test against the six planes of a view-projection.
+struct Frustum {
+    std::array<glm::vec4, 6> planes;
+
+    explicit Frustum(const glm::mat4& m) {
+        auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+        planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+        for (auto& p : planes) p /= glm::length(glm::vec3(p));
+    }
+    bool isVisible(const glm::vec3& center, float radius) const {
+        for (const auto& p : planes)
+            if (glm::dot(glm::vec3(p), center) + p.w < -radius) return false;
+        return true;
+    }
+};
+
+struct DrawItem {
+    MeshRenderer* renderer;
+    glm::mat4 model;
+    float distance;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// [setup]
+
+Renderer::Renderer(RendererOptions options) : m_options(std::move(options)) {
+    Engine& engine = Engine::current();
+    engine.application().setScreenSize(m_options.width, m_options.height);
+    std::string whyNot;
+    m_window = Window::open({m_options.title, m_options.width, m_options.height, m_options.isHeadless,
+                             m_options.isResizable},
+                            whyNot);
+    if (m_window && !initGraphics(whyNot)) {
+        m_gl.reset();
+        m_window.reset();
+    }
+    if (!m_window) {
+        Debug::logWarning("Rendering is off: ", whyNot, "; the game runs without pictures");
+        return;
+    }
+    if (!m_options.isHeadless) {
+        const glm::ivec2 size = m_window->drawableSize();
+        engine.application().setScreenSize(size.x, size.y);
+    }
+    Window* window = m_window.get();
+    engine.application().setVibrationHandler([window] { return window->gamepads().rumble(); });
+}
+
+Renderer::~Renderer() {
+    if (!m_window) return;
+    if (Engine* engine = Engine::currentOrNull()) engine->application().setVibrationHandler({});
+    m_pending.clear();
+    m_thisFrame.clear();
+    m_gl.reset();
+}
+
+Renderer::GlState::~GlState() {
+    if (emptyVertexArray) glDeleteVertexArrays(1, &emptyVertexArray);
+    if (lineVertexArray) glDeleteVertexArrays(1, &lineVertexArray);
+    if (lineBuffer) glDeleteBuffers(1, &lineBuffer);
+}
+
+Renderer* Renderer::current() {
+    Engine* engine = Engine::currentOrNull();
+    return engine ? engine->module<Renderer>() : nullptr;
+}
+
+bool Renderer::initGraphics(std::string& error) {
+    m_gl = std::make_unique<GlState>();
+    if (!m_gl->lit.build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
+        !m_gl->shadow.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
+        !m_gl->sky.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
+        !m_gl->lines.build("lines", shaders::kLineVertex, shaders::kLineFragment, error) || !m_gl->gui.init(error))
+        return false;
+    m_white = Texture::solid(colors::white);
+    m_white->hasMipmaps = false;
+    glGenVertexArrays(1, &m_gl->emptyVertexArray);
+    glGenVertexArrays(1, &m_gl->lineVertexArray);
+    glGenBuffers(1, &m_gl->lineBuffer);
+    glBindVertexArray(m_gl->lineVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_gl->lineBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, color)));
+    glBindVertexArray(0);
+    glGetIntegerv(GL_MAX_SAMPLES, &m_maxSamples);
+    GLint maxRenderbuffer = 0, maxTexture = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    m_maxTargetSize = std::min({maxRenderbuffer, maxTexture, 16384});
+    return true;
+}
+
+void Renderer::drawLine(const glm::vec3& from, const glm::vec3& to, const Color& color, double seconds) {
+    m_debugLines.add(from, to, color, Engine::current().time().unscaledTime(), seconds);
+}
+
+// ---------------------------------------------------------------------------------------------
+// [frame]
+
+void Renderer::requestScreenshot(std::filesystem::path file, int superSize) {
+    if (!isRenderingOn()) {
+        Debug::logError("Screenshot '", file.string(), "' not written: rendering is off");
+        return;
+    }
+    m_pending.push_back({std::move(file), std::max(1, superSize), nullptr});
+}
+
+void Renderer::render() {
+    if (!isRenderingOn()) return;
+    Engine& engine = Engine::current();
+    ++m_frame;
+    m_gl->resources.setFrame(m_frame);
+    m_quality = QualitySettings::forLevel(engine.application().qualityLevel());
+    const int width = engine.application().screenWidth(), height = engine.application().screenHeight();
+    if (!m_gl->screen.ensure(width, height)) {
+        Debug::logError("The screen's frame of ", width, "x", height, " cannot be made");
+        return;
+    }
+
+    SceneView view;
+    collect(view);
+    m_stats = {};
+    m_stats.hadCamera = view.camera != nullptr;
+    view.farPlane = view.camera ? std::min(view.camera->farClipPlane, m_quality.drawDistance) : 0.0f;
+    view.hasShadows = view.light && view.light->shadows != Light::Shadows::None && m_quality.shadowMapSize > 0;
+    if (view.hasShadows) drawShadowMap(view);
+    drawView(view, m_gl->screen, m_quality.resolutionScale, m_gl->mainTargets);
+
+    m_thisFrame = std::move(m_pending);
+    m_pending.clear();
+    for (Capture& capture : m_thisFrame) {
+        if (capture.superSize == 1) continue;
+        const int limit = std::max(1, m_maxTargetSize / std::max(width, height));
+        if (capture.superSize > limit) {
+            Debug::logWarning("Screenshot '", capture.file.string(), "' is taken at ", limit,
+                              "x instead of ", capture.superSize, "x: larger pictures are beyond the graphics card");
+            capture.superSize = limit;
+        }
+        capture.target = std::make_unique<RenderTarget>();
+        if (!capture.target->ensure(width * capture.superSize, height * capture.superSize)) {
+            capture.target.reset();
+            continue;
+        }
+        const RenderStats mainStats = m_stats;
+        drawView(view, *capture.target, 1.0f, m_gl->captureTargets);
+        m_stats = mainStats;
+    }
+    m_debugLines.markDrawn();
+    m_isGuiDrawn = false;
+}
+
+void Renderer::renderGui(const ImDrawData& data) {
+    if (!isRenderingOn() || !m_gl->screen.isReady() || m_isGuiDrawn) return;
+    m_isGuiDrawn = true;
+    m_gl->screen.bind();
+    m_gl->gui.render(data, m_gl->screen.width(), m_gl->screen.height(), m_gl->resources);
+    for (Capture& capture : m_thisFrame) {
+        if (!capture.target) continue;
+        capture.target->bind();
+        m_gl->gui.render(data, capture.target->width(), capture.target->height(), m_gl->resources);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::endFrame() {
+    if (!isRenderingOn()) return;
+    writeCaptures();
+    present();
+    m_debugLines.expire(Engine::current().time().unscaledTime());
+    if (m_frame % 120 == 0) m_gl->resources.collectGarbage();
+}
+
+// ---------------------------------------------------------------------------------------------
+// [scene]
+
+void Renderer::collect(SceneView& view) const {
+    float bestDepth = 0.0f;
+    std::vector<GameObject*> stack = Engine::current().allRoots();
+    std::reverse(stack.begin(), stack.end());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy()) continue;
+        for (const auto& c : o->components()) {
+            if (!c->enabled() || c->isDestroyPending()) continue;
+            Component* component = c.get();
+            if (auto* r = dynamic_cast<MeshRenderer*>(component)) {
+                if (r->mesh && r->material) view.renderers.push_back(r);
+            } else if (auto* cam = dynamic_cast<Camera*>(component)) {
+                if (!view.camera || cam->depth > bestDepth) {
+                    view.camera = cam;
+                    bestDepth = cam->depth;
+                }
+            } else if (auto* light = dynamic_cast<Light*>(component)) {
+                if (!view.light) view.light = light;
+            } else if (auto* settings = dynamic_cast<RenderSettings*>(component)) {
+                if (!view.settings) view.settings = settings;
+            }
+        }
+        for (std::size_t i = o->childCount(); i-- > 0;) stack.push_back(&o->child(i));
+    }
+}
+
+void Renderer::drawView(SceneView& view, RenderTarget& output, float resolutionScale, ViewTargets& targets) {
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(output.width()) * resolutionScale)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(output.height()) * resolutionScale)));
+    const int samples = std::min(m_quality.antiAliasing, m_maxSamples);
+    const bool isFullSize = width == output.width() && height == output.height();
+    m_stats.sceneWidth = width;
+    m_stats.sceneHeight = height;
+    m_stats.antiAliasing = samples;
+
+    if (samples == 0 && isFullSize) {
+        output.bind();
+        drawScene(view, width, height);
+        return;
+    }
+    if (!targets.scene.ensure(width, height, samples)) {
+        // The driver refused the anti-aliased frame: draw without it.
+        output.bind();
+        drawScene(view, output.width(), output.height());
+        return;
+    }
+    targets.scene.bind();
+    drawScene(view, width, height);
+    if (samples > 0 && !isFullSize) {
+        targets.resolve.ensure(width, height);
+        targets.scene.blitTo(targets.resolve);
+        targets.resolve.blitTo(output);
+    } else {
+        targets.scene.blitTo(output);
+    }
+}
+
+void Renderer::drawScene(SceneView& view, int width, int height) {
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    if (!view.camera) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    Camera& camera = *view.camera;
+    const Color background = camera.backgroundColor;
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const glm::mat4 projection = camera.projectionMatrix(aspect, view.farPlane);
+    const glm::mat4 viewMatrix = camera.viewMatrix();
+    const glm::mat4 viewProjection = projection * viewMatrix;
+    const glm::vec3 eye = camera.transform().position();
+
+    const bool hasSky = camera.clearFlags == Camera::ClearFlags::Skybox && view.settings && view.settings->skybox &&
+                        view.settings->skybox->isSky();
+    if (hasSky) drawSky(view, projection);
+
+    // Sort the visible meshes: opaque front to back (less overdraw), see-through back to front.
+    const Frustum frustum(viewProjection);
+    std::vector<DrawItem> opaque, transparent;
+    opaque.reserve(view.renderers.size());
+    for (MeshRenderer* r : view.renderers) {
+        const glm::mat4 model = r->transform().localToWorldMatrix();
+        const Bounds& b = r->mesh->bounds();
+        const glm::vec3 center = glm::vec3(model * glm::vec4(b.center(), 1.0f));
+        const glm::vec3 scale = glm::abs(r->transform().lossyScale());
+        const float radius = glm::length(b.extents()) * std::max({scale.x, scale.y, scale.z});
+        if (!frustum.isVisible(center, radius)) {
+            ++m_stats.culled;
+            continue;
+        }
+        DrawItem item{r, model, glm::length(center - eye)};
+        (r->material->isTransparent() ? transparent : opaque).push_back(item);
+    }
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+    std::sort(transparent.begin(), transparent.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Our world is left-handed (see Camera::viewFromBasis): front faces show clockwise.
+    glFrontFace(GL_CW);
+
+    m_gl->lit.use();
+    m_gl->lit.set("uViewProjection", viewProjection);
+    m_gl->lit.set("uLightViewProjection", m_lightViewProjection);
+    m_gl->lit.set("uCameraPosition", eye);
+    m_gl->lit.set("uMainTexture", 0);
+    m_gl->lit.set("uShadowMap", 1);
+    const RenderSettings defaults;
+    const RenderSettings& settings = view.settings ? *view.settings : defaults;
+    m_gl->lit.set("uAmbient", settings.ambientLight);
+    if (view.light) {
+        m_gl->lit.set("uLightDirection", -glm::normalize(view.light->transform().forward()));
+        m_gl->lit.set("uLightColor", view.light->color * view.light->intensity);
+    } else {
+        m_gl->lit.set("uLightDirection", glm::vec3(0, 1, 0));
+        m_gl->lit.set("uLightColor", glm::vec3(0.0f));
+    }
+    int shadowMode = 0;
+    if (view.hasShadows && m_gl->shadowMap.isReady())
+        shadowMode = view.light->shadows == Light::Shadows::Soft && m_quality.hasSoftShadows ? 2 : 1;
+    m_gl->lit.set("uShadowStrength", view.light ? std::clamp(view.light->shadowStrength, 0.0f, 1.0f) : 0.0f);
+    m_gl->lit.set("uShadowTexel", m_gl->shadowMap.isReady() ? 1.0f / static_cast<float>(m_gl->shadowMap.width()) : 0.0f);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMode ? m_gl->shadowMap.texture() : 0);
+    int fogMode = 0;
+    if (settings.fog)
+        fogMode = settings.fogMode == RenderSettings::FogMode::Linear        ? 1
+                  : settings.fogMode == RenderSettings::FogMode::Exponential ? 2
+                                                                             : 3;
+    m_gl->lit.set("uFogMode", fogMode);
+    m_gl->lit.set("uFogColor", glm::vec3(settings.fogColor));
+    m_gl->lit.set("uFogParams", glm::vec3(settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance));
+
+    auto draw = [&](const DrawItem& item) {
+        MeshRenderer& r = *item.renderer;
+        const GpuMesh* gpu = m_gl->resources.mesh(r.mesh);
+        if (!gpu) return;
+        const Material& material = *r.material;
+        m_gl->lit.set("uModel", item.model);
+        m_gl->lit.set("uNormalMatrix", glm::inverseTranspose(glm::mat3(item.model)));
+        m_gl->lit.set("uColor", material.color());
+        m_gl->lit.set("uUvTransform", glm::vec4(material.mainTextureScale, material.mainTextureOffset));
+        m_gl->lit.set("uUnlit", material.shader() == Material::Shader::Unlit ? 1 : 0);
+        m_gl->lit.set("uShadowMode", r.receiveShadows ? shadowMode : 0);
+        const TextureRef texture = material.mainTexture();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, m_gl->resources.texture(texture ? *texture : *m_white));
+        glBindVertexArray(gpu->vertexArray);
+        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++m_stats.drawCalls;
+        m_stats.triangles += static_cast<std::size_t>(gpu->indexCount / 3);
+    };
+    for (const DrawItem& item : opaque) draw(item);
+    if (!transparent.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const DrawItem& item : transparent) draw(item);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glBindVertexArray(0);
+    drawLines(viewProjection);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+// ---------------------------------------------------------------------------------------------
+// [shadows]
+
+void Renderer::drawShadowMap(SceneView& view) {
+    const int size = std::min(m_quality.shadowMapSize, m_maxTargetSize);
+    if (!m_gl->shadowMap.ensure(size, size)) {
+        view.hasShadows = false;
+        return;
+    }
+    const Transform& sun = view.light->transform();
+    const Transform& eye = view.camera->transform();
+    const float extent = m_quality.shadowDistance * 0.6f;
+    const float range = std::max(150.0f, m_quality.shadowDistance * 3.0f);
+    glm::vec3 center = eye.position() + eye.forward() * (m_quality.shadowDistance * 0.4f);
+    // Move the shadow camera in whole texels so shadow edges do not crawl as the camera moves.
+    const float texel = 2.0f * extent / static_cast<float>(size);
+    const glm::vec3 right = sun.right(), up = sun.up(), forward = sun.forward();
+    const float along = glm::dot(center, forward);
+    center = right * (std::floor(glm::dot(center, right) / texel) * texel) +
+             up * (std::floor(glm::dot(center, up) / texel) * texel) + forward * along;
+    const glm::mat4 lightView = Camera::viewFromBasis(center - forward * (range * 0.5f), right, up, forward);
+    const glm::mat4 lightProjection = glm::ortho(-extent, extent, -extent, extent, 0.1f, range);
+    m_lightViewProjection = lightProjection * lightView;
+
+    m_gl->shadowMap.bind();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Both faces cast: thin props and open meshes still throw a shadow.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    m_gl->shadow.use();
+    m_gl->shadow.set("uLightViewProjection", m_lightViewProjection);
+    const Frustum frustum(m_lightViewProjection);
+    for (MeshRenderer* r : view.renderers) {
+        if (!r->castShadows || r->material->isTransparent()) continue;
+        const glm::mat4 model = r->transform().localToWorldMatrix();
+        const Bounds& b = r->mesh->bounds();
+        const glm::vec3 scale = glm::abs(r->transform().lossyScale());
+        if (!frustum.isVisible(glm::vec3(model * glm::vec4(b.center(), 1.0f)),
+                               glm::length(b.extents()) * std::max({scale.x, scale.y, scale.z})))
+            continue;
+        const GpuMesh* gpu = m_gl->resources.mesh(r->mesh);
+        if (!gpu) continue;
+        m_gl->shadow.set("uModel", model);
+        glBindVertexArray(gpu->vertexArray);
+        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    m_stats.hadShadows = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// [sky and lines]
+
+void Renderer::drawSky(const SceneView& view, const glm::mat4& projection) {
+    const Material& sky = *view.settings->skybox;
+    glm::mat4 rotationOnly = view.camera->viewMatrix();
+    rotationOnly[3] = glm::vec4(0, 0, 0, 1);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    m_gl->sky.use();
+    m_gl->sky.set("uInverseViewProjection", glm::inverse(projection * rotationOnly));
+    const bool isPanorama = sky.shader() == Material::Shader::SkyPanorama && sky.mainTexture();
+    m_gl->sky.set("uPanorama", isPanorama ? 1 : 0);
+    m_gl->sky.set("uTop", sky.getColor("_SkyTint"));
+    m_gl->sky.set("uHorizon", sky.getColor("_HorizonColor"));
+    m_gl->sky.set("uGround", sky.getColor("_GroundColor"));
+    m_gl->sky.set("uTint", sky.color());
+    m_gl->sky.set("uExposure", sky.hasProperty("_Exposure") ? sky.getFloat("_Exposure") : 1.0f);
+    m_gl->sky.set("uRotation", glm::radians(sky.getFloat("_Rotation")));
+    if (view.light) {
+        m_gl->sky.set("uSunDirection", -glm::normalize(view.light->transform().forward()));
+        m_gl->sky.set("uSunColor", view.light->color * std::min(view.light->intensity, 1.0f));
+    } else {
+        m_gl->sky.set("uSunDirection", glm::vec3(0, 1, 0));
+        m_gl->sky.set("uSunColor", glm::vec3(0.0f));
+    }
+    m_gl->sky.set("uPanoramaTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, isPanorama ? m_gl->resources.texture(*sky.mainTexture()) : 0);
+    glBindVertexArray(m_gl->emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::drawLines(const glm::mat4& viewProjection) {
+    const auto& segments = m_debugLines.segments();
+    if (segments.empty()) return;
+    std::vector<LineVertex> vertices;
+    vertices.reserve(segments.size() * 2);
+    for (const auto& s : segments) {
+        const std::uint32_t color = packColor(s.color);
+        vertices.push_back({s.from, color});
+        vertices.push_back({s.to, color});
+    }
+    m_gl->lines.use();
+    m_gl->lines.set("uViewProjection", viewProjection);
+    glBindVertexArray(m_gl->lineVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_gl->lineBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
+    glBindVertexArray(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// [screenshots and presenting]
+
+TextureRef Renderer::readScreen() const {
+    if (!isRenderingOn() || !m_gl->screen.isReady()) return nullptr;
+    return Texture::create(m_gl->screen.width(), m_gl->screen.height(), m_gl->screen.readPixels());
+}
+
+void Renderer::writeCaptures() {
+    for (Capture& capture : m_thisFrame) {
+        const RenderTarget* source = capture.target ? capture.target.get() : (capture.superSize == 1 ? &m_gl->screen : nullptr);
+        if (!source) {
+            Debug::logError("Screenshot '", capture.file.string(), "' not written: its frame could not be made");
+            continue;
+        }
+        const Texture picture(source->width(), source->height(), source->readPixels());
+        if (picture.savePng(capture.file))
+            Debug::log("Screenshot saved to ", capture.file.string(), " (", picture.width(), "x", picture.height(), ")");
+    }
+    m_thisFrame.clear();
+}
+
+void Renderer::present() {
+    if (m_window->isHeadless()) return;
+    const glm::ivec2 size = m_window->drawableSize();
+    m_gl->screen.blitToScreen(size.x, size.y);
+    m_window->setSwapInterval(Engine::current().application().vSyncCount());
+    m_window->swap();
+}
+
+} // namespace engine

@@ -1,0 +1,147 @@
+#pragma once
+// Renderer: the engine module that draws the 3D world and the UI and writes screenshots.
+//
+// Each frame (render phase): the camera with the highest depth draws the scene into an
+// offscreen frame at the quality level's resolution and anti-aliasing (sun shadow map first,
+// then the sky, opaque meshes, see-through meshes back to front, debug lines), which is scaled
+// to the screen. The UI layer then draws its Dear ImGui draw data over it (renderGui), and at
+// the end of the frame the requested screenshots are written and the frame is shown.
+//
+// Where no OpenGL context can be had, rendering is off (one log line): the game runs on, frames
+// are not drawn and screenshots are refused with a log line.
+
+#include "Color.h"
+#include "DebugLines.h"
+#include "GpuResources.h"
+#include "GuiRenderer.h"
+#include "QualitySettings.h"
+#include "RenderTarget.h"
+#include "ShaderProgram.h"
+#include "Window.h"
+#include "engine/core/Engine.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct ImDrawData;
+
+namespace engine {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class RenderSettings;
+
+struct RendererOptions {
+    int width = 1280;
+    int height = 720;
+    /// No window: SDL's offscreen driver, for tests and headless runs.
+    bool isHeadless = false;
+    std::string title = "Stunt Drive";
+    bool isResizable = true;
+};
+
+/// What the last frame drew.
+struct RenderStats {
+    bool hadCamera = false;
+    int drawCalls = 0;
+    int culled = 0;
+    std::size_t triangles = 0;
+    bool hadShadows = false;
+    int sceneWidth = 0;
+    int sceneHeight = 0;
+    int antiAliasing = 0;
+};
+
+class Renderer : public EngineModule {
+public:
+    explicit Renderer(RendererOptions options = {});
+    ~Renderer() override;
+
+    /// The renderer of the running engine, or nothing.
+    static Renderer* current();
+
+    bool isRenderingOn() const { return m_window != nullptr; }
+    /// The window, or nothing when rendering is off.
+    Window* window() const { return m_window.get(); }
+
+    /// Writes a PNG of this frame as the player sees it, 3D view and UI, at `superSize` times
+    /// the screen resolution. Asked for before the render phase, it is this frame; later, the
+    /// next one. Refused with a log line when rendering is off.
+    void requestScreenshot(std::filesystem::path file, int superSize = 1);
+    /// The last frame shown (3D and UI), or nothing when rendering is off.
+    TextureRef readScreen() const;
+
+    void drawLine(const glm::vec3& from, const glm::vec3& to, const Color& color, double seconds = 0.0);
+    const RenderStats& stats() const { return m_stats; }
+    /// The card's copies of meshes and textures; only while rendering is on.
+    GpuResources& resources() { return m_gl->resources; }
+
+    /// Draws the UI over this frame (the UI layer calls it once per frame, after its pass).
+    void renderGui(const ImDrawData& data);
+
+    void render() override;
+    void endFrame() override;
+
+private:
+    struct Capture {
+        std::filesystem::path file;
+        int superSize = 1;
+        std::unique_ptr<RenderTarget> target;
+    };
+    struct SceneView;
+    struct ViewTargets {
+        RenderTarget scene;
+        RenderTarget resolve;
+    };
+
+    bool initGraphics(std::string& error);
+    void collect(SceneView& view) const;
+    void drawShadowMap(SceneView& view);
+    void drawView(SceneView& view, RenderTarget& output, float resolutionScale, ViewTargets& targets);
+    void drawScene(SceneView& view, int width, int height);
+    void drawSky(const SceneView& view, const glm::mat4& projection);
+    void drawLines(const glm::mat4& viewProjection);
+    void writeCaptures();
+    void present();
+
+    /// Everything that lives on the graphics card; it goes before the window (and its context).
+    struct GlState {
+        ~GlState();
+        GpuResources resources;
+        GuiRenderer gui;
+        ShaderProgram lit;
+        ShaderProgram shadow;
+        ShaderProgram sky;
+        ShaderProgram lines;
+        unsigned emptyVertexArray = 0;
+        unsigned lineVertexArray = 0;
+        unsigned lineBuffer = 0;
+        RenderTarget screen;
+        RenderTarget shadowMap{RenderTarget::Kind::DepthOnly};
+        ViewTargets mainTargets;
+        ViewTargets captureTargets;
+    };
+
+    RendererOptions m_options;
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<GlState> m_gl;
+    TextureRef m_white;
+    glm::mat4 m_lightViewProjection{1.0f};
+
+    QualitySettings m_quality;
+    int m_maxSamples = 0;
+    int m_maxTargetSize = 4096;
+    std::int64_t m_frame = 0;
+    std::vector<Capture> m_pending;
+    std::vector<Capture> m_thisFrame;
+    bool m_isGuiDrawn = false;
+    DebugLines m_debugLines;
+    RenderStats m_stats;
+};
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#include "ShaderProgram.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+GLuint compile(GLenum kind, const char* source, std::string& error) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<std::size_t>(std::max(1, length)));
+        glGetShaderInfoLog(shader, length, nullptr, log.data());
+        error = log.data();
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+} // namespace
+
+ShaderProgram::~ShaderProgram() {
+    if (m_program) glDeleteProgram(m_program);
+}
+
+bool ShaderProgram::build(std::string_view name, const char* vertexSource, const char* fragmentSource,
+                          std::string& error) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error);
+    if (!vs) {
+        error = std::string(name) + " vertex shader: " + error;
+        return false;
+    }
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        error = std::string(name) + " fragment shader: " + error;
+        return false;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<std::size_t>(std::max(1, length)));
+        glGetProgramInfoLog(program, length, nullptr, log.data());
+        error = std::string(name) + " link: " + log.data();
+        glDeleteProgram(program);
+        return false;
+    }
+    m_program = program;
+    return true;
+}
+
+void ShaderProgram::use() const { glUseProgram(m_program); }
+
+// Uniform names are string literals, so their address identifies them.
+int ShaderProgram::location(const char* uniform) {
+    auto it = m_locations.find(uniform);
+    if (it != m_locations.end()) return it->second;
+    const int at = glGetUniformLocation(m_program, uniform);
+    m_locations.emplace(uniform, at);
+    return at;
+}
+
+void ShaderProgram::set(const char* u, int v) { glUniform1i(location(u), v); }
+void ShaderProgram::set(const char* u, float v) { glUniform1f(location(u), v); }
+void ShaderProgram::set(const char* u, const glm::vec2& v) { glUniform2fv(location(u), 1, glm::value_ptr(v)); }
+void ShaderProgram::set(const char* u, const glm::vec3& v) { glUniform3fv(location(u), 1, glm::value_ptr(v)); }
+void ShaderProgram::set(const char* u, const glm::vec4& v) { glUniform4fv(location(u), 1, glm::value_ptr(v)); }
+void ShaderProgram::set(const char* u, const glm::mat3& v) {
+    glUniformMatrix3fv(location(u), 1, GL_FALSE, glm::value_ptr(v));
+}
+void ShaderProgram::set(const char* u, const glm::mat4& v) {
+    glUniformMatrix4fv(location(u), 1, GL_FALSE, glm::value_ptr(v));
+}
+
+} // namespace engine

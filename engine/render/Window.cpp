@@ -1,0 +1,194 @@
+#include "Window.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa unloads its driver from an exit handler that runs before LeakSanitizer looks at the
+// heap; LeakSanitizer then cannot see the driver's globals and takes what they point to for
+// leaks. Keeping the driver mapped until the very end lets it scan them.
+void keepGraphicsDriverMapped() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const std::string name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("_dri.so") != std::string::npos || name.find("libgallium") != std::string::npos)
+                static_cast<std::vector<std::string>*>(out)->push_back(name);
+            return 0;
+        },
+        &drivers);
+    for (const auto& name : drivers) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void keepGraphicsDriverMapped() {}
+#endif
+
+KeyCode keyFromSdl(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    switch (key) {
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_INSERT: return KeyCode::Insert;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
+    case SDLK_PAGEUP: return KeyCode::PageUp;
+    case SDLK_PAGEDOWN: return KeyCode::PageDown;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_LALT: return KeyCode::LeftAlt;
+    case SDLK_RALT: return KeyCode::RightAlt;
+    default: return KeyCode::None;
+    }
+}
+
+int mouseButtonFromSdl(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+    }
+}
+
+// One notch of a wheel reads 0.1 on "Mouse ScrollWheel", the step camera code is tuned for.
+constexpr float kScrollPerNotch = 0.1f;
+
+} // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& whyNot) {
+    if (options.isHeadless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        whyNot = std::string("no video driver (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    std::unique_ptr<Window> window(new Window());
+    window->m_isHeadless = options.isHeadless;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.isHeadless) flags |= SDL_WINDOW_HIDDEN;
+    if (options.isResizable && !options.isHeadless) flags |= SDL_WINDOW_RESIZABLE;
+    window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        std::max(1, options.width), std::max(1, options.height), flags);
+    if (!window->m_window) {
+        whyNot = std::string("no window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    window->m_context = SDL_GL_CreateContext(window->m_window);
+    if (!window->m_context) {
+        whyNot = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    keepGraphicsDriverMapped();
+    if (epoxy_gl_version() < 33) {
+        whyNot = "the OpenGL context is older than 3.3";
+        return nullptr;
+    }
+    if (!options.isHeadless) window->m_gamepads.open();
+    Debug::log("Graphics: ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
+               reinterpret_cast<const char*>(glGetString(GL_VERSION)), options.isHeadless ? ", offscreen" : "");
+    return window;
+}
+
+Window::~Window() {
+    m_gamepads.close();
+    if (m_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
+    if (m_window) SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 Window::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    return {std::max(1, w), std::max(1, h)};
+}
+
+void Window::setSwapInterval(int interval) {
+    if (interval == m_swapInterval) return;
+    m_swapInterval = interval;
+    if (SDL_GL_SetSwapInterval(interval) != 0 && interval != 0)
+        Debug::logWarning("Vertical sync ", interval, " is not available here: ", SDL_GetError());
+}
+
+void Window::swap() { SDL_GL_SwapWindow(m_window); }
+
+bool Window::pumpEvents(Input& input, Application& app) {
+    bool isOpen = true;
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(m_window, &windowW, &windowH);
+    const glm::ivec2 drawable = drawableSize();
+    // Mouse events come in window points; the game works in drawable pixels.
+    const glm::vec2 pointToPixel{static_cast<float>(drawable.x) / static_cast<float>(std::max(1, windowW)),
+                                 static_cast<float>(drawable.y) / static_cast<float>(std::max(1, windowH))};
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: isOpen = false; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) isOpen = false;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                const glm::ivec2 size = drawableSize();
+                app.setScreenSize(size.x, size.y);
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            const KeyCode key = keyFromSdl(e.key.keysym.sym);
+            if (key == KeyCode::None) break;
+            (e.type == SDL_KEYDOWN) ? input.pressKey(key) : input.releaseKey(key);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            input.moveMouse({static_cast<float>(e.motion.x) * pointToPixel.x, static_cast<float>(e.motion.y) * pointToPixel.y});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const int button = mouseButtonFromSdl(e.button.button);
+            if (button < 0) break;
+            input.moveMouse({static_cast<float>(e.button.x) * pointToPixel.x, static_cast<float>(e.button.y) * pointToPixel.y});
+            (e.type == SDL_MOUSEBUTTONDOWN) ? input.pressMouse(button) : input.releaseMouse(button);
+            break;
+        }
+        case SDL_MOUSEWHEEL: input.scroll(e.wheel.preciseY * kScrollPerNotch); break;
+        default: m_gamepads.handle(e, input); break;
+        }
+    }
+    return isOpen;
+}
+
+} // namespace engine
