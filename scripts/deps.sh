@@ -12,6 +12,7 @@ PACKAGES=(
   libpugixml-dev libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libssl-dev libsqlite3-dev libglm-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
+  locales-all
 )
 
 missing=()

@@ -1,0 +1,256 @@
+// Sections: [instance and creation] [reading and applying] [local copy] [choice] [node helpers]
+// The download routine is in AdvertisementHandlerOnline.cpp.
+#include "AdvertisementHandler.h"
+
+#include "AdInitializer.h"
+#include "AdNameTables.h"
+#include "AdSettingsReader.h"
+#include "AdXml.h"
+#include "ORVASettings.h"
+#include "engine/core/Engine.h"
+#include "game/state/AtomicFile.h"
+
+#include <sstream>
+
+namespace game {
+
+using engine::Debug;
+
+namespace {
+
+const char* const kBuiltInDocument = R"(<?xml version="1.0" encoding="utf-8"?>
+<Pernolivast_SERVER>
+  <Advertisement Name="GameComplete">
+    <SkipCount>0</SkipCount>
+    <AdvertisementType Name="UnityAd">
+      <Percentage>50</Percentage>
+    </AdvertisementType>
+    <AdvertisementType Name="Admob">
+      <Percentage>50</Percentage>
+    </AdvertisementType>
+  </Advertisement>
+  <Advertisement Name="GameFail">
+    <AdvertisementType Name="UnityAd">
+      <Percentage>50</Percentage>
+    </AdvertisementType>
+    <AdvertisementType Name="Admob">
+      <Percentage>50</Percentage>
+    </AdvertisementType>
+  </Advertisement>
+  <Advertisement Name="PlayButtonPress">
+    <AdvertisementType Name="Chartboost">
+      <Percentage>100</Percentage>
+    </AdvertisementType>
+  </Advertisement>
+  <Advertisement Name="GameplayHome">
+    <AdvertisementType Name="UnityAd">
+      <Percentage>50</Percentage>
+    </AdvertisementType>
+    <AdvertisementType Name="Admob">
+      <Percentage>50</Percentage>
+    </AdvertisementType>
+  </Advertisement>
+</Pernolivast_SERVER>
+)";
+
+void logReading(engine::LogLevel level, const std::string& line) {
+    Debug::write(level, line);
+}
+
+} // namespace
+
+// [instance and creation] ------------------------------------------------------------------------
+
+AdvertisementHandler* AdvertisementHandler::GetInstance() {
+    auto& current = instance.get();
+    if (!current) {
+        Debug::log("Creating Ads Handler Instance");
+        std::shared_ptr<AdvertisementHandler> created(new AdvertisementHandler());
+        // Stored only once creation has succeeded, so a failed one is tried again next time.
+        if (!created->create()) return nullptr;
+        current = std::move(created);
+    }
+    Debug::log("returning instance");
+    return current.get();
+}
+
+bool AdvertisementHandler::create() {
+    Debug::log("Advertisement Handler Constructor");
+    PersistanceStoragePath = engine::app().persistentDataPath().string();
+    pugi::xml_document document;
+
+    const std::string localPath = GetAdSettingsPersistanceSotorageLocalFilePath();
+    Debug::log("Trying to Read Persistance Storage ", localPath);
+    if (document.load_file(localPath.c_str(), AdXml::parseOptions())) {
+        Debug::log("Read File Done");
+    } else {
+        Debug::logError("No File Found At Persistance Storage... Trying To Save Assets File To Storage");
+        document.reset();
+        const std::string packagedPath = GetAdSettingsAssetsFilePath();
+        Debug::log("Trying to Read ", packagedPath);
+        if (document.load_file(packagedPath.c_str(), AdXml::parseOptions())) {
+            std::ostringstream text;
+            document.save(text);
+            ReplaceLocalXMLFileWithFileData(text.str());
+            Debug::log("Read File Done");
+        } else {
+            Debug::logError("No File Found At Assets As Well... Trying To Save Hard Coded XML To Storage");
+            // This run goes on without events; the built-in ones take effect at the next start,
+            // unless this run's download replaces them first.
+            document.reset();
+            ReplaceLocalXMLFileWithFileData(GetFileXMLData());
+        }
+    }
+    Debug::log("Offline File With Data is :( Still Working");
+    if (!LoadAdsSettingsFromXMLDocument(document)) return false;
+    Debug::log("Loading Of All Files Done");
+    return true;
+}
+
+// [reading and applying] -------------------------------------------------------------------------
+
+bool AdvertisementHandler::ReadFileFromXMLData(const std::string& text) {
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), AdXml::parseOptions());
+    if (!parsed) {
+        Debug::logError("Ads file is not well-formed XML (", parsed.description(), " at offset ",
+                        parsed.offset, "); the settings in force stay and the local copy is kept");
+        return false;
+    }
+    if (!LoadAdsSettingsFromXMLDocument(document)) return false;
+    return ReplaceLocalXMLFileWithFileData(text);
+}
+
+bool AdvertisementHandler::LoadAdsSettingsFromXMLDocument(const pugi::xml_document& document) {
+    AdSettingsReader::Result result = AdSettingsReader::read(document, logReading);
+    if (!result.model) {
+        Debug::logError("Ads file rejected: ", result.error, "; the settings in force stay");
+        return false;
+    }
+    apply(std::move(*result.model));
+    return true;
+}
+
+void AdvertisementHandler::apply(AdSettingsModel model) {
+    ApplicationBrandNameSTR = std::move(model.ApplicationBrandNameSTR);
+    if (model.delayPerIconAd) AdInitializer::DelayPerIconAd = *model.delayPerIconAd;
+    if (model.icons) AdInitializer::Icons = std::move(*model.icons);
+    AdEvents = std::move(model.AdEvents);
+    FailureStack = std::move(model.FailureStack);
+
+    // Only identifiers the document gives with a value replace the asset's.
+    ORVASettings& settings = ORVASettings::Instance();
+    for (const auto& id : model.identifiers) {
+        if (id.value.empty() || id.setting.empty()) continue;
+#define SD_ORVA_ASSIGN(field, initial)                                                                       \
+    if (id.setting == #field) settings.field = id.value;
+        SD_ORVA_STRING_FIELDS(SD_ORVA_ASSIGN)
+#undef SD_ORVA_ASSIGN
+    }
+    if (model.adShowDelay) settings.AD_SHOW_DELAY = *model.adShowDelay;
+
+    // A document without a dialogue section leaves the earlier values: sections only switch on.
+    if (model.update) {
+        AdInitializer::ShouldShowUpdateDialogue = true;
+        AdInitializer::UpdateDialogueSkipCount = model.update->SkipCount;
+        AdInitializer::UpdateDialogueText = std::move(model.update->Text);
+        AdInitializer::UpdateDialogueVersion = model.update->LiveVersion;
+    }
+    if (model.information) {
+        AdInitializer::ShouldShowInformationDialogue = true;
+        AdInitializer::InformationDialogueText = std::move(model.information->Text);
+        AdInitializer::InformationDialogueHeading = std::move(model.information->Heading);
+        AdInitializer::InformationDialogueVersion = model.information->InformationVersion;
+    }
+    if (model.privacy) {
+        AdInitializer::ShouldShowPrivacyDialogue = true;
+        AdInitializer::PrivacyDialogueText = std::move(model.privacy->Text);
+        AdInitializer::PrivacyDialogueURL = std::move(model.privacy->PrivacyURL);
+    }
+}
+
+// [local copy] -----------------------------------------------------------------------------------
+
+bool AdvertisementHandler::ReplaceLocalXMLFileWithFileData(const std::string& text) {
+    Debug::log("File write Start");
+    const std::string path = GetAdSettingsPersistanceSotorageLocalFilePath();
+    if (auto error = state::AtomicFile::write(path, text)) {
+        Debug::logError("Ads file not saved (", *error, "); the previous local copy is kept");
+        return false;
+    }
+    Debug::log("File written.");
+    return true;
+}
+
+std::string AdvertisementHandler::GetAdSettingsPersistanceSotorageLocalFilePath() const {
+    return PersistanceStoragePath + "/" + ORVASettings::getANDROID_PACKAGE() + ".xml";
+}
+
+std::string AdvertisementHandler::GetAdSettingsAssetsFilePath() {
+    return engine::app().dataPath().string() + "/ORVAAds/ManualXML/" + ORVASettings::getANDROID_PACKAGE() +
+           ".xml";
+}
+
+const std::string& AdvertisementHandler::GetFileXMLData() {
+    static const std::string text = kBuiltInDocument;
+    return text;
+}
+
+// [choice] ---------------------------------------------------------------------------------------
+
+AdvertisementEventType AdvertisementHandler::GetAdEventType(const std::string& name) const {
+    return AdNameTables::eventType(name);
+}
+
+AdvertisementType AdvertisementHandler::GetAdType(const std::string& name) const {
+    return AdNameTables::adType(name);
+}
+
+const AdvertisementEvent*
+AdvertisementHandler::GetAdvertisementEventWithType(AdvertisementEventType type) const {
+    for (const auto& event : AdEvents)
+        if (event.DefinedName == type) return &event;
+    return nullptr;
+}
+
+AdvertisementType AdvertisementHandler::GetAdTypeToShowAtAdEvent(AdvertisementEventType type) const {
+    Debug::log("Get Ad Type ", nameOf(type));
+    const AdvertisementEvent* event = GetAdvertisementEventWithType(type);
+    if (!event) {
+        Debug::log("No Ad Event With Type ", nameOf(type), " Added. Please Ad One(If Required)");
+        return AdvertisementType::NONE;
+    }
+    return event->GetRandomAdTypeShownThisTime();
+}
+
+bool AdvertisementHandler::TestExistanceIconAdAtAdEvent(AdvertisementEventType type) const {
+    const AdvertisementEvent* event = GetAdvertisementEventWithType(type);
+    return event && event->TestExistenceOfAdvertisement(AdvertisementType::IconAd);
+}
+
+void AdvertisementHandler::ShowAllAds() const {
+    for (const auto& event : AdEvents)
+        event.GetRandomAdTypeShownThisTime();
+}
+
+// [node helpers] ---------------------------------------------------------------------------------
+
+std::string AdvertisementHandler::GetNamedTagFromNodeList(const std::vector<pugi::xml_node>& elements,
+                                                          const char* attribute) {
+    if (elements.empty()) return {};
+    return AdXml::escapedAttribute(elements.front(), attribute).value_or(std::string());
+}
+
+std::optional<std::string> AdvertisementHandler::GetValueFromInnerNode(pugi::xml_node advertisementId,
+                                                                       const std::string& key) {
+    return AdSettingsReader::identifierValue(advertisementId, key);
+}
+
+int AdvertisementHandler::GetAdvertisementTypeNodesCountInNodes(pugi::xml_node parent) {
+    int count = 0;
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+        if (std::string_view(child.name()) == "AdvertisementType") ++count;
+    return count;
+}
+
+} // namespace game

@@ -1,0 +1,85 @@
+#pragma once
+// The ad settings document in memory: the events with their candidate networks, the failure
+// stack and the brand name, read at creation from the local copy (else the packaged copy, else the
+// built-in document) and replaced when the download arrives. It also hands the document's
+// identifiers, icons and dialogue settings to the identifiers asset and the ad controller.
+//
+// One instance per process, created by GetInstance. A document that breaks a rule changes
+// nothing: the settings in force stay as they were.
+
+#include "AdSettingsModel.h"
+#include "AdvertisementEvent.h"
+#include "AdvertisementEventType.h"
+#include "AdvertisementType.h"
+#include "engine/core/ProcessStatic.h"
+#include "engine/core/Routine.h"
+#include "engine/net/WebRequest.h"
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class AdvertisementHandler {
+public:
+    std::string PersistanceStoragePath;
+    std::vector<AdvertisementEvent> AdEvents;
+    std::vector<AdvertisementType> FailureStack;
+    std::string ApplicationBrandNameSTR;
+
+    /// The single handler, created on the first call (which reads the local document). Empty when
+    /// creation failed (a local or packaged copy that parses but breaks a rule); the next call
+    /// tries again.
+    static AdvertisementHandler* GetInstance();
+
+    /// Downloads the document by package name, else by brand name, and applies it; then tells the
+    /// controller the document's step is over (AdInitializer::AdFileDidLoaded). Run it as a
+    /// routine of the controller behaviour.
+    engine::Routine LoadAdvertisementSettingsOnline();
+    /// Parses and reads the text; only when both succeed does it replace the local copy.
+    bool ReadFileFromXMLData(const std::string& text);
+    /// Reads sections 1 to 9 and the draw ranges; applies all of it, or nothing when rejected.
+    bool LoadAdsSettingsFromXMLDocument(const pugi::xml_document& document);
+    /// Writes the text as the new local copy (atomically); false, with an error line, on failure.
+    bool ReplaceLocalXMLFileWithFileData(const std::string& text);
+
+    std::string GetAdSettingsPersistanceSotorageLocalFilePath() const;
+    static std::string GetAdSettingsAssetsFilePath();
+    /// The built-in document.
+    static const std::string& GetFileXMLData();
+    /// Server paths of the document by package and by brand; the names are percent-encoded.
+    static std::string packageDocumentPath();
+    static std::string brandDocumentPath(const std::string& brandName);
+
+    AdvertisementEventType GetAdEventType(const std::string& name) const;
+    AdvertisementType GetAdType(const std::string& name) const;
+    /// The first event of that type, or none.
+    const AdvertisementEvent* GetAdvertisementEventWithType(AdvertisementEventType type) const;
+    /// The per-event choice: skip counter, then the weighted draw; NONE when the type is not configured.
+    AdvertisementType GetAdTypeToShowAtAdEvent(AdvertisementEventType type) const;
+    bool TestExistanceIconAdAtAdEvent(AdvertisementEventType type) const;
+    /// Runs the choice once for every event (a test aid; it advances the skip counters).
+    void ShowAllAds() const;
+
+    /// Timeouts and size cap of the two document downloads.
+    inline static engine::ProcessStatic<engine::net::RequestOptions> DownloadOptions;
+
+    static std::string GetNamedTagFromNodeList(const std::vector<pugi::xml_node>& elements,
+                                               const char* attribute);
+    static std::optional<std::string> GetValueFromInnerNode(pugi::xml_node advertisementId,
+                                                            const std::string& key);
+    static int GetAdvertisementTypeNodesCountInNodes(pugi::xml_node parent);
+
+private:
+    AdvertisementHandler() = default;
+    bool create();
+    void apply(AdSettingsModel model);
+
+    inline static engine::ProcessStatic<std::shared_ptr<AdvertisementHandler>> instance;
+};
+
+} // namespace game

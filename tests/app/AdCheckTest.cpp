@@ -1,0 +1,108 @@
+#include "app/AdCheck.h"
+
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct CheckRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CheckRun adcheck(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    int status = app::runAdCheck(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class AdCheckTest : public ::testing::Test {
+protected:
+    std::string file(const std::string& name, const std::string& text) {
+        auto path = m_dir.path() / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+    testing_support::ScratchDir m_dir;
+};
+
+const std::string kShipped =
+    std::string(SD_SOURCE_DIR) + "/server/advertisement_settings/com.stuntdrive.game.xml";
+
+TEST_F(AdCheckTest, AcceptedDocumentsPrintTheirModel) {
+    CheckRun run = adcheck({kShipped});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* part :
+         {"accepted: ", "brand: TorqueTower", "events (9):", "GameComplete -> GameComplete, skip count 0",
+          "UnityAd        40  [0, 40)", "failure stack: AppLovin, UnityAd, Admob, Vungle, AdColony",
+          "Admob.AdmobAdUnitBannerID -> AD_UNIT_ID_ANDROID = ca-app-pub-", "3 icon(s)",
+          "update dialogue: live version 1.1, skip count 2", "privacy dialogue: link https://"})
+        EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
+
+    CheckRun defaults =
+        adcheck({file("bare.xml", "<r><Advertisement Name=\"gamefail\"><AdvertisementType Name=\"Unknown\">"
+                                  "<Percentage>1</Percentage></AdvertisementType></Advertisement></r>")});
+    ASSERT_EQ(defaults.status, 0);
+    EXPECT_NE(defaults.out.find("failure stack (default): Vungle, UnityAd, AppLovin, AdColony, Admob"),
+              std::string::npos);
+    EXPECT_NE(defaults.out.find("(written \"Unknown\")"), std::string::npos);
+    EXPECT_NE(defaults.err.find("warning: Event gamefail has no SkipCount"), std::string::npos);
+}
+
+TEST_F(AdCheckTest, RejectedDocumentsSayWhichElementBrokeWhichRule) {
+    struct Case {
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"<r><Advertisement Name=\"GameFail\"><AdvertisementType Name=\"Admob\"/></Advertisement></r>",
+         "<r/Advertisement/AdvertisementType> lacks the mandatory child <Percentage>"},
+        {"<r><Advertisement Name=\"GameFail\">", "not well-formed XML"},
+        {std::string(5 << 20, ' '), "the game accepts documents of at most"},
+    };
+    for (const auto& c : cases) {
+        CheckRun run = adcheck({file("doc.xml", c.text)});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(adcheck({(m_dir.path() / "missing.xml").string()}).status, 1);
+}
+
+TEST_F(AdCheckTest, SimulationPrintsEachNetworksShare) {
+    CheckRun run = adcheck({kShipped, "--simulate", "gamefail", "3000", "--seed", "5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Skip count 1: every other occurrence shows nothing; the rest split 50/25/25.
+    EXPECT_NE(run.out.find("simulation: 3000 occurrences of GameFail (skip count 1"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("NONE             1500  50.00%"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("UnityAd"), std::string::npos);
+    const std::string shares = run.out.substr(run.out.find("simulation:"));
+    EXPECT_EQ(shares.find("Admob"), std::string::npos) << "GameFail has no Admob candidate";
+
+    CheckRun unknown = adcheck({kShipped, "--simulate", "Intermission", "10"});
+    ASSERT_EQ(unknown.status, 0);
+    EXPECT_NE(unknown.out.find("not configured in this document"), std::string::npos);
+    EXPECT_NE(unknown.out.find("NONE               10  100.00%"), std::string::npos) << unknown.out;
+}
+
+TEST_F(AdCheckTest, BadCommandLinesPrintTheUsage) {
+    const std::vector<std::vector<std::string>> bad = {{},
+                                                       {"a.xml", "b.xml"},
+                                                       {kShipped, "--simulate", "GameFail"},
+                                                       {kShipped, "--simulate", "GameFail", "0"},
+                                                       {kShipped, "--simulate", "GameFail", "lots"},
+                                                       {kShipped, "--verbose"}};
+    for (const auto& args : bad) {
+        CheckRun run = adcheck(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("usage: stuntdrive-adcheck"), std::string::npos);
+    }
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// The download of the ad settings document against a real HTTP server on 127.0.0.1.
+#include "AdsTestSupport.h"
+#include "engine/net/ConfigServer.h"
+#include "game/ads/AdInitializer.h"
+#include "game/ads/AdvertisementHandler.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/StepUntil.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ads_test;
+using game::AdvertisementEventType;
+using game::AdvertisementHandler;
+using testing_support::CannedResponse;
+
+/// Stands in for the controller behaviour that runs the download.
+class DownloadHost : public engine::Behaviour {
+    SD_COMPONENT(DownloadHost, engine::Behaviour)
+};
+
+const std::string kLocal = document(event("GamePause", 0, {{"Vungle", 1}}));
+const std::string kByPackage = document(event("GameComplete", 0, {{"AppLovin", 1}}));
+const std::string kByBrand = document(event("GameFail", 0, {{"AdColony", 1}}));
+const std::string kPackagePath = "/advertisement_settings/com.stuntdrive.game.xml";
+const std::string kBrandPath = "/advertisement_settings/Default_TorqueTower.xml";
+
+class AdDownloadTest : public testing_support::EngineTest {
+protected:
+    AdDownloadTest() {
+        engine::net::setConfigServer(m_server.baseUrl());
+        writeLocalCopy(kLocal);
+        game::AdInitializer::SelectedBrand = game::ORVASettings::Instance().Brand;
+        auto& options = AdvertisementHandler::DownloadOptions.get();
+        options.connectTimeoutMs = 500;
+        options.totalTimeoutMs = 600;
+        options.maxBytes = 64 * 1024;
+    }
+
+    /// Runs the download as the controller would; true when it told the controller it is over.
+    bool download() {
+        AdvertisementHandler* handler = AdvertisementHandler::GetInstance();
+        if (!handler) return false;
+        DownloadHost* host = nullptr;
+        loadFixture([&host](engine::Scene& scene) {
+            host = &scene.createObject("Controller").addComponent<DownloadHost>();
+        });
+        const engine::RoutineHandle routine =
+            host->startCoroutine(handler->LoadAdvertisementSettingsOnline());
+        EXPECT_TRUE(
+            testing_support::stepUntil(engine(), [&] { return !engine().routines().isRunning(routine); }));
+        return log().countExact("Ad File Did Loaded") == 1;
+    }
+    AdvertisementEventType eventInForce() {
+        return AdvertisementHandler::GetInstance()->AdEvents.at(0).DefinedName;
+    }
+
+    testing_support::LocalHttpServer m_server;
+};
+
+TEST_F(AdDownloadTest, ThePackageDocumentIsAppliedAndKept) {
+    m_server.serve(kPackagePath, CannedResponse::text(kByPackage));
+    EXPECT_TRUE(download());
+    EXPECT_EQ(eventInForce(), AdvertisementEventType::GameComplete);
+    EXPECT_EQ(readFile(localCopyPath()), kByPackage);
+    EXPECT_EQ(m_server.hits(kBrandPath), 0);
+    EXPECT_TRUE(log().contains("Tring To Read From" + m_server.url(kPackagePath)));
+}
+
+TEST_F(AdDownloadTest, AFailedPackageDownloadFallsBackToTheBrandDocument) {
+    struct Case {
+        const char* what;
+        CannedResponse package;
+    };
+    const Case cases[] = {
+        {"404", CannedResponse::text("missing", 404)},
+        {"500", CannedResponse::text(kByPackage, 500)},
+        {"cut short", {.body = kByPackage, .cutAfter = 40}},
+        {"over the size cap", CannedResponse::text(kByPackage + std::string(70 * 1024, ' '))},
+        {"slower than the timeout", {.body = kByPackage, .delay = std::chrono::milliseconds(3000)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        engine::net::setConfigServer(m_server.baseUrl());
+        game::AdInitializer::SelectedBrand = game::ORVASettings::Instance().Brand;
+        AdvertisementHandler::DownloadOptions.get() = {500, 600, 64 * 1024, 3};
+        writeLocalCopy(kLocal);
+        m_server.serve(kPackagePath, c.package);
+        m_server.serve(kBrandPath, CannedResponse::text(kByBrand));
+        const int brandHits = m_server.hits(kBrandPath);
+        EXPECT_TRUE(download());
+        EXPECT_EQ(m_server.hits(kBrandPath), brandHits + 1);
+        EXPECT_EQ(eventInForce(), AdvertisementEventType::GameFail);
+        EXPECT_EQ(readFile(localCopyPath()), kByBrand);
+        EXPECT_TRUE(
+            log().contains("No Ads File With Package Name Found  Trying To Read Default XML File With Path " +
+                           m_server.url(kBrandPath)));
+    }
+    // The package address is always asked first.
+    const auto requests = m_server.requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(requests[0], "GET " + kPackagePath);
+    EXPECT_EQ(requests[1], "GET " + kBrandPath);
+}
+
+TEST_F(AdDownloadTest, WhenNothingArrivesTheLocalCopyStaysAndTheStartUpGoesOn) {
+    m_server.serve(kBrandPath, CannedResponse::text("gone", 410));
+    EXPECT_TRUE(download());
+    EXPECT_TRUE(log().contains("Error Retrieving Server Ads File", engine::LogLevel::Error));
+    EXPECT_EQ(readFile(localCopyPath()), kLocal);
+    EXPECT_EQ(eventInForce(), AdvertisementEventType::GamePause);
+
+    // Offline: both requests fail at once, without touching the network.
+    restart();
+    game::AdInitializer::SelectedBrand = game::ORVASettings::Instance().Brand;
+    const std::size_t served = m_server.requests().size();
+    EXPECT_TRUE(download());
+    EXPECT_TRUE(log().contains("Error Retrieving Server Ads File", engine::LogLevel::Error));
+    EXPECT_EQ(m_server.requests().size(), served);
+    EXPECT_EQ(readFile(localCopyPath()), kLocal);
+}
+
+TEST_F(AdDownloadTest, ADownloadThatIsRejectedKeepsTheSettingsInForce) {
+    const char* rejected[] = {"<Test_SERVER><Advertisement Name=\"GameComplete\">", "{\"ads\": []}",
+                              "<Test_SERVER><Advertisement Name=\"GameComplete\"/></Test_SERVER>"};
+    for (const char* text : rejected) {
+        SCOPED_TRACE(text);
+        restart();
+        engine::net::setConfigServer(m_server.baseUrl());
+        writeLocalCopy(kLocal);
+        m_server.serve(kPackagePath, CannedResponse::text(text));
+        EXPECT_TRUE(download()) << "the start-up goes on with the local settings";
+        EXPECT_EQ(readFile(localCopyPath()), kLocal);
+        EXPECT_EQ(eventInForce(), AdvertisementEventType::GamePause);
+        EXPECT_EQ(m_server.hits(kBrandPath), 0) << "a document did arrive; the brand's is not asked for";
+    }
+}
+
+TEST_F(AdDownloadTest, ABrandNameCannotLeaveTheSettingsFolder) {
+    game::AdInitializer::SelectedBrand.get() = std::make_shared<game::ApplicationBrand>();
+    game::AdInitializer::SelectedBrand.get()->BrandName = "../../admin?delete=1#x";
+    EXPECT_TRUE(download());
+    const auto requests = m_server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    // The server sees (decoded) one file name under the folder: no dot segments were resolved,
+    // no query or fragment split off.
+    EXPECT_EQ(requests[1], "GET /advertisement_settings/Default_../../admin?delete=1#x.xml");
+    EXPECT_EQ(AdvertisementHandler::brandDocumentPath("../../admin?delete=1#x"),
+              "/advertisement_settings/Default_..%2F..%2Fadmin%3Fdelete%3D1%23x.xml");
+}
+
+} // namespace

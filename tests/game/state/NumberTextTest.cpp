@@ -1,0 +1,45 @@
+#include "game/state/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using game::state::NumberText;
+
+TEST(NumberTextTest, IntegersAndDecimals) {
+    struct IntCase {
+        const char* text;
+        std::optional<int> value;
+    };
+    const IntCase ints[] = {{"0", 0},
+                            {" 42\n", 42},
+                            {"+7", 7},
+                            {"-13", -13},
+                            {"2147483647", 2147483647},
+                            {"2147483648", std::nullopt},
+                            {"1.0", std::nullopt},
+                            {"", std::nullopt},
+                            {"12abc", std::nullopt},
+                            {"+-3", std::nullopt},
+                            {"0x10", std::nullopt}};
+    for (const auto& c : ints)
+        EXPECT_EQ(NumberText::parseInt(c.text), c.value) << '"' << c.text << '"';
+
+    struct DecimalCase {
+        const char* text;
+        std::optional<float> value;
+    };
+    const DecimalCase decimals[] = {{"1.5", 1.5f},         {" 60 ", 60.0f},        {"-0.25", -0.25f},
+                                    {"+2", 2.0f},          {"1,5", std::nullopt},  {"nan", std::nullopt},
+                                    {"inf", std::nullopt}, {"1e40", std::nullopt}, {"", std::nullopt}};
+    for (const auto& c : decimals)
+        EXPECT_EQ(NumberText::parseDecimal(c.text), c.value) << '"' << c.text << '"';
+
+    EXPECT_EQ(NumberText::shortest(1.5f), "1.5");
+    EXPECT_EQ(NumberText::shortest(2.0f), "2");
+    EXPECT_EQ(NumberText::shortest(1.1f), "1.1");
+}
+
+} // namespace
