@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 
 using namespace render_testing;
@@ -16,7 +19,208 @@ TEST_F(RendererTest, FixtureSceneShowsSkyGroundAndTheRedBox) {
     EXPECT_TRUE(isBluish(colorAt(*picture, 0.5f, 0.05f))) << "sky";
     EXPECT_TRUE(isGreenish(colorAt(*picture, 0.1f, 0.9f))) << "ground";
     EXPECT_TRUE(isReddish(colorAt(*picture, 0.5f, 0.5f))) << "box";
-    ASSERT_TRUE(picture->savePng(dataDir() / "world.png"));
+}
+
+TEST_F(RendererTest, TheEnabledCameraWithTheHighestDepthRenders) {
+    loadFixture([](engine::Scene& scene) {
+        buildWorld(scene);
+        addShape(scene, "Blue", engine::PrimitiveType::Sphere, {0.1f, 0.2f, 0.9f, 1}, {0, 1, -6}, {2, 2, 2});
+        // Behind the first camera, looking the other way at the blue sphere.
+        auto& back = addCamera(scene, {0, 2, 0}, {8, 180, 0});
+        back.setName("Back");
+        back.getComponent<engine::Camera>()->depth = 1.0f;
+    });
+    frame();
+    EXPECT_TRUE(isBluish(colorAt(*screen(), 0.5f, 0.5f)));
+    engine::GameObject::find("Back")->getComponent<engine::Camera>()->setEnabled(false);
+    frame();
+    EXPECT_TRUE(isReddish(colorAt(*screen(), 0.5f, 0.5f)));
+}
+
+TEST_F(RendererTest, ACodeBuiltMeshIsUploadedAgainWhenItsVersionChanges) {
+    loadFixture([](engine::Scene& scene) {
+        buildWorld(scene);
+        engine::GameObject::find("Box")->setActive(false);
+        // A car body the way physics keeps one: plain vertices, changed in place.
+        auto body = engine::makeBox({2, 2, 2});
+        body->name = "Body";
+        auto& car = scene.createObject("Car");
+        car.transform().setPosition({0, 1, 6});
+        car.addComponent<engine::MeshRenderer>(body, engine::Material::create(engine::Material::Shader::Lit, kBox));
+    });
+    frames(2);
+    ASSERT_TRUE(isReddish(colorAt(*screen(), 0.5f, 0.5f)));
+    const auto uploads = renderer().resources().uploadCount();
+    frames(3);
+    EXPECT_EQ(renderer().resources().uploadCount(), uploads) << "nothing changed: nothing sent again";
+
+    // A crash squashes the body to the right: the middle of the screen is clear.
+    auto mesh = engine::GameObject::find("Car")->getComponent<engine::MeshRenderer>()->mesh;
+    for (auto& p : mesh->mutablePositions()) p.x = p.x * 0.2f + 2.5f;
+    mesh->markChanged();
+    frame();
+    EXPECT_EQ(renderer().resources().uploadCount(), uploads + 1);
+    EXPECT_FALSE(isReddish(colorAt(*screen(), 0.5f, 0.5f)));
+    EXPECT_TRUE(isReddish(colorAt(*screen(), 0.74f, 0.5f)));
+}
+
+TEST_F(RendererTest, InvalidMeshesAreSkippedWithOneLogLine) {
+    loadFixture([](engine::Scene& scene) {
+        buildWorld(scene);
+        auto broken = std::make_shared<engine::Mesh>("Broken");
+        broken->setPositions({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+        broken->setIndices({0, 1, 7});
+        scene.createObject("Wreck").addComponent<engine::MeshRenderer>(broken, engine::Material::create());
+    });
+    frames(3);
+    EXPECT_EQ(log().count("Mesh 'Broken' is not drawn: an index points past the last vertex"), 1);
+    EXPECT_TRUE(isReddish(colorAt(*screen(), 0.5f, 0.5f))) << "the rest of the scene still draws";
+}
+
+struct QualityCase {
+    int level;
+    int sceneWidth;
+    int antiAliasing;
+    bool hasShadows;
+};
+
+class QualityLevelTest : public RenderTest, public ::testing::WithParamInterface<QualityCase> {};
+
+TEST_P(QualityLevelTest, EachLevelChangesWhatAFrameCosts) {
+    const QualityCase c = GetParam();
+    engine().application().setQualityLevel(c.level);
+    loadFixture([](engine::Scene& scene) {
+        buildWorld(scene);
+        // 250 m away: within the best levels' draw distance, beyond the lowest's.
+        addShape(scene, "Far", engine::PrimitiveType::Box, kBox, {0, 20, 250}, {10, 10, 10});
+    });
+    frame();
+    const engine::RenderStats& stats = renderer().stats();
+    EXPECT_EQ(stats.sceneWidth, c.sceneWidth);
+    EXPECT_EQ(stats.antiAliasing, c.antiAliasing);
+    EXPECT_EQ(stats.hadShadows, c.hasShadows);
+    EXPECT_EQ(stats.drawCalls, c.level == 0 ? 2 : 3) << "the far box is beyond level 0's draw distance";
+    EXPECT_TRUE(isReddish(colorAt(*screen(), 0.5f, 0.5f)));
+    EXPECT_EQ(screen()->width(), 320) << "the screen keeps its size; only the 3D view is scaled";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, QualityLevelTest,
+                         ::testing::Values(QualityCase{0, 160, 0, false}, QualityCase{1, 240, 0, false},
+                                           QualityCase{2, 320, 0, true}, QualityCase{3, 320, 2, true},
+                                           QualityCase{4, 320, 4, true}, QualityCase{5, 320, 4, true}));
+
+TEST_F(RendererTest, ShadowsDarkenTheGroundBehindTheBox) {
+    engine().application().setQualityLevel(5);
+    loadFixture([](engine::Scene& scene) {
+        buildWorld(scene);
+        // Sun low from the camera's right: the box's shadow falls to its left.
+        engine::GameObject::find("Sun")->transform().setEulerAngles({30.0f, -90.0f, 0.0f});
+    });
+    frame();
+    auto picture = screen();
+    const engine::Color shadowed = colorAt(*picture, 0.22f, 0.68f), lit = colorAt(*picture, 0.85f, 0.68f);
+    EXPECT_TRUE(isGreenish(lit));
+    EXPECT_LT(shadowed.g, lit.g * 0.75f);
+}
+
+TEST_F(RendererTest, FogFadesFarGroundIntoTheFogColour) {
+    auto groundNearHorizon = [this](bool fog) {
+        loadFixture([fog](engine::Scene& scene) {
+            buildWorld(scene);
+            auto* settings = engine::GameObject::find("Environment")->getComponent<engine::RenderSettings>();
+            settings->fog = fog;
+            settings->fogColor = {0.9f, 0.9f, 0.9f, 1.0f};
+            settings->fogDensity = 0.05f;
+        });
+        frame();
+        // Ground some fifty metres out, just below the horizon.
+        return colorAt(*screen(), 0.05f, 0.42f);
+    };
+    const engine::Color clear = groundNearHorizon(false), foggy = groundNearHorizon(true);
+    EXPECT_TRUE(isGreenish(clear));
+    EXPECT_GT(foggy.r, 0.75f);
+    EXPECT_GT(foggy.b, 0.75f);
+}
+
+TEST_F(RendererTest, SkyRotationTurnsAPanoramaSky) {
+    loadFixture([](engine::Scene& scene) {
+        buildWorld(scene);
+        // Half red, half blue around the horizon.
+        auto picture = engine::Texture::solid(engine::colors::red, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 32; x < 64; ++x) {
+                const std::size_t at = static_cast<std::size_t>((y * 64 + x) * 4);
+                picture->mutablePixels()[at] = 0;
+                picture->mutablePixels()[at + 2] = 255;
+            }
+        picture->markChanged();
+        auto sky = engine::Material::create(engine::Material::Shader::SkyPanorama);
+        sky->setMainTexture(picture);
+        engine::GameObject::find("Environment")->getComponent<engine::RenderSettings>()->skybox = sky;
+    });
+    frame();
+    // Straight ahead is where the halves meet; a quarter of the screen to the left is red.
+    const engine::Color before = colorAt(*screen(), 0.25f, 0.05f);
+    engine::GameObject::find("Environment")->getComponent<engine::RenderSettings>()->skybox->setFloat("_Rotation", 180.0f);
+    frame();
+    const engine::Color after = colorAt(*screen(), 0.25f, 0.05f);
+    EXPECT_NE(isReddish(before), isReddish(after));
+    EXPECT_NE(isBluish(before), isBluish(after));
+}
+
+TEST_F(RendererTest, DebugLinesShowForTheirFrameOrTheirDuration) {
+    loadFixture([](engine::Scene& scene) {
+        buildWorld(scene);
+        engine::GameObject::find("Box")->setActive(false);
+    });
+    // A line one pixel high through the middle of the view (the camera looks 8 degrees down).
+    auto lineAcross = [this] {
+        auto picture = screen();
+        for (int y = 85; y <= 95; ++y) {
+            const engine::Color c = picture->pixel(160, y);
+            if (c.r > 0.5f && c.b < 0.2f) return true; // anti-aliasing blends it with the ground
+        }
+        return false;
+    };
+    const glm::vec3 left{-10.0f, 2.0f - 8.0f * std::sin(glm::radians(8.0f)), 8.0f * std::cos(glm::radians(8.0f))};
+    const glm::vec3 right = left + glm::vec3(20, 0, 0);
+    engine::drawDebugLine(left, right, engine::colors::yellow);
+    frame();
+    EXPECT_TRUE(lineAcross());
+    frame();
+    EXPECT_FALSE(lineAcross()) << "a line without a duration is drawn once";
+    engine::drawDebugLine(left, right, engine::colors::yellow, 0.1);
+    frames(3);
+    EXPECT_TRUE(lineAcross());
+    frames(5);
+    EXPECT_FALSE(lineAcross());
+}
+
+TEST(RendererWithoutGraphics, TheGameRunsOnWithRenderingOff) {
+    // A video driver that does not exist stands for a machine without any.
+    ::setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    testing_support::ScratchDir data;
+    {
+        engine::EngineConfig config;
+        config.persistentDataDir = data.path();
+        config.logToStderr = false;
+        engine::Engine e(config);
+        auto log = std::make_shared<engine::LogCapture>();
+        e.log().addSink(log);
+        auto& renderer = e.addModule<engine::Renderer>(engine::RendererOptions{.width = 64, .height = 64, .isHeadless = true});
+        e.scenes().registerScene("World", [](engine::Scene& scene) { render_testing::addCamera(scene, {}, {}); });
+        e.scenes().loadScene("World");
+        e.runFrames(3, 1.0 / 60.0);
+        renderer.requestScreenshot(data.path() / "shot.png");
+        e.runFrames(2, 1.0 / 60.0);
+        EXPECT_FALSE(renderer.isRenderingOn());
+        EXPECT_FALSE(renderer.readScreen());
+        EXPECT_EQ(log->count("Rendering is off: no video driver"), 1);
+        EXPECT_TRUE(log->contains("Screenshot '" + (data.path() / "shot.png").string() + "' not written: rendering is off",
+                                  engine::LogLevel::Error));
+        EXPECT_EQ(e.time().frameCount(), 5);
+    }
+    ::unsetenv("SDL_VIDEODRIVER");
 }
 
 } // namespace

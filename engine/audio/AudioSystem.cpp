@@ -1,0 +1,158 @@
+#include "AudioSystem.h"
+
+#include "AudioListener.h"
+#include "AudioSource.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+AudioSystem::AudioSystem(AudioOptions options) : m_options(options) {
+    if (!m_options.useDevice) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Debug::logWarning("Audio: no audio driver (", SDL_GetError(), "); the game runs silent");
+        return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = m_options.sampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &AudioSystem::callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (m_device == 0) {
+        Debug::logWarning("Audio: no output device (", SDL_GetError(), "); the game runs silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Debug::log("Audio: ", SDL_GetCurrentAudioDriver(), " at ", have.freq, " Hz");
+    SDL_PauseAudioDevice(m_device, 0);
+}
+
+AudioSystem::~AudioSystem() {
+    if (m_device) {
+        // Closing waits for the audio thread to leave the callback.
+        SDL_CloseAudioDevice(m_device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+AudioSystem* AudioSystem::current() {
+    Engine* engine = Engine::currentOrNull();
+    return engine ? engine->module<AudioSystem>() : nullptr;
+}
+
+void AudioSystem::callback(void* self, std::uint8_t* stream, int bytes) {
+    static_cast<AudioSystem*>(self)->mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+std::size_t AudioSystem::voiceCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_voices.size();
+}
+
+void AudioSystem::mix(float* out, int frames) {
+    std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
+    std::lock_guard lock(m_mutex);
+    for (auto& [id, v] : m_voices) {
+        if (v.isDone || !v.clip || v.clip->samples().empty()) continue;
+        const std::vector<float>& samples = v.clip->samples();
+        const double count = static_cast<double>(samples.size());
+        const double step = static_cast<double>(v.pitch) * v.clip->sampleRate() / m_options.sampleRate;
+        for (int i = 0; i < frames; ++i) {
+            if (v.position >= count) {
+                if (!v.loop || step <= 0.0) {
+                    v.isDone = true;
+                    break;
+                }
+                v.position = std::fmod(v.position, count);
+            }
+            // Linear between neighbouring samples; a looped clip wraps to its start.
+            const auto at = static_cast<std::size_t>(v.position);
+            const double frac = v.position - static_cast<double>(at);
+            const std::size_t next = at + 1 < samples.size() ? at + 1 : (v.loop ? 0 : at);
+            const float s = static_cast<float>(samples[at] * (1.0 - frac) + samples[next] * frac) * v.gain;
+            out[2 * i] += s;
+            out[2 * i + 1] += s;
+            v.position += step;
+        }
+    }
+    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+float AudioSystem::gainOf(const AudioSource& source) const {
+    if (source.mute) return 0.0f;
+    const float group = source.outputAudioMixerGroup ? source.outputAudioMixerGroup->gain() : 1.0f;
+    return std::clamp(source.volume, 0.0f, 1.0f) * group * AudioListener::volume();
+}
+
+void AudioSystem::playOneShot(const AudioSource& source, AudioClipRef clip, float volumeScale) {
+    Voice v;
+    v.clip = std::move(clip);
+    v.gain = gainOf(source) * std::max(0.0f, volumeScale);
+    v.pitch = std::max(0.0f, source.pitch);
+    std::lock_guard lock(m_mutex);
+    m_voices.emplace(m_nextVoice++, std::move(v));
+}
+
+void AudioSystem::endFrame() {
+    // The sources playing now, found the way the renderer finds meshes.
+    std::unordered_map<std::uint64_t, const AudioSource*> playing;
+    std::vector<GameObject*> stack = Engine::current().allRoots();
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy()) continue;
+        for (const auto& c : o->components())
+            if (auto* s = dynamic_cast<AudioSource*>(c.get()); s && s->isActiveAndEnabled() && s->isPlaying())
+                playing.emplace(s->instanceId(), s);
+        for (std::size_t i = 0; i < o->childCount(); ++i) stack.push_back(&o->child(i));
+    }
+
+    std::lock_guard lock(m_mutex);
+    for (auto it = m_sources.begin(); it != m_sources.end();) {
+        if (!playing.contains(it->first)) {
+            m_voices.erase(it->second.voice);
+            it = m_sources.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto& [id, source] : playing) {
+        Tracked& tracked = m_sources[id];
+        if (tracked.voice == 0 || tracked.playCount != source->playCount()) {
+            // Started, or started again: a fresh voice from the beginning.
+            m_voices.erase(tracked.voice);
+            tracked.voice = m_nextVoice++;
+            tracked.playCount = source->playCount();
+            m_voices[tracked.voice] = Voice{source->clip, 0.0, 0.0f, 1.0f, false, false};
+        }
+        Voice& v = m_voices[tracked.voice];
+        v.clip = source->clip;
+        v.gain = gainOf(*source);
+        v.pitch = std::max(0.0f, source->pitch);
+        v.loop = source->loop;
+    }
+    std::erase_if(m_voices, [this](const auto& entry) {
+        if (!entry.second.isDone) return false;
+        for (const auto& [id, tracked] : m_sources)
+            if (tracked.voice == entry.first) return false;
+        return true;
+    });
+}
+
+void AudioSystem::componentDestroyed(Component& component) {
+    if (!dynamic_cast<AudioSource*>(&component)) return;
+    std::lock_guard lock(m_mutex);
+    if (auto it = m_sources.find(component.instanceId()); it != m_sources.end()) {
+        m_voices.erase(it->second.voice);
+        m_sources.erase(it);
+    }
+}
+
+} // namespace engine

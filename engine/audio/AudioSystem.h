@@ -1,0 +1,69 @@
+#pragma once
+// AudioSystem: the engine module that turns playing audio sources into sound. At the end of
+// every frame it hands the mixer the sources now playing, with their gain (volume × mixer
+// groups × the global volume) and pitch; the mixer runs on SDL's audio thread. Without an
+// output device it is silent and everything else works the same (one log line says so).
+
+#include "AudioClip.h"
+#include "engine/core/Engine.h"
+
+#include <cstdint>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class AudioSource;
+
+struct AudioOptions {
+    /// Off: never open a device (tests, servers).
+    bool useDevice = true;
+    int sampleRate = 48000;
+};
+
+class AudioSystem : public EngineModule {
+public:
+    explicit AudioSystem(AudioOptions options = {});
+    ~AudioSystem() override;
+
+    static AudioSystem* current();
+    bool hasDevice() const { return m_device != 0; }
+
+    /// Fills `frames` stereo frames (interleaved left, right) with the current mix and moves
+    /// the sounds on, as the device does; for tests and tools without a device.
+    void mix(float* out, int frames);
+    int sampleRate() const { return m_options.sampleRate; }
+    std::size_t voiceCount() const;
+
+    void playOneShot(const AudioSource& source, AudioClipRef clip, float volumeScale);
+
+    void endFrame() override;
+    void componentDestroyed(Component& component) override;
+
+private:
+    struct Voice {
+        AudioClipRef clip;
+        double position = 0.0;
+        float gain = 0.0f;
+        float pitch = 1.0f;
+        bool loop = false;
+        bool isDone = false;
+    };
+    struct Tracked {
+        std::uint64_t playCount = 0;
+        std::uint64_t voice = 0;
+    };
+
+    static void callback(void* self, std::uint8_t* stream, int bytes);
+    float gainOf(const AudioSource& source) const;
+
+    AudioOptions m_options;
+    std::uint32_t m_device = 0;
+    mutable std::mutex m_mutex;
+    std::unordered_map<std::uint64_t, Voice> m_voices;
+    std::unordered_map<std::uint64_t, Tracked> m_sources;
+    std::uint64_t m_nextVoice = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// Button: raises onClick when pressed and released over it (or pressed from the keyboard).
+
+#include "Selectable.h"
+
+namespace engine {
+
+class Button : public Selectable {
+    SD_COMPONENT(Button, Selectable)
+
+public:
+    Event<> onClick;
+};
+
+} // namespace engine

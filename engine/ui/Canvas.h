@@ -1,0 +1,31 @@
+#pragma once
+// Canvas: the root of a UI drawn over the 3D view. Its rectangle is the whole screen in canvas
+// units; with ScaleWithScreenSize one canvas unit is one pixel at the reference resolution and
+// the canvas scales with the screen, matching its width, its height or a blend of both.
+// Canvases with a higher sorting order are drawn over (and take clicks before) the others.
+
+#include "engine/core/Component.h"
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+class Canvas : public Component {
+    SD_COMPONENT(Canvas, Component)
+
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    int sortingOrder = 0;
+    ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+    glm::vec2 referenceResolution{1280.0f, 720.0f};
+    /// 0 follows the screen's width, 1 its height.
+    float matchWidthOrHeight = 0.5f;
+    /// Pixels per canvas unit with ConstantPixelSize.
+    float scaleFactor = 1.0f;
+
+    /// Pixels per canvas unit on a screen of this size.
+    float scaleFor(glm::vec2 screenSize) const;
+};
+
+} // namespace engine

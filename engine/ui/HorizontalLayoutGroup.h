@@ -1,0 +1,31 @@
+#pragma once
+// HorizontalLayoutGroup: lays its active children out in a row, left to right, each at its own
+// width (sizeDelta.x), with spacing between them and padding inside the group's rectangle.
+
+#include "TextAnchor.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+struct RectOffset {
+    float left = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+};
+
+class HorizontalLayoutGroup : public Component {
+    SD_COMPONENT(HorizontalLayoutGroup, Component)
+
+public:
+    float spacing = 0.0f;
+    RectOffset padding;
+    /// Where the row sits when it is narrower or lower than the group.
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    /// Children take the group's inner height.
+    bool childControlHeight = false;
+    /// Children share out the width left over.
+    bool childForceExpandWidth = false;
+};
+
+} // namespace engine

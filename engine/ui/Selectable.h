@@ -1,0 +1,34 @@
+#pragma once
+// Selectable: the base of the controls the player can use (buttons, toggles, sliders,
+// drop-downs). It tints its target graphic by state: normal, highlighted (under the pointer or
+// focused from the keyboard), pressed, disabled.
+
+#include "Graphic.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+struct ColorBlock {
+    Color normalColor = colors::white;
+    Color highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+};
+
+class Selectable : public Component {
+    SD_COMPONENT(Selectable, Component)
+
+public:
+    enum class State { Normal, Highlighted, Pressed, Disabled };
+
+    bool interactable = true;
+    ColorBlock colors;
+    /// The graphic tinted by state; the first graphic on this object when not set.
+    Ref<Graphic> targetGraphic;
+
+    void awake() override;
+    /// The tint for a state.
+    Color tintFor(State state) const;
+};
+
+} // namespace engine

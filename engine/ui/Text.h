@@ -1,0 +1,28 @@
+#pragma once
+// Text: a string drawn in its rectangle, wrapped at its width, placed by its alignment.
+
+#include "Graphic.h"
+#include "TextAnchor.h"
+
+#include <string>
+
+namespace engine {
+
+class Text : public Graphic {
+    SD_COMPONENT(Text, Graphic)
+
+public:
+    enum class FontStyle { Normal, Bold };
+
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    /// In canvas units.
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    /// Off: every line runs on past the rectangle's right edge.
+    bool wrap = true;
+};
+
+} // namespace engine

@@ -1,0 +1,203 @@
+#include "UiLayout.h"
+
+#include "Canvas.h"
+#include "CanvasGroup.h"
+#include "Dropdown.h"
+#include "Graphic.h"
+#include "HorizontalLayoutGroup.h"
+#include "RectTransform.h"
+#include "Selectable.h"
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+template <class T>
+T* enabledComponent(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled() && !c->isDestroyPending()) return t;
+    return nullptr;
+}
+
+void findCanvases(GameObject& o, std::vector<Canvas*>& out) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* canvas = enabledComponent<Canvas>(o)) {
+        // A canvas inside a canvas is laid out as part of the outer one.
+        out.push_back(canvas);
+        return;
+    }
+    for (std::size_t i = 0; i < o.childCount(); ++i) findCanvases(o.child(i), out);
+}
+
+/// Writes the children's rectangles as a row; the anchor formula then puts them in place.
+void arrangeRow(const HorizontalLayoutGroup& group, GameObject& parent, glm::vec2 parentMin, glm::vec2 parentSize) {
+    std::vector<RectTransform*> kids;
+    for (std::size_t i = 0; i < parent.childCount(); ++i) {
+        GameObject& child = parent.child(i);
+        if (!child.activeSelf()) continue;
+        if (auto* rt = child.getComponent<RectTransform>()) kids.push_back(rt);
+    }
+    if (kids.empty()) return;
+    const RectOffset& pad = group.padding;
+    const float innerWidth = parentSize.x - pad.left - pad.right;
+    const float innerHeight = parentSize.y - pad.top - pad.bottom;
+    std::vector<glm::vec2> sizes;
+    float total = group.spacing * static_cast<float>(kids.size() - 1);
+    for (RectTransform* rt : kids) {
+        sizes.push_back({rt->sizeDelta.x, group.childControlHeight ? innerHeight : rt->sizeDelta.y});
+        total += rt->sizeDelta.x;
+    }
+    if (group.childForceExpandWidth && total < innerWidth) {
+        const float extra = (innerWidth - total) / static_cast<float>(kids.size());
+        for (auto& s : sizes) s.x += extra;
+        total = innerWidth;
+    }
+    const glm::vec2 topLeft{parentMin.x, parentMin.y + parentSize.y};
+    float x = parentMin.x + pad.left + (innerWidth - total) * anchorAcross(group.childAlignment);
+    const float top = topLeft.y - pad.top;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        RectTransform& rt = *kids[i];
+        const glm::vec2 size = sizes[i];
+        const glm::vec2 min{x, top - (innerHeight - size.y) * anchorDown(group.childAlignment) - size.y};
+        rt.anchorMin = rt.anchorMax = {0.0f, 1.0f};
+        rt.sizeDelta = size;
+        rt.anchoredPosition = min + rt.pivot * size - topLeft;
+        x += size.x + group.spacing;
+    }
+}
+
+} // namespace
+
+void UiLayout::rebuild(glm::vec2 screenSize) {
+    m_screenSize = screenSize;
+    m_elements.clear();
+    m_index.clear();
+    std::vector<Canvas*> canvases;
+    for (GameObject* root : Engine::current().allRoots()) findCanvases(*root, canvases);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : canvases) {
+        const float scale = canvas->scaleFor(screenSize);
+        visit(canvas->gameObject(), *canvas, {0.0f, 0.0f}, screenSize / scale, Frame{}, scale, 1.0f, true, true, true);
+    }
+    for (std::size_t i = 0; i < m_elements.size(); ++i) m_index[m_elements[i].object] = i;
+}
+
+void UiLayout::visit(GameObject& object, Canvas& canvas, glm::vec2 parentMin, glm::vec2 parentSize,
+                     const Frame& parentFrame, float canvasScale, float alpha, bool blocks, bool interactable,
+                     bool isRoot) {
+    RectTransform* rt = object.getComponent<RectTransform>();
+    glm::vec2 ownMin = parentMin, size = parentSize;
+    Frame frame = parentFrame;
+    if (rt && !isRoot) {
+        const glm::vec2 anchorLow = parentMin + parentSize * rt->anchorMin;
+        const glm::vec2 anchorHigh = parentMin + parentSize * rt->anchorMax;
+        size = anchorHigh - anchorLow + rt->sizeDelta;
+        const glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * rt->pivot + rt->anchoredPosition;
+        const glm::vec2 scale{object.transform().localScale().x, object.transform().localScale().y};
+        // The object's own units start at its pivot and are scaled about it.
+        frame.origin = parentFrame.origin + parentFrame.scale * pivotAt;
+        frame.scale = parentFrame.scale * scale;
+        ownMin = -rt->pivot * size;
+    }
+    const glm::vec2 cornerA = frame.origin + frame.scale * ownMin;
+    const glm::vec2 cornerB = frame.origin + frame.scale * (ownMin + size);
+    const glm::vec2 low = glm::min(cornerA, cornerB) * canvasScale, high = glm::max(cornerA, cornerB) * canvasScale;
+    UiElement e;
+    e.object = &object;
+    e.rectTransform = rt;
+    e.canvas = &canvas;
+    e.screenRect = {low.x, m_screenSize.y - high.y, high.x - low.x, high.y - low.y};
+    e.pixelScale = glm::abs(frame.scale) * canvasScale;
+    if (auto* group = enabledComponent<CanvasGroup>(object)) {
+        if (group->ignoreParentGroups) {
+            alpha = group->alpha;
+            blocks = group->blocksRaycasts;
+            interactable = group->interactable;
+        } else {
+            alpha *= group->alpha;
+            blocks = blocks && group->blocksRaycasts;
+            interactable = interactable && group->interactable;
+        }
+    }
+    e.alpha = std::clamp(alpha, 0.0f, 1.0f);
+    e.blocksRaycasts = blocks;
+    e.interactable = interactable;
+    if (rt) rt->setComputed(size, e.screenRect, e.pixelScale);
+    m_elements.push_back(e);
+
+    if (auto* row = enabledComponent<HorizontalLayoutGroup>(object)) arrangeRow(*row, object, ownMin, size);
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        GameObject& child = object.child(i);
+        if (child.activeInHierarchy() && !child.isDestroyPending())
+            visit(child, canvas, ownMin, size, frame, canvasScale, alpha, blocks, interactable, false);
+    }
+}
+
+const UiElement* UiLayout::find(const GameObject* object) const {
+    auto it = m_index.find(object);
+    return it == m_index.end() ? nullptr : &m_elements[it->second];
+}
+
+UiHit UiLayout::hitTest(glm::vec2 point) const {
+    for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
+        const UiElement& e = *it;
+        if (!e.blocksRaycasts || !e.screenRect.contains(point)) continue;
+        const glm::vec2 uv{(point.x - e.screenRect.x) / std::max(e.screenRect.width, 1e-6f),
+                           1.0f - (point.y - e.screenRect.y) / std::max(e.screenRect.height, 1e-6f)};
+        Graphic* hitGraphic = nullptr;
+        bool isHit = false;
+        bool hasGraphic = false;
+        for (const auto& c : e.object->components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || !g->isActiveAndEnabled()) continue;
+            hasGraphic = true;
+            if (g->raycastTarget && g->isHitAt(uv)) {
+                hitGraphic = g;
+                isHit = true;
+                break;
+            }
+        }
+        // Controls that draw themselves (a bare slider, toggle or drop-down) are their own target.
+        if (!hasGraphic && enabledComponent<Selectable>(*e.object)) isHit = true;
+        if (!isHit) continue;
+        UiHit hit{&e, hitGraphic, nullptr};
+        for (GameObject* o = e.object; o; o = o->parent()) {
+            if (auto* s = enabledComponent<Selectable>(*o)) {
+                if (s->isActiveAndEnabled()) {
+                    hit.selectable = s;
+                    break;
+                }
+            }
+            if (o == &e.canvas->gameObject()) break;
+        }
+        return hit;
+    }
+    return {};
+}
+
+bool UiLayout::isUsable(const Selectable& s) const {
+    if (!s.interactable || !s.isActiveAndEnabled()) return false;
+    const UiElement* e = find(&s.gameObject());
+    return e && e->interactable;
+}
+
+std::vector<Rect> UiLayout::optionRects(const Dropdown& dropdown) const {
+    std::vector<Rect> rects;
+    const UiElement* e = find(&dropdown.gameObject());
+    if (!e) return rects;
+    const Rect& r = e->screenRect;
+    const float n = static_cast<float>(dropdown.options.size());
+    const bool opensUp = r.y + r.height * (n + 1.0f) > m_screenSize.y && r.y - r.height * n >= 0.0f;
+    for (std::size_t i = 0; i < dropdown.options.size(); ++i) {
+        const float k = static_cast<float>(i);
+        const float y = opensUp ? r.y - r.height * (n - k) : r.y + r.height * (k + 1.0f);
+        rects.push_back({r.x, y, r.width, r.height});
+    }
+    return rects;
+}
+
+} // namespace engine

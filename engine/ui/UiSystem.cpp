@@ -1,0 +1,74 @@
+#include "UiSystem.h"
+
+#include "Dropdown.h"
+#include "UiFonts.h"
+#include "engine/render/Renderer.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+namespace engine {
+
+UiSystem::UiSystem() {
+    UiFonts& fonts = UiFonts::shared();
+    m_context = ImGui::CreateContext(fonts.atlas());
+    ImGui::SetCurrentContext(m_context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    io.DisplaySize = {1.0f, 1.0f};
+    m_automation.registerTimelineCommands(Engine::current());
+}
+
+UiSystem::~UiSystem() {
+    if (m_isInFrame) ImGui::EndFrame();
+    ImGui::DestroyContext(m_context);
+}
+
+UiSystem* UiSystem::current() {
+    Engine* engine = Engine::currentOrNull();
+    return engine ? engine->module<UiSystem>() : nullptr;
+}
+
+glm::vec2 UiSystem::screenSize() const {
+    const Application& app = Engine::current().application();
+    return {static_cast<float>(app.screenWidth()), static_cast<float>(app.screenHeight())};
+}
+
+void UiSystem::refreshLayout() { m_layout.rebuild(screenSize()); }
+
+void UiSystem::beginGui() {
+    Engine& engine = Engine::current();
+    ImGui::SetCurrentContext(m_context);
+    ImGuiIO& io = ImGui::GetIO();
+    const glm::vec2 size = screenSize();
+    io.DisplaySize = {size.x, size.y};
+    io.DeltaTime = static_cast<float>(std::max(engine.time().unscaledDeltaTime(), 1e-4));
+    io.MousePos = {engine.input().mousePosition().x, engine.input().mousePosition().y};
+    io.MouseDown[0] = engine.input().getMouseButton(0);
+    m_frameTextures.clear();
+    m_frameTextures.push_back(UiFonts::shared().texture());
+    ImGui::NewFrame();
+    m_isInFrame = true;
+
+    m_layout.rebuild(size);
+    m_input.update(m_layout, engine.input());
+    // Handlers may have opened screens or moved things: draw what they left.
+    m_layout.rebuild(size);
+    UiPainter::State state{m_input.hovered(), m_input.pressed(), m_input.focused(), m_input.openDropdown(),
+                           m_input.hoveredOption()};
+    m_painter.paint(m_layout, state, *ImGui::GetBackgroundDrawList(), m_frameTextures);
+    m_gui.beginFrame(ImGui::GetForegroundDrawList(), engine.input());
+}
+
+void UiSystem::endGui() {
+    if (!m_isInFrame) return;
+    ImGui::SetCurrentContext(m_context);
+    m_gui.endFrame();
+    ImGui::Render();
+    m_isInFrame = false;
+    if (Renderer* renderer = Renderer::current()) renderer->renderGui(*ImGui::GetDrawData());
+}
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// UiSystem: the engine module of the UI. Add it once (engine.addModule<engine::UiSystem>());
+// it needs no window: without a renderer the UI is laid out, takes input and runs its events
+// the same way, it is only not drawn.
+//
+// In the render phase of each frame (beginGui): the layout pass works out every rectangle, the
+// player's pointer and keyboard act on the controls (their events fire here), the retained UI is
+// drawn into Dear ImGui draw lists, and the onGUI pass draws the immediate-mode GUI on top. At
+// the end of the GUI pass (endGui) the draw lists go to the renderer.
+
+#include "ImmediateGui.h"
+#include "UiAutomation.h"
+#include "UiInput.h"
+#include "UiLayout.h"
+#include "UiPainter.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <vector>
+
+struct ImGuiContext;
+
+namespace engine {
+
+class UiSystem : public EngineModule {
+public:
+    UiSystem();
+    ~UiSystem() override;
+
+    /// The UI of the running engine, or nothing.
+    static UiSystem* current();
+
+    /// Works the layout out again now (the automation API reads it between frames).
+    void refreshLayout();
+    const UiLayout& layout() const { return m_layout; }
+    UiInput& pointer() { return m_input; }
+    ImmediateGui& immediateGui() { return m_gui; }
+    UiAutomation& automation() { return m_automation; }
+
+    void beginGui() override;
+    void endGui() override;
+
+private:
+    glm::vec2 screenSize() const;
+
+    ImGuiContext* m_context = nullptr;
+    UiLayout m_layout;
+    UiInput m_input;
+    UiPainter m_painter;
+    ImmediateGui m_gui;
+    UiAutomation m_automation{*this};
+    std::vector<TextureRef> m_frameTextures;
+    bool m_isInFrame = false;
+};
+
+} // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundSynth.h"
+#include "tests/support/TestEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The mixer's own output, without a device: what the speakers would get.
+class AudioTest : public testing_support::EngineTest {
+protected:
+    AudioTest() { m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false}); }
+
+    engine::AudioSystem& audio() { return *m_audio; }
+
+    /// The loudest sample of the next `frames` frames of the mix.
+    float loudness(int frames = 256) {
+        std::vector<float> out(static_cast<std::size_t>(frames) * 2);
+        m_audio->mix(out.data(), frames);
+        float peak = 0.0f;
+        for (float s : out) peak = std::max(peak, std::fabs(s));
+        return peak;
+    }
+
+    static engine::AudioClipRef constant(float level, double seconds) {
+        return engine::AudioClip::create("Constant", std::vector<float>(static_cast<std::size_t>(seconds * 48000), level), 48000);
+    }
+
+private:
+    engine::AudioSystem* m_audio = nullptr;
+};
+
+TEST_F(AudioTest, LoudnessIsVolumeTimesMixerGroupsTimesTheGlobalVolume) {
+    auto mixer = engine::AudioMixer::create("Main");
+    auto music = mixer->addGroup("Music");
+    mixer->exposeVolume("MusicVolume", music);
+    loadFixture([&](engine::Scene& scene) {
+        auto& source = scene.createObject("Radio").addComponent<engine::AudioSource>();
+        source.clip = constant(0.8f, 10.0);
+        source.loop = true;
+        source.outputAudioMixerGroup = music;
+    });
+    auto* source = engine::GameObject::find("Radio")->getComponent<engine::AudioSource>();
+    struct Case {
+        float volume;
+        float musicDb;
+        float masterDb;
+        float global;
+        bool mute;
+        float expected;
+    };
+    const Case cases[] = {
+        {1.0f, 0.0f, 0.0f, 1.0f, false, 0.8f},       {0.5f, 0.0f, 0.0f, 1.0f, false, 0.4f},
+        {1.0f, -6.0206f, 0.0f, 1.0f, false, 0.4f},   {1.0f, -6.0206f, -6.0206f, 1.0f, false, 0.2f},
+        {1.0f, 0.0f, 0.0f, 0.25f, false, 0.2f},      {1.0f, -80.0f, 0.0f, 1.0f, false, 0.0f},
+        {1.0f, 0.0f, 0.0f, 1.0f, true, 0.0f},        {1.0f, 0.0f, 0.0f, 0.0f, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        source->volume = c.volume;
+        source->mute = c.mute;
+        ASSERT_TRUE(mixer->setFloat("MusicVolume", c.musicDb));
+        mixer->master()->setVolumeDb(c.masterDb);
+        engine::AudioListener::setVolume(c.global);
+        frame();
+        EXPECT_NEAR(loudness(), c.expected, 1e-3f) << c.volume << " " << c.musicDb << " " << c.masterDb << " " << c.global;
+    }
+    float read = 1.0f;
+    EXPECT_TRUE(mixer->getFloat("MusicVolume", read));
+    EXPECT_FLOAT_EQ(read, 0.0f);
+    EXPECT_FALSE(mixer->setFloat("EffectsVolume", 0.0f));
+    EXPECT_TRUE(log().contains("Audio mixer 'Main' has no exposed parameter 'EffectsVolume'", engine::LogLevel::Warning));
+}
+
+TEST_F(AudioTest, ASoundPlaysToItsEndOnceOrForeverWhenLooped) {
+    loadFixture([](engine::Scene& scene) {
+        auto& once = scene.createObject("Once").addComponent<engine::AudioSource>();
+        once.clip = constant(0.5f, 0.1);
+        once.playOnAwake = false;
+        auto& looped = scene.createObject("Loop").addComponent<engine::AudioSource>();
+        looped.clip = constant(0.5f, 0.1);
+        looped.loop = true;
+        looped.pitch = 2.0f;
+    });
+    auto* once = engine::GameObject::find("Once")->getComponent<engine::AudioSource>();
+    auto* looped = engine::GameObject::find("Loop")->getComponent<engine::AudioSource>();
+    EXPECT_FALSE(once->isPlaying()) << "not played on creation";
+    EXPECT_TRUE(looped->isPlaying()) << "played on creation";
+    once->play();
+    frames(3, 0.02);
+    EXPECT_TRUE(once->isPlaying());
+    EXPECT_NEAR(looped->time(), 0.02, 1e-9) << "0.06 s at twice the speed, wrapped once";
+    frames(3, 0.02);
+    EXPECT_FALSE(once->isPlaying()) << "a tenth of a second is over";
+    EXPECT_TRUE(looped->isPlaying());
+    EXPECT_EQ(audio().voiceCount(), 1u);
+
+    looped->stop();
+    frame();
+    EXPECT_EQ(audio().voiceCount(), 0u);
+    EXPECT_FLOAT_EQ(loudness(), 0.0f);
+}
+
+TEST_F(AudioTest, PlayingAgainStartsFromTheBeginningAndADestroyedSourceFallsSilent) {
+    loadFixture([](engine::Scene& scene) {
+        // Loud for the first 10 ms, then quiet.
+        std::vector<float> samples(4800, 0.1f);
+        std::fill(samples.begin(), samples.begin() + 480, 0.9f);
+        auto& horn = scene.createObject("Horn").addComponent<engine::AudioSource>();
+        horn.clip = engine::AudioClip::create("Horn", samples, 48000);
+    });
+    auto* horn = engine::GameObject::find("Horn")->getComponent<engine::AudioSource>();
+    frame();
+    EXPECT_NEAR(loudness(480), 0.9f, 1e-4f);
+    EXPECT_NEAR(loudness(480), 0.1f, 1e-4f);
+    horn->play();
+    frame();
+    EXPECT_NEAR(loudness(480), 0.9f, 1e-4f) << "from the start again";
+    engine().destroy(horn->gameObject());
+    frame();
+    EXPECT_FLOAT_EQ(loudness(), 0.0f);
+    EXPECT_EQ(audio().voiceCount(), 0u);
+}
+
+TEST_F(AudioTest, OneShotsOverlapAndEndOnTheirOwn) {
+    loadFixture([](engine::Scene& scene) { scene.createObject("Ui").addComponent<engine::AudioSource>().volume = 0.5f; });
+    auto* source = engine::GameObject::find("Ui")->getComponent<engine::AudioSource>();
+    source->playOneShot(constant(0.4f, 0.01));
+    source->playOneShot(constant(0.4f, 0.01));
+    EXPECT_NEAR(loudness(480), 0.4f, 1e-4f) << "two clicks at half volume";
+    EXPECT_FLOAT_EQ(loudness(480), 0.0f);
+    frame();
+    EXPECT_EQ(audio().voiceCount(), 0u);
+}
+
+TEST(SoundSynth, TheGamesSoundsAreAudibleWithinRangeAndTheHumLoopsWithoutASeam) {
+    struct Sound {
+        engine::AudioClipRef clip;
+        double minSeconds;
+        double maxSeconds;
+    };
+    const Sound sounds[] = {{engine::sounds::engineHum(), 0.99, 1.01}, {engine::sounds::coinBlip(), 0.1, 0.4},
+                            {engine::sounds::click(), 0.01, 0.1},      {engine::sounds::whoosh(), 0.3, 1.0},
+                            {engine::sounds::crash(), 0.4, 1.5}};
+    for (const Sound& s : sounds) {
+        const auto& samples = s.clip->samples();
+        float peak = 0.0f;
+        for (float v : samples) peak = std::max(peak, std::fabs(v));
+        EXPECT_GT(peak, 0.3f) << s.clip->name();
+        EXPECT_LE(peak, 1.0f) << s.clip->name();
+        EXPECT_GE(s.clip->length(), s.minSeconds) << s.clip->name();
+        EXPECT_LE(s.clip->length(), s.maxSeconds) << s.clip->name();
+    }
+    const auto& hum = sounds[0].clip->samples();
+    // Across the seam the wave moves no more than it does between any two samples inside.
+    float largestStep = 0.0f;
+    for (std::size_t i = 1; i < hum.size(); ++i) largestStep = std::max(largestStep, std::fabs(hum[i] - hum[i - 1]));
+    EXPECT_LE(std::fabs(hum.front() - hum.back()), largestStep);
+}
+
+TEST_F(AudioTest, TheGlobalVolumeStartsAtFullInEveryNewProcess) {
+    engine::AudioListener::setVolume(0.0f);
+    restart();
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AudioDevice, OpensWhereADriverExistsAndRunsSilentWhereNone) {
+    struct Case {
+        const char* driver;
+        bool hasDevice;
+        const char* says;
+    };
+    // SDL's dummy driver consumes sound in real time like a sound card; the other is no driver at all.
+    for (const Case& c : {Case{"dummy", true, "Audio: dummy at 48000 Hz"}, Case{"no-such-driver", false, "the game runs silent"}}) {
+        ::setenv("SDL_AUDIODRIVER", c.driver, 1);
+        testing_support::ScratchDir data;
+        engine::EngineConfig config;
+        config.persistentDataDir = data.path();
+        config.logToStderr = false;
+        engine::Engine e(config);
+        auto log = std::make_shared<engine::LogCapture>();
+        e.log().addSink(log);
+        auto& audio = e.addModule<engine::AudioSystem>();
+        EXPECT_EQ(audio.hasDevice(), c.hasDevice) << c.driver;
+        EXPECT_TRUE(log->contains(c.says)) << c.driver;
+        e.scenes().registerScene("Room", [](engine::Scene& scene) {
+            auto& hum = scene.createObject("Engine").addComponent<engine::AudioSource>();
+            hum.clip = engine::sounds::engineHum();
+            hum.loop = true;
+        });
+        e.scenes().loadScene("Room");
+        e.runFrames(3, 1.0 / 60.0);
+        EXPECT_EQ(audio.voiceCount(), 1u) << c.driver;
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+}
+
+} // namespace

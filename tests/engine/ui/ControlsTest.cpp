@@ -1,0 +1,123 @@
+#include "UiFixture.h"
+
+#include "engine/ui/Fader.h"
+
+namespace {
+
+using namespace ui_testing;
+using engine::Anchor;
+namespace ui = engine::ui;
+
+TEST_F(UiTest, DraggingASliderReportsEveryChangeOnTheWay) {
+    loadFixture([](engine::Scene& scene) {
+        // 400 units wide in the middle: from x 440 to 840 on a 1280 × 720 screen.
+        ui::slider(ui::canvas(scene, "Canvas"), "Volume", {Anchor::Center, {0, 0}, {400, 40}}, 0.0f, 10.0f, 0.0f)
+            .setWholeNumbers(true);
+    });
+    auto* slider = engine::GameObject::find("Volume")->getComponent<engine::Slider>();
+    std::vector<float> changes;
+    slider->onValueChanged.addListener([&](float v) { changes.push_back(v); });
+
+    press({540, 360});   // a quarter along: 2.5, rounded
+    moveTo({545, 360});  // still 3: no event
+    moveTo({740, 360});  // three quarters
+    moveTo({1000, 300}); // past the end, off the slider: clamped
+    release({1000, 300});
+    moveTo({440, 360}); // not dragging any more
+    EXPECT_EQ(changes, (std::vector<float>{3.0f, 8.0f, 10.0f}));
+    EXPECT_EQ(slider->value(), 10.0f);
+}
+
+TEST_F(UiTest, DropdownOpensPicksAnOptionAndClosesOnATapElsewhere) {
+    loadFixture([](engine::Scene& scene) {
+        ui::dropdown(ui::canvas(scene, "Canvas"), "Quality", {Anchor::Center, {0, 0}, {300, 40}},
+                     {"Very Low", "Low", "Medium", "High"}, 1);
+    });
+    auto* dropdown = engine::GameObject::find("Quality")->getComponent<engine::Dropdown>();
+    std::vector<int> changes;
+    dropdown->onValueChanged.addListener([&](int v) { changes.push_back(v); });
+
+    tap(centerOf(*dropdown));
+    ASSERT_TRUE(dropdown->isExpanded());
+    const auto options = ui().layout().optionRects(*dropdown);
+    ASSERT_EQ(options.size(), 4u);
+    EXPECT_GE(options[0].y, dropdown->getComponent<engine::RectTransform>()->screenRect().y + 39.0f) << "opens below";
+    tap(options[2].center());
+    EXPECT_FALSE(dropdown->isExpanded());
+    EXPECT_EQ(dropdown->value(), 2);
+
+    tap(centerOf(*dropdown));
+    tap({20, 20});
+    EXPECT_FALSE(dropdown->isExpanded());
+    tap(options[1].center()); // the list is gone: nothing there
+    EXPECT_EQ(changes, std::vector<int>{2});
+}
+
+TEST_F(UiTest, ToggleFlipsOnATap) {
+    loadFixture([](engine::Scene& scene) {
+        ui::toggle(ui::canvas(scene, "Canvas"), "Sound", "Sound", {Anchor::Center, {0, 0}, {200, 40}}, true);
+    });
+    auto* toggle = engine::GameObject::find("Sound")->getComponent<engine::Toggle>();
+    std::vector<bool> changes;
+    toggle->onValueChanged.addListener([&](bool on) { changes.push_back(on); });
+    tap(centerOf(*toggle));
+    tap(centerOf(*toggle));
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+}
+
+TEST_F(UiTest, FaderMovesOpacityEachFrameInRealTime) {
+    loadFixture([](engine::Scene& scene) {
+        auto& panel = ui::panel(ui::canvas(scene, "Canvas"), "Cover", {Anchor::Stretch, {0, 0}, {0, 0}});
+        auto& fader = panel.gameObject().addComponent<engine::Fader>();
+        fader.speed = 2.0f;
+        fader.group().alpha = 0.0f;
+    });
+    auto* fader = engine::GameObject::find("Cover")->getComponent<engine::Fader>();
+    auto& group = fader->group();
+    group.blocksRaycasts = false;
+    // A paused game behind the fade: the fader keeps real time.
+    engine().time().setTimeScale(0.01f);
+    fader->fadeIn();
+    frames(15, 0.02);
+    EXPECT_NEAR(group.alpha, 0.6f, 1e-4f);
+    EXPECT_TRUE(group.blocksRaycasts) << "fading in from nothing takes clicks again";
+    frames(10, 0.02);
+    EXPECT_FLOAT_EQ(group.alpha, 1.0f);
+
+    fader->fadeOut();
+    frame(0.25);
+    EXPECT_NEAR(group.alpha, 0.5f, 1e-4f);
+    EXPECT_TRUE(group.blocksRaycasts);
+    frames(2, 0.25);
+    EXPECT_FLOAT_EQ(group.alpha, 0.0f);
+    EXPECT_FALSE(group.blocksRaycasts) << "an invisible cover must not swallow taps";
+    EXPECT_FALSE(automation().isVisible("Cover"));
+}
+
+TEST_F(UiTest, KeyboardMovesTheFocusAndPressesTheFocusedControl) {
+    loadFixture([](engine::Scene& scene) {
+        auto& canvas = ui::canvas(scene, "Canvas");
+        ui::button(canvas, "Left", "L", {Anchor::Center, {-200, 0}, {120, 60}});
+        ui::button(canvas, "Right", "R", {Anchor::Center, {200, 0}, {120, 60}});
+        ui::slider(canvas, "Speed", {Anchor::Center, {0, -150}, {400, 40}}, 0.0f, 1.0f, 0.5f);
+        ui::button(canvas, "Off", "X", {Anchor::Center, {0, 150}, {120, 60}}).interactable = false;
+    });
+    int left = 0, right = 0;
+    countClicks(*engine::GameObject::find("Left")->getComponent<engine::Button>(), left);
+    countClicks(*engine::GameObject::find("Right")->getComponent<engine::Button>(), right);
+    auto* slider = engine::GameObject::find("Speed")->getComponent<engine::Slider>();
+
+    key(engine::KeyCode::Return); // nothing focused yet: focuses the first control, presses nothing
+    EXPECT_EQ(ui().pointer().focused(), engine::GameObject::find("Left")->getComponent<engine::Button>());
+    EXPECT_EQ(left, 0);
+    key(engine::KeyCode::RightArrow);
+    key(engine::KeyCode::Return);
+    EXPECT_EQ(right, 1);
+    key(engine::KeyCode::DownArrow); // the slider is below
+    key(engine::KeyCode::RightArrow);
+    EXPECT_FLOAT_EQ(slider->value(), 0.6f);
+    key(engine::KeyCode::Tab); // wraps past the unusable button to the first
+    EXPECT_EQ(ui().pointer().focused(), engine::GameObject::find("Left")->getComponent<engine::Button>());
+}
+
+} // namespace

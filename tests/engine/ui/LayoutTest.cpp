@@ -1,0 +1,87 @@
+#include "UiFixture.h"
+
+#include "engine/ui/HorizontalLayoutGroup.h"
+
+namespace {
+
+using namespace ui_testing;
+using engine::Anchor;
+namespace ui = engine::ui;
+
+struct ScreenCase {
+    int width;
+    int height;
+    float scale; // pixels per canvas unit for a 1280 × 720 reference, matching width and height equally
+};
+
+class CanvasLayoutTest : public UiTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(CanvasLayoutTest, RectanglesFollowAnchorsAndTheCanvasScale) {
+    const ScreenCase c = GetParam();
+    engine().application().setScreenSize(c.width, c.height);
+    loadFixture([](engine::Scene& scene) {
+        auto& canvas = ui::canvas(scene, "Canvas");
+        ui::panel(canvas, "Corner", {Anchor::TopRight, {-20, -20}, {200, 100}});
+        auto& frame = ui::panel(canvas, "Frame", {Anchor::Stretch, {0, 0}, {0, 0}});
+        frame.getComponent<engine::RectTransform>()->stretch(10, 10, 10, 10);
+        // Half the frame's width, at its bottom-left, scaled by two about its pivot.
+        auto& half = ui::panel(frame.gameObject(), "Half", {Anchor::BottomLeft, {0, 0}, {0, 50}});
+        auto* rt = half.getComponent<engine::RectTransform>();
+        rt->anchorMax = {0.5f, 0.0f};
+        rt->pivot = {0.0f, 0.0f};
+        half.transform().setLocalScale({1.0f, 2.0f, 1.0f});
+    });
+    ui().refreshLayout();
+    const float s = c.scale, w = static_cast<float>(c.width), h = static_cast<float>(c.height);
+    auto rectOf = [](const char* name) {
+        return engine::GameObject::find(name)->getComponent<engine::RectTransform>()->screenRect();
+    };
+    const engine::Rect corner = rectOf("Corner");
+    EXPECT_NEAR(corner.x, w - 220.0f * s, 0.01f);
+    EXPECT_NEAR(corner.y, 20.0f * s, 0.01f);
+    EXPECT_NEAR(corner.width, 200.0f * s, 0.01f);
+    EXPECT_NEAR(corner.height, 100.0f * s, 0.01f);
+
+    const engine::Rect frame = rectOf("Frame");
+    EXPECT_NEAR(frame.x, 10.0f * s, 0.01f);
+    EXPECT_NEAR(frame.width, w - 20.0f * s, 0.02f);
+    EXPECT_NEAR(frame.height, h - 20.0f * s, 0.02f);
+
+    const engine::Rect half = rectOf("Half");
+    EXPECT_NEAR(half.x, frame.x, 0.01f);
+    EXPECT_NEAR(half.width, frame.width * 0.5f, 0.02f);
+    EXPECT_NEAR(half.height, 100.0f * s, 0.02f) << "50 units, scaled by two";
+    EXPECT_NEAR(half.y + half.height, frame.y + frame.height, 0.02f) << "grows up from the frame's bottom";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasLayoutTest,
+                         ::testing::Values(ScreenCase{1280, 720, 1.0f}, ScreenCase{2560, 1440, 2.0f},
+                                           // Wider than the reference: between the width's 1.5 and the height's 1.
+                                           ScreenCase{1920, 720, 1.2247449f}));
+
+TEST_F(UiTest, HorizontalLayoutGroupLinesChildrenUp) {
+    loadFixture([](engine::Scene& scene) {
+        auto& bar = ui::panel(ui::canvas(scene, "Canvas"), "Bar", {Anchor::BottomLeft, {0, 0}, {400, 60}});
+        auto& row = bar.gameObject().addComponent<engine::HorizontalLayoutGroup>();
+        row.spacing = 10;
+        row.padding = {5, 5, 5, 5};
+        row.childAlignment = engine::TextAnchor::MiddleLeft;
+        for (const char* name : {"A", "B", "C"}) ui::panel(bar.gameObject(), name, {Anchor::Center, {123, 45}, {100, 30}});
+        bar.gameObject().findChild("B")->setActive(false);
+    });
+    ui().refreshLayout();
+    auto rectOf = [](const char* name) {
+        return engine::GameObject::find(name)->getComponent<engine::RectTransform>()->screenRect();
+    };
+    // The bar is at the screen's bottom-left: y from 660 to 720.
+    EXPECT_FLOAT_EQ(rectOf("Canvas/Bar/A").x, 5.0f);
+    EXPECT_FLOAT_EQ(rectOf("Canvas/Bar/C").x, 115.0f) << "an inactive child leaves no gap";
+    EXPECT_FLOAT_EQ(rectOf("Canvas/Bar/C").y, 675.0f) << "centred in the bar's height";
+
+    engine::GameObject::find("Canvas/Bar")->findChild("B")->setActive(true);
+    ui().refreshLayout();
+    EXPECT_FLOAT_EQ(rectOf("Canvas/Bar/B").x, 115.0f);
+    EXPECT_FLOAT_EQ(rectOf("Canvas/Bar/C").x, 225.0f);
+}
+
+} // namespace
