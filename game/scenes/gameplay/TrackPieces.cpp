@@ -79,7 +79,7 @@ engine::GameObject& marker(engine::Scene& scene, engine::GameObject* parent, std
 
 engine::GameObject& profileSolid(engine::Scene& scene, engine::GameObject* parent, std::string name,
                                  const Profile& profile, float width, float bottom, const engine::Color& color,
-                                 float centerX) {
+                                 float centerX, bool isSolid) {
     const float left = centerX - width * 0.5f;
     const float right = centerX + width * 0.5f;
     SolidBuilder b;
@@ -104,7 +104,7 @@ engine::GameObject& profileSolid(engine::Scene& scene, engine::GameObject* paren
     mesh->setIndices(std::move(b.indices));
     mesh->setPositions(std::move(b.positions));
     solid.addComponent<engine::MeshRenderer>(std::move(mesh), litMaterial(color));
-    solid.addComponent<engine::MeshCollider>(std::move(collision));
+    if (isSolid) solid.addComponent<engine::MeshCollider>(std::move(collision));
     return solid;
 }
 

@@ -33,10 +33,10 @@ engine::GameObject& marker(engine::Scene& scene, engine::GameObject* parent, std
 using Profile = std::vector<glm::vec2>;
 
 /// A solid with `profile` as its top surface, `width` across (centred on x = `centerX`), down to
-/// `bottom`: drawn, and colliding with the same triangles.
+/// `bottom`: drawn, and (when `isSolid`) colliding with the same triangles.
 engine::GameObject& profileSolid(engine::Scene& scene, engine::GameObject* parent, std::string name,
                                  const Profile& profile, float width, float bottom, const engine::Color& color,
-                                 float centerX = 0.0f);
+                                 float centerX = 0.0f, bool isSolid = true);
 
 /// Height of the profile's surface at `z` (its first or last height beyond its ends).
 float profileHeightAt(const Profile& profile, float z);
