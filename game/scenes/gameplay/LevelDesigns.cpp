@@ -4,20 +4,18 @@ namespace game::scenes {
 
 namespace {
 
-LevelDesign level(std::string title, float runUp, float gap, float landingHeight, float targetStart,
-                  float targetLength, float targetWidth, int obstacles, int coins, bool moving, float seconds,
+LevelDesign level(std::string title, float runUp, float gap, float targetStart, float targetLength,
+                  float targetWidth, int obstacles, int coins, float seconds,
                   engine::Color ground, engine::Color water, int trees) {
     LevelDesign d;
     d.title = std::move(title);
     d.runUp = runUp;
     d.gap = gap;
-    d.landingHeight = landingHeight;
     d.targetStart = targetStart;
     d.targetLength = targetLength;
     d.targetWidth = targetWidth;
     d.obstacles = obstacles;
     d.coins = coins;
-    d.hasMovingBarrier = moving;
     d.levelTime = seconds * 60.0f;
     d.groundColor = ground;
     d.waterColor = water;
@@ -41,16 +39,17 @@ const std::array<LevelDesign, kLevelCount>& levelDesigns() {
     // The landing strip's target shrinks from the whole road to a lane a little wider than a
     // car; the gap grows; from level 4 on obstacles stand where a long jump lands.
     static const std::array<LevelDesign, kLevelCount> designs{{
-        level("First Flight", 40, 12, 6.0f, 6, 70, 14.0f, 0, 6, false, 60, kMeadow, kLake, 24),
-        level("Over The Pond", 55, 16, 6.0f, 8, 62, 13.0f, 0, 7, false, 58, kMeadow, kLake, 28),
-        level("Long Haul", 70, 20, 5.5f, 10, 56, 12.0f, 1, 8, false, 56, kDryGrass, kLake, 30),
-        level("Dry Lake", 85, 24, 5.5f, 12, 50, 11.0f, 2, 8, false, 54, kSand, kLagoon, 12),
-        level("Boxed In", 100, 27, 5.0f, 14, 45, 10.0f, 3, 9, false, 52, kSand, kLagoon, 14),
-        level("Pine Jump", 115, 30, 5.0f, 16, 40, 9.0f, 4, 9, true, 50, kForest, kLake, 44),
-        level("Mud Run", 130, 33, 4.5f, 18, 35, 8.0f, 5, 10, true, 48, kMud, kMud, 30),
-        level("Frozen Gap", 145, 36, 4.5f, 20, 31, 7.0f, 6, 10, true, 46, kSnow, kIce, 36),
-        level("Needle", 160, 39, 4.0f, 22, 27, 6.0f, 7, 11, true, 44, kSnow, kIce, 40),
-        level("Big Air", 175, 42, 4.0f, 24, 24, 5.0f, 8, 12, true, 42, kDryGrass, kLagoon, 34),
+        //     title            run-up gap target  length width obstacles coins seconds
+        level("First Flight",      40, 14,   34,    62, 14.0f, 0, 6, 60, kMeadow, kLake, 24),
+        level("Over The Pond",     55, 17,   46,    52, 13.0f, 0, 7, 58, kMeadow, kLake, 28),
+        level("Long Haul",         70, 20,   52,    45, 12.0f, 1, 8, 56, kDryGrass, kLake, 30),
+        level("Dry Lake",          85, 23,   58,    38, 11.0f, 2, 8, 54, kSand, kLagoon, 12),
+        level("Boxed In",         100, 26,   63,    32, 10.0f, 3, 9, 52, kSand, kLagoon, 14),
+        level("Pine Jump",        115, 28,   68,    27,  9.0f, 4, 9, 50, kForest, kLake, 44),
+        level("Mud Run",          130, 30,   73,    23,  8.0f, 5, 10, 48, kMud, kMud, 30),
+        level("Frozen Gap",       145, 32,   78,    20,  7.0f, 6, 10, 46, kSnow, kIce, 36),
+        level("Needle",           160, 34,   84,    17,  6.0f, 7, 11, 44, kSnow, kIce, 40),
+        level("Big Air",          175, 36,   90,    15,  5.0f, 8, 12, 42, kDryGrass, kLagoon, 34),
     }};
     return designs;
 }

@@ -14,21 +14,17 @@ struct LevelDesign {
     std::string title;
     /// Metres from the top of the descent back to the start point on the deck.
     float runUp = 40.0f;
-    /// Metres from the launch lip to the top edge of the landing ramp.
+    /// Metres from the launch lip to the top edge of the landing hill: the gap over the water.
     float gap = 20.0f;
-    /// Height of the landing ramp's top edge.
-    float landingHeight = 6.0f;
-    /// The target ("One" volume): metres from the landing ramp's top edge to its near end, its
-    /// length along the track and its width.
-    float targetStart = 30.0f;
+    /// The target ("One" volume): metres from the launch lip to its near end, its length along
+    /// the track and its width.
+    float targetStart = 40.0f;
     float targetLength = 60.0f;
     float targetWidth = 14.0f;
     /// Boxes, cones and barriers standing on the landing strip.
     int obstacles = 0;
     /// Coins floating along the run-up and the descent.
     int coins = 6;
-    /// A barrier sliding across the landing strip.
-    bool hasMovingBarrier = false;
     /// Time limit in countdown units (sixtieths of a second).
     float levelTime = 3600.0f;
     /// Scenery: ground and water colours and how many trees stand beside the track.

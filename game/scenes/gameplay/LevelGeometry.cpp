@@ -29,6 +29,8 @@ constexpr engine::Color kBarrier{0.92f, 0.92f, 0.92f, 1.0f};
 constexpr engine::Color kTrunk{0.40f, 0.26f, 0.14f, 1.0f};
 constexpr engine::Color kSplash{0.85f, 0.93f, 1.0f, 0.7f};
 constexpr float kStripHeight = 0.5f;
+// The landing zones are shallow: a car flying low over them must not count as touching down.
+constexpr float kTouchDownDepth = 1.0f;
 
 /// A small repeatable scatter, so a level looks the same every time it loads.
 struct Scatter {
@@ -69,7 +71,56 @@ void addTree(engine::Scene& scene, engine::GameObject* parent, const glm::vec3& 
           {height * 0.45f, height * 0.6f, height * 0.45f}, leaves);
 }
 
+/// A thin slab lying on the surface from `from` to `to` (points (y, z) on the centre line).
+engine::GameObject& slopedSlab(engine::Scene& scene, engine::GameObject* parent, std::string name, glm::vec2 from,
+                               glm::vec2 to, float width, float thickness, float lift, const engine::Color& color) {
+    const float length = glm::length(to - from);
+    auto& slab = shape(scene, parent, std::move(name), engine::PrimitiveType::Box,
+                       {0, 0.5f * (from.x + to.x) + lift, 0.5f * (from.y + to.y)}, {width, thickness, length + 0.05f}, color);
+    slab.transform().setLocalEulerAngles({glm::degrees(std::atan2(from.x - to.x, to.y - from.y)), 0, 0});
+    slab.getComponent<engine::MeshRenderer>()->castShadows = false;
+    return slab;
+}
+
+/// A trigger volume `height` deep lying on the surface from `from` to `to` (points (y, z)).
+engine::GameObject& slopedVolume(engine::Scene& scene, engine::GameObject* parent, std::string name, glm::vec2 from,
+                                 glm::vec2 to, float width, float height) {
+    const float length = glm::length(to - from);
+    const float pitch = std::atan2(from.x - to.x, to.y - from.y);
+    // Centred half its depth above the surface line, along the surface's normal.
+    const glm::vec2 normal{std::cos(pitch), std::sin(pitch)}; // (y, z)
+    const glm::vec2 mid = 0.5f * (from + to) + normal * (height * 0.5f);
+    auto& volume = triggerVolume(scene, parent, std::move(name), {0, mid.x, mid.y}, {width, height, length});
+    volume.transform().setLocalEulerAngles({glm::degrees(pitch), 0, 0});
+    return volume;
+}
+
 } // namespace
+
+Profile landingHill(float gap) {
+    // The flight of a car leaving the straight ramp's lip (6 m up, 14 degrees) at 40 m/s: a
+    // little faster than any car goes without nitro, so every flight meets the hill from above.
+    constexpr float kLip = 6.0f;
+    const float rise = std::tan(glm::radians(14.0f));
+    const float fall = 9.81f / (2.0f * 40.0f * 40.0f * std::pow(std::cos(glm::radians(14.0f)), 2.0f));
+    auto flight = [&](float z) { return kLip + rise * z - fall * z * z; };
+    auto flightSlope = [&](float z) { return rise - 2.0f * fall * z; };
+    // The hill ends where the flight is 3 m up; from there a curve eases it into the flat strip.
+    const float blendStart = (rise + std::sqrt(rise * rise + 4.0f * fall * (kLip - 3.0f))) / (2.0f * fall);
+    constexpr float kClearance = 1.8f;
+    auto hillAt = [&](float z) { return flight(z) - kClearance * (blendStart - z) / (blendStart - gap); };
+    Profile hill;
+    for (float z = gap; z < blendStart; z += 3.0f) hill.push_back({z, hillAt(z)});
+    const float blendHeight = hillAt(blendStart) - kStripHeight;
+    const float blendSlope = flightSlope(blendStart) + kClearance / (blendStart - gap);
+    const float blendLength = 2.0f * blendHeight / -blendSlope;
+    for (int i = 0; i <= 6; ++i) {
+        const float u = static_cast<float>(i) / 6.0f;
+        const float left = blendLength * (1.0f - u);
+        hill.push_back({blendStart + blendLength * u, kStripHeight + blendHeight * (left / blendLength) * (left / blendLength)});
+    }
+    return hill;
+}
 
 LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesign& d) {
     LevelObjects level;
@@ -80,34 +131,32 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
     // Start point on the deck, facing down the track.
     level.startPoint = &marker(scene, &detail, "StartPoint", {0.0f, kDeckHeight + 0.25f, kDeckEndZ - d.runUp});
 
-    // Landing ramp, then the strip out to a wall.
-    const float rampTop = d.gap;
-    const float rampFoot = rampTop + (d.landingHeight - kStripHeight) / std::tan(glm::radians(kLandingSlopeDegrees));
-    const float targetNear = rampTop + d.targetStart;
+    // The landing hill follows the flight of a car leaving the straight ramp at cruising speed,
+    // a little below it, so a car that clears the hill's top edge touches down gently wherever
+    // it comes down; then the strip runs out to a wall.
+    const Profile hill = landingHill(d.gap);
+    const float targetNear = d.targetStart;
     const float finishNear = targetNear + kFinishBeyondTarget;
     const float stripEnd = finishNear + 26.0f;
-    const Profile landing{{rampTop, d.landingHeight}, {rampFoot, kStripHeight}, {stripEnd, kStripHeight}};
-    profileSolid(scene, &detail, "LandingRamp", {landing[0], landing[1]}, kRoadWidth + 2.0f, -4.0f, kLandingRamp);
-    profileSolid(scene, &detail, "LandingStrip", {landing[1], landing[2]}, kRoadWidth + 2.0f, -4.0f, kAsphalt);
+    Profile landing = hill;
+    landing.push_back({stripEnd, kStripHeight});
+    profileSolid(scene, &detail, "LandingHill", hill, kRoadWidth + 2.0f, -4.0f, kLandingRamp);
+    profileSolid(scene, &detail, "LandingStrip", {hill.back(), landing.back()}, kRoadWidth + 2.0f, -4.0f, kAsphalt);
     solidBlock(scene, &detail, "EndWall", {0, kStripHeight + 1.5f, stripEnd - 1.0f}, {kRoadWidth + 2.0f, 3.0f, 2.0f}, kWall);
 
-    // The target: painted on the surface, and the "One" volume a little above it.
+    // The target: painted on the surface, and the "One" volume lying along it.
     auto surfaceAt = [&](float z) { return profileHeightAt(landing, z); };
-    const float targetMid = targetNear + d.targetLength * 0.5f;
-    for (int i = 0; i < 6; ++i) {
-        // Painted in slices so the paint follows the landing ramp's slope.
-        const float z0 = targetNear + d.targetLength * static_cast<float>(i) / 6.0f;
-        const float z1 = targetNear + d.targetLength * static_cast<float>(i + 1) / 6.0f;
-        auto& paint = shape(scene, &detail, "TargetPaint", engine::PrimitiveType::Box,
-                            {0, 0.5f * (surfaceAt(z0) + surfaceAt(z1)) + 0.03f, 0.5f * (z0 + z1)},
-                            {d.targetWidth, 0.04f, z1 - z0 + 0.02f}, kTargetPaint);
-        const float slope = std::atan2(surfaceAt(z0) - surfaceAt(z1), z1 - z0);
-        paint.transform().setLocalEulerAngles({glm::degrees(slope), 0, 0});
-        paint.getComponent<engine::MeshRenderer>()->castShadows = false;
+    const float targetFar = targetNear + d.targetLength;
+    constexpr int kPaintSlices = 8;
+    for (int i = 0; i < kPaintSlices; ++i) {
+        // In slices, so the paint follows the hill's curve.
+        const float z0 = targetNear + d.targetLength * static_cast<float>(i) / kPaintSlices;
+        const float z1 = targetNear + d.targetLength * static_cast<float>(i + 1) / kPaintSlices;
+        slopedSlab(scene, &detail, "TargetPaint", {surfaceAt(z0), z0}, {surfaceAt(z1), z1}, d.targetWidth, 0.04f, 0.03f,
+                   kTargetPaint);
     }
-    level.target = &triggerVolume(scene, &detail, "Target", {0, surfaceAt(targetMid) + 1.5f, targetMid},
-                                  {d.targetWidth, 3.0f + std::fabs(surfaceAt(targetNear) - surfaceAt(targetNear + d.targetLength)),
-                                   d.targetLength});
+    level.target = &slopedVolume(scene, &detail, "Target", {surfaceAt(targetNear), targetNear},
+                                 {surfaceAt(targetFar), targetFar}, d.targetWidth, 3.0f);
     level.target->setTag("One");
     level.firstPoint = &marker(scene, &detail, "FirstPoint", {0, surfaceAt(targetNear), targetNear});
     level.lastPoint = &marker(scene, &detail, "LastPoint", {0, surfaceAt(targetNear), targetNear});
@@ -122,16 +171,16 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
                    {0.4f, 5.0f, 0.4f}, kFinishPaint);
     level.finish = &triggerVolume(scene, &detail, "Finish", {0, kStripHeight + 2.0f, finishNear + 5.0f}, {kRoadWidth, 4.0f, 10.0f});
 
-    // Landing short: the first half before the target is a bad landing, the second half a poor one.
-    const float shortMid = rampTop + d.targetStart * 0.5f;
-    level.veryShortLanding = &triggerVolume(scene, &detail, "VeryShortLanding",
-                                            {0, surfaceAt(rampTop) + 1.0f, 0.5f * (rampTop + shortMid)},
-                                            {kRoadWidth, 4.0f, shortMid - rampTop});
-    level.shortLanding = &triggerVolume(scene, &detail, "ShortLanding", {0, surfaceAt(shortMid) + 1.0f, 0.5f * (shortMid + targetNear)},
-                                        {kRoadWidth, 4.0f, targetNear - shortMid});
-    level.perfectLanding = &triggerVolume(scene, &detail, "PerfectLanding",
-                                          {0, surfaceAt(targetNear) + 1.0f, targetNear + d.targetLength * 0.25f},
-                                          {d.targetWidth, 4.0f, d.targetLength * 0.5f});
+    // Landing short: the first half of the hill before the target is a bad landing, the second
+    // half a poor one.
+    const float shortMid = d.gap + (targetNear - d.gap) * 0.5f;
+    level.veryShortLanding = &slopedVolume(scene, &detail, "VeryShortLanding", {surfaceAt(d.gap), d.gap},
+                                           {surfaceAt(shortMid), shortMid}, kRoadWidth, kTouchDownDepth);
+    level.shortLanding = &slopedVolume(scene, &detail, "ShortLanding", {surfaceAt(shortMid), shortMid},
+                                       {surfaceAt(targetNear), targetNear}, kRoadWidth, kTouchDownDepth);
+    const float perfectFar = targetNear + d.targetLength * 0.5f;
+    level.perfectLanding = &slopedVolume(scene, &detail, "PerfectLanding", {surfaceAt(targetNear), targetNear},
+                                         {surfaceAt(perfectFar), perfectFar}, d.targetWidth, kTouchDownDepth);
     level.goodGoing.push_back(&triggerVolume(scene, &detail, "GoodGoingDeck", {0, kDeckHeight + 2.0f, kDeckEndZ - 8.0f},
                                              {kRoadWidth, 4.0f, 4.0f}));
     level.goodGoing.push_back(&triggerVolume(scene, &detail, "GoodGoingApproach", {0, kApproachHeight + 2.0f, kLaunchStartZ - 6.0f},
@@ -149,7 +198,7 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
         level.offTrack.push_back(&triggerVolume(scene, &detail, side < 0 ? "OffTrackLeft" : "OffTrackRight",
                                                 {side * 80.0f, 0.5f, -200.0f}, {144.0f, 2.0f, 400.0f}));
     }
-    level.splash = &shape(scene, &detail, "WaterSplash", engine::PrimitiveType::Sphere, {0, kWaterLevel, rampTop * 0.5f},
+    level.splash = &shape(scene, &detail, "WaterSplash", engine::PrimitiveType::Sphere, {0, kWaterLevel, d.gap * 0.5f},
                           {10.0f, 3.0f, 10.0f}, kSplash);
 
     // Coins down the middle of the run-up and the descent.

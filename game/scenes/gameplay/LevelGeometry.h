@@ -5,6 +5,7 @@
 // only while the level is played.
 
 #include "LevelDesigns.h"
+#include "TrackPieces.h"
 
 #include "engine/core/Scene.h"
 
@@ -32,6 +33,9 @@ struct LevelObjects {
     std::vector<engine::GameObject*> cones;
     std::vector<engine::GameObject*> barriers;
 };
+
+/// The landing hill's profile for a gap of `gap` metres beyond the lip, ending on the strip.
+Profile landingHill(float gap);
 
 /// Builds level `index` of `design`.
 LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesign& design);

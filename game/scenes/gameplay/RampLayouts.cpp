@@ -9,10 +9,11 @@ const std::array<RampLayout, kRampCount>& rampLayouts() {
     constexpr float h = kApproachHeight;
     static const std::array<RampLayout, kRampCount> layouts{{
         {"Straight", {{kLaunchStartZ, h}, {kLipZ, h + 4.0f}}, {0.93f, 0.55f, 0.12f, 1.0f}},
-        {"Kicker",
-         {{kLaunchStartZ, h}, {-11.0f, h + 0.6f}, {-6.0f, h + 1.8f}, {-2.5f, h + 3.2f}, {kLipZ, h + 4.5f}},
+        // Curves up to a steeper lip: a higher, shorter flight.
+        {"Kicker", {{kLaunchStartZ, h}, {-11.0f, h + 0.45f}, {-6.0f, h + 1.45f}, {kLipZ, h + 3.5f}},
          {0.85f, 0.20f, 0.22f, 1.0f}},
-        {"Table", {{kLaunchStartZ, h}, {-7.0f, h + 3.0f}, {kLipZ, h + 3.4f}}, {0.20f, 0.55f, 0.85f, 1.0f}},
+        // Gentle, then a short sharp step: a flatter, longer flight.
+        {"Step", {{kLaunchStartZ, h}, {-5.0f, h + 1.9f}, {kLipZ, h + 3.5f}}, {0.20f, 0.55f, 0.85f, 1.0f}},
     }};
     return layouts;
 }

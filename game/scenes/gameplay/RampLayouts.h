@@ -1,8 +1,8 @@
 #pragma once
 // The launch ramps the player picks between ("SelectedRamp"). All rise from the approach at the
 // same place and end at the lip, so every level's landing works with each of them; they differ
-// in how they throw the car: a steady slope, a curved kicker that throws higher, a table top
-// that throws flatter and further.
+// in how they throw the car: a steady slope, a curved kicker that throws higher, a step that
+// throws lower.
 
 #include "TrackPieces.h"
 

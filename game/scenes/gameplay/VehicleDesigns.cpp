@@ -12,7 +12,7 @@ std::array<glm::vec3, 4> wheelMounts(float halfTrack, float halfBase, float heig
 VehicleDesign hatch() {
     VehicleDesign d;
     d.name = "Rally Hatch";
-    d.topSpeed = 135.0f;
+    d.topSpeed = 132.0f;
     d.tuning.mass = 1150.0f;
     d.tuning.maxEngineForce = 8200.0f;
     d.tuning.frictionSlip = 2.6f;
@@ -26,10 +26,10 @@ VehicleDesign hatch() {
 VehicleDesign muscle() {
     VehicleDesign d;
     d.name = "Muscle";
-    d.topSpeed = 155.0f;
+    d.topSpeed = 135.0f;
     d.tuning.mass = 1500.0f;
     d.tuning.maxEngineForce = 12500.0f;
-    d.tuning.frictionSlip = 2.0f; // the tail steps out
+    d.tuning.frictionSlip = 2.25f; // the tail steps out
     d.tuning.suspensionStiffness = 28.0f;
     d.tuning.rollInfluence = 0.14f;
     d.tuning.maxSteerAngle = 26.0f;
@@ -47,7 +47,7 @@ VehicleDesign muscle() {
 VehicleDesign buggy() {
     VehicleDesign d;
     d.name = "Dune Buggy";
-    d.topSpeed = 125.0f;
+    d.topSpeed = 127.0f;
     d.tuning.mass = 850.0f;
     d.tuning.maxEngineForce = 6200.0f;
     d.tuning.frictionSlip = 2.9f;
