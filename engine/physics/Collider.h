@@ -26,6 +26,7 @@ class Collider : public Component {
     SD_COMPONENT(Collider, Component)
 
 public:
+    Collider();
     ~Collider() override;
 
     bool isTrigger() const { return m_isTrigger; }

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+Joint::Joint() = default;
 Joint::~Joint() = default;
 
 void Joint::setConnectedBody(Rigidbody* body) {

@@ -26,6 +26,7 @@ class Joint : public Component {
 public:
     static constexpr float kUnbreakable = std::numeric_limits<float>::infinity();
 
+    Joint();
     ~Joint() override;
 
     Rigidbody* connectedBody() const { return m_connectedBody.get(); }

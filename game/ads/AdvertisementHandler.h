@@ -40,6 +40,12 @@ public:
     /// controller the document's step is over (AdInitializer::AdFileDidLoaded). Run it as a
     /// routine of the controller behaviour.
     engine::Routine LoadAdvertisementSettingsOnline();
+    /// Downloads the brand document and applies the entry of `brandName`; then the controller's
+    /// start-up goes on (AdInitializer::InitializeAndLoadAllAds), whatever the download gave.
+    engine::Routine GetBrandDetailOnline(std::string brandName);
+    /// Applies every "Brand" entry named `brandName` (the last one wins) to the selected brand
+    /// record and the identifiers asset. A document that breaks a rule changes nothing (false).
+    bool LoadBrandSettingsFromXMLDocument(const pugi::xml_document& document, const std::string& brandName);
     /// Parses and reads the text; only when both succeed does it replace the local copy.
     bool ReadFileFromXMLData(const std::string& text);
     /// Reads sections 1 to 9 and the draw ranges; applies all of it, or nothing when rejected.

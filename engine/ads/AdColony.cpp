@@ -1,0 +1,112 @@
+#include "AdColony.h"
+
+#include "AdSandbox.h"
+
+#include <algorithm>
+
+namespace engine::ads {
+
+namespace {
+
+struct AdColonyState {
+    AdColony::Events events;
+    bool isConfigured = false;
+    std::vector<std::string> zones;
+};
+
+AdColonyState& state() { return AdSandbox::current().state<AdColonyState>(); }
+const NetworkSandbox& sandboxOf() { return AdSandbox::current().network(AdColony::kNetwork); }
+
+bool knowsZone(const std::string& zoneId) {
+    const auto& zones = state().zones;
+    return !zoneId.empty() && std::find(zones.begin(), zones.end(), zoneId) != zones.end();
+}
+
+} // namespace
+
+AdColony::Events& AdColony::events() { return state().events; }
+
+void AdColony::configure(std::string appId, const AdColonyAppOptions&, const AdColonyUserMetadata&,
+                         std::vector<std::string> zoneIds) {
+    AdColonyState& s = state();
+    if (appId.empty()) {
+        Debug::logWarning("AdColony sandbox: no application identifier, the SDK is not configured");
+        return;
+    }
+    std::erase(zoneIds, std::string());
+    s.isConfigured = true;
+    s.zones = zoneIds;
+    AdSandbox::current().after(sandboxOf().loadSeconds, [zoneIds] {
+        std::vector<AdColonyZone> zones;
+        for (const auto& id : zoneIds) zones.push_back({id, true});
+        state().events.onConfigurationCompleted.invoke(zones);
+    });
+}
+
+bool AdColony::isConfigured() { return state().isConfigured; }
+
+void AdColony::requestInterstitialAd(std::string zoneId, const AdColonyAdOptions&) {
+    AdSandbox& sandbox = AdSandbox::current();
+    const NetworkSandbox& behaviour = sandboxOf();
+    sandbox.after(behaviour.loadSeconds, [zoneId] {
+        AdColonyState& s = state();
+        if (!s.isConfigured || !knowsZone(zoneId) || !sandboxOf().fill) {
+            s.events.onRequestInterstitialFailedWithZone.invoke(zoneId);
+            return;
+        }
+        auto ad = std::make_shared<AdColonyInterstitial>(AdColonyInterstitial{zoneId});
+        s.events.onRequestInterstitial.invoke(ad);
+        if (const double expiry = sandboxOf().expireSeconds; expiry > 0.0) {
+            std::weak_ptr<AdColonyInterstitial> weak = ad;
+            AdSandbox::current().after(expiry, [weak] {
+                auto expiring = weak.lock();
+                if (!expiring || expiring->isShown) return;
+                expiring->expired = true;
+                state().events.onExpiring.invoke(expiring);
+            });
+        }
+    });
+}
+
+void AdColony::showAd(const AdColonyInterstitialRef& ad) {
+    if (!ad || ad->isShown || ad->expired) {
+        Debug::logWarning("AdColony sandbox: that interstitial ", !ad ? "does not exist" : ad->isShown ? "has been shown" : "has expired");
+        return;
+    }
+    if (!AdSandbox::current().present(kNetwork, AdKind::Interstitial, [ad] { state().events.onClosed.invoke(ad); }))
+        return;
+    ad->isShown = true;
+    AdSandbox::current().after(0.0, [ad] { state().events.onOpened.invoke(ad); });
+}
+
+void AdColony::requestAdView(std::string zoneId, AdColonyAdSize, AdColonyAdPosition, const AdColonyAdOptions&) {
+    AdSandbox::current().after(sandboxOf().loadSeconds, [zoneId] {
+        auto view = std::make_shared<AdColonyAdView>(zoneId);
+        AdColonyState& s = state();
+        if (!s.isConfigured || zoneId.empty() || !sandboxOf().bannerFill) {
+            s.events.onAdViewFailedToLoad.invoke(view);
+            return;
+        }
+        view->m_slot = AdSandbox::current().addBanner(kNetwork);
+        AdSandbox::current().setBannerVisible(view->m_slot, true);
+        s.events.onAdViewLoaded.invoke(view);
+    });
+}
+
+void AdColonyAdView::show() {
+    m_isShown = true;
+    if (!m_isDestroyed && m_slot) AdSandbox::current().setBannerVisible(m_slot, true);
+}
+
+void AdColonyAdView::hide() {
+    m_isShown = false;
+    if (m_slot) AdSandbox::current().setBannerVisible(m_slot, false);
+}
+
+void AdColonyAdView::destroy() {
+    m_isDestroyed = true;
+    if (m_slot) AdSandbox::current().removeBanner(m_slot);
+    m_slot = 0;
+}
+
+} // namespace engine::ads

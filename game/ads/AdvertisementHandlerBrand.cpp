@@ -1,0 +1,61 @@
+// The brand document: its download at start-up and the application of the game's brand entry.
+#include "AdvertisementHandler.h"
+
+#include "AdInitializer.h"
+#include "AdXml.h"
+#include "BrandDocumentReader.h"
+#include "ORVASettings.h"
+#include "SecretText.h"
+
+#include "engine/core/Engine.h"
+#include "engine/net/WebRequest.h"
+
+namespace game {
+
+using engine::Debug;
+
+namespace {
+constexpr const char* kBrandDocumentPath = "/advertisement_settings/ApplicationBrands.xml";
+}
+
+engine::Routine AdvertisementHandler::GetBrandDetailOnline(std::string brandName) {
+    auto request = engine::net::WebRequest::getFromConfigServer(kBrandDocumentPath);
+    co_await request;
+    if (!request->succeeded()) {
+        Debug::logWarning("Error Reading Brand File Online");
+    } else {
+        pugi::xml_document document;
+        const std::string& text = request->text();
+        pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), AdXml::parseOptions());
+        if (!parsed) {
+            Debug::logError("Brand file is not well-formed XML (", parsed.description(), " at offset ", parsed.offset,
+                            "); the brand in use stays");
+        } else {
+            LoadBrandSettingsFromXMLDocument(document, brandName);
+        }
+    }
+    // The networks start with whatever brand is in force now.
+    AdInitializer::InitializeAndLoadAllAds();
+}
+
+bool AdvertisementHandler::LoadBrandSettingsFromXMLDocument(const pugi::xml_document& document,
+                                                            const std::string& brandName) {
+    BrandDocumentReader::Result result = BrandDocumentReader::read(document, brandName);
+    if (!result.brands) {
+        Debug::logError("Brand file rejected: ", result.error, "; the brand in use stays");
+        return false;
+    }
+    auto& selected = AdInitializer::SelectedBrand.get();
+    if (!selected) selected = ORVASettings::Instance().Brand;
+    for (const ApplicationBrand& brand : *result.brands) {
+        Debug::log("Found Brand");
+        *selected = brand;
+        ORVASettings::SetApplicationBrand(brand);
+        Debug::log("Brand Settings From Server | ", brand.BrandName, " | ", brand.MoreAppURL_Android, " | ",
+                   brand.MoreAppsURL_iOS, " | ", brand.FB_URL, " | ", brand.Twitter_URL, " | ", brand.GPlus_URL, " | ",
+                   SecretText::masked(brand.AppLovinAppID));
+    }
+    return true;
+}
+
+} // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Keys in the debug log: an SDK or analytics key is written with all but its last four
+// characters hidden, enough to tell two keys apart and never enough to reuse one.
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class SecretText {
+public:
+    /// "Xb7Qm2Rk9Vt4" -> "********9Vt4"; up to four characters are hidden whole.
+    static std::string masked(std::string_view key);
+};
+
+} // namespace game

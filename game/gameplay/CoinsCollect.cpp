@@ -1,0 +1,25 @@
+#include "CoinsCollect.h"
+
+#include "game/state/PrefKeys.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace game {
+
+void CoinsCollect::onTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag("PlayerCar")) return;
+    totalCoins = state::keys::TotalCoins.get();
+    gameObject().setActive(false);
+    totalCoins += 10;
+    if (coinsText) coinsText->text = std::to_string(totalCoins);
+    state::keys::TotalCoins.set(totalCoins);
+    if (coinSound) coinSound->play();
+    engine::Debug::log("now coins are ", totalCoins);
+}
+
+} // namespace game

@@ -1,0 +1,38 @@
+#include "DamageManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/VehicleController.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game {
+
+void DamageManager::bindMethods(engine::MethodTable& t) {
+    t.bind("increaseDamageScore", &DamageManager::increaseDamageScore);
+}
+
+void DamageManager::awake() { Instance = engine::Ref<DamageManager>(this); }
+
+void DamageManager::increaseDamageScore(float score) {
+    damageScore = damageScore.get() + score;
+    const float fraction = std::min(damageScore.get() / static_cast<float>(totalHealthValue), 1.0f);
+    damageScore = fraction * 100.0f;
+    engine::Debug::log("now damage Score", damageScore.get());
+    if (innerHealthImage) {
+        auto& bar = innerHealthImage->transform();
+        glm::vec3 scale = bar.localScale();
+        scale.x = fraction;
+        bar.setLocalScale(scale);
+    }
+    if (healthPercentage) healthPercentage->text = std::to_string(static_cast<int>(fraction * 100.0f)) + "%";
+}
+
+void DamageManager::reportCrashesOf(engine::VehicleController& vehicle) {
+    vehicle.crashReport = [](float score) {
+        if (DamageManager* manager = Instance.get().get()) manager->increaseDamageScore(score);
+    };
+}
+
+} // namespace game

@@ -1,0 +1,245 @@
+#include "GameController.h"
+
+#include "DamageManager.h"
+#include "ScoreCounterTwo.h"
+#include "SliderMovement.h"
+#include "TargetCols.h"
+#include "Timer.h"
+
+#include "game/ads/AdInitializer.h"
+#include "game/state/PrefKeys.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/VehicleController.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace game {
+
+namespace keys = state::keys;
+
+namespace {
+void setActive(const GameController::ObjectRef& object, bool active) {
+    if (object) object->setActive(active);
+}
+void showNumber(const engine::Ref<engine::Text>& text, int value) {
+    if (text) text->text = std::to_string(value);
+}
+} // namespace
+
+void GameController::bindMethods(engine::MethodTable& t) {
+    t.bind("GameComplete", &GameController::GameComplete);
+    t.bind("GameCompleteAfterInvoke", &GameController::GameCompleteAfterInvoke);
+    t.bind("TryAgain", &GameController::TryAgain);
+    t.bind("GameFailed", &GameController::GameFailed);
+    t.bind("IncreamentScore", &GameController::IncreamentScore);
+    t.bind("CoinsCollection", &GameController::CoinsCollection);
+    t.bind("ShowCounters", &GameController::ShowCounters);
+    t.bind("ShowSlider", &GameController::ShowSlider);
+    t.bind("objectiveOkButton", &GameController::objectiveOkButton);
+    t.bind("SettingButtonPressed", &GameController::SettingButtonPressed);
+    t.bind("RampSelectionPressed", &GameController::RampSelectionPressed);
+    t.bind("VehicleSelectionPressed", &GameController::VehicleSelectionPressed);
+    t.bind("BackFromVehicleSelection", &GameController::BackFromVehicleSelection);
+}
+
+void GameController::awake() { Instance = engine::Ref<GameController>(this); }
+
+void GameController::start() {
+    DamageManager::damageScore = 0.0f;
+
+    setActive(MainCanvas, true);
+    setActive(DrivingCanvas, true);
+    setActive(GC_Canvas, false);
+    setActive(GC_Cam, false);
+    setActive(GC_Coins, false);
+
+    currentLevelNo = keys::SelectedLevel.get();
+    currentVehicleNo = keys::SelectedVehicle.get();
+    selectedMode = keys::SelectedMode.get();
+    selectedRamp = keys::SelectedRamp.get();
+    totalCoins = keys::TotalCoins.get();
+    showWallet();
+
+    for (std::size_t i = 0; i < Ramps.size(); ++i) setActive(Ramps[i], static_cast<int>(i) == selectedRamp);
+
+    if (selectedMode != 0) {
+        engine::Debug::log("Its a Free Mode");
+        isFreeMode = true;
+        setActive(LiveCommentaryHelp, false);
+        setActive(objectiveScreen, false);
+    } else {
+        setActive(LiveCommentaryHelp, true);
+    }
+
+    for (std::size_t i = 0; i < levelInfo.size(); ++i) {
+        if (static_cast<int>(i) == currentLevelNo) {
+            if (timerManager) timerManager->StartTimer(levelInfo[i].levelTime);
+            setActive(levelInfo[i].levelDetail, true);
+        } else {
+            setActive(levelInfo[i].levelDetail, false);
+        }
+    }
+
+    // Every car reports its dents to the damage manager, whichever one is picked later.
+    for (const auto& vehicle : Vehicles) {
+        if (!vehicle) continue;
+        if (auto* controller = vehicle->getComponentInChildren<engine::VehicleController>(true))
+            DamageManager::reportCrashesOf(*controller);
+    }
+
+    if (currentVehicleNo >= 0 && currentVehicleNo < static_cast<int>(Vehicles.size())) {
+        currentVehicleObj = Vehicles[static_cast<std::size_t>(currentVehicleNo)];
+        // Without a start point for the selected level there is nowhere to put the car: it stays
+        // where the scene has it rather than failing the whole start.
+        const bool hasStartPoint = currentLevelNo >= 0 && currentLevelNo < static_cast<int>(levelInfo.size()) &&
+                                   levelInfo[static_cast<std::size_t>(currentLevelNo)].vehiclePosition;
+        if (currentVehicleObj) {
+            currentVehicleObj->setActive(true);
+            if (hasStartPoint) {
+                auto& start = levelInfo[static_cast<std::size_t>(currentLevelNo)].vehiclePosition->transform();
+                currentVehicleObj->transform().setPosition(start.position());
+                currentVehicleObj->transform().setRotation(start.rotation());
+            }
+        }
+    }
+}
+
+void GameController::update() {
+    if (!Splashes || !currentVehicleObj) return;
+    auto* controller = currentVehicleObj->getComponentInChildren<engine::VehicleController>(true);
+    if (!controller) return;
+    const bool isFast = controller->currentSpeed() > 70.0f;
+    if (Splashes->activeSelf() != isFast) Splashes->setActive(isFast);
+}
+
+int GameController::currentDistance() const {
+    if (!currentVehicleObj) return 0;
+    auto* tracker = currentVehicleObj->getComponentInChildren<TargetCols>(true);
+    return tracker ? tracker->NewDist : 0;
+}
+
+void GameController::addToWallet(int coins) {
+    totalCoins = keys::TotalCoins.get() + coins;
+}
+
+void GameController::showWallet() { showNumber(coinsText, totalCoins); }
+
+void GameController::IncreamentScore(int score) {
+    addToWallet(score);
+    keys::TotalCoins.set(totalCoins);
+}
+
+void GameController::CoinsCollection() {
+    const int d = currentDistance();
+    if (d == 0) {
+        addToWallet(50);
+        engine::Debug::log("Case Zero");
+    } else if (d < 130) {
+        addToWallet(coins1);
+        showNumber(coinsTextOnLevelComplete, coins1);
+        CaseOne = true;
+    } else if (d > 250) {
+        addToWallet(coins3);
+        showNumber(coinsTextOnLevelComplete, coins3);
+        CaseThree = true;
+    } else {
+        // 130 itself counts as the second tier: the landing reached the 130 mark.
+        addToWallet(coins2);
+        showNumber(coinsTextOnLevelComplete, coins2);
+        CaseTwo = true;
+    }
+    keys::TotalCoins.set(totalCoins);
+    showWallet();
+}
+
+void GameController::unlockNextLevel() {
+    const int unlocked = keys::UnlockedLevelsCount.get();
+    engine::Debug::log("unlocked level ", unlocked, "current level nO ", currentLevelNo);
+    if (unlocked != currentLevelNo + 1) return;
+    const int total = keys::TotalLevels.get();
+    engine::Debug::log("total level nO ", total);
+    keys::UnlockedLevelsCount.set(unlocked + 1 <= total ? unlocked + 1 : unlocked);
+}
+
+void GameController::GameComplete() {
+    CoinsCollection();
+    invoke("ShowCounters", 0.1);
+    invoke("ShowSlider", 1.5);
+    unlockNextLevel();
+    for (const auto& object : EnableAfterGameComplete) setActive(object, true);
+    for (const auto& object : DisableAfterGameComplete) setActive(object, false);
+    for (const auto& button : Controls_Btns) {
+        if (!button) continue;
+        if (auto* image = button->getComponent<engine::Image>()) image->setEnabled(false);
+    }
+    AdInitializer::ShowGameCompleteScreenAdd();
+}
+
+void GameController::GameCompleteAfterInvoke() { invoke("GameComplete", 2.5); }
+
+void GameController::TryAgain() {
+    engine::time().setTimeScale(0.01f);
+    CoinsCollection();
+    unlockNextLevel();
+    setActive(tryAgainScreen, true);
+    AdInitializer::ShowGameCompleteScreenAdd();
+}
+
+void GameController::GameFailed() {
+    DamageManager::damageScore = 0.0f;
+    setActive(gameFailedScreen, true);
+    AdInitializer::ShowGameFaillScreenAdd();
+}
+
+void GameController::ShowCounters() {
+    if (Score) {
+        Score->StartCountingDistance();
+        Score->StartCountingDamage();
+        Score->StartCountingCoins();
+    }
+    if (CoinSoundClip) CoinSoundClip->play();
+}
+
+void GameController::ShowSlider() {
+    if (!SM) return;
+    const int d = currentDistance();
+    SM->currentValue = static_cast<float>(d);
+    SM->SliderValueChanged(static_cast<float>(d));
+}
+
+void GameController::initLevel(engine::GameObject* /*vehicle*/) {}
+
+void GameController::objectiveOkButton() { setActive(objectiveScreen, false); }
+
+void GameController::SettingButtonPressed() {
+    setActive(gamePauseScreen, false);
+    setActive(gameSettingScreen, true);
+}
+
+void GameController::RampSelectionPressed() {
+    engine::time().setTimeScale(1.0f);
+    setActive(rampSelectionScreen, true);
+    setActive(gamePauseScreen, false);
+}
+
+void GameController::VehicleSelectionPressed() {
+    engine::time().setTimeScale(1.0f);
+    setActive(vehicleSelectionScreen, true);
+}
+
+void GameController::BackFromVehicleSelection() {
+    engine::time().setTimeScale(1.0f);
+    setActive(vehicleSelectionScreen, false);
+}
+
+GameController* GameController::findByTag() {
+    auto* holder = engine::GameObject::findWithTag("GameController");
+    return holder ? holder->getComponent<GameController>() : nullptr;
+}
+
+} // namespace game

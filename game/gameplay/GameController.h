@@ -1,0 +1,114 @@
+#pragma once
+// The spine of a level: reads the player's choices, builds the level (ramp, scenery, countdown,
+// car at its start point), and ends it as complete, try-again or failed. The completion award
+// depends on how far the car went after landing in the target.
+
+#include "LevelInfo.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ProcessStatic.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class AudioSource;
+class Slider;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class Timer;
+class ScoreCounterTwo;
+class SliderMovement;
+
+class GameController : public engine::Behaviour {
+    SD_COMPONENT(GameController, engine::Behaviour)
+
+public:
+    using ObjectRef = engine::Ref<engine::GameObject>;
+
+    inline static engine::ProcessStatic<engine::Ref<GameController>> Instance;
+
+    bool isFreeMode = false;
+    bool isCollidedOnTrack = false;
+    ObjectRef currentVehicleObj;
+    engine::Ref<Timer> timerManager;
+    engine::Ref<ScoreCounterTwo> Score;
+    ObjectRef LiveCommentaryHelp;
+    engine::Ref<engine::Slider> GC_Slider;
+    engine::Ref<SliderMovement> SM;
+    ObjectRef Splashes;
+    engine::Ref<engine::AudioSource> CoinSoundClip;
+    bool CaseOne = false;
+    bool CaseTwo = false;
+    bool CaseThree = false;
+    std::int32_t currentLevelNo = 0;
+    std::int32_t currentVehicleNo = 0;
+    std::int32_t selectedMode = 0;
+    std::int32_t selectedRamp = 0;
+    std::int32_t totalCoins = 0;
+    std::vector<LevelInfo> levelInfo;
+    std::vector<ObjectRef> Vehicles;
+    std::vector<ObjectRef> Ramps;
+    std::vector<ObjectRef> starsArray;
+    std::vector<ObjectRef> DisableAfterGameComplete;
+    std::vector<ObjectRef> EnableAfterGameComplete;
+    std::vector<ObjectRef> Controls_Btns;
+    std::int32_t coinsOnLevelComplete = 0;
+    std::int32_t coins1 = 0;
+    std::int32_t coins2 = 0;
+    std::int32_t coins3 = 0;
+    ObjectRef objectiveScreen;
+    ObjectRef gameFailedScreen;
+    ObjectRef gamePauseScreen;
+    ObjectRef gameSettingScreen;
+    ObjectRef tryAgainScreen;
+    ObjectRef rampSelectionScreen;
+    ObjectRef vehicleSelectionScreen;
+    ObjectRef MainCanvas;
+    ObjectRef DrivingCanvas;
+    ObjectRef GC_Canvas;
+    ObjectRef GC_Coins;
+    ObjectRef GC_Cam;
+    engine::Ref<engine::Text> coinsText;
+    engine::Ref<engine::Text> coinsTextOnLevelComplete;
+    engine::Ref<engine::Text> distanceTextOnLevelComplete;
+    engine::Ref<engine::Text> damageText;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    void GameComplete();
+    void GameCompleteAfterInvoke();
+    void TryAgain();
+    void GameFailed();
+    void IncreamentScore(int score);
+    void CoinsCollection();
+    void ShowCounters();
+    void ShowSlider();
+    void initLevel(engine::GameObject* vehicle);
+    void objectiveOkButton();
+    void SettingButtonPressed();
+    void RampSelectionPressed();
+    void VehicleSelectionPressed();
+    void BackFromVehicleSelection();
+
+    /// The controller on the scene object tagged "GameController" (the zones that look it up so).
+    static GameController* findByTag();
+    /// Distance the car in play went after landing (its tracker's NewDist), 0 without a tracker.
+    int currentDistance() const;
+
+    static void bindMethods(engine::MethodTable& t);
+
+private:
+    void unlockNextLevel();
+    /// The stored wallet is the truth: a pickup or a purchase may have changed it since level start.
+    void addToWallet(int coins);
+    void showWallet();
+};
+
+} // namespace game

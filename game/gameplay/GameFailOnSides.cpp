@@ -1,0 +1,27 @@
+#include "GameFailOnSides.h"
+
+#include "GameController.h"
+#include "TargetCols.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+
+namespace game {
+
+void GameFailOnSides::bindMethods(engine::MethodTable& t) { t.bind("GameFailNow", &GameFailOnSides::GameFailNow); }
+
+void GameFailOnSides::onTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag("PlayerCar")) return;
+    // The car in play is the one the controller placed; the car that touched the zone answers
+    // for itself when the controller has none.
+    engine::GameObject* car = GameController::Instance->currentVehicleObj.get();
+    const TargetCols* tracker = car ? car->getComponentInChildren<TargetCols>(true)
+                                    : other.gameObject().getComponentInParent<TargetCols>();
+    if (tracker && tracker->isFirstCollided) return;
+    engine::app().vibrate();
+    invoke("GameFailNow", 3.0);
+}
+
+void GameFailOnSides::GameFailNow() { GameController::Instance->GameFailed(); }
+
+} // namespace game

@@ -1,0 +1,117 @@
+#include "GameplayScreensHandler.h"
+
+#include "game/ads/AdInitializer.h"
+#include "game/shell/ORVAApplication.h"
+#include "game/state/PrefKeys.h"
+
+#include "engine/core/Engine.h"
+
+namespace game {
+
+namespace keys = state::keys;
+
+namespace {
+constexpr float kScreenTimeScale = 0.01f;
+
+bool isShown(const engine::Ref<engine::GameObject>& screen) { return screen && screen->activeSelf(); }
+
+void findIfUnset(engine::Ref<engine::GameObject>& screen, const char* name) {
+    if (!screen) screen = engine::Ref<engine::GameObject>(engine::GameObject::find(name));
+}
+
+void hide(const engine::Ref<engine::GameObject>& screen) {
+    if (screen) screen->setActive(false);
+}
+
+/// The handler the static entry points act on; none outside a gameplay scene.
+GameplayScreensHandler* handler() { return GameplayScreensHandler::Instance.get().get(); }
+} // namespace
+
+void GameplayScreensHandler::bindMethods(engine::MethodTable& t) {
+    t.bind("PauseButtonPressed", &GameplayScreensHandler::PauseButtonPressed);
+    t.bind("ResumeButtonPressed", &GameplayScreensHandler::ResumeButtonPressed);
+    t.bind("LevelDidCompletedNonStatic", &GameplayScreensHandler::LevelDidCompletedNonStatic);
+    t.bind("GiftDidGivenNonStatic", &GameplayScreensHandler::GiftDidGivenNonStatic);
+    t.bind("LevelDidFailedNonStatic", &GameplayScreensHandler::LevelDidFailedNonStatic);
+    t.bind("RestartButtonPressed", &GameplayScreensHandler::RestartButtonPressed);
+    t.bind("HomeButtonPressed", &GameplayScreensHandler::HomeButtonPressed);
+    t.bind("NextLevelButtonPressed", &GameplayScreensHandler::NextLevelButtonPressed);
+}
+
+void GameplayScreensHandler::start() {
+    Instance = engine::Ref<GameplayScreensHandler>(this);
+    findIfUnset(PauseScreen, "PauseScreen");
+    findIfUnset(GCScreen, "GameCompleteScreen");
+    findIfUnset(GFScreen, "GameFailScreen");
+    hide(GCScreen);
+    hide(PauseScreen);
+    hide(GFScreen);
+}
+
+void GameplayScreensHandler::PauseButtonPressed() {
+    engine::time().setTimeScale(kScreenTimeScale);
+    if (!PauseScreen || isShown(PauseScreen)) return;
+    PauseScreen->setActive(true);
+    AdInitializer::ShowGamePausedAdd();
+}
+
+void GameplayScreensHandler::ResumeButtonPressed() {
+    engine::time().setTimeScale(1.0f);
+    if (isShown(PauseScreen)) PauseScreen->setActive(false);
+}
+
+void GameplayScreensHandler::LevelDidCompleted() {
+    engine::time().setTimeScale(kScreenTimeScale);
+    GameplayScreensHandler* self = handler();
+    if (!self) return;
+    if (self->GiveCardOnLevelComplete) {
+        if (self->RandomCardScreen) self->RandomCardScreen->setActive(true);
+        return;
+    }
+    ShowLevelCompleteScreen();
+}
+
+void GameplayScreensHandler::ShowLevelCompleteScreen() {
+    GameplayScreensHandler* self = handler();
+    if (!self || !self->GCScreen || isShown(self->GCScreen)) return;
+    const int unlocked = keys::UnlockedLevelsCount.get();
+    const int selected = keys::SelectedLevel.get();
+    const int total = keys::TotalLevels.get();
+    if (selected + 1 == unlocked && selected + 1 < total) keys::UnlockedLevelsCount.set(unlocked + 1);
+    self->GCScreen->setActive(true);
+    AdInitializer::ShowGameCompleteScreenAdd();
+}
+
+void GameplayScreensHandler::GiftDidGivenNonStatic() {
+    engine::Debug::log("Gift Did Given Non Static");
+    hide(RandomCardScreen);
+    ShowLevelCompleteScreen();
+}
+
+void GameplayScreensHandler::LevelDidFailed() {
+    GameplayScreensHandler* self = handler();
+    if (!self || !self->GFScreen || isShown(self->GFScreen)) return;
+    self->GFScreen->setActive(true);
+    engine::time().setTimeScale(kScreenTimeScale);
+    AdInitializer::ShowGameFaillScreenAdd();
+}
+
+void GameplayScreensHandler::RestartButtonPressed() {
+    engine::time().setTimeScale(1.0f);
+    ORVAApplication::LoadLevel("Gameplay");
+}
+
+void GameplayScreensHandler::HomeButtonPressed() {
+    engine::time().setTimeScale(1.0f);
+    ORVAApplication::LoadLevel("MainMenu");
+    AdInitializer::ShowBackToMainMenuScreenAdd();
+}
+
+void GameplayScreensHandler::NextLevelButtonPressed() {
+    const int selected = keys::SelectedLevel.get();
+    const int total = keys::TotalLevels.get();
+    if (selected < total - 1) keys::SelectedLevel.set(selected + 1);
+    RestartButtonPressed();
+}
+
+} // namespace game

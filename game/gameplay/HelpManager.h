@@ -1,0 +1,66 @@
+#pragma once
+// The commentator and the landing help. A line picked at random from the matching list fades in
+// over a second, stays, and fades out over two; a bad-going line also ends the level with the
+// try-again result. On the very first level the air-controls help holds the game almost still
+// until the player dismisses it.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ProcessStatic.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioSource;
+class Text;
+class VehicleController;
+} // namespace engine
+
+namespace game {
+
+class HelpManager : public engine::Behaviour {
+    SD_COMPONENT(HelpManager, engine::Behaviour)
+
+public:
+    inline static engine::ProcessStatic<engine::Ref<HelpManager>> Instance;
+
+    engine::Ref<engine::GameObject> AirControlsHelpImage;
+    engine::Ref<engine::AudioSource> GameStartSound;
+    engine::Ref<engine::Text> liveCommentaryText;
+    float commentaryTextDisappearingTime = 3.0f;
+    std::vector<std::string> goodGoingStringArrays;
+    std::vector<std::string> tryToImproveStringArrays;
+    std::vector<std::string> badGoingStringArrays;
+    std::vector<std::string> perfectLandingStringArrays;
+    std::vector<std::string> worstLandingStringArrays;
+    engine::Ref<engine::GameObject> playerCar;
+    engine::Ref<engine::VehicleController> playerCarController;
+    std::int32_t isFirstTime = 1;
+
+    void awake() override;
+    void start() override;
+
+    void showAirControlsHelpImage();
+    void hideAirHelpImage();
+    bool getIsFirstTime() const { return isFirstTime < 2; }
+    void setIsFirstTime();
+    void showGoodGoingString();
+    void showBadGoingString();
+    void showPerfectLandingString();
+    void showWorstLandingString();
+    bool checkPlayerOnGround();
+    void setLiveCommentary(const std::string& newText);
+    void hideLiveCommentary();
+    void ShowTryAgain();
+    engine::Routine FadeTextToFullAlpha(float t, engine::Ref<engine::Text> i);
+    engine::Routine FadeTextToZeroAlpha(float t, engine::Ref<engine::Text> i);
+
+    static void bindMethods(engine::MethodTable& t);
+
+private:
+    void showLineFrom(const std::vector<std::string>& lines);
+};
+
+} // namespace game

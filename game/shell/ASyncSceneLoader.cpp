@@ -1,0 +1,65 @@
+#include "ASyncSceneLoader.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Fader.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace game {
+
+void ASyncSceneLoader::bindMethods(engine::MethodTable& t) {
+    t.bind("DemoSceneLoadAsync", &ASyncSceneLoader::DemoSceneLoadAsync);
+}
+
+void ASyncSceneLoader::DemoSceneLoadAsync(const std::string& scene) {
+    if (LoadingPercentage) LoadingPercentage->text = "0";
+    if (LoadingScreen) LoadingScreen->gameObject().setActive(true);
+    // A paused game must not freeze the loading screen.
+    engine::time().setTimeScale(1.0f);
+    if (BlackGui) {
+        BlackGui->isFadingOut = true;
+        BlackGui->isFadingIn = false;
+    }
+    startCoroutine(CompleteDemoLoading(scene));
+}
+
+engine::Routine ASyncSceneLoader::CompleteDemoLoading(std::string scene) {
+    if (LoadingScreen) {
+        LoadingScreen->group().blocksRaycasts = true;
+        LoadingScreen->isFadingOut = false;
+        LoadingScreen->isFadingIn = true;
+    }
+    co_await engine::WaitForSeconds{1.0};
+    async = engine::scenes().loadSceneAsync(scene);
+    if (!async) {
+        // The engine has said which name it does not know; the loading screen stays up.
+        engine::Debug::logError("The loading screen cannot open the scene '", scene, "'");
+        co_return;
+    }
+    while (!async->isDone()) {
+        showProgress(async->progress());
+        if (async->progress() >= 0.9f) break;
+        co_await engine::NextFrame{};
+    }
+}
+
+void ASyncSceneLoader::showProgress(float progress) {
+    if (LoadingScaleImage)
+        if (auto* image = LoadingScaleImage->getComponent<engine::Image>()) image->setFillAmount(progress + 0.1f);
+    if (LoadingTextMaskImage) {
+        auto& mask = LoadingTextMaskImage->transform();
+        glm::vec3 scale = mask.localScale();
+        scale.x = progress + 0.1f;
+        mask.setLocalScale(scale);
+    }
+}
+
+void ASyncSceneLoader::update() {
+    if (async && LoadingPercentage)
+        LoadingPercentage->text = std::to_string(static_cast<int>(async->progress() * 100.0f));
+}
+
+} // namespace game

@@ -1,0 +1,17 @@
+#include "FirstTimeSceneLoad.h"
+
+#include "game/state/PrefKeys.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+namespace game {
+
+void FirstTimeSceneLoad::start() {
+    const auto visited = state::keys::SceneVisited(gameObject().scene()->name());
+    const bool isFirstVisit = !visited.isPresent();
+    if (OnLoad) OnLoad->setActive(isFirstVisit);
+    if (isFirstVisit) visited.set(1);
+}
+
+} // namespace game

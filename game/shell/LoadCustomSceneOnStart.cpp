@@ -1,0 +1,11 @@
+#include "LoadCustomSceneOnStart.h"
+
+#include "ASyncSceneLoader.h"
+
+#include "game/state/PrefKeys.h"
+
+namespace game {
+
+void LoadCustomSceneOnStart::start() { Loader->DemoSceneLoadAsync(state::keys::ORVASceneToLoadName.get()); }
+
+} // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// The loading scene's starter: loads the scene that LoadLevel handed over.
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class ASyncSceneLoader;
+
+class LoadCustomSceneOnStart : public engine::Behaviour {
+    SD_COMPONENT(LoadCustomSceneOnStart, engine::Behaviour)
+
+public:
+    engine::Ref<ASyncSceneLoader> Loader;
+
+    void start() override;
+};
+
+} // namespace game

@@ -1,0 +1,14 @@
+#include "ORVAApplication.h"
+
+#include "game/state/PrefKeys.h"
+
+#include "engine/core/Engine.h"
+
+namespace game {
+
+void ORVAApplication::LoadLevel(std::string_view name) {
+    state::keys::ORVASceneToLoadName.set(name);
+    engine::scenes().loadScene(kLoadingSceneName);
+}
+
+} // namespace game

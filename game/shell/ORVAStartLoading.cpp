@@ -1,0 +1,13 @@
+#include "ORVAStartLoading.h"
+
+#include "engine/core/Engine.h"
+
+namespace game {
+
+void ORVAStartLoading::bindMethods(engine::MethodTable& t) { t.bind("StartLoading", &ORVAStartLoading::StartLoading); }
+
+void ORVAStartLoading::start() { invoke("StartLoading", static_cast<double>(AnimationTime) + 0.2); }
+
+void ORVAStartLoading::StartLoading() { engine::scenes().loadScene(SceneToLoad); }
+
+} // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// The first scene: after its opening animation (and a fifth of a second more) it opens the
+// main menu directly.
+
+#include "engine/core/Component.h"
+
+#include <string>
+
+namespace game {
+
+class ORVAStartLoading : public engine::Behaviour {
+    SD_COMPONENT(ORVAStartLoading, engine::Behaviour)
+
+public:
+    std::string SceneToLoad = "MainMenu";
+    float AnimationTime = 1.0f;
+
+    void start() override;
+    void StartLoading();
+
+    static void bindMethods(engine::MethodTable& t);
+};
+
+} // namespace game
