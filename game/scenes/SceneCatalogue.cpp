@@ -1,14 +1,21 @@
 #include "SceneCatalogue.h"
 
 #include "DemoScene.h"
+#include "GameplayScene.h"
+#include "LoadingScene.h"
+
+#include "game/shell/ORVAApplication.h"
 
 namespace game {
 
 void registerScenes(engine::SceneManager& scenes) {
     scenes.registerScene("Demo", buildDemoScene);
     scenes.registerScene("DemoEnd", buildDemoEndScene);
+    scenes.registerScene("StartLoading", buildStartScene);
+    scenes.registerScene(std::string(ORVAApplication::kLoadingSceneName), buildLoadingScene);
+    scenes.registerScene("Gameplay", buildGameplayScene, {"GamePlay"});
 }
 
-std::string firstSceneName() { return "Demo"; }
+std::string firstSceneName() { return "StartLoading"; }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "LevelGeometry.h"
 
+#include "SharedTrack.h"
 #include "TrackLayout.h"
 #include "TrackPieces.h"
 
@@ -181,7 +182,7 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
     const float perfectFar = targetNear + d.targetLength * 0.5f;
     level.perfectLanding = &slopedVolume(scene, &detail, "PerfectLanding", {surfaceAt(targetNear), targetNear},
                                          {surfaceAt(perfectFar), perfectFar}, d.targetWidth, kTouchDownDepth);
-    level.goodGoing.push_back(&triggerVolume(scene, &detail, "GoodGoingDeck", {0, kDeckHeight + 2.0f, kDeckEndZ - 8.0f},
+    level.goodGoing.push_back(&triggerVolume(scene, &detail, "GoodGoingDeck", {0, kDeckHeight + 2.0f, kDeckEndZ - 34.0f},
                                              {kRoadWidth, 4.0f, 4.0f}));
     level.goodGoing.push_back(&triggerVolume(scene, &detail, "GoodGoingApproach", {0, kApproachHeight + 2.0f, kLaunchStartZ - 6.0f},
                                              {kRoadWidth, 4.0f, 4.0f}));
@@ -204,8 +205,7 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
     // Coins down the middle of the run-up and the descent.
     for (int i = 0; i < d.coins; ++i) {
         const float z = level.startPoint->transform().localPosition().z + 14.0f + 11.0f * static_cast<float>(i);
-        const float y = z < kDeckEndZ ? kDeckHeight : kApproachHeight + (kDeckHeight - kApproachHeight) *
-                                                                            std::max(0.0f, (kDescentEndZ - z) / (kDescentEndZ - kDeckEndZ));
+        const float y = profileHeightAt(roadProfile(), z);
         auto& coin = shape(scene, &detail, "Coin", engine::PrimitiveType::Cylinder, {(i % 2 ? 1.5f : -1.5f), y + 1.0f, z},
                            {0.9f, 0.12f, 0.9f}, kCoin);
         coin.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});

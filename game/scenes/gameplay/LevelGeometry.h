@@ -41,6 +41,6 @@ Profile landingHill(float gap);
 LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesign& design);
 
 /// Where the strip's finish zone begins, in metres beyond the level's first reference point.
-inline constexpr float kFinishBeyondTarget = 212.0f;
+inline constexpr float kFinishBeyondTarget = 218.0f;
 
 } // namespace game::scenes

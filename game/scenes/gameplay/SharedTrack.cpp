@@ -19,6 +19,15 @@ constexpr engine::Color kStripe{0.95f, 0.78f, 0.10f, 1.0f};
 
 } // namespace
 
+const Profile& roadProfile() {
+    // The crest and the foot of the descent are long curves: a car at full speed keeps its
+    // wheels on the road over the crest instead of taking off there.
+    static const Profile road = roundCorners({{kDeckStartZ, kDeckHeight}, {kDeckEndZ, kDeckHeight},
+                                              {kDescentEndZ, kApproachHeight}, {kLaunchStartZ, kApproachHeight}},
+                                             {0.0f, 26.0f, 12.0f});
+    return road;
+}
+
 SharedTrackObjects buildSharedTrack(engine::Scene& scene) {
     SharedTrackObjects out;
 
@@ -38,8 +47,7 @@ SharedTrackObjects buildSharedTrack(engine::Scene& scene) {
 
     auto& track = scene.createObject("Track");
     out.track = &track;
-    const Profile road{{kDeckStartZ, kDeckHeight}, {kDeckEndZ, kDeckHeight}, {kDescentEndZ, kApproachHeight},
-                       {kLaunchStartZ, kApproachHeight}};
+    const Profile& road = roadProfile();
     profileSolid(scene, &track, "Road", road, kRoadWidth, -1.0f, kRoad);
     // Guard walls along both edges, a stripe down the middle, a wall behind the start.
     for (float side : {-1.0f, 1.0f}) {

@@ -2,6 +2,8 @@
 // The part of the track every level uses: the start deck, the descent and the approach, their
 // guard walls, the three launch ramps (one shown at a time), and the sky and sun.
 
+#include "TrackPieces.h"
+
 #include "engine/core/Scene.h"
 
 #include <vector>
@@ -15,5 +17,8 @@ struct SharedTrackObjects {
 };
 
 SharedTrackObjects buildSharedTrack(engine::Scene& scene);
+
+/// The road from the back of the deck to the foot of the launch ramps.
+const Profile& roadProfile();
 
 } // namespace game::scenes

@@ -108,6 +108,27 @@ engine::GameObject& profileSolid(engine::Scene& scene, engine::GameObject* paren
     return solid;
 }
 
+Profile roundCorners(const Profile& profile, const std::vector<float>& reach, int steps) {
+    if (profile.size() < 3) return profile;
+    Profile out{profile.front()};
+    for (std::size_t i = 1; i + 1 < profile.size(); ++i) {
+        const float r = i < reach.size() ? reach[i] : 0.0f;
+        const glm::vec2 corner = profile[i];
+        if (r <= 0.0f) {
+            out.push_back(corner);
+            continue;
+        }
+        const glm::vec2 in = corner + glm::normalize(profile[i - 1] - corner) * r;
+        const glm::vec2 out2 = corner + glm::normalize(profile[i + 1] - corner) * r;
+        for (int s = 0; s <= steps; ++s) {
+            const float u = static_cast<float>(s) / static_cast<float>(steps);
+            out.push_back((1 - u) * (1 - u) * in + 2 * u * (1 - u) * corner + u * u * out2);
+        }
+    }
+    out.push_back(profile.back());
+    return out;
+}
+
 float profileHeightAt(const Profile& profile, float z) {
     if (profile.empty()) return 0.0f;
     if (z <= profile.front().x) return profile.front().y;

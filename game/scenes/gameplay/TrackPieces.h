@@ -38,6 +38,10 @@ engine::GameObject& profileSolid(engine::Scene& scene, engine::GameObject* paren
                                  const Profile& profile, float width, float bottom, const engine::Color& color,
                                  float centerX = 0.0f, bool isSolid = true);
 
+/// The profile with its corners rounded: each inner corner becomes a curve that starts
+/// `reach[i]` metres before corner i and ends as far after it (0 keeps the corner).
+Profile roundCorners(const Profile& profile, const std::vector<float>& reach, int steps = 8);
+
 /// Height of the profile's surface at `z` (its first or last height beyond its ends).
 float profileHeightAt(const Profile& profile, float z);
 
