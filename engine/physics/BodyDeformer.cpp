@@ -5,10 +5,12 @@
 
 namespace engine {
 
-void BodyDeformer::reset(const DeformableMesh& mesh) { m_rest = mesh.positions; }
+void BodyDeformer::reset(const DeformableMesh& mesh) {
+    m_rest = mesh.positions;
+}
 
-int BodyDeformer::dent(DeformableMesh& mesh, const glm::vec3& point, const glm::vec3& inward, float impactSpeed,
-                       const DeformationSettings& settings) {
+int BodyDeformer::dent(DeformableMesh& mesh, const glm::vec3& point, const glm::vec3& inward,
+                       float impactSpeed, const DeformationSettings& settings) {
     // A mesh swapped for another since the last reset starts undamaged.
     if (m_rest.size() != mesh.positions.size()) reset(mesh);
     const float over = impactSpeed - settings.minImpactSpeed;
@@ -31,7 +33,8 @@ int BodyDeformer::dent(DeformableMesh& mesh, const glm::vec3& point, const glm::
         if (offset2 > maxDepth2) offset *= settings.maxDepth / std::sqrt(offset2);
         const glm::vec3 next = m_rest[i] + offset;
         const glm::vec3 step = next - p;
-        if (glm::dot(step, step) < 1e-8f) continue;
+        // Less than a millimetre is no dent worth the name (and keeps a crushed area still).
+        if (glm::dot(step, step) < 1e-6f) continue;
         p = next;
         ++moved;
     }

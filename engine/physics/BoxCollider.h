@@ -9,6 +9,9 @@ class BoxCollider : public Collider {
     SD_COMPONENT(BoxCollider, Collider)
 
 public:
+    /// Solid static boxes with a half extent above this (m) collide as triangles.
+    static constexpr float kLargeBoxHalfExtent = 50.0f;
+
     BoxCollider() = default;
     explicit BoxCollider(const glm::vec3& size, const glm::vec3& center = glm::vec3(0.0f));
 

@@ -12,16 +12,26 @@
 
 namespace engine::physics_detail {
 
-inline btVector3 toBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-inline glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion toBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline glm::quat toGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+inline btVector3 toBt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline glm::vec3 toGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion toBt(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline glm::quat toGlm(const btQuaternion& q) {
+    return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
 
 struct Pose {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 
-    btTransform toBt() const { return btTransform(physics_detail::toBt(rotation), physics_detail::toBt(position)); }
+    btTransform toBt() const {
+        return btTransform(physics_detail::toBt(rotation), physics_detail::toBt(position));
+    }
     static Pose fromBt(const btTransform& t) { return {toGlm(t.getOrigin()), toGlm(t.getRotation())}; }
     bool operator==(const Pose&) const = default;
 };
@@ -44,6 +54,8 @@ inline void setWorldPose(Transform& t, const Pose& pose) {
 }
 
 /// Scale as a collision shape takes it: the world scale, without signs.
-inline glm::vec3 shapeScale(const Transform& t) { return glm::abs(t.lossyScale()); }
+inline glm::vec3 shapeScale(const Transform& t) {
+    return glm::abs(t.lossyScale());
+}
 
 } // namespace engine::physics_detail

@@ -2,8 +2,9 @@
 
 #include "engine/core/Log.h"
 
-#include <algorithm>
 #include <bullet/BulletCollision/CollisionShapes/btCapsuleShape.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -26,7 +27,8 @@ void CapsuleCollider::setHeight(float height) {
 
 void CapsuleCollider::setDirection(int direction) {
     if (direction < 0 || direction > 2) {
-        Debug::logWarning("CapsuleCollider: direction ", direction, " is not 0, 1 or 2; keeping ", m_direction);
+        Debug::logWarning("CapsuleCollider: direction ", direction, " is not 0, 1 or 2; keeping ",
+                          m_direction);
         return;
     }
     m_direction = direction;
@@ -47,9 +49,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::createShape(const glm::vec3& 
     // Bullet's capsule height is the cylinder between the two caps.
     float cylinder = std::max(0.0f, m_height * scale[m_direction] - 2.0f * r);
     switch (m_direction) {
-    case 0: return std::make_unique<btCapsuleShapeX>(r, cylinder);
-    case 2: return std::make_unique<btCapsuleShapeZ>(r, cylinder);
-    default: return std::make_unique<btCapsuleShape>(r, cylinder);
+    case 0:
+        return std::make_unique<btCapsuleShapeX>(r, cylinder);
+    case 2:
+        return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+    default:
+        return std::make_unique<btCapsuleShape>(r, cylinder);
     }
 }
 

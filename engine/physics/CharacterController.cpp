@@ -3,11 +3,11 @@
 #include "PhysicsBody.h"
 #include "PhysicsWorld.h"
 #include "SolidSweep.h"
-
 #include "engine/core/Engine.h"
 
-#include <algorithm>
 #include <bullet/btBulletDynamicsCommon.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -20,10 +20,6 @@ namespace {
 constexpr int kSweepMask = physics_detail::kGroupStatic | physics_detail::kGroupDynamic |
                            physics_detail::kGroupKinematic | physics_detail::kGroupCharacter;
 
-bool blocksCharacter(const btCollisionObject* object, const btCollisionObject* self) {
-    return object != self && object->hasContactResponse();
-}
-
 // Sums how far the capsule sits inside solid things, as the push that gets it out.
 class PenetrationCallback : public btCollisionWorld::ContactResultCallback {
 public:
@@ -32,8 +28,8 @@ public:
         m_collisionFilterMask = kSweepMask;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!blocksCharacter(static_cast<const btCollisionObject*>(proxy->m_clientObject), m_self)) return false;
-        return ContactResultCallback::needsCollision(proxy);
+        return physics_detail::isSolidOtherThan(proxy, m_self) &&
+               ContactResultCallback::needsCollision(proxy);
     }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
@@ -54,7 +50,9 @@ private:
 
 } // namespace
 
-CharacterController::CharacterController() { setCenter({0.0f, m_height * 0.5f, 0.0f}); }
+CharacterController::CharacterController() {
+    setCenter({0.0f, m_height * 0.5f, 0.0f});
+}
 
 CharacterController::~CharacterController() = default;
 
@@ -74,7 +72,9 @@ void CharacterController::setWalkInput(float forward, float turn) {
     m_walkInput = glm::vec2(std::clamp(forward, -1.0f, 1.0f), std::clamp(turn, -1.0f, 1.0f));
 }
 
-void CharacterController::clearWalkInput() { m_walkInput.reset(); }
+void CharacterController::clearWalkInput() {
+    m_walkInput.reset();
+}
 
 void CharacterController::localBounds(glm::vec3& min, glm::vec3& max) const {
     const glm::vec3 half(m_radius, std::max(m_radius, m_height * 0.5f), m_radius);
@@ -93,7 +93,9 @@ btConvexShape& CharacterController::sweepShape() {
     return *m_sweepShape;
 }
 
-glm::vec3 CharacterController::capsuleCentre() const { return transform().position() + center(); }
+glm::vec3 CharacterController::capsuleCentre() const {
+    return transform().position() + center();
+}
 
 void CharacterController::placeAt(const glm::vec3& capsuleCentre) {
     transform().setPosition(capsuleCentre - center());
@@ -118,7 +120,24 @@ CharacterController::SweepResult CharacterController::sweep(const glm::vec3& fro
     result.hit = true;
     result.distance = callback.m_closestHitFraction * length;
     result.normal = glm::normalize(toGlm(callback.m_hitNormalWorld));
+    result.point = toGlm(callback.m_hitPointWorld);
     return result;
+}
+
+bool CharacterController::isWalkableUnder(const glm::vec3& point, const glm::vec3& normal) {
+    // The capsule's round bottom meets a ledge's edge at a slant; what counts is the surface just
+    // past that edge (away from the capsule), looked at from straight above.
+    glm::vec3 away(-normal.x, 0.0f, -normal.z);
+    const glm::vec3 at =
+        point + (glm::dot(away, away) > 1e-8f ? glm::normalize(away) * 0.02f : glm::vec3(0.0f));
+    auto* world = PhysicsWorld::find(gameObject().engine());
+    if (!world) return false;
+    const btVector3 from = toBt(at + glm::vec3(0.0f, 0.05f, 0.0f)),
+                    to = toBt(at - glm::vec3(0.0f, 0.05f, 0.0f));
+    physics_detail::SolidRay callback(bulletObject(), from, to, kSweepMask);
+    world->bulletWorld().rayTest(from, to, callback);
+    return callback.hasHit() &&
+           callback.m_hitNormalWorld.normalized().y() >= std::cos(glm::radians(slopeLimit));
 }
 
 glm::vec3 CharacterController::slide(glm::vec3 position, const glm::vec3& motion, int& flags) {
@@ -214,7 +233,8 @@ int CharacterController::move(const glm::vec3& motion) {
         const SweepResult down = sweep(position, {0.0f, -(drop + snap), 0.0f});
         if (!down.hit) {
             position.y -= drop;
-        } else if (down.normal.y >= minWalkableY) {
+        } else if (down.normal.y >= minWalkableY ||
+                   (down.normal.y > 0.0f && isWalkableUnder(down.point, down.normal))) {
             position.y -= std::max(0.0f, down.distance - skinWidth);
             m_isGrounded = true;
             flags |= kCollidedBelow;

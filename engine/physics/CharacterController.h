@@ -10,6 +10,7 @@
 #include "Collider.h"
 
 #include <glm/glm.hpp>
+
 #include <memory>
 #include <optional>
 
@@ -43,10 +44,10 @@ public:
     /// Gap kept between the capsule and what it touches.
     float skinWidth = 0.02f;
 
-    float walkSpeed = 3.0f;        ///< m/s
-    float runSpeed = 6.0f;         ///< m/s, with shift held
-    float turnSpeed = 150.0f;      ///< degrees per second, from the keys
-    float mouseTurnSpeed = 5.0f;   ///< degrees per unit of the "Mouse X" axis
+    float walkSpeed = 3.0f;      ///< m/s
+    float runSpeed = 6.0f;       ///< m/s, with shift held
+    float turnSpeed = 150.0f;    ///< degrees per second, from the keys
+    float mouseTurnSpeed = 5.0f; ///< degrees per unit of the "Mouse X" axis
     /// Reads the keyboard and mouse (off for a character driven only by code).
     bool readsInput = true;
 
@@ -74,7 +75,9 @@ private:
         bool hit = false;
         float distance = 0.0f;
         glm::vec3 normal{0.0f};
+        glm::vec3 point{0.0f};
     };
+    bool isWalkableUnder(const glm::vec3& point, const glm::vec3& normal);
     SweepResult sweep(const glm::vec3& from, const glm::vec3& motion);
     glm::vec3 slide(glm::vec3 position, const glm::vec3& motion, int& flags);
     glm::vec3 recoverFromPenetration(glm::vec3 position);

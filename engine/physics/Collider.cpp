@@ -3,7 +3,6 @@
 #include "PhysicsBody.h"
 #include "PhysicsWorld.h"
 #include "Rigidbody.h"
-
 #include "engine/core/Engine.h"
 
 #include <bullet/BulletCollision/CollisionShapes/btCollisionShape.h>
@@ -42,13 +41,17 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-void Collider::onEnable() { PhysicsWorld::of(gameObject().engine()).addCollider(*this); }
+void Collider::onEnable() {
+    PhysicsWorld::of(gameObject().engine()).addCollider(*this);
+}
 
 void Collider::onDisable() {
     if (auto* world = PhysicsWorld::find(gameObject().engine())) world->removeCollider(*this);
 }
 
-btCollisionObject* Collider::bulletObject() const { return m_body ? m_body->object.get() : nullptr; }
+btCollisionObject* Collider::bulletObject() const {
+    return m_body ? m_body->object.get() : nullptr;
+}
 
 void Collider::shapeChanged() {
     if (!m_isRegistered) return;

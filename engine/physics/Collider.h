@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 
 #include <glm/glm.hpp>
+
 #include <memory>
 
 class btCollisionObject;
@@ -56,7 +57,8 @@ protected:
     /// Builds the Bullet shape at `scale` (the object's world scale, positive), without the centre
     /// offset; nullptr when the settings make no shape. `forMovingBody` asks for a shape a dynamic
     /// body can carry (a triangle mesh becomes its hull there).
-    virtual std::unique_ptr<btCollisionShape> createShape(const glm::vec3& scale, bool forMovingBody) const = 0;
+    virtual std::unique_ptr<btCollisionShape> createShape(const glm::vec3& scale,
+                                                          bool forMovingBody) const = 0;
     /// Subclasses call this when a setting that changes the shape changes.
     void shapeChanged();
     /// The Bullet object this collider is part of, while in the world.

@@ -4,6 +4,7 @@
 // are valid for the duration of the call only.
 
 #include <glm/glm.hpp>
+
 #include <vector>
 
 namespace engine {

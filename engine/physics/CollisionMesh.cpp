@@ -7,7 +7,8 @@
 
 namespace engine {
 
-CollisionMesh::CollisionMesh(std::vector<glm::vec3> vertices, std::vector<std::uint32_t> indices, std::string name)
+CollisionMesh::CollisionMesh(std::vector<glm::vec3> vertices, std::vector<std::uint32_t> indices,
+                             std::string name)
     : m_vertices(std::move(vertices)), m_name(std::move(name)) {
     std::size_t dropped = 0;
     if (indices.size() % 3 != 0) {
@@ -36,8 +37,8 @@ CollisionMesh::CollisionMesh(std::vector<glm::vec3> vertices, std::vector<std::u
 
 CollisionMesh::~CollisionMesh() = default;
 
-std::shared_ptr<const CollisionMesh> CollisionMesh::make(std::vector<glm::vec3> vertices,
-                                                         std::vector<std::uint32_t> indices, std::string name) {
+std::shared_ptr<const CollisionMesh>
+CollisionMesh::make(std::vector<glm::vec3> vertices, std::vector<std::uint32_t> indices, std::string name) {
     return std::make_shared<const CollisionMesh>(std::move(vertices), std::move(indices), std::move(name));
 }
 

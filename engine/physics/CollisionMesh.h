@@ -3,8 +3,9 @@
 // Immutable once made, and shared: every collider that uses the same mesh shares one Bullet
 // bounding-volume tree, built on first use.
 
-#include <cstdint>
 #include <glm/glm.hpp>
+
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,13 +19,14 @@ class CollisionMesh {
 public:
     /// Triangles as index triples into `vertices`. Triangles that name a missing vertex or have no
     /// area are left out, with a warning naming `name`.
-    CollisionMesh(std::vector<glm::vec3> vertices, std::vector<std::uint32_t> indices, std::string name = "mesh");
+    CollisionMesh(std::vector<glm::vec3> vertices, std::vector<std::uint32_t> indices,
+                  std::string name = "mesh");
     ~CollisionMesh();
     CollisionMesh(const CollisionMesh&) = delete;
     CollisionMesh& operator=(const CollisionMesh&) = delete;
 
-    static std::shared_ptr<const CollisionMesh> make(std::vector<glm::vec3> vertices,
-                                                     std::vector<std::uint32_t> indices, std::string name = "mesh");
+    static std::shared_ptr<const CollisionMesh>
+    make(std::vector<glm::vec3> vertices, std::vector<std::uint32_t> indices, std::string name = "mesh");
 
     const std::vector<glm::vec3>& vertices() const { return m_vertices; }
     const std::vector<std::uint32_t>& indices() const { return m_indices; }

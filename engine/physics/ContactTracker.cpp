@@ -3,13 +3,13 @@
 #include "Collider.h"
 #include "PhysicsBody.h"
 #include "Rigidbody.h"
-
 #include "engine/core/GameObject.h"
 
-#include <algorithm>
 #include <bullet/BulletCollision/BroadphaseCollision/btDispatcher.h>
 #include <bullet/BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <bullet/BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -34,13 +34,13 @@ glm::vec3 velocityAt(const Body& body, const btVector3& point) {
         const auto* rb = static_cast<const btRigidBody*>(body.object.get());
         return toGlm(rb->getVelocityInLocalPoint(point - rb->getCenterOfMassPosition()));
     }
-    default: return glm::vec3(0.0f);
+    default:
+        return glm::vec3(0.0f);
     }
 }
 
 // The objects whose components hear about a collider: its own, and the one carrying its body.
-template <class Call>
-void deliver(Collider& receiver, const char* hook, Call&& call) {
+template <class Call> void deliver(Collider& receiver, const char* hook, Call&& call) {
     GameObject* targets[2] = {&receiver.gameObject(), nullptr};
     if (Rigidbody* body = receiver.attachedRigidbody(); body && &body->gameObject() != targets[0])
         targets[1] = &body->gameObject();
@@ -48,7 +48,8 @@ void deliver(Collider& receiver, const char* hook, Call&& call) {
         if (!target || !target->activeInHierarchy() || target->isDestroyPending()) continue;
         std::vector<Ref<Component>> components;
         components.reserve(target->components().size());
-        for (const auto& c : target->components()) components.emplace_back(c.get());
+        for (const auto& c : target->components())
+            components.emplace_back(c.get());
         for (auto& ref : components) {
             Component* c = ref.get();
             if (!c || !c->isActiveAndEnabled() || c->isDestroyPending()) continue;
@@ -57,7 +58,8 @@ void deliver(Collider& receiver, const char* hook, Call&& call) {
     }
 }
 
-Collision collisionSeenBy(Collider& other, const glm::vec3& relativeVelocity, std::vector<ContactPoint> contacts) {
+Collision collisionSeenBy(Collider& other, const glm::vec3& relativeVelocity,
+                          std::vector<ContactPoint> contacts) {
     Collision collision;
     collision.collider = &other;
     collision.rigidbody = other.attachedRigidbody();
@@ -69,9 +71,12 @@ Collision collisionSeenBy(Collider& other, const glm::vec3& relativeVelocity, st
 
 } // namespace
 
-Transform& Collision::transform() const { return gameObject->transform(); }
+Transform& Collision::transform() const {
+    return gameObject->transform();
+}
 
-ContactTracker::Event ContactTracker::makeEvent(EventKind kind, const PairKey& key, Collider* a, Collider* b) {
+ContactTracker::Event ContactTracker::makeEvent(EventKind kind, const PairKey& key, Collider* a,
+                                                Collider* b) {
     Event e;
     e.kind = kind;
     e.key = key;
@@ -113,7 +118,8 @@ void ContactTracker::scan(btDispatcher& dispatcher) {
             if (a != lastA || b != lastB) {
                 lastA = a;
                 lastB = b;
-                PairKey key = flipped ? PairKey{b->instanceId(), a->instanceId()} : PairKey{a->instanceId(), b->instanceId()};
+                PairKey key = flipped ? PairKey{b->instanceId(), a->instanceId()}
+                                      : PairKey{a->instanceId(), b->instanceId()};
                 auto [it, isNew] = m_pairs.try_emplace(key);
                 pair = &it->second;
                 entering = nullptr;
@@ -121,8 +127,9 @@ void ContactTracker::scan(btDispatcher& dispatcher) {
                     pair->a = flipped ? b : a;
                     pair->b = flipped ? a : b;
                     pair->isTrigger = isTrigger;
-                    m_events.push_back(makeEvent(isTrigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, key,
-                                                 pair->a, pair->b));
+                    m_events.push_back(
+                        makeEvent(isTrigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, key,
+                                  pair->a, pair->b));
                     entering = isTrigger ? nullptr : &m_events.back();
                 } else if (pair->lastSeen != m_step && !isTrigger) {
                     entering = nullptr;
@@ -158,11 +165,13 @@ void ContactTracker::endStep() {
         it = m_pairs.erase(it);
     }
     // Exits first, in a fixed order, then the enters in the order Bullet found them.
-    std::sort(exits.begin(), exits.end(),
-              [](const Event& x, const Event& y) { return x.key.a != y.key.a ? x.key.a < y.key.a : x.key.b < y.key.b; });
+    std::sort(exits.begin(), exits.end(), [](const Event& x, const Event& y) {
+        return x.key.a != y.key.a ? x.key.a < y.key.a : x.key.b < y.key.b;
+    });
     std::stable_partition(m_events.begin(), m_events.end(),
                           [](const Event& e) { return e.kind == EventKind::TriggerEnter; });
-    m_events.insert(m_events.begin(), std::make_move_iterator(exits.begin()), std::make_move_iterator(exits.end()));
+    m_events.insert(m_events.begin(), std::make_move_iterator(exits.begin()),
+                    std::make_move_iterator(exits.end()));
 }
 
 void ContactTracker::dispatch() {
@@ -179,7 +188,8 @@ void ContactTracker::dispatch() {
                 Collider* other = (side == 0 ? e.b : e.a).get();
                 if (!receiver || !other) break;
                 deliver(*receiver, hook, [&](Component& c) {
-                    if (Collider* o = (side == 0 ? e.b : e.a).get()) isEnter ? c.onTriggerEnter(*o) : c.onTriggerExit(*o);
+                    if (Collider* o = (side == 0 ? e.b : e.a).get())
+                        isEnter ? c.onTriggerEnter(*o) : c.onTriggerExit(*o);
                 });
             }
             break;

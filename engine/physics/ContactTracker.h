@@ -6,7 +6,6 @@
 // are delivered afterwards, outside the step.
 
 #include "Collision.h"
-
 #include "engine/core/Object.h"
 
 #include <cstdint>
@@ -42,7 +41,9 @@ private:
         bool operator==(const PairKey&) const = default;
     };
     struct PairKeyHash {
-        std::size_t operator()(const PairKey& k) const { return std::hash<std::uint64_t>{}(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
+        std::size_t operator()(const PairKey& k) const {
+            return std::hash<std::uint64_t>{}(k.a * 0x9E3779B97F4A7C15ull ^ k.b);
+        }
     };
     struct PairState {
         Collider* a = nullptr;

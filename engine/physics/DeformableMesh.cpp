@@ -25,7 +25,9 @@ DeformableMesh DeformableMesh::box(const glm::vec3& min, const glm::vec3& max, f
     DeformableMesh mesh;
     const glm::vec3 size = max - min;
     const float cell = cellSize > 1e-3f ? cellSize : 1e-3f;
-    auto cellsAlong = [&](float length) { return std::clamp(static_cast<int>(std::ceil(length / cell)), 1, 512); };
+    auto cellsAlong = [&](float length) {
+        return std::clamp(static_cast<int>(std::ceil(length / cell)), 1, 512);
+    };
     // Each face: its origin corner and two edge vectors whose cross product points outwards, so
     // the triangles face out.
     struct Face {
@@ -50,7 +52,8 @@ DeformableMesh DeformableMesh::box(const glm::vec3& min, const glm::vec3& max, f
         const auto row = static_cast<std::uint32_t>(nu + 1);
         for (int j = 0; j < nv; ++j)
             for (int i = 0; i < nu; ++i) {
-                const std::uint32_t a = first + static_cast<std::uint32_t>(j) * row + static_cast<std::uint32_t>(i);
+                const std::uint32_t a =
+                    first + static_cast<std::uint32_t>(j) * row + static_cast<std::uint32_t>(i);
                 mesh.indices.insert(mesh.indices.end(), {a, a + 1, a + row + 1, a, a + row + 1, a + row});
             }
     }

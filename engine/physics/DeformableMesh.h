@@ -3,8 +3,9 @@
 // the renderer can upload them as they are. `version` rises whenever vertices move; a renderer
 // re-uploads when it differs from the version it last saw.
 
-#include <cstdint>
 #include <glm/glm.hpp>
+
+#include <cstdint>
 #include <vector>
 
 namespace engine {

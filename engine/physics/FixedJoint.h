@@ -9,7 +9,8 @@ class FixedJoint : public Joint {
     SD_COMPONENT(FixedJoint, Joint)
 
 protected:
-    std::unique_ptr<btTypedConstraint> createConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
+    std::unique_ptr<btTypedConstraint> createConstraint(btRigidBody& a, btRigidBody& b,
+                                                        const btTransform& frameA,
                                                         const btTransform& frameB) const override;
 };
 

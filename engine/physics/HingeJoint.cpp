@@ -1,8 +1,9 @@
 #include "HingeJoint.h"
 
-#include <algorithm>
 #include <bullet/BulletDynamics/ConstraintSolver/btHingeConstraint.h>
 #include <glm/gtc/constants.hpp>
+
+#include <algorithm>
 
 namespace engine {
 

@@ -21,7 +21,8 @@ public:
     float angle() const;
 
 protected:
-    std::unique_ptr<btTypedConstraint> createConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameA,
+    std::unique_ptr<btTypedConstraint> createConstraint(btRigidBody& a, btRigidBody& b,
+                                                        const btTransform& frameA,
                                                         const btTransform& frameB) const override;
     glm::vec3 localAxis() const override { return m_axis; }
 

@@ -2,10 +2,10 @@
 
 #include "PhysicsWorld.h"
 #include "Rigidbody.h"
-
 #include "engine/core/Engine.h"
 
 #include <bullet/BulletDynamics/ConstraintSolver/btTypedConstraint.h>
+
 #include <cmath>
 
 namespace engine {
@@ -23,7 +23,9 @@ void Joint::setAnchor(const glm::vec3& anchor) {
     settingsChanged();
 }
 
-void Joint::setBreakForce(float newtons) { m_breakForce = std::isnan(newtons) || newtons < 0 ? 0 : newtons; }
+void Joint::setBreakForce(float newtons) {
+    m_breakForce = std::isnan(newtons) || newtons < 0 ? 0 : newtons;
+}
 
 void Joint::setBreakTorque(float newtonMetres) {
     m_breakTorque = std::isnan(newtonMetres) || newtonMetres < 0 ? 0 : newtonMetres;

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 
 #include <glm/glm.hpp>
+
 #include <limits>
 #include <memory>
 

@@ -1,7 +1,6 @@
 #include "MeshCollider.h"
 
 #include "BulletConversions.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -52,9 +51,11 @@ void MeshCollider::localBounds(glm::vec3& min, glm::vec3& max) const {
     max += center();
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider::createShape(const glm::vec3& scale, bool forMovingBody) const {
+std::unique_ptr<btCollisionShape> MeshCollider::createShape(const glm::vec3& scale,
+                                                            bool forMovingBody) const {
     if (!m_mesh || m_mesh->empty()) {
-        Debug::logWarning("MeshCollider on '", gameObject().name(), "' has no triangles; it collides with nothing");
+        Debug::logWarning("MeshCollider on '", gameObject().name(),
+                          "' has no triangles; it collides with nothing");
         return nullptr;
     }
     if (!m_isConvex && !forMovingBody)
@@ -63,7 +64,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::createShape(const glm::vec3& sca
         Debug::logWarning("MeshCollider on '", gameObject().name(),
                           "' is on a moving body; it collides as the convex hull of its mesh");
     auto hull = std::make_unique<btConvexHullShape>();
-    for (const auto& v : m_mesh->vertices()) hull->addPoint(physics_detail::toBt(v), false);
+    for (const auto& v : m_mesh->vertices())
+        hull->addPoint(physics_detail::toBt(v), false);
     hull->recalcLocalAabb();
     hull->optimizeConvexHull();
     hull->setLocalScaling(physics_detail::toBt(scale));

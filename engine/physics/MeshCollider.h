@@ -3,8 +3,8 @@
 // terrain), or their convex hull (`convex`, and always on a moving body, which cannot carry
 // loose triangles).
 
-#include "CollisionMesh.h"
 #include "Collider.h"
+#include "CollisionMesh.h"
 
 namespace engine {
 

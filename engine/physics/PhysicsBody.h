@@ -8,8 +8,9 @@
 
 #include "BulletConversions.h"
 
-#include <bullet/BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <bullet/BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <bullet/BulletCollision/CollisionShapes/btCompoundShape.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -37,24 +38,36 @@ inline constexpr int kGroupAllTriggers = kGroupStaticTrigger | kGroupMovingTrigg
 
 inline int groupOf(BodyKind kind) {
     switch (kind) {
-    case BodyKind::Dynamic: return kGroupDynamic;
-    case BodyKind::Kinematic: return kGroupKinematic;
-    case BodyKind::Static: return kGroupStatic;
-    case BodyKind::StaticTrigger: return kGroupStaticTrigger;
-    case BodyKind::MovingTrigger: return kGroupMovingTrigger;
-    case BodyKind::Character: return kGroupCharacter;
+    case BodyKind::Dynamic:
+        return kGroupDynamic;
+    case BodyKind::Kinematic:
+        return kGroupKinematic;
+    case BodyKind::Static:
+        return kGroupStatic;
+    case BodyKind::StaticTrigger:
+        return kGroupStaticTrigger;
+    case BodyKind::MovingTrigger:
+        return kGroupMovingTrigger;
+    case BodyKind::Character:
+        return kGroupCharacter;
     }
     return 0;
 }
 
 inline int maskOf(BodyKind kind) {
     switch (kind) {
-    case BodyKind::Dynamic: return kGroupAllSolid | kGroupAllTriggers;
-    case BodyKind::Kinematic: return kGroupDynamic | kGroupAllTriggers;
-    case BodyKind::Static: return kGroupDynamic | kGroupMovingTrigger;
-    case BodyKind::StaticTrigger: return kGroupDynamic | kGroupKinematic | kGroupCharacter;
-    case BodyKind::MovingTrigger: return kGroupDynamic | kGroupStatic | kGroupKinematic | kGroupCharacter;
-    case BodyKind::Character: return kGroupDynamic | kGroupAllTriggers;
+    case BodyKind::Dynamic:
+        return kGroupAllSolid | kGroupAllTriggers;
+    case BodyKind::Kinematic:
+        return kGroupDynamic | kGroupAllTriggers;
+    case BodyKind::Static:
+        return kGroupDynamic | kGroupMovingTrigger;
+    case BodyKind::StaticTrigger:
+        return kGroupDynamic | kGroupKinematic | kGroupCharacter;
+    case BodyKind::MovingTrigger:
+        return kGroupDynamic | kGroupStatic | kGroupKinematic | kGroupCharacter;
+    case BodyKind::Character:
+        return kGroupDynamic | kGroupAllTriggers;
     }
     return 0;
 }
@@ -112,7 +125,9 @@ struct Body {
         if (shapeIndex >= 0 && static_cast<std::size_t>(shapeIndex) < parts.size()) return parts[shapeIndex];
         return parts.size() == 1 ? parts[0] : nullptr;
     }
-    btTransform centerOfMassOffset() const { return btTransform(btQuaternion::getIdentity(), toBt(centerOfMass)); }
+    btTransform centerOfMassOffset() const {
+        return btTransform(btQuaternion::getIdentity(), toBt(centerOfMass));
+    }
 
     static Body* of(const btCollisionObject* object) {
         return object ? static_cast<Body*>(object->getUserPointer()) : nullptr;

@@ -6,11 +6,11 @@
 #include "PhysicsBody.h"
 #include "Rigidbody.h"
 #include "SolidSweep.h"
-
 #include "engine/core/Log.h"
 
-#include <algorithm>
 #include <bullet/btBulletDynamicsCommon.h>
+
+#include <algorithm>
 #include <cmath>
 
 // Sections: world and module | registration | placing colliders and bodies | joints |
@@ -30,7 +30,8 @@ namespace physics_detail {
 // a car does not sense the car).
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+            !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
             return false;
         const Body* bodyA = Body::of(static_cast<const btCollisionObject*>(a->m_clientObject));
         const Body* bodyB = Body::of(static_cast<const btCollisionObject*>(b->m_clientObject));
@@ -74,7 +75,9 @@ float aabbVolume(const btCollisionShape& shape) {
 
 // Bullet's damping takes away a fraction of the velocity per second; drag in the usual sense is
 // a rate, so the fraction is 1 - e^-drag.
-float dampingFor(float drag) { return std::clamp(1.0f - std::exp(-drag), 0.0f, 1.0f); }
+float dampingFor(float drag) {
+    return std::clamp(1.0f - std::exp(-drag), 0.0f, 1.0f);
+}
 
 void makeKinematic(btCollisionObject& object) {
     object.setCollisionFlags((object.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
@@ -111,7 +114,9 @@ PhysicsWorld& PhysicsWorld::of(Engine& engine) {
     return engine.addModule<PhysicsWorld>();
 }
 
-PhysicsWorld* PhysicsWorld::find(Engine& engine) { return engine.module<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::find(Engine& engine) {
+    return engine.module<PhysicsWorld>();
+}
 
 PhysicsWorld::PhysicsWorld() : m_bullet(std::make_unique<physics_detail::BulletParts>()) {
     m_bullet->world.setGravity(btVector3(0, kGravity, 0));
@@ -126,13 +131,19 @@ PhysicsWorld::~PhysicsWorld() {
         c->m_body = nullptr;
         c->m_isRegistered = false;
     }
-    while (!m_bodies.empty()) deleteBody(*m_bodies.back());
-    for (Collider* c : m_colliders) c->m_shape.reset();
+    while (!m_bodies.empty())
+        deleteBody(*m_bodies.back());
+    for (Collider* c : m_colliders)
+        c->m_shape.reset();
 }
 
-btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() { return m_bullet->world; }
+btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
+    return m_bullet->world;
+}
 
-glm::vec3 PhysicsWorld::gravity() const { return toGlm(m_bullet->world.getGravity()); }
+glm::vec3 PhysicsWorld::gravity() const {
+    return toGlm(m_bullet->world.getGravity());
+}
 
 void PhysicsWorld::setGravity(const glm::vec3& gravity) {
     m_bullet->world.setGravity(toBt(gravity));
@@ -141,7 +152,9 @@ void PhysicsWorld::setGravity(const glm::vec3& gravity) {
             static_cast<btRigidBody*>(b->object.get())->setGravity(toBt(gravity));
 }
 
-void PhysicsWorld::setSubSteps(int subSteps) { m_subSteps = std::clamp(subSteps, 1, 16); }
+void PhysicsWorld::setSubSteps(int subSteps) {
+    m_subSteps = std::clamp(subSteps, 1, 16);
+}
 
 std::size_t PhysicsWorld::bulletObjectCount() const {
     return static_cast<std::size_t>(m_bullet->world.getNumCollisionObjects());
@@ -219,7 +232,8 @@ void PhysicsWorld::rigidbodyChanged(Rigidbody& rb) {
     if (kind != b.kind) {
         // A moving body carries its meshes as hulls, a kinematic one as they are: re-make the shapes.
         b.kind = kind;
-        for (Collider* c : std::vector<Collider*>(b.parts)) colliderChanged(*c);
+        for (Collider* c : std::vector<Collider*>(b.parts))
+            colliderChanged(*c);
     }
     b.needsRebuild = true;
 }
@@ -237,7 +251,9 @@ void PhysicsWorld::removeJoint(Joint& joint) {
     std::erase(m_joints, &joint);
 }
 
-void PhysicsWorld::jointChanged(Joint& joint) { releaseJoint(joint); }
+void PhysicsWorld::jointChanged(Joint& joint) {
+    releaseJoint(joint);
+}
 
 void PhysicsWorld::addStepListener(PhysicsStepListener& listener) {
     if (std::find(m_listeners.begin(), m_listeners.end(), &listener) == m_listeners.end())
@@ -245,7 +261,8 @@ void PhysicsWorld::addStepListener(PhysicsStepListener& listener) {
 }
 
 void PhysicsWorld::removeStepListener(PhysicsStepListener& listener) {
-    std::replace(m_listeners.begin(), m_listeners.end(), &listener, static_cast<PhysicsStepListener*>(nullptr));
+    std::replace(m_listeners.begin(), m_listeners.end(), &listener,
+                 static_cast<PhysicsStepListener*>(nullptr));
 }
 
 Rigidbody* PhysicsWorld::bodyFor(const Collider& collider) const {
@@ -300,7 +317,7 @@ void PhysicsWorld::wakeBodiesTouching(const btCollisionObject& object) {
     std::vector<const btCollisionObject*> others;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        const btCollisionObject* other = m->getBody0() == &object ? m->getBody1()
+        const btCollisionObject* other = m->getBody0() == &object   ? m->getBody1()
                                          : m->getBody1() == &object ? m->getBody0()
                                                                     : nullptr;
         if (other) others.push_back(other);
@@ -399,7 +416,8 @@ void PhysicsWorld::addStandalone(Collider& c, Rigidbody* owner) {
     if (isTriggerKind(b.kind)) {
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(c.m_shape.get());
-        object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT);
+        object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                  btCollisionObject::CF_STATIC_OBJECT);
         if (b.kind == BodyKind::MovingTrigger) {
             makeKinematic(*object);
         } else {
@@ -470,7 +488,8 @@ void PhysicsWorld::rebuildRigidbody(Body& b) {
     std::unique_ptr<btCompoundShape> compound;
     b.sweepRadius = 0.0f;
     const btVector3 com = toBt(b.centerOfMass);
-    for (auto& pose : partPoses) pose.setOrigin(pose.getOrigin() - com);
+    for (auto& pose : partPoses)
+        pose.setOrigin(pose.getOrigin() - com);
     if (b.parts.size() == 1 && partPoses[0].getOrigin().length2() < 1e-12f &&
         partPoses[0].getRotation().angleShortestPath(btQuaternion::getIdentity()) < 1e-5f) {
         // One shape centred on the centre of mass: Bullet takes it as it is, which is cheaper
@@ -492,8 +511,9 @@ void PhysicsWorld::rebuildRigidbody(Body& b) {
             btMatrix3x3 rotated = r.scaled(own) * r.transpose();
             const btVector3 d = child.getOrigin();
             const btScalar dd = d.dot(d);
-            btMatrix3x3 shift(dd - d.x() * d.x(), -d.x() * d.y(), -d.x() * d.z(), -d.y() * d.x(), dd - d.y() * d.y(),
-                              -d.y() * d.z(), -d.z() * d.x(), -d.z() * d.y(), dd - d.z() * d.z());
+            btMatrix3x3 shift(dd - d.x() * d.x(), -d.x() * d.y(), -d.x() * d.z(), -d.y() * d.x(),
+                              dd - d.y() * d.y(), -d.y() * d.z(), -d.z() * d.x(), -d.z() * d.y(),
+                              dd - d.z() * d.z());
             for (int row = 0; row < 3; ++row)
                 sum[row] += rotated[row] + shift[row] * partMass;
             if (volumes[i] > largest) {
@@ -522,7 +542,8 @@ void PhysicsWorld::rebuildRigidbody(Body& b) {
     }
     b.compound = std::move(compound);
 
-    int flags = body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags = body->getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     body->setCollisionFlags(flags);
     if (rb.isKinematic()) {
         makeKinematic(*body);
@@ -644,7 +665,8 @@ void PhysicsWorld::checkJoints() {
         const float force = fb.m_appliedForceBodyA.length();
         const float torque = (fb.m_appliedTorqueBodyA - arm.cross(fb.m_appliedForceBodyA)).length();
         if (force <= j->breakForce() && torque <= j->breakTorque() && j->m_constraint->isEnabled()) continue;
-        Debug::log(j->classInfo().name, " on '", j->gameObject().name(), "' broke (", force, " N, ", torque, " N m)");
+        Debug::log(j->classInfo().name, " on '", j->gameObject().name(), "' broke (", force, " N, ", torque,
+                   " N m)");
         releaseJoint(*j);
         j->m_isBroken = true;
         Engine::current().destroy(*j);
@@ -681,18 +703,20 @@ void PhysicsWorld::prepareBodies() {
             continue;
         }
         const Transform& t = b.collider->transform();
-        const Pose pose = physics_detail::worldPose(t);
-        if (pose == b.seenWorld) continue;
         if (physics_detail::shapeScale(t) != b.seenScale) {
+            // Resized by game code (a pulsing prop): the shape is made again at the new size.
             rescaled.push_back(b.collider);
             continue;
         }
+        const Pose pose = physics_detail::worldPose(t);
+        if (pose == b.seenWorld) continue;
         b.object->setWorldTransform(colliderTransform(*b.collider, pose));
         m_bullet->world.updateSingleAabb(b.object.get());
         if (b.kind == BodyKind::Static) wakeBodiesTouching(*b.object);
         b.seenWorld = pose;
     }
-    for (Collider* c : rescaled) placeCollider(*c);
+    for (Collider* c : rescaled)
+        placeCollider(*c);
 }
 
 void PhysicsWorld::stopFastCompounds() {
@@ -774,8 +798,8 @@ struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
 
 } // namespace
 
-bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
-                           bool hitTriggers) {
+bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           RaycastHit& hit, bool hitTriggers) {
     if (!(maxDistance > 0.0f) || !(glm::dot(direction, direction) > 1e-12f)) return false;
     syncPending();
     const glm::vec3 dir = glm::normalize(direction);

@@ -16,11 +16,11 @@
 // Nothing runs inside Bullet's step but Bullet and the vehicles' suspension.
 
 #include "ContactTracker.h"
-
 #include "engine/core/Engine.h"
 
-#include <cstdint>
 #include <glm/glm.hpp>
+
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -147,7 +147,6 @@ private:
     std::vector<PhysicsStepListener*> m_listeners;
     ContactTracker m_contacts;
     bool m_isAttachmentDirty = false;
-    bool m_isStepping = false;
     int m_subSteps = 1;
     std::uint64_t m_stepCount = 0;
 };

@@ -2,11 +2,11 @@
 
 #include "PhysicsBody.h"
 #include "PhysicsWorld.h"
-
 #include "engine/core/Engine.h"
 
-#include <algorithm>
 #include <bullet/BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -19,7 +19,9 @@ btRigidBody* Rigidbody::bulletBody() const {
     return (m_body && m_body->object) ? static_cast<btRigidBody*>(m_body->object.get()) : nullptr;
 }
 
-std::uint32_t Rigidbody::bodyGeneration() const { return m_body ? m_body->generation : 0; }
+std::uint32_t Rigidbody::bodyGeneration() const {
+    return m_body ? m_body->generation : 0;
+}
 
 void Rigidbody::changed() {
     if (!m_isRegistered) return;
@@ -108,7 +110,8 @@ void Rigidbody::setAngularVelocity(const glm::vec3& angularVelocity) {
 }
 
 glm::vec3 Rigidbody::pointVelocity(const glm::vec3& worldPoint) const {
-    if (auto* b = bulletBody()) return toGlm(b->getVelocityInLocalPoint(toBt(worldPoint) - b->getCenterOfMassPosition()));
+    if (auto* b = bulletBody())
+        return toGlm(b->getVelocityInLocalPoint(toBt(worldPoint) - b->getCenterOfMassPosition()));
     return m_velocity;
 }
 
@@ -160,12 +163,15 @@ void Rigidbody::addTorque(const glm::vec3& torque, ForceMode mode) {
             const btMatrix3x3& basis = b->getWorldTransform().getBasis();
             btVector3 inv = b->getInvInertiaDiagLocal();
             btVector3 local = toBt(torque) * basis;
-            btVector3 inertia(inv.x() > 0 ? 1 / inv.x() : 0, inv.y() > 0 ? 1 / inv.y() : 0, inv.z() > 0 ? 1 / inv.z() : 0);
+            btVector3 inertia(inv.x() > 0 ? 1 / inv.x() : 0, inv.y() > 0 ? 1 / inv.y() : 0,
+                              inv.z() > 0 ? 1 / inv.z() : 0);
             b->applyTorque(basis * (local * inertia));
             b->activate(true);
         }
         break;
-    case ForceMode::VelocityChange: setAngularVelocity(angularVelocity() + torque); break;
+    case ForceMode::VelocityChange:
+        setAngularVelocity(angularVelocity() + torque);
+        break;
     }
 }
 
@@ -178,10 +184,18 @@ void Rigidbody::addForceAtPosition(const glm::vec3& force, const glm::vec3& worl
     }
     btVector3 rel = toBt(worldPoint) - b->getCenterOfMassPosition();
     switch (mode) {
-    case ForceMode::Force: b->applyForce(toBt(force), rel); break;
-    case ForceMode::Acceleration: b->applyForce(toBt(force * m_mass), rel); break;
-    case ForceMode::Impulse: b->applyImpulse(toBt(force), rel); break;
-    case ForceMode::VelocityChange: b->applyImpulse(toBt(force * m_mass), rel); break;
+    case ForceMode::Force:
+        b->applyForce(toBt(force), rel);
+        break;
+    case ForceMode::Acceleration:
+        b->applyForce(toBt(force * m_mass), rel);
+        break;
+    case ForceMode::Impulse:
+        b->applyImpulse(toBt(force), rel);
+        break;
+    case ForceMode::VelocityChange:
+        b->applyImpulse(toBt(force * m_mass), rel);
+        break;
     }
     b->activate(true);
 }
@@ -203,7 +217,9 @@ void Rigidbody::sleep() {
     }
 }
 
-void Rigidbody::onEnable() { PhysicsWorld::of(gameObject().engine()).addRigidbody(*this); }
+void Rigidbody::onEnable() {
+    PhysicsWorld::of(gameObject().engine()).addRigidbody(*this);
+}
 
 void Rigidbody::onDisable() {
     if (auto* world = PhysicsWorld::find(gameObject().engine())) world->removeRigidbody(*this);

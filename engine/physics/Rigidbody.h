@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 
 #include <glm/glm.hpp>
+
 #include <optional>
 
 class btRigidBody;
@@ -70,7 +71,8 @@ public:
 
     void addForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void addTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
-    void addForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint, ForceMode mode = ForceMode::Force);
+    void addForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint,
+                            ForceMode mode = ForceMode::Force);
 
     bool isSleeping() const;
     void wakeUp();

@@ -1,7 +1,8 @@
 #include "SphereCollider.h"
 
-#include <algorithm>
 #include <bullet/BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace engine {

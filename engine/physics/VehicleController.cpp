@@ -4,12 +4,13 @@
 #include "Collision.h"
 #include "PhysicsBody.h"
 #include "Rigidbody.h"
-
+#include "SolidSweep.h"
 #include "engine/core/Engine.h"
 
-#include <algorithm>
 #include <bullet/BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <bullet/btBulletDynamicsCommon.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -26,23 +27,13 @@ constexpr float kCrashReportDivisor = 600000.0f;
 // Suspension rays see solid things only: not the car itself, and not trigger volumes.
 class WheelRaycaster : public btVehicleRaycaster {
 public:
-    WheelRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis) : m_world(world), m_chassis(chassis) {}
+    WheelRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis)
+        : m_world(world), m_chassis(chassis) {}
 
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
-        struct Callback : btCollisionWorld::ClosestRayResultCallback {
-            Callback(const btVector3& a, const btVector3& b, const btCollisionObject& chassis)
-                : ClosestRayResultCallback(a, b), m_chassis(chassis) {
-                m_collisionFilterGroup = physics_detail::kGroupDynamic;
-                m_collisionFilterMask =
-                    physics_detail::kGroupStatic | physics_detail::kGroupDynamic | physics_detail::kGroupKinematic;
-            }
-            bool needsCollision(btBroadphaseProxy* proxy) const override {
-                auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-                if (object == &m_chassis || !object->hasContactResponse()) return false;
-                return ClosestRayResultCallback::needsCollision(proxy);
-            }
-            const btCollisionObject& m_chassis;
-        } callback(from, to, m_chassis);
+        physics_detail::SolidRay callback(&m_chassis, from, to,
+                                          physics_detail::kGroupStatic | physics_detail::kGroupDynamic |
+                                              physics_detail::kGroupKinematic);
         m_world.rayTest(from, to, callback);
         if (!callback.hasHit()) return nullptr;
         result.m_hitPointInWorld = callback.m_hitPointWorld;
@@ -62,7 +53,9 @@ float moveTowards(float current, float target, float maxStep) {
 }
 
 // The stronger of two inputs for one control.
-float stronger(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
+float stronger(float a, float b) {
+    return std::fabs(a) >= std::fabs(b) ? a : b;
+}
 
 // Share of the engine's force left at `speed`: all of it up to 95% of the top speed, none at it.
 float engineShare(float speed, float top) {
@@ -74,12 +67,16 @@ float engineShare(float speed, float top) {
 
 VehicleController::VehicleController() = default;
 
-VehicleController::~VehicleController() { dropVehicle(); }
+VehicleController::~VehicleController() {
+    dropVehicle();
+}
 
 float VehicleController::currentSpeed() const {
     const Rigidbody* rb = m_rigidbody.get();
     if (!rb) return 0.0f;
-    return glm::dot(rb->velocity(), transform().forward()) * kMsToKmh;
+    const glm::vec3 v = rb->velocity();
+    if (v == m_writtenVelocity) return m_writtenSpeed;
+    return glm::dot(v, transform().forward()) * kMsToKmh;
 }
 
 void VehicleController::setCurrentSpeed(float kmh) {
@@ -89,6 +86,8 @@ void VehicleController::setCurrentSpeed(float kmh) {
     glm::vec3 v = rb->velocity();
     v += forward * (kmh / kMsToKmh - glm::dot(v, forward));
     rb->setVelocity(v);
+    m_writtenSpeed = kmh;
+    m_writtenVelocity = rb->velocity();
 }
 
 void VehicleController::setTopSpeed(float kmh) {
@@ -100,11 +99,21 @@ bool VehicleController::isWheelGrounded(int wheel) const {
     return wheel >= 0 && wheel < 4 && m_isWheelGrounded[static_cast<std::size_t>(wheel)];
 }
 
-void VehicleController::setThrottle(float value) { m_codeInput.throttle = std::clamp(value, -1.0f, 1.0f); }
-void VehicleController::setSteer(float value) { m_codeInput.steer = std::clamp(value, -1.0f, 1.0f); }
-void VehicleController::setBrake(float value) { m_codeInput.brake = std::clamp(value, 0.0f, 1.0f); }
-void VehicleController::setAirPitch(float value) { m_codeInput.airPitch = std::clamp(value, -1.0f, 1.0f); }
-void VehicleController::setAirRoll(float value) { m_codeInput.airRoll = std::clamp(value, -1.0f, 1.0f); }
+void VehicleController::setThrottle(float value) {
+    m_codeInput.throttle = std::clamp(value, -1.0f, 1.0f);
+}
+void VehicleController::setSteer(float value) {
+    m_codeInput.steer = std::clamp(value, -1.0f, 1.0f);
+}
+void VehicleController::setBrake(float value) {
+    m_codeInput.brake = std::clamp(value, 0.0f, 1.0f);
+}
+void VehicleController::setAirPitch(float value) {
+    m_codeInput.airPitch = std::clamp(value, -1.0f, 1.0f);
+}
+void VehicleController::setAirRoll(float value) {
+    m_codeInput.airRoll = std::clamp(value, -1.0f, 1.0f);
+}
 
 void VehicleController::setDriverInput(const DriverInput& input) {
     setThrottle(input.throttle);
@@ -114,9 +123,13 @@ void VehicleController::setDriverInput(const DriverInput& input) {
     setAirRoll(input.airRoll);
 }
 
-void VehicleController::tuningChanged() { dropVehicle(); }
+void VehicleController::tuningChanged() {
+    dropVehicle();
+}
 
-void VehicleController::repairBody() { m_deformer.repair(bodyMesh); }
+void VehicleController::repairBody() {
+    m_deformer.repair(bodyMesh);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Lifecycle
@@ -132,9 +145,13 @@ void VehicleController::awake() {
     rb->setDrag(0.0f);
 }
 
-void VehicleController::start() { buildBodyMesh(); }
+void VehicleController::start() {
+    buildBodyMesh();
+}
 
-void VehicleController::onEnable() { PhysicsWorld::of(gameObject().engine()).addStepListener(*this); }
+void VehicleController::onEnable() {
+    PhysicsWorld::of(gameObject().engine()).addStepListener(*this);
+}
 
 void VehicleController::onDisable() {
     if (auto* world = PhysicsWorld::find(gameObject().engine())) world->removeStepListener(*this);
@@ -143,7 +160,9 @@ void VehicleController::onDisable() {
     m_isWheelGrounded.fill(false);
 }
 
-void VehicleController::onDestroy() { dropVehicle(); }
+void VehicleController::onDestroy() {
+    dropVehicle();
+}
 
 void VehicleController::buildBodyMesh() {
     if (!bodyMesh.empty()) {
@@ -159,7 +178,8 @@ void VehicleController::buildBodyMesh() {
         glm::vec3 min, max;
         c->localBounds(min, max);
         for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 local((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y, (corner & 4) ? max.z : min.z);
+            const glm::vec3 local((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y,
+                                  (corner & 4) ? max.z : min.z);
             const glm::vec3 p = car.inverseTransformPoint(c->transform().transformPoint(local));
             lo = found ? glm::min(lo, p) : p;
             hi = found ? glm::max(hi, p) : p;
@@ -238,7 +258,8 @@ void VehicleController::beforePhysicsStep(float dt) {
         dropVehicle();
         return;
     }
-    if (m_vehicle && (m_vehicleChassis != chassis || m_vehicleGeneration != rb->bodyGeneration())) dropVehicle();
+    if (m_vehicle && (m_vehicleChassis != chassis || m_vehicleGeneration != rb->bodyGeneration()))
+        dropVehicle();
     if (!m_vehicle) makeVehicle(*chassis);
 
     m_applied = gatherInput();
@@ -266,12 +287,19 @@ void VehicleController::applyDriving(btRigidBody& chassis, const DriverInput& in
         brakeForce = std::max(brakeForce, in.brake * tuning.maxBrakeForce);
         engineForce = 0.0f;
     }
-    if (in.throttle == 0.0f && brakeForce == 0.0f) brakeForce = tuning.rollingResistance;
+    // Rolling resistance and engine braking slow a car that nothing drives.
+    if (engineForce == 0.0f && brakeForce == 0.0f) brakeForce = tuning.rollingResistance;
 
-    // Less lock at speed keeps a fast car from spinning out.
+    // At speed the lock is kept to what the tyres can hold, so that a full turn of the wheel
+    // corners hard instead of spinning the car: a turn of radius wheelbase / tan(angle) at v
+    // needs v² tan(angle) / wheelbase of sideways grip.
     m_steer = moveTowards(m_steer, in.steer, tuning.steerRate * dt);
-    const float lock = std::clamp(std::fabs(speed) / std::max(1.0f, tuning.highSpeedSteerAt), 0.0f, 1.0f);
-    const float steerAngle = glm::radians(tuning.maxSteerAngle + (tuning.highSpeedSteerAngle - tuning.maxSteerAngle) * lock);
+    const float wheelbase =
+        std::max(0.5f, std::fabs(tuning.wheelPositions[0].z - tuning.wheelPositions[2].z));
+    const float forwardSpeed = speed / kMsToKmh;
+    const float holdable =
+        std::atan(tuning.steerGrip * 9.81f * wheelbase / std::max(forwardSpeed * forwardSpeed, 1e-3f));
+    const float steerAngle = std::min(glm::radians(tuning.maxSteerAngle), holdable);
 
     for (int i = 0; i < 4; ++i) {
         m_vehicle->applyEngineForce(engineForce / 4.0f, i);
@@ -285,7 +313,6 @@ void VehicleController::applyDriving(btRigidBody& chassis, const DriverInput& in
     btVector3 force = -v * (tuning.airDrag * vLength);
     if (m_groundedWheels > 0) {
         const btVector3 up = chassis.getWorldTransform().getBasis().getColumn(1);
-        const float forwardSpeed = speed / kMsToKmh;
         force -= up * (tuning.downforce * forwardSpeed * forwardSpeed);
     }
     chassis.applyCentralForce(force);
@@ -353,12 +380,13 @@ void VehicleController::onCollisionEnter(const Collision& collision) {
     int displaced = 0;
     for (const auto& c : collision.contacts) {
         // The normal points from what was hit towards the car: the body is pushed in along it.
-        displaced += m_deformer.dent(bodyMesh, car.inverseTransformPoint(c.point), toCar * c.normal, impactSpeed,
-                                     tuning.deformation);
+        displaced += m_deformer.dent(bodyMesh, car.inverseTransformPoint(c.point), toCar * c.normal,
+                                     impactSpeed, tuning.deformation);
     }
     if (displaced == 0) return;
     m_deformer.finish(bodyMesh);
-    const float report = static_cast<float>(displaced) * glm::length(collision.relativeVelocity) / kCrashReportDivisor;
+    const float report =
+        static_cast<float>(displaced) * glm::length(collision.relativeVelocity) / kCrashReportDivisor;
     if (crashReport) crashReport(report);
 }
 

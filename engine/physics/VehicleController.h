@@ -18,13 +18,14 @@
 #include "BodyDeformer.h"
 #include "DeformableMesh.h"
 #include "PhysicsWorld.h"
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
-#include <array>
-#include <functional>
 #include <glm/glm.hpp>
+
+#include <array>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 class btRaycastVehicle;
@@ -45,18 +46,18 @@ struct DriverInput {
 };
 
 struct VehicleTuning {
-    float mass = 1200.0f;             ///< kg, for the Rigidbody the controller adds when there is none
-    float maxEngineForce = 7500.0f;   ///< N, shared by the four wheels
-    float maxReverseForce = 3500.0f;  ///< N
-    float reverseTopSpeed = 40.0f;    ///< km/h
-    float maxBrakeForce = 12000.0f;   ///< N
-    float rollingResistance = 1200.0f; ///< N, while coasting
-    float airDrag = 0.45f;            ///< N per (m/s)²
-    float downforce = 0.6f;           ///< N per (m/s)², while a wheel touches the ground
-    float maxSteerAngle = 32.0f;      ///< degrees, at low speed
-    float highSpeedSteerAngle = 8.0f; ///< degrees, from highSpeedSteerAt on
-    float highSpeedSteerAt = 160.0f;  ///< km/h
-    float steerRate = 4.0f;           ///< how fast the wheel turns, in full locks per second
+    float mass = 1200.0f;              ///< kg, for the Rigidbody the controller adds when there is none
+    float maxEngineForce = 7500.0f;    ///< N, shared by the four wheels
+    float maxReverseForce = 3500.0f;   ///< N
+    float reverseTopSpeed = 40.0f;     ///< km/h
+    float maxBrakeForce = 12000.0f;    ///< N
+    float rollingResistance = 1200.0f; ///< N, while the engine does not drive
+    float airDrag = 0.45f;             ///< N per (m/s)²
+    float downforce = 0.6f;            ///< N per (m/s)², while a wheel touches the ground
+    float maxSteerAngle = 32.0f;       ///< degrees, at low speed
+    /// At speed the lock shrinks to what the tyres can hold: a turn of about this many g.
+    float steerGrip = 1.3f;
+    float steerRate = 4.0f; ///< how fast the wheel turns, in full locks per second
 
     float wheelRadius = 0.36f;
     float suspensionRestLength = 0.30f;
@@ -66,12 +67,10 @@ struct VehicleTuning {
     float dampingRelaxation = 4.0f;
     float maxSuspensionForce = 60000.0f; ///< N per wheel
     float frictionSlip = 2.2f;
-    float rollInfluence = 0.1f;        ///< 1 = real roll from cornering, 0 = none
+    float rollInfluence = 0.1f; ///< 1 = real roll from cornering, 0 = none
     /// Suspension mounts in the car's local space: front left, front right, rear left, rear right.
-    std::array<glm::vec3, 4> wheelPositions{{{-0.8f, 0.58f, 1.35f},
-                                             {0.8f, 0.58f, 1.35f},
-                                             {-0.8f, 0.58f, -1.35f},
-                                             {0.8f, 0.58f, -1.35f}}};
+    std::array<glm::vec3, 4> wheelPositions{
+        {{-0.8f, 0.58f, 1.35f}, {0.8f, 0.58f, 1.35f}, {-0.8f, 0.58f, -1.35f}, {0.8f, 0.58f, -1.35f}}};
     /// Low, between the axles: the car lands on its wheels rather than its nose.
     glm::vec3 centerOfMass{0.0f, 0.45f, 0.05f};
 
@@ -82,7 +81,7 @@ struct VehicleTuning {
 
     DeformationSettings deformation;
     /// Cell size (m) of the box mesh made for a body without a mesh of its own.
-    float bodyMeshCellSize = 0.1f;
+    float bodyMeshCellSize = 0.05f;
 };
 
 class VehicleController : public Behaviour, public PhysicsStepListener {
@@ -155,6 +154,9 @@ private:
 
     Ref<Rigidbody> m_rigidbody;
     float m_topSpeed = 200.0f;
+    // The last speed written and the velocity it gave: read back as written until the body moves.
+    float m_writtenSpeed = 0.0f;
+    glm::vec3 m_writtenVelocity{NAN};
     DriverInput m_codeInput;
     DriverInput m_applied;
     float m_steer = 0.0f;

@@ -1,9 +1,10 @@
 #include "Ease.h"
 
+#include <glm/gtc/constants.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <glm/gtc/constants.hpp>
 #include <string>
 
 namespace engine::tween {
@@ -13,14 +14,22 @@ namespace {
 // The "in" form of each family; "out" and "in-out" are built from it.
 float easeIn(int family, float t) {
     switch (family) {
-    case 0: return t * t;
-    case 1: return t * t * t;
-    case 2: return t * t * t * t;
-    case 3: return t * t * t * t * t;
-    case 4: return 1.0f - std::cos(t * glm::half_pi<float>());
-    case 5: return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
-    case 6: return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
-    default: return t;
+    case 0:
+        return t * t;
+    case 1:
+        return t * t * t;
+    case 2:
+        return t * t * t * t;
+    case 3:
+        return t * t * t * t * t;
+    case 4:
+        return 1.0f - std::cos(t * glm::half_pi<float>());
+    case 5:
+        return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
+    case 6:
+        return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
+    default:
+        return t;
     }
 }
 
@@ -35,9 +44,12 @@ float ease(EaseType type, float t) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
     switch (form) {
-    case 0: return easeIn(family, t);
-    case 1: return 1.0f - easeIn(family, 1.0f - t);
-    default: return t < 0.5f ? 0.5f * easeIn(family, 2.0f * t) : 1.0f - 0.5f * easeIn(family, 2.0f - 2.0f * t);
+    case 0:
+        return easeIn(family, t);
+    case 1:
+        return 1.0f - easeIn(family, 1.0f - t);
+    default:
+        return t < 0.5f ? 0.5f * easeIn(family, 2.0f * t) : 1.0f - 0.5f * easeIn(family, 2.0f - 2.0f * t);
     }
 }
 
@@ -48,7 +60,8 @@ std::optional<EaseType> easeTypeFromName(std::string_view name) {
         "easeinsine",  "easeoutsine",  "easeinoutsine",  "easeinexpo",  "easeoutexpo",  "easeinoutexpo",
         "easeincirc",  "easeoutcirc",  "easeinoutcirc",  "linear"};
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     for (int i = 0; i < kEaseTypeCount; ++i)
         if (lower == names[i]) return static_cast<EaseType>(i);
     return std::nullopt;

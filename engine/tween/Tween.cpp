@@ -1,7 +1,6 @@
 #include "Tween.h"
 
 #include "TweenRunner.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -14,7 +13,8 @@ namespace engine::tween {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kRotateToNames = {"rotation", "time", "delay", "islocal", "easetype", "looptype"};
+constexpr std::array<std::string_view, 6> kRotateToNames = {"rotation", "time",     "delay",
+                                                            "islocal",  "easetype", "looptype"};
 
 std::optional<EaseType> easeArgument(const TweenArgs& args, const std::string& who) {
     if (!args.has("easeType")) return std::nullopt;
@@ -34,7 +34,8 @@ std::optional<LoopType> loopArgument(const TweenArgs& args, const std::string& w
         if (*n == 0 || *n == 1 || *n == 2) return static_cast<LoopType>(static_cast<int>(*n));
     } else if (auto name = args.text("looptype")) {
         std::string lower;
-        for (char c : *name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char c : *name)
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (lower == "none") return LoopType::None;
         if (lower == "loop") return LoopType::Loop;
         if (lower == "pingpong") return LoopType::PingPong;
@@ -74,7 +75,8 @@ void rotateTo(GameObject& target, const TweenArgs& args) {
     tween.loop = loopArgument(args, who).value_or(LoopType::None);
     if (tween.duration <= 0.0f) {
         // No time to turn in: arrive at once, and there is nothing to repeat.
-        if (tween.loop != LoopType::None) Debug::logWarning(who, ": a looping tween needs a time above 0; turning once");
+        if (tween.loop != LoopType::None)
+            Debug::logWarning(who, ": a looping tween needs a time above 0; turning once");
         tween.loop = LoopType::None;
         tween.duration = 1e-6f;
     }

@@ -13,7 +13,6 @@
 // Bad or unknown arguments are logged and left out; a tween without a target rotation does nothing.
 
 #include "TweenArgs.h"
-
 #include "engine/core/GameObject.h"
 
 namespace engine::tween {

@@ -27,7 +27,8 @@ const TweenValue* TweenArgs::find(std::string_view name) const {
 
 std::vector<std::string> TweenArgs::names() const {
     std::vector<std::string> out;
-    for (const auto& [name, value] : m_values) out.push_back(name);
+    for (const auto& [name, value] : m_values)
+        out.push_back(name);
     return out;
 }
 

@@ -5,6 +5,7 @@
 //     tween::rotateTo(door, tween::args("rotation", glm::vec3(0, 90, 0), "time", 2.0f, "looptype", 2));
 
 #include <glm/glm.hpp>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -48,8 +49,7 @@ void addPairs(TweenArgs& args, std::string_view name, V&& value, Rest&&... rest)
 } // namespace detail
 
 /// Builds an argument table from name, value pairs.
-template <class... Pairs>
-TweenArgs args(Pairs&&... pairs) {
+template <class... Pairs> TweenArgs args(Pairs&&... pairs) {
     static_assert(sizeof...(Pairs) % 2 == 0, "tween arguments come in name, value pairs");
     TweenArgs table;
     detail::addPairs(table, std::forward<Pairs>(pairs)...);

@@ -17,7 +17,9 @@ void TweenRunner::playRotation(const RotationTween& tween) {
     }
 }
 
-void TweenRunner::stopAll() { m_rotation.reset(); }
+void TweenRunner::stopAll() {
+    m_rotation.reset();
+}
 
 void TweenRunner::apply(const PlayingRotation& r, float fraction) {
     const float eased = ease(r.settings.ease, fraction);

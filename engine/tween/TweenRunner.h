@@ -4,11 +4,11 @@
 // with its object, and pauses while the object is inactive.
 
 #include "Ease.h"
-
 #include "engine/core/Component.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
 #include <optional>
 
 namespace engine::tween {

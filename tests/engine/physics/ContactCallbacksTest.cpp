@@ -1,7 +1,6 @@
 #include "PhysicsFixtures.h"
-#include "tests/support/TestEngine.h"
-
 #include "engine/physics/PhysicsWorld.h"
+#include "tests/support/TestEngine.h"
 
 #include <functional>
 
@@ -53,7 +52,9 @@ struct CrossingCase {
     std::function<void(GameObject&, float direction)> move;
 };
 
-void setVelocityX(GameObject& o, float dir) { o.getComponent<Rigidbody>()->setVelocity({5.0f * dir, 0.0f, 0.0f}); }
+void setVelocityX(GameObject& o, float dir) {
+    o.getComponent<Rigidbody>()->setVelocity({5.0f * dir, 0.0f, 0.0f});
+}
 
 TEST_F(ContactCallbacksTest, TriggersReportOneEnterAndOneExitPerCrossingWithTags) {
     const CrossingCase cases[] = {
@@ -72,7 +73,9 @@ TEST_F(ContactCallbacksTest, TriggersReportOneEnterAndOneExitPerCrossingWithTags
              block.addComponent<BoxCollider>(glm::vec3(0.5f));
              return block;
          },
-         [](GameObject& o, float dir) { o.transform().translate({0.1f * dir, 0.0f, 0.0f}); }},
+         [](GameObject& o, float dir) {
+             o.transform().translate({0.1f * dir, 0.0f, 0.0f});
+         }},
         {"trigger on a moving body past a post", false,
          [](Scene& s) -> GameObject& {
              // The body's solid part passes beside the post; only its trigger child meets it.
@@ -114,10 +117,13 @@ TEST_F(ContactCallbacksTest, TriggersReportOneEnterAndOneExitPerCrossingWithTags
             EXPECT_EQ(log->count("exit"), 2) << log->gameObject().name();
             EXPECT_EQ(log->count("collision"), 0) << log->gameObject().name();
             ASSERT_EQ(log->entries.size(), 4u);
-            for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(log->entries[i].what, i % 2 == 0 ? "enter" : "exit");
+            for (std::size_t i = 0; i < 4; ++i)
+                EXPECT_EQ(log->entries[i].what, i % 2 == 0 ? "enter" : "exit");
         }
-        for (const auto& e : zoneLog->entries) EXPECT_EQ(e.otherTag, "PlayerCar");
-        for (const auto& e : moverLog->entries) EXPECT_EQ(e.otherTag, "Zone");
+        for (const auto& e : zoneLog->entries)
+            EXPECT_EQ(e.otherTag, "PlayerCar");
+        for (const auto& e : moverLog->entries)
+            EXPECT_EQ(e.otherTag, "Zone");
     }
 }
 
@@ -166,7 +172,8 @@ TEST_F(ContactCallbacksTest, CollisionEnterCarriesTheImpactVelocityTheBodyObject
         EXPECT_EQ(seen.gameObject, floor);
         EXPECT_EQ(seen.rigidbody, nullptr);
         EXPECT_NEAR(seen.relativeVelocity.y, impact, 0.4f);
-        for (const auto& p : seen.contacts) EXPECT_NEAR(p.normal.y, 1.0f, 0.01f);
+        for (const auto& p : seen.contacts)
+            EXPECT_NEAR(p.normal.y, 1.0f, 0.01f);
     }
 }
 

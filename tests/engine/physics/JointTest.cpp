@@ -1,9 +1,8 @@
 #include "PhysicsFixtures.h"
-#include "tests/support/TestEngine.h"
-
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "tests/support/TestEngine.h"
 
 using namespace engine;
 using namespace physics_fixtures;
@@ -32,7 +31,8 @@ TEST_F(JointTest, HingeSwingsUnderAGentleHitAndBreaksUnderAStrongOne) {
         float ballMass, ballSpeed;
         bool breaks;
     };
-    for (const Case& c : {Case{"a football", 2.0f, 5.0f, false}, Case{"a cannon ball", 200.0f, 40.0f, true}}) {
+    for (const Case& c :
+         {Case{"a football", 2.0f, 5.0f, false}, Case{"a cannon ball", 200.0f, 40.0f, true}}) {
         SCOPED_TRACE(c.name);
         HingeJoint* hinge = nullptr;
         Rigidbody* ball = nullptr;

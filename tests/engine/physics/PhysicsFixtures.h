@@ -46,7 +46,8 @@ public:
 
     int count(const std::string& what) const {
         int n = 0;
-        for (const auto& e : entries) n += e.what == what ? 1 : 0;
+        for (const auto& e : entries)
+            n += e.what == what ? 1 : 0;
         return n;
     }
     void onTriggerEnter(engine::Collider& other) override {
@@ -56,7 +57,8 @@ public:
         entries.push_back({"exit", other.gameObject().name(), other.tag(), {}});
     }
     void onCollisionEnter(const engine::Collision& collision) override {
-        entries.push_back({"collision", collision.collider->gameObject().name(), collision.gameObject->tag(), collision});
+        entries.push_back(
+            {"collision", collision.collider->gameObject().name(), collision.gameObject->tag(), collision});
     }
 };
 

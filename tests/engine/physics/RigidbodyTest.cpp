@@ -1,7 +1,6 @@
 #include "PhysicsFixtures.h"
-#include "tests/support/TestEngine.h"
-
 #include "engine/physics/PhysicsWorld.h"
+#include "tests/support/TestEngine.h"
 
 using namespace engine;
 using namespace physics_fixtures;
@@ -110,6 +109,30 @@ TEST_F(RigidbodyTest, GameCodeThatMovesAnObjectTeleportsItsBody) {
     EXPECT_NEAR(box->transform().position().y, 0.5f, 0.02f);
 }
 
+TEST_F(RigidbodyTest, StaticCollidersFollowGameCodeThatMovesOrResizesThem) {
+    GameObject* tile = nullptr;
+    GameObject* box = nullptr;
+    loadFixture([&](Scene& s) {
+        tile = &s.createObject("Tile");
+        tile->transform().setLocalPosition({0.0f, -0.5f, 0.0f});
+        tile->addComponent<BoxCollider>(glm::vec3(2.0f, 1.0f, 2.0f));
+        box = &makeBox(s, "Box", {0.0f, 0.5f, 0.0f});
+    });
+    frames(150, 0.02);
+    ASSERT_TRUE(box->getComponent<Rigidbody>()->isSleeping());
+
+    // Twice as tall (a pulsing prop): its top rises to 0.5 and lifts the box.
+    tile->transform().setLocalScale({1.0f, 2.0f, 1.0f});
+    frames(30, 0.02);
+    EXPECT_NEAR(box->transform().position().y, 1.0f, 0.05f);
+
+    // Slid away (a moving platform): the box, asleep on it again, wakes and falls.
+    frames(150, 0.02);
+    tile->transform().setLocalPosition({10.0f, -0.5f, 0.0f});
+    frames(40, 0.02);
+    EXPECT_LT(box->transform().position().y, -1.0f);
+}
+
 TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicBodies) {
     GameObject* pusher = nullptr;
     GameObject* box = nullptr;
@@ -158,7 +181,8 @@ TEST_F(RigidbodyTest, FastBodiesDoNotTunnelThroughAThinWall) {
         child.transform().setLocalPosition({0.0f, 0.3f, 0.0f});
         child.addComponent<SphereCollider>(0.2f);
         compound->getComponent<Rigidbody>()->setCenterOfMass({0.0f, 0.1f, 0.0f});
-        for (GameObject* o : {plain, compound}) o->getComponent<Rigidbody>()->setVelocity({150.0f, 0.0f, 0.0f});
+        for (GameObject* o : {plain, compound})
+            o->getComponent<Rigidbody>()->setVelocity({150.0f, 0.0f, 0.0f});
     });
     frames(20, 0.02);
     EXPECT_LT(plain->transform().position().x, 10.0f);
@@ -183,6 +207,41 @@ TEST_F(RigidbodyTest, ForcesAndImpulsesChangeVelocityByMass) {
     pusher.force = {40.0f, 0.0f, 0.0f};
     frame(0.02);
     EXPECT_NEAR(body->velocity().x, 0.2f, 1e-3f);
+}
+
+} // namespace
+
+namespace {
+
+class PhysicsLifecycleTest : public testing_support::EngineTest {};
+
+TEST_F(PhysicsLifecycleTest, SceneLoadsAndDestructionLeaveNothingBehind) {
+    GameObject* keeper = nullptr;
+    loadFixture([&](Scene& s) {
+        makeFloor(s);
+        for (int i = 0; i < 5; ++i)
+            makeBox(s, "Box", {static_cast<float>(i) * 2.0f, 0.5f, 0.0f});
+        keeper = &makeBox(s, "Keeper", {0.0f, 3.0f, 5.0f});
+        auto& zone = s.createObject("Zone");
+        zone.addComponent<BoxCollider>(glm::vec3(30.0f, 4.0f, 30.0f)).setIsTrigger(true);
+    });
+    engine().dontDestroyOnLoad(*keeper);
+    frames(20, 0.02);
+    auto* world = PhysicsWorld::find(engine());
+    EXPECT_EQ(world->bulletObjectCount(), 8u);
+
+    // Just the body goes: its collider stays behind as scenery.
+    GameObject* first = GameObject::find("Box");
+    engine::destroy(first->getComponent<Rigidbody>());
+    frames(5, 0.02);
+    EXPECT_EQ(world->bulletObjectCount(), 8u);
+    EXPECT_EQ(first->getComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+
+    engine().scenes().registerScene("Next", [](Scene& s) { makeFloor(s); });
+    engine().scenes().loadScene("Next");
+    frames(60, 0.02);
+    EXPECT_EQ(world->bulletObjectCount(), 2u) << "the new floor and the body that survives loads";
+    EXPECT_NEAR(keeper->transform().position().y, 0.5f, 0.02f) << "landed on the new floor";
 }
 
 } // namespace
