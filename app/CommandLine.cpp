@@ -2,6 +2,7 @@
 
 #include "engine/net/ConfigServer.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -21,6 +22,7 @@ std::string usage() {
     return "usage: stuntdrive [--headless] [--scene NAME] [--frames N] [--dt SECONDS] [--input FILE]\n"
            "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
            "                  [--config-server URL]\n"
+           "                  [--size WxH] [--screenshot FRAME:FILE.png]...\n"
            "  --headless        run without a window and print the log\n"
            "  --scene NAME      start in this scene instead of the first one\n"
            "  --frames N        headless: stop after N frames\n"
@@ -29,7 +31,9 @@ std::string usage() {
            "  --data-dir DIR    keep saved data here (also STUNTDRIVE_DATA_DIR)\n"
            "  --resources-dir DIR  read the game's resources from here (also STUNTDRIVE_RESOURCES)\n"
            "  --config-server URL  fetch ad settings from this server, e.g. http://127.0.0.1:8765\n"
-           "                    (also STUNTDRIVE_CONFIG_SERVER; none: offline)\n";
+           "                    (also STUNTDRIVE_CONFIG_SERVER; none: offline)\n"
+           "  --size WxH        window size, or the screen size when headless (default 1280x720)\n"
+           "  --screenshot FRAME:FILE.png  write a picture of that frame (may be given more than once)\n";
 }
 
 std::optional<std::string> parseCommandLine(const std::vector<std::string>& args, Options& out) {
@@ -66,6 +70,26 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             std::uint32_t seed = 0;
             if (!v || !parseNumber(*v, seed)) return "--seed needs a whole number";
             out.seed = seed;
+        } else if (a == "--size") {
+            const std::string* v = value();
+            const auto x = v ? v->find('x') : std::string::npos;
+            constexpr int kMinSide = 16, kMaxSide = 8192;
+            if (x == std::string::npos || !parseNumber(v->substr(0, x), out.width) ||
+                !parseNumber(v->substr(x + 1), out.height) || out.width < kMinSide || out.height < kMinSide ||
+                out.width > kMaxSide || out.height > kMaxSide)
+                return "--size needs WIDTHxHEIGHT, each from 16 to 8192 (1280x720)";
+        } else if (a == "--screenshot") {
+            const std::string* v = value();
+            const auto colon = v ? v->find(':') : std::string::npos;
+            ScreenshotRequest shot;
+            std::string file = colon == std::string::npos ? std::string() : v->substr(colon + 1);
+            std::string extension = file.size() >= 4 ? file.substr(file.size() - 4) : std::string();
+            for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (colon == std::string::npos || !parseNumber(v->substr(0, colon), shot.frame) || shot.frame < 1 ||
+                file.size() <= 4 || extension != ".png")
+                return "--screenshot needs FRAME:FILE.png, FRAME from 1";
+            shot.file = std::move(file);
+            out.screenshots.push_back(std::move(shot));
         } else {
             return "unknown argument '" + a + "'";
         }

@@ -8,6 +8,12 @@
 
 namespace app {
 
+/// A picture of a frame, written by --screenshot FRAME:FILE.png.
+struct ScreenshotRequest {
+    int frame = 0;
+    std::string file;
+};
+
 struct Options {
     bool headless = false;
     std::string scene;             // empty: the game's first scene
@@ -20,6 +26,9 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::string configServer;      // base address of the configuration server; empty: offline
     bool showHelp = false;
+    int width = 1280;                          // window (or headless screen) size
+    int height = 720;
+    std::vector<ScreenshotRequest> screenshots;
 };
 
 /// Parses argv; an error text names the first argument it could not take.

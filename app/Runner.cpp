@@ -1,12 +1,18 @@
 #include "Runner.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/net/ConfigServer.h"
 #include "engine/net/NetModule.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 #include "game/scenes/SceneCatalogue.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace app {
 
@@ -14,12 +20,67 @@ namespace {
 
 // Headless runs without a frame count stop after this long, so a run never hangs a script.
 constexpr int kDefaultHeadlessFrames = 600;
+// A window that was dragged or stalled for seconds comes back as one frame of this length.
+constexpr double kLongestRealFrame = 0.25;
 
-int runHeadless(engine::Engine& engine, const Options& options) {
-    const int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
-    for (int i = 0; i < frames && !engine.application().isQuitRequested(); ++i) engine.step(options.dt);
+/// Asks for the pictures of the frame about to run.
+void requestScreenshots(engine::Engine& engine, engine::Renderer& renderer, const Options& options) {
+    const auto next = engine.time().frameCount() + 1;
+    for (const ScreenshotRequest& shot : options.screenshots)
+        if (shot.frame == next) renderer.requestScreenshot(shot.file);
+}
+
+int lastScreenshotFrame(const Options& options) {
+    int last = 0;
+    for (const ScreenshotRequest& shot : options.screenshots) last = std::max(last, shot.frame);
+    return last;
+}
+
+void warnAboutLateScreenshots(const Options& options, int frames) {
+    for (const ScreenshotRequest& shot : options.screenshots)
+        if (shot.frame > frames)
+            engine::Debug::logWarning("Screenshot '", shot.file, "' of frame ", shot.frame, " is not taken: the run ends at frame ",
+                                      frames);
+}
+
+int runHeadless(engine::Engine& engine, engine::Renderer& renderer, const Options& options) {
+    // Without a frame count, a run that takes pictures stops after the last one.
+    const int frames = options.frames >= 0         ? options.frames
+                       : options.screenshots.empty() ? kDefaultHeadlessFrames
+                                                     : lastScreenshotFrame(options);
+    warnAboutLateScreenshots(options, frames);
+    for (int i = 0; i < frames && !engine.application().isQuitRequested(); ++i) {
+        requestScreenshots(engine, renderer, options);
+        engine.step(options.dt);
+    }
     engine::Debug::log("Headless run ended after ", engine.time().frameCount(), " frames, ",
                        engine.time().time(), " s of game time, in scene '", engine.scenes().activeSceneName(), "'");
+    return 0;
+}
+
+int runWindowed(engine::Engine& engine, engine::Renderer& renderer, const Options& options) {
+    using Clock = std::chrono::steady_clock;
+    engine::Window& window = *renderer.window();
+    engine::Application& app = engine.application();
+    if (options.frames >= 0) warnAboutLateScreenshots(options, options.frames);
+    auto last = Clock::now();
+    while (!app.isQuitRequested() && (options.frames < 0 || engine.time().frameCount() < options.frames)) {
+        if (!window.pumpEvents(engine.input(), app)) {
+            app.quit();
+            break;
+        }
+        const auto frameStart = Clock::now();
+        const double dt = std::clamp(std::chrono::duration<double>(frameStart - last).count(), 1e-6, kLongestRealFrame);
+        last = frameStart;
+        requestScreenshots(engine, renderer, options);
+        // The renderer shows the frame at its end, waiting for vertical sync when it is on.
+        engine.step(dt);
+        // With vertical sync off, a target frame rate is kept by waiting out the rest of the frame.
+        if (app.vSyncCount() == 0 && app.targetFrameRate() > 0)
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                           std::chrono::duration<double>(1.0 / app.targetFrameRate())));
+    }
+    engine::Debug::log("Window closed after ", engine.time().frameCount(), " frames");
     return 0;
 }
 
@@ -55,12 +116,17 @@ int runGame(const Options& options) {
         engine::Debug::logError("There is no scene called '", scene, "'");
         return 2;
     }
+    auto& renderer = engine.addModule<engine::Renderer>(
+        engine::RendererOptions{.width = options.width, .height = options.height, .isHeadless = options.headless});
+    engine.addModule<engine::UiSystem>();
+    // Headless runs are tests and tools: they never take the sound card.
+    engine.addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = !options.headless});
+
     engine.scenes().loadScene(scene);
     // The first frame builds the scene; it runs from the second frame on.
-    if (!options.headless) {
-        engine::Debug::log("This build has no window yet; running headless");
-    }
-    return runHeadless(engine, options);
+    if (renderer.window() && !renderer.window()->isHeadless()) return runWindowed(engine, renderer, options);
+    if (!options.headless) engine::Debug::logWarning("No window could be opened; running headless");
+    return runHeadless(engine, renderer, options);
 }
 
 } // namespace app

@@ -11,9 +11,11 @@ std::shared_ptr<AnimationClip> AnimationClip::create(std::string name, WrapMode 
     return std::make_shared<AnimationClip>(std::move(name), wrapMode);
 }
 
-AnimationClip& AnimationClip::animate(std::string path, Property property, std::vector<std::pair<float, glm::vec3>> keys) {
+AnimationClip& AnimationClip::animate(std::string path, Property property,
+                                      std::vector<std::pair<float, glm::vec3>> keys) {
     Track track{std::move(path), property, {}, {}};
-    for (const auto& [time, value] : keys) track.keys.push_back({time, glm::vec4(value, 0.0f)});
+    for (const auto& [time, value] : keys)
+        track.keys.push_back({time, glm::vec4(value, 0.0f)});
     tracks.push_back(std::move(track));
     return *this;
 }
@@ -35,12 +37,14 @@ float AnimationClip::wrappedTime(float playTime) const {
     const float len = length();
     if (len <= 0.0f) return 0.0f;
     switch (wrapMode) {
-    case WrapMode::Loop: return std::fmod(std::max(playTime, 0.0f), len);
+    case WrapMode::Loop:
+        return std::fmod(std::max(playTime, 0.0f), len);
     case WrapMode::PingPong: {
         const float phase = std::fmod(std::max(playTime, 0.0f), 2.0f * len);
         return phase <= len ? phase : 2.0f * len - phase;
     }
-    case WrapMode::Once: break;
+    case WrapMode::Once:
+        break;
     }
     return std::clamp(playTime, 0.0f, len);
 }
@@ -49,7 +53,8 @@ glm::vec4 AnimationClip::evaluate(const std::vector<Key>& keys, float time) {
     if (keys.empty()) return glm::vec4(0.0f);
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
     auto prev = next - 1;
     const float span = next->time - prev->time;
     float t = span > 0.0f ? (time - prev->time) / span : 1.0f;
@@ -64,9 +69,15 @@ void AnimationClip::sample(GameObject& root, float time) const {
         if (!target || track.keys.empty()) continue;
         const glm::vec4 v = evaluate(track.keys, time);
         switch (track.property) {
-        case Property::LocalPosition: target->transform().setLocalPosition(glm::vec3(v)); break;
-        case Property::LocalEulerAngles: target->transform().setLocalEulerAngles(glm::vec3(v)); break;
-        case Property::LocalScale: target->transform().setLocalScale(glm::vec3(v)); break;
+        case Property::LocalPosition:
+            target->transform().setLocalPosition(glm::vec3(v));
+            break;
+        case Property::LocalEulerAngles:
+            target->transform().setLocalEulerAngles(glm::vec3(v));
+            break;
+        case Property::LocalScale:
+            target->transform().setLocalScale(glm::vec3(v));
+            break;
         case Property::Custom:
             if (track.apply) track.apply(*target, v);
             break;

@@ -38,7 +38,8 @@ public:
     static std::shared_ptr<AnimationClip> create(std::string name, WrapMode wrapMode = WrapMode::Once);
 
     /// Keys must be given in time order.
-    AnimationClip& animate(std::string path, Property property, std::vector<std::pair<float, glm::vec3>> keys);
+    AnimationClip& animate(std::string path, Property property,
+                           std::vector<std::pair<float, glm::vec3>> keys);
     AnimationClip& animateCustom(std::string path, std::vector<Key> keys,
                                  std::function<void(GameObject&, const glm::vec4&)> apply);
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Animator::addBool(std::string name, bool initial) { m_bools.insert_or_assign(std::move(name), initial); }
+void Animator::addBool(std::string name, bool initial) {
+    m_bools.insert_or_assign(std::move(name), initial);
+}
 
 void Animator::addMotion(std::string parameter, bool value, AnimationClipRef clip) {
     m_motions.push_back({std::move(parameter), value, std::move(clip)});
@@ -36,7 +38,8 @@ void Animator::update() {
     const Time& time = engine::time();
     m_time += static_cast<float>(usesUnscaledTime ? time.unscaledDeltaTime() : time.deltaTime());
     m_current->sample(gameObject(), m_current->wrappedTime(m_time));
-    if (m_current->wrapMode == AnimationClip::WrapMode::Once && m_time >= m_current->length()) m_current.reset();
+    if (m_current->wrapMode == AnimationClip::WrapMode::Once && m_time >= m_current->length())
+        m_current.reset();
 }
 
 } // namespace engine

@@ -10,7 +10,8 @@ namespace engine {
 class AudioClip {
 public:
     AudioClip(std::string name, std::vector<float> samples, int sampleRate);
-    static std::shared_ptr<AudioClip> create(std::string name, std::vector<float> samples, int sampleRate = kDefaultRate);
+    static std::shared_ptr<AudioClip> create(std::string name, std::vector<float> samples,
+                                             int sampleRate = kDefaultRate);
 
     static constexpr int kDefaultRate = 44100;
 
@@ -18,7 +19,9 @@ public:
     const std::vector<float>& samples() const { return m_samples; }
     int sampleRate() const { return m_sampleRate; }
     /// Seconds.
-    double length() const { return static_cast<double>(m_samples.size()) / static_cast<double>(m_sampleRate); }
+    double length() const {
+        return static_cast<double>(m_samples.size()) / static_cast<double>(m_sampleRate);
+    }
 
 private:
     std::string m_name;

@@ -18,16 +18,20 @@ void AudioMixerGroup::setVolumeDb(float db) {
 
 float AudioMixerGroup::gain() const {
     float g = AudioMixer::decibelsToGain(m_volumeDb);
-    for (auto parent = m_parent.lock(); parent; parent = parent->m_parent.lock()) g *= AudioMixer::decibelsToGain(parent->m_volumeDb);
+    for (auto parent = m_parent.lock(); parent; parent = parent->m_parent.lock())
+        g *= AudioMixer::decibelsToGain(parent->m_volumeDb);
     return g;
 }
 
 AudioMixer::AudioMixer(std::string name)
-    : m_name(std::move(name)), m_master(std::make_shared<AudioMixerGroup>("Master", std::weak_ptr<AudioMixerGroup>())) {
+    : m_name(std::move(name)),
+      m_master(std::make_shared<AudioMixerGroup>("Master", std::weak_ptr<AudioMixerGroup>())) {
     m_groups.push_back(m_master);
 }
 
-std::shared_ptr<AudioMixer> AudioMixer::create(std::string name) { return std::make_shared<AudioMixer>(std::move(name)); }
+std::shared_ptr<AudioMixer> AudioMixer::create(std::string name) {
+    return std::make_shared<AudioMixer>(std::move(name));
+}
 
 AudioMixerGroupRef AudioMixer::addGroup(std::string name, const AudioMixerGroupRef& parent) {
     auto group = std::make_shared<AudioMixerGroup>(std::move(name), parent ? parent : m_master);
@@ -64,6 +68,8 @@ bool AudioMixer::getFloat(std::string_view parameter, float& value) const {
     return true;
 }
 
-float AudioMixer::decibelsToGain(float db) { return db <= kSilentDb ? 0.0f : std::pow(10.0f, db / 20.0f); }
+float AudioMixer::decibelsToGain(float db) {
+    return db <= kSilentDb ? 0.0f : std::pow(10.0f, db / 20.0f);
+}
 
 } // namespace engine

@@ -15,7 +15,8 @@ class AudioMixer;
 
 class AudioMixerGroup {
 public:
-    AudioMixerGroup(std::string name, std::weak_ptr<AudioMixerGroup> parent) : m_name(std::move(name)), m_parent(std::move(parent)) {}
+    AudioMixerGroup(std::string name, std::weak_ptr<AudioMixerGroup> parent)
+        : m_name(std::move(name)), m_parent(std::move(parent)) {}
 
     const std::string& name() const { return m_name; }
     float volumeDb() const { return m_volumeDb; }

@@ -55,7 +55,8 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::playOneShot(AudioClipRef oneShot, float volumeScale) {
     if (!oneShot) return;
-    if (AudioSystem* audio = AudioSystem::current()) audio->playOneShot(*this, std::move(oneShot), volumeScale);
+    if (AudioSystem* audio = AudioSystem::current())
+        audio->playOneShot(*this, std::move(oneShot), volumeScale);
 }
 
 } // namespace engine

@@ -48,7 +48,8 @@ AudioSystem* AudioSystem::current() {
 }
 
 void AudioSystem::callback(void* self, std::uint8_t* stream, int bytes) {
-    static_cast<AudioSystem*>(self)->mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+    static_cast<AudioSystem*>(self)->mix(reinterpret_cast<float*>(stream),
+                                         bytes / static_cast<int>(2 * sizeof(float)));
 }
 
 std::size_t AudioSystem::voiceCount() const {
@@ -82,7 +83,8 @@ void AudioSystem::mix(float* out, int frames) {
             v.position += step;
         }
     }
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (int i = 0; i < frames * 2; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
 float AudioSystem::gainOf(const AudioSource& source) const {
@@ -111,7 +113,8 @@ void AudioSystem::endFrame() {
         for (const auto& c : o->components())
             if (auto* s = dynamic_cast<AudioSource*>(c.get()); s && s->isActiveAndEnabled() && s->isPlaying())
                 playing.emplace(s->instanceId(), s);
-        for (std::size_t i = 0; i < o->childCount(); ++i) stack.push_back(&o->child(i));
+        for (std::size_t i = 0; i < o->childCount(); ++i)
+            stack.push_back(&o->child(i));
     }
 
     std::lock_guard lock(m_mutex);

@@ -12,9 +12,13 @@ namespace {
 constexpr int kRate = AudioClip::kDefaultRate;
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
-std::vector<float> silence(double seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.0f); }
+std::vector<float> silence(double seconds) {
+    return std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.0f);
+}
 
-float timeAt(std::size_t i) { return static_cast<float>(i) / static_cast<float>(kRate); }
+float timeAt(std::size_t i) {
+    return static_cast<float>(i) / static_cast<float>(kRate);
+}
 
 /// Repeatable white noise: the same sound every run.
 class Noise {
@@ -30,9 +34,11 @@ private:
 
 AudioClipRef finish(const char* name, std::vector<float> samples, float peak) {
     float highest = 0.0f;
-    for (float s : samples) highest = std::max(highest, std::fabs(s));
+    for (float s : samples)
+        highest = std::max(highest, std::fabs(s));
     if (highest > 0.0f)
-        for (float& s : samples) s *= peak / highest;
+        for (float& s : samples)
+            s *= peak / highest;
     return AudioClip::create(name, std::move(samples), kRate);
 }
 

@@ -30,11 +30,12 @@ glm::mat4 Camera::viewMatrix() const {
 
 glm::mat4 Camera::projectionMatrix(float aspect, float farPlane) const {
     const float nearPlane = std::max(0.01f, nearClipPlane);
-    return glm::perspective(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)), std::max(aspect, 1e-4f), nearPlane,
-                            std::max(farPlane, nearPlane + 0.01f));
+    return glm::perspective(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)), std::max(aspect, 1e-4f),
+                            nearPlane, std::max(farPlane, nearPlane + 0.01f));
 }
 
-std::optional<glm::vec3> Camera::worldToScreenPoint(const glm::vec3& world, int screenWidth, int screenHeight) const {
+std::optional<glm::vec3> Camera::worldToScreenPoint(const glm::vec3& world, int screenWidth,
+                                                    int screenHeight) const {
     const float aspect = static_cast<float>(screenWidth) / static_cast<float>(std::max(1, screenHeight));
     const glm::vec4 view = viewMatrix() * glm::vec4(world, 1.0f);
     if (view.z >= 0.0f) return std::nullopt;

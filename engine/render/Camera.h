@@ -36,7 +36,8 @@ public:
     glm::mat4 projectionMatrix(float aspect, float farPlane) const;
     /// A world point in screen pixels from the top-left corner (z: distance in front of the
     /// camera); nothing when the point is behind it.
-    std::optional<glm::vec3> worldToScreenPoint(const glm::vec3& world, int screenWidth, int screenHeight) const;
+    std::optional<glm::vec3> worldToScreenPoint(const glm::vec3& world, int screenWidth,
+                                                int screenHeight) const;
 };
 
 } // namespace engine

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void DebugLines::add(const glm::vec3& from, const glm::vec3& to, const Color& color, double now, double seconds) {
+void DebugLines::add(const glm::vec3& from, const glm::vec3& to, const Color& color, double now,
+                     double seconds) {
     m_segments.push_back({from, to, color, now + (seconds > 0.0 ? seconds : 0.0), false});
 }
 

@@ -26,7 +26,8 @@ public:
     void expire(double now);
     const std::vector<Segment>& segments() const { return m_segments; }
     void markDrawn() {
-        for (auto& s : m_segments) s.wasDrawn = true;
+        for (auto& s : m_segments)
+            s.wasDrawn = true;
     }
     void clear() { m_segments.clear(); }
 

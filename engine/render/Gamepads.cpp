@@ -18,17 +18,26 @@ constexpr Uint32 kRumbleMs = 400;
 
 std::optional<KeyCode> keyForButton(Uint8 button) {
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::UpArrow;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::DownArrow;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::LeftArrow;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::RightArrow;
-    case SDL_CONTROLLER_BUTTON_A: return KeyCode::Return;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return KeyCode::UpArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return KeyCode::DownArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return KeyCode::LeftArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return KeyCode::RightArrow;
+    case SDL_CONTROLLER_BUTTON_A:
+        return KeyCode::Return;
     case SDL_CONTROLLER_BUTTON_B:
-    case SDL_CONTROLLER_BUTTON_BACK: return KeyCode::Escape;
-    case SDL_CONTROLLER_BUTTON_X: return KeyCode::Space;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return KeyCode::Escape;
+    case SDL_CONTROLLER_BUTTON_X:
+        return KeyCode::Space;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KeyCode::Tab;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return KeyCode::Tab;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -46,12 +55,14 @@ void Gamepads::open() {
         return;
     }
     m_isOpen = true;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) add(i);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        add(i);
 }
 
 void Gamepads::close() {
     if (!m_isOpen) return;
-    for (auto* c : m_controllers) SDL_GameControllerClose(c);
+    for (auto* c : m_controllers)
+        SDL_GameControllerClose(c);
     m_controllers.clear();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     m_isOpen = false;
@@ -69,7 +80,9 @@ void Gamepads::add(int deviceIndex) {
 void Gamepads::handle(const SDL_Event& e, Input& input) {
     if (!m_isOpen) return;
     switch (e.type) {
-    case SDL_CONTROLLERDEVICEADDED: add(e.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEADDED:
+        add(e.cdevice.which);
+        break;
     case SDL_CONTROLLERDEVICEREMOVED: {
         SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which);
         if (!pad) break;
@@ -86,16 +99,26 @@ void Gamepads::handle(const SDL_Event& e, Input& input) {
     case SDL_CONTROLLERAXISMOTION: {
         const float v = axisValue(e.caxis.value);
         switch (e.caxis.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: m_stickX = v; break;
-        case SDL_CONTROLLER_AXIS_LEFTY: m_stickY = -v; break;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: m_leftTrigger = std::max(0.0f, v); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: m_rightTrigger = std::max(0.0f, v); break;
-        default: return;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            m_stickX = v;
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            m_stickY = -v;
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            m_leftTrigger = std::max(0.0f, v);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            m_rightTrigger = std::max(0.0f, v);
+            break;
+        default:
+            return;
         }
         updateAxes(input);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-Material::Material(Shader shader, const Color& color) : m_shader(shader) { setColor(color); }
+Material::Material(Shader shader, const Color& color) : m_shader(shader) {
+    setColor(color);
+}
 
 std::shared_ptr<Material> Material::create(Shader shader, const Color& color, std::string name) {
     auto material = std::make_shared<Material>(shader, color);
@@ -20,16 +22,22 @@ std::shared_ptr<Material> Material::createSky(const Color& top, const Color& hor
     return sky;
 }
 
-std::shared_ptr<Material> Material::clone() const { return std::make_shared<Material>(*this); }
+std::shared_ptr<Material> Material::clone() const {
+    return std::make_shared<Material>(*this);
+}
 
-void Material::setFloat(std::string_view property, float value) { m_floats.insert_or_assign(std::string(property), value); }
+void Material::setFloat(std::string_view property, float value) {
+    m_floats.insert_or_assign(std::string(property), value);
+}
 
 float Material::getFloat(std::string_view property) const {
     auto it = m_floats.find(property);
     return it == m_floats.end() ? 0.0f : it->second;
 }
 
-void Material::setColor(std::string_view property, const Color& value) { m_colors.insert_or_assign(std::string(property), value); }
+void Material::setColor(std::string_view property, const Color& value) {
+    m_colors.insert_or_assign(std::string(property), value);
+}
 
 Color Material::getColor(std::string_view property) const {
     auto it = m_colors.find(property);

@@ -1,6 +1,5 @@
 #include "Primitives.h"
 
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
@@ -69,11 +68,11 @@ MeshRef makeBox(const glm::vec3& size) {
 MeshRef makeWedge(const glm::vec3& size) {
     const glm::vec3 h = size * 0.5f;
     MeshBuilder b;
-    b.quad({-h.x, -h.y, h.z}, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z});  // floor
-    b.quad({h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, h.z});      // back
-    b.quad({-h.x, -h.y, -h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, -h.y, -h.z});    // slope
-    b.triangle({h.x, -h.y, -h.z}, {h.x, h.y, h.z}, {h.x, -h.y, h.z});                     // right side
-    b.triangle({-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, -h.z});                  // left side
+    b.quad({-h.x, -h.y, h.z}, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}); // floor
+    b.quad({h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, h.z});     // back
+    b.quad({-h.x, -h.y, -h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, -h.y, -h.z});   // slope
+    b.triangle({h.x, -h.y, -h.z}, {h.x, h.y, h.z}, {h.x, -h.y, h.z});                   // right side
+    b.triangle({-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, -h.z});                // left side
     return b.build("Wedge");
 }
 
@@ -118,7 +117,8 @@ MeshRef makeSphere(int segments, int rings) {
         for (int x = 0; x <= segments; ++x) {
             const float u = static_cast<float>(x) / static_cast<float>(segments);
             const float phi = u * glm::two_pi<float>();
-            const glm::vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+            const glm::vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta),
+                              std::sin(theta) * std::sin(phi)};
             b.vertex(n * 0.5f, n, {u, 1.0f - v});
         }
     }
@@ -136,7 +136,8 @@ MeshRef makePlane(int cells) {
     return makeTerrain(cells, cells, 1.0f / static_cast<float>(cells), [](float, float) { return 0.0f; });
 }
 
-MeshRef makeTerrain(int cellsX, int cellsZ, float cellSize, const std::function<float(float x, float z)>& height) {
+MeshRef makeTerrain(int cellsX, int cellsZ, float cellSize,
+                    const std::function<float(float x, float z)>& height) {
     cellsX = std::max(1, cellsX);
     cellsZ = std::max(1, cellsZ);
     MeshBuilder b;
@@ -146,7 +147,8 @@ MeshRef makeTerrain(int cellsX, int cellsZ, float cellSize, const std::function<
             const float px = static_cast<float>(x) * cellSize - width * 0.5f;
             const float pz = static_cast<float>(z) * cellSize - depth * 0.5f;
             b.vertex({px, height ? height(px, pz) : 0.0f, pz}, {0, 1, 0},
-                     {static_cast<float>(x) / static_cast<float>(cellsX), static_cast<float>(z) / static_cast<float>(cellsZ)});
+                     {static_cast<float>(x) / static_cast<float>(cellsX),
+                      static_cast<float>(z) / static_cast<float>(cellsZ)});
         }
     const auto stride = static_cast<std::uint32_t>(cellsX + 1);
     for (std::uint32_t z = 0; z < static_cast<std::uint32_t>(cellsZ); ++z)
@@ -161,7 +163,8 @@ MeshRef makeTerrain(int cellsX, int cellsZ, float cellSize, const std::function<
 
 MeshRef primitiveMesh(PrimitiveType type) {
     // Built once per process: the shapes never change, and three hundred boxes share one.
-    static const std::array<MeshRef, 5> shapes{makeBox(), makeWedge(), makeCylinder(), makeSphere(), makePlane()};
+    static const std::array<MeshRef, 5> shapes{makeBox(), makeWedge(), makeCylinder(), makeSphere(),
+                                               makePlane()};
     return shapes[static_cast<std::size_t>(type)];
 }
 

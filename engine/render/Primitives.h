@@ -25,6 +25,7 @@ MeshRef makeSphere(int segments = 24, int rings = 16);
 MeshRef makePlane(int cells = 1);
 /// A height field of cellsX × cellsZ cells of `cellSize` metres, centred on the origin, with
 /// its height at each grid point from `height(x, z)` (world metres) and smooth normals.
-MeshRef makeTerrain(int cellsX, int cellsZ, float cellSize, const std::function<float(float x, float z)>& height);
+MeshRef makeTerrain(int cellsX, int cellsZ, float cellSize,
+                    const std::function<float(float x, float z)>& height);
 
 } // namespace engine

@@ -41,8 +41,10 @@ struct Frustum {
 
     explicit Frustum(const glm::mat4& m) {
         auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
-        planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
-        for (auto& p : planes) p /= glm::length(glm::vec3(p));
+        planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1),
+                  row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+        for (auto& p : planes)
+            p /= glm::length(glm::vec3(p));
     }
     bool isVisible(const glm::vec3& center, float radius) const {
         for (const auto& p : planes)
@@ -66,9 +68,15 @@ Renderer::Renderer(RendererOptions options) : m_options(std::move(options)) {
     Engine& engine = Engine::current();
     engine.application().setScreenSize(m_options.width, m_options.height);
     std::string whyNot;
-    m_window = Window::open({m_options.title, m_options.width, m_options.height, m_options.isHeadless,
-                             m_options.isResizable},
-                            whyNot);
+    m_window = Window::open(
+        {m_options.title, m_options.width, m_options.height, m_options.isHeadless, m_options.isResizable},
+        whyNot);
+    if (!m_window && !m_options.isHeadless) {
+        // No desktop here: draw offscreen, so screenshots and the UI still work.
+        Debug::logWarning("No window can be opened (", whyNot, "); drawing offscreen instead");
+        m_options.isHeadless = true;
+        m_window = Window::open({m_options.title, m_options.width, m_options.height, true, false}, whyNot);
+    }
     if (m_window && !initGraphics(whyNot)) {
         m_gl.reset();
         m_window.reset();
@@ -109,7 +117,8 @@ bool Renderer::initGraphics(std::string& error) {
     if (!m_gl->lit.build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
         !m_gl->shadow.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
         !m_gl->sky.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
-        !m_gl->lines.build("lines", shaders::kLineVertex, shaders::kLineFragment, error) || !m_gl->gui.init(error))
+        !m_gl->lines.build("lines", shaders::kLineVertex, shaders::kLineFragment, error) ||
+        !m_gl->gui.init(error))
         return false;
     m_white = Texture::solid(colors::white);
     m_white->hasMipmaps = false;
@@ -119,9 +128,11 @@ bool Renderer::initGraphics(std::string& error) {
     glBindVertexArray(m_gl->lineVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_gl->lineBuffer);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                          reinterpret_cast<void*>(offsetof(LineVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, color)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(LineVertex),
+                          reinterpret_cast<void*>(offsetof(LineVertex, color)));
     glBindVertexArray(0);
     glGetIntegerv(GL_MAX_SAMPLES, &m_maxSamples);
     GLint maxRenderbuffer = 0, maxTexture = 0;
@@ -163,7 +174,8 @@ void Renderer::render() {
     m_stats = {};
     m_stats.hadCamera = view.camera != nullptr;
     view.farPlane = view.camera ? std::min(view.camera->farClipPlane, m_quality.drawDistance) : 0.0f;
-    view.hasShadows = view.light && view.light->shadows != Light::Shadows::None && m_quality.shadowMapSize > 0;
+    view.hasShadows =
+        view.light && view.light->shadows != Light::Shadows::None && m_quality.shadowMapSize > 0;
     if (view.hasShadows) drawShadowMap(view);
     drawView(view, m_gl->screen, m_quality.resolutionScale, m_gl->mainTargets);
 
@@ -173,8 +185,8 @@ void Renderer::render() {
         if (capture.superSize == 1) continue;
         const int limit = std::max(1, m_maxTargetSize / std::max(width, height));
         if (capture.superSize > limit) {
-            Debug::logWarning("Screenshot '", capture.file.string(), "' is taken at ", limit,
-                              "x instead of ", capture.superSize, "x: larger pictures are beyond the graphics card");
+            Debug::logWarning("Screenshot '", capture.file.string(), "' is taken at ", limit, "x instead of ",
+                              capture.superSize, "x: larger pictures are beyond the graphics card");
             capture.superSize = limit;
         }
         capture.target = std::make_unique<RenderTarget>();
@@ -238,13 +250,16 @@ void Renderer::collect(SceneView& view) const {
                 if (!view.settings) view.settings = settings;
             }
         }
-        for (std::size_t i = o->childCount(); i-- > 0;) stack.push_back(&o->child(i));
+        for (std::size_t i = o->childCount(); i-- > 0;)
+            stack.push_back(&o->child(i));
     }
 }
 
 void Renderer::drawView(SceneView& view, RenderTarget& output, float resolutionScale, ViewTargets& targets) {
-    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(output.width()) * resolutionScale)));
-    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(output.height()) * resolutionScale)));
+    const int width =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(output.width()) * resolutionScale)));
+    const int height =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(output.height()) * resolutionScale)));
     const int samples = std::min(m_quality.antiAliasing, m_maxSamples);
     const bool isFullSize = width == output.width() && height == output.height();
     m_stats.sceneWidth = width;
@@ -293,8 +308,8 @@ void Renderer::drawScene(SceneView& view, int width, int height) {
     const glm::mat4 viewProjection = projection * viewMatrix;
     const glm::vec3 eye = camera.transform().position();
 
-    const bool hasSky = camera.clearFlags == Camera::ClearFlags::Skybox && view.settings && view.settings->skybox &&
-                        view.settings->skybox->isSky();
+    const bool hasSky = camera.clearFlags == Camera::ClearFlags::Skybox && view.settings &&
+                        view.settings->skybox && view.settings->skybox->isSky();
     if (hasSky) drawSky(view, projection);
 
     // Sort the visible meshes: opaque front to back (less overdraw), see-through back to front.
@@ -314,7 +329,8 @@ void Renderer::drawScene(SceneView& view, int width, int height) {
         DrawItem item{r, model, glm::length(center - eye)};
         (r->material->isTransparent() ? transparent : opaque).push_back(item);
     }
-    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+    std::sort(opaque.begin(), opaque.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
     std::sort(transparent.begin(), transparent.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
@@ -345,7 +361,8 @@ void Renderer::drawScene(SceneView& view, int width, int height) {
     if (view.hasShadows && m_gl->shadowMap.isReady())
         shadowMode = view.light->shadows == Light::Shadows::Soft && m_quality.hasSoftShadows ? 2 : 1;
     m_gl->lit.set("uShadowStrength", view.light ? std::clamp(view.light->shadowStrength, 0.0f, 1.0f) : 0.0f);
-    m_gl->lit.set("uShadowTexel", m_gl->shadowMap.isReady() ? 1.0f / static_cast<float>(m_gl->shadowMap.width()) : 0.0f);
+    m_gl->lit.set("uShadowTexel",
+                  m_gl->shadowMap.isReady() ? 1.0f / static_cast<float>(m_gl->shadowMap.width()) : 0.0f);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMode ? m_gl->shadowMap.texture() : 0);
     int fogMode = 0;
@@ -355,7 +372,8 @@ void Renderer::drawScene(SceneView& view, int width, int height) {
                                                                              : 3;
     m_gl->lit.set("uFogMode", fogMode);
     m_gl->lit.set("uFogColor", glm::vec3(settings.fogColor));
-    m_gl->lit.set("uFogParams", glm::vec3(settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance));
+    m_gl->lit.set("uFogParams",
+                  glm::vec3(settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance));
 
     auto draw = [&](const DrawItem& item) {
         MeshRenderer& r = *item.renderer;
@@ -376,12 +394,14 @@ void Renderer::drawScene(SceneView& view, int width, int height) {
         ++m_stats.drawCalls;
         m_stats.triangles += static_cast<std::size_t>(gpu->indexCount / 3);
     };
-    for (const DrawItem& item : opaque) draw(item);
+    for (const DrawItem& item : opaque)
+        draw(item);
     if (!transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const DrawItem& item : transparent) draw(item);
+        for (const DrawItem& item : transparent)
+            draw(item);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -495,8 +515,8 @@ void Renderer::drawLines(const glm::mat4& viewProjection) {
     m_gl->lines.set("uViewProjection", viewProjection);
     glBindVertexArray(m_gl->lineVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_gl->lineBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
     glBindVertexArray(0);
 }
@@ -511,14 +531,17 @@ TextureRef Renderer::readScreen() const {
 
 void Renderer::writeCaptures() {
     for (Capture& capture : m_thisFrame) {
-        const RenderTarget* source = capture.target ? capture.target.get() : (capture.superSize == 1 ? &m_gl->screen : nullptr);
+        const RenderTarget* source =
+            capture.target ? capture.target.get() : (capture.superSize == 1 ? &m_gl->screen : nullptr);
         if (!source) {
-            Debug::logError("Screenshot '", capture.file.string(), "' not written: its frame could not be made");
+            Debug::logError("Screenshot '", capture.file.string(),
+                            "' not written: its frame could not be made");
             continue;
         }
         const Texture picture(source->width(), source->height(), source->readPixels());
         if (picture.savePng(capture.file))
-            Debug::log("Screenshot saved to ", capture.file.string(), " (", picture.width(), "x", picture.height(), ")");
+            Debug::log("Screenshot saved to ", capture.file.string(), " (", picture.width(), "x",
+                       picture.height(), ")");
     }
     m_thisFrame.clear();
 }

@@ -3,11 +3,22 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
 
 namespace {
+
+/// The compiler's or linker's message for a shader or a program.
+template <class GetInteger, class GetLog>
+std::string infoLog(GLuint object, GetInteger getInteger, GetLog getLog) {
+    GLint length = 0;
+    getInteger(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(std::max(1, length)));
+    getLog(object, length, nullptr, log.data());
+    return log.data();
+}
 
 GLuint compile(GLenum kind, const char* source, std::string& error) {
     GLuint shader = glCreateShader(kind);
@@ -16,11 +27,7 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(std::max(1, length)));
-        glGetShaderInfoLog(shader, length, nullptr, log.data());
-        error = log.data();
+        error = infoLog(shader, glGetShaderiv, glGetShaderInfoLog);
         glDeleteShader(shader);
         return 0;
     }
@@ -55,11 +62,7 @@ bool ShaderProgram::build(std::string_view name, const char* vertexSource, const
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(std::max(1, length)));
-        glGetProgramInfoLog(program, length, nullptr, log.data());
-        error = std::string(name) + " link: " + log.data();
+        error = std::string(name) + " link: " + infoLog(program, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(program);
         return false;
     }
@@ -67,7 +70,9 @@ bool ShaderProgram::build(std::string_view name, const char* vertexSource, const
     return true;
 }
 
-void ShaderProgram::use() const { glUseProgram(m_program); }
+void ShaderProgram::use() const {
+    glUseProgram(m_program);
+}
 
 // Uniform names are string literals, so their address identifies them.
 int ShaderProgram::location(const char* uniform) {
@@ -78,11 +83,21 @@ int ShaderProgram::location(const char* uniform) {
     return at;
 }
 
-void ShaderProgram::set(const char* u, int v) { glUniform1i(location(u), v); }
-void ShaderProgram::set(const char* u, float v) { glUniform1f(location(u), v); }
-void ShaderProgram::set(const char* u, const glm::vec2& v) { glUniform2fv(location(u), 1, glm::value_ptr(v)); }
-void ShaderProgram::set(const char* u, const glm::vec3& v) { glUniform3fv(location(u), 1, glm::value_ptr(v)); }
-void ShaderProgram::set(const char* u, const glm::vec4& v) { glUniform4fv(location(u), 1, glm::value_ptr(v)); }
+void ShaderProgram::set(const char* u, int v) {
+    glUniform1i(location(u), v);
+}
+void ShaderProgram::set(const char* u, float v) {
+    glUniform1f(location(u), v);
+}
+void ShaderProgram::set(const char* u, const glm::vec2& v) {
+    glUniform2fv(location(u), 1, glm::value_ptr(v));
+}
+void ShaderProgram::set(const char* u, const glm::vec3& v) {
+    glUniform3fv(location(u), 1, glm::value_ptr(v));
+}
+void ShaderProgram::set(const char* u, const glm::vec4& v) {
+    glUniform4fv(location(u), 1, glm::value_ptr(v));
+}
 void ShaderProgram::set(const char* u, const glm::mat3& v) {
     glUniformMatrix3fv(location(u), 1, GL_FALSE, glm::value_ptr(v));
 }

@@ -21,7 +21,8 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     /// Compiles and links; false, with the compiler's message in `error`, when it fails.
-    bool build(std::string_view name, const char* vertexSource, const char* fragmentSource, std::string& error);
+    bool build(std::string_view name, const char* vertexSource, const char* fragmentSource,
+               std::string& error);
     void use() const;
     bool isReady() const { return m_program != 0; }
 

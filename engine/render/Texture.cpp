@@ -2,12 +2,11 @@
 
 #include "engine/core/Log.h"
 
-#include <stb_image.h>
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <stb_image.h>
+#include <stb_image_write.h>
 
 namespace engine {
 
@@ -44,7 +43,8 @@ std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
         Debug::logError("Texture '", file.string(), "' could not be loaded: ", stbi_failure_reason());
         return nullptr;
     }
-    std::vector<std::uint8_t> rgba(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    std::vector<std::uint8_t> rgba(data,
+                                   data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     stbi_image_free(data);
     auto texture = create(w, h, std::move(rgba));
     texture->name = file.stem().string();
@@ -55,7 +55,8 @@ std::shared_ptr<Texture> Texture::solid(const Color& color, int size) {
     const std::uint32_t packed = packColor(color);
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
     for (std::size_t i = 0; i < rgba.size(); i += 4)
-        for (int c = 0; c < 4; ++c) rgba[i + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(packed >> (8 * c));
+        for (int c = 0; c < 4; ++c)
+            rgba[i + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(packed >> (8 * c));
     return create(size, size, std::move(rgba));
 }
 
@@ -68,8 +69,11 @@ std::shared_ptr<Texture> Texture::checker(int size, int cells, const Color& a, c
         for (int x = 0; x < size; ++x) {
             const bool odd = ((x * cells / size) + (y * cells / size)) % 2 != 0;
             const std::uint32_t p = odd ? pb : pa;
-            std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4;
-            for (int c = 0; c < 4; ++c) rgba[at + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(p >> (8 * c));
+            std::size_t at =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) *
+                4;
+            for (int c = 0; c < 4; ++c)
+                rgba[at + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(p >> (8 * c));
         }
     auto texture = create(size, size, std::move(rgba));
     texture->filter = Filter::Nearest;
@@ -79,7 +83,8 @@ std::shared_ptr<Texture> Texture::checker(int size, int cells, const Color& a, c
 Color Texture::pixel(int x, int y) const {
     x = std::clamp(x, 0, m_width - 1);
     y = std::clamp(y, 0, m_height - 1);
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4;
     return colorFromBytes(m_pixels[at], m_pixels[at + 1], m_pixels[at + 2], m_pixels[at + 3]);
 }
 

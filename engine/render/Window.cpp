@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string_view>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -32,52 +33,80 @@ void keepGraphicsDriverMapped() {
             return 0;
         },
         &drivers);
-    for (const auto& name : drivers) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    for (const auto& name : drivers)
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 #else
 void keepGraphicsDriverMapped() {}
 #endif
 
 KeyCode keyFromSdl(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
     if (key >= SDLK_F1 && key <= SDLK_F12)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     switch (key) {
-    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_SPACE:
+        return KeyCode::Space;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_AC_BACK:
+        return KeyCode::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_INSERT: return KeyCode::Insert;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    case SDLK_PAGEUP: return KeyCode::PageUp;
-    case SDLK_PAGEDOWN: return KeyCode::PageDown;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    default: return KeyCode::None;
+    case SDLK_KP_ENTER:
+        return KeyCode::Return;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_DELETE:
+        return KeyCode::Delete;
+    case SDLK_INSERT:
+        return KeyCode::Insert;
+    case SDLK_HOME:
+        return KeyCode::Home;
+    case SDLK_END:
+        return KeyCode::End;
+    case SDLK_PAGEUP:
+        return KeyCode::PageUp;
+    case SDLK_PAGEDOWN:
+        return KeyCode::PageDown;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+        return KeyCode::RightShift;
+    case SDLK_LCTRL:
+        return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+        return KeyCode::RightControl;
+    case SDLK_LALT:
+        return KeyCode::LeftAlt;
+    case SDLK_RALT:
+        return KeyCode::RightAlt;
+    default:
+        return KeyCode::None;
     }
 }
 
 int mouseButtonFromSdl(Uint8 button) {
     switch (button) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -119,8 +148,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     if (!options.isHeadless) window->m_gamepads.open();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    window->m_isHeadless = options.isHeadless || (driver && std::string_view(driver) == "offscreen");
     Debug::log("Graphics: ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
-               reinterpret_cast<const char*>(glGetString(GL_VERSION)), options.isHeadless ? ", offscreen" : "");
+               reinterpret_cast<const char*>(glGetString(GL_VERSION)), ", video driver ",
+               driver ? driver : "none");
     return window;
 }
 
@@ -144,7 +176,16 @@ void Window::setSwapInterval(int interval) {
         Debug::logWarning("Vertical sync ", interval, " is not available here: ", SDL_GetError());
 }
 
-void Window::swap() { SDL_GL_SwapWindow(m_window); }
+void Window::swap() {
+    SDL_GL_SwapWindow(m_window);
+}
+
+void Window::setMouseLocked(bool locked) {
+    if (m_isHeadless || locked == m_isMouseLocked) return;
+    m_isMouseLocked = locked;
+    if (SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) != 0)
+        Debug::logWarning("The mouse pointer cannot be locked here: ", SDL_GetError());
+}
 
 bool Window::pumpEvents(Input& input, Application& app) {
     bool isOpen = true;
@@ -157,7 +198,9 @@ bool Window::pumpEvents(Input& input, Application& app) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: isOpen = false; break;
+        case SDL_QUIT:
+            isOpen = false;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) isOpen = false;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -174,18 +217,31 @@ bool Window::pumpEvents(Input& input, Application& app) {
             break;
         }
         case SDL_MOUSEMOTION:
-            input.moveMouse({static_cast<float>(e.motion.x) * pointToPixel.x, static_cast<float>(e.motion.y) * pointToPixel.y});
+            if (m_isMouseLocked) {
+                m_lockedMouse += glm::vec2(static_cast<float>(e.motion.xrel) * pointToPixel.x,
+                                           static_cast<float>(e.motion.yrel) * pointToPixel.y);
+                input.moveMouse(m_lockedMouse);
+            } else {
+                m_lockedMouse = {static_cast<float>(e.motion.x) * pointToPixel.x,
+                                 static_cast<float>(e.motion.y) * pointToPixel.y};
+                input.moveMouse(m_lockedMouse);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int button = mouseButtonFromSdl(e.button.button);
             if (button < 0) break;
-            input.moveMouse({static_cast<float>(e.button.x) * pointToPixel.x, static_cast<float>(e.button.y) * pointToPixel.y});
+            input.moveMouse({static_cast<float>(e.button.x) * pointToPixel.x,
+                             static_cast<float>(e.button.y) * pointToPixel.y});
             (e.type == SDL_MOUSEBUTTONDOWN) ? input.pressMouse(button) : input.releaseMouse(button);
             break;
         }
-        case SDL_MOUSEWHEEL: input.scroll(e.wheel.preciseY * kScrollPerNotch); break;
-        default: m_gamepads.handle(e, input); break;
+        case SDL_MOUSEWHEEL:
+            input.scroll(e.wheel.preciseY * kScrollPerNotch);
+            break;
+        default:
+            m_gamepads.handle(e, input);
+            break;
         }
     }
     return isOpen;

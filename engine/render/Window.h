@@ -44,6 +44,9 @@ public:
     /// Returns false once the player has closed the window.
     bool pumpEvents(Input& input, Application& app);
 
+    /// Hides the pointer and keeps it in the window; movement is still reported.
+    void setMouseLocked(bool locked);
+
     Gamepads& gamepads() { return m_gamepads; }
     SDL_Window* sdlWindow() const { return m_window; }
 
@@ -54,6 +57,9 @@ private:
     void* m_context = nullptr;
     bool m_isHeadless = false;
     int m_swapInterval = -1;
+    bool m_isMouseLocked = false;
+    // While the pointer is locked, motion moves this made-up position.
+    glm::vec2 m_lockedMouse{0.0f};
     Gamepads m_gamepads;
 };
 

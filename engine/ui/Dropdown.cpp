@@ -24,7 +24,8 @@ void Dropdown::setValueWithoutNotify(int index) {
 
 void Dropdown::refreshShownValue() {
     if (Text* caption = captionText.get())
-        caption->text = options.empty() ? std::string() : options[static_cast<std::size_t>(constrain(m_value))];
+        caption->text =
+            options.empty() ? std::string() : options[static_cast<std::size_t>(constrain(m_value))];
 }
 
 void Dropdown::show() {
@@ -33,8 +34,12 @@ void Dropdown::show() {
     m_highlighted = constrain(m_value);
 }
 
-void Dropdown::hide() { m_isExpanded = false; }
+void Dropdown::hide() {
+    m_isExpanded = false;
+}
 
-void Dropdown::setHighlightedOption(int index) { m_highlighted = constrain(index); }
+void Dropdown::setHighlightedOption(int index) {
+    m_highlighted = constrain(index);
+}
 
 } // namespace engine

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void Image::setFillAmount(float amount) { m_fillAmount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f; }
+void Image::setFillAmount(float amount) {
+    m_fillAmount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+}
 
 void Image::setNativeSize() {
     if (!sprite) return;

@@ -54,29 +54,33 @@ bool ImmediateGui::button(const Rect& rect, std::string_view label) {
     if (m_isDown && isOver) m_pressed = DrawnButton{std::string(label), rect};
     const bool isMine = m_pressed && m_pressed->label == label && m_pressed->rect == rect;
     bool clicked = m_isUp && isOver && isMine;
-    if (auto it = std::find(m_scriptedClicks.begin(), m_scriptedClicks.end(), label); it != m_scriptedClicks.end()) {
+    if (auto it = std::find(m_scriptedClicks.begin(), m_scriptedClicks.end(), label);
+        it != m_scriptedClicks.end()) {
         m_scriptedClicks.erase(it);
         clicked = true;
     }
     const Color fill = (isMine && m_isHeld && isOver) ? kButtonActive : isOver ? kButtonHover : kButtonColor;
-    m_list->AddRectFilled({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, packColor(fill), 3.0f);
-    m_list->AddRect({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, packColor({0.55f, 0.55f, 0.6f, 0.9f}), 3.0f);
-    UiPainter::drawText(*m_list, std::string(label), rect, kTextSize, false, static_cast<int>(TextAnchor::MiddleCenter), false,
-                        colors::white);
+    m_list->AddRectFilled({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, packColor(fill),
+                          3.0f);
+    m_list->AddRect({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height},
+                    packColor({0.55f, 0.55f, 0.6f, 0.9f}), 3.0f);
+    UiPainter::drawText(*m_list, std::string(label), rect, kTextSize, false,
+                        static_cast<int>(TextAnchor::MiddleCenter), false, colors::white);
     return clicked;
 }
 
 void ImmediateGui::label(const Rect& rect, std::string_view text) {
     if (!m_list) return warnOutsidePass();
-    UiPainter::drawText(*m_list, std::string(text), rect, kTextSize, false, static_cast<int>(TextAnchor::UpperLeft), true,
-                        colors::white);
+    UiPainter::drawText(*m_list, std::string(text), rect, kTextSize, false,
+                        static_cast<int>(TextAnchor::UpperLeft), true, colors::white);
 }
 
 void ImmediateGui::box(const Rect& rect, std::string_view text) {
     if (!m_list) return warnOutsidePass();
-    m_list->AddRectFilled({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, packColor(kBoxColor), 3.0f);
-    UiPainter::drawText(*m_list, std::string(text), rect, kTextSize, false, static_cast<int>(TextAnchor::UpperCenter), true,
-                        colors::white);
+    m_list->AddRectFilled({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, packColor(kBoxColor),
+                          3.0f);
+    UiPainter::drawText(*m_list, std::string(text), rect, kTextSize, false,
+                        static_cast<int>(TextAnchor::UpperCenter), true, colors::white);
 }
 
 bool ImmediateGui::clickButton(std::string_view label) {

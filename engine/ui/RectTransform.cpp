@@ -24,6 +24,8 @@ void RectTransform::stretch(float left, float bottom, float right, float top) {
     anchoredPosition = {(left - right) * 0.5f, (bottom - top) * 0.5f};
 }
 
-Rect RectTransform::rect() const { return {-pivot.x * m_size.x, -pivot.y * m_size.y, m_size.x, m_size.y}; }
+Rect RectTransform::rect() const {
+    return {-pivot.x * m_size.x, -pivot.y * m_size.y, m_size.x, m_size.y};
+}
 
 } // namespace engine

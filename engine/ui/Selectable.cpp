@@ -10,10 +10,14 @@ void Selectable::awake() {
 
 Color Selectable::tintFor(State state) const {
     switch (state) {
-    case State::Highlighted: return colors.highlightedColor;
-    case State::Pressed: return colors.pressedColor;
-    case State::Disabled: return colors.disabledColor;
-    case State::Normal: break;
+    case State::Highlighted:
+        return colors.highlightedColor;
+    case State::Pressed:
+        return colors.pressedColor;
+    case State::Disabled:
+        return colors.disabledColor;
+    case State::Normal:
+        break;
     }
     return colors.normalColor;
 }

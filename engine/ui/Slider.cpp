@@ -41,7 +41,9 @@ float Slider::normalizedValue() const {
     return std::clamp((m_value - m_minValue) / (m_maxValue - m_minValue), 0.0f, 1.0f);
 }
 
-void Slider::setNormalizedValue(float fraction) { setValue(m_minValue + std::clamp(fraction, 0.0f, 1.0f) * (m_maxValue - m_minValue)); }
+void Slider::setNormalizedValue(float fraction) {
+    setValue(m_minValue + std::clamp(fraction, 0.0f, 1.0f) * (m_maxValue - m_minValue));
+}
 
 void Slider::updateVisuals() {
     const float n = normalizedValue();

@@ -25,7 +25,9 @@ std::string join(const std::vector<std::string>& words, std::size_t first, std::
     return out;
 }
 
-UiActionResult fail(std::string message) { return {false, std::move(message)}; }
+UiActionResult fail(std::string message) {
+    return {false, std::move(message)};
+}
 
 std::string formatValue(float v) {
     std::ostringstream out;
@@ -37,7 +39,8 @@ std::string formatValue(float v) {
 
 std::string objectPath(const GameObject& object) {
     std::string path = object.name();
-    for (const GameObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    for (const GameObject* p = object.parent(); p; p = p->parent())
+        path = p->name() + "/" + path;
     return path;
 }
 
@@ -64,8 +67,7 @@ GameObject* findUiObject(std::string_view nameOrPath) {
     return nullptr;
 }
 
-template <class T>
-UiActionResult UiAutomation::reach(std::string_view nameOrPath, T*& out) {
+template <class T> UiActionResult UiAutomation::reach(std::string_view nameOrPath, T*& out) {
     m_ui.refreshLayout();
     const UiLayout& layout = m_ui.layout();
     GameObject* object = findUiObject(nameOrPath);
@@ -127,7 +129,8 @@ UiActionResult UiAutomation::setToggle(std::string_view nameOrPath, bool isOn) {
 }
 
 UiActionResult UiAutomation::clickGuiButton(std::string_view label) {
-    if (!m_ui.immediateGui().clickButton(label)) return fail("no GUI button '" + std::string(label) + "' was drawn");
+    if (!m_ui.immediateGui().clickButton(label))
+        return fail("no GUI button '" + std::string(label) + "' was drawn");
     return {true, {}};
 }
 
@@ -163,14 +166,16 @@ std::vector<VisibleElement> UiAutomation::visibleElements() const {
                 v.text = formatValue(slider->value());
             } else if (auto* dropdown = dynamic_cast<Dropdown*>(s)) {
                 v.kind = "dropdown";
-                if (!dropdown->options.empty()) v.text = dropdown->options[static_cast<std::size_t>(dropdown->value())];
+                if (!dropdown->options.empty())
+                    v.text = dropdown->options[static_cast<std::size_t>(dropdown->value())];
             } else if (auto* toggle = dynamic_cast<Toggle*>(s)) {
                 v.kind = "toggle";
                 v.text = toggle->isOn() ? "on" : "off";
             } else {
                 v.kind = "button";
             }
-        } else if (auto* text = e.object->getComponent<Text>(); text && text->isActiveAndEnabled() && !text->text.empty()) {
+        } else if (auto* text = e.object->getComponent<Text>();
+                   text && text->isActiveAndEnabled() && !text->text.empty()) {
             v.kind = "text";
             v.text = text->text;
         } else {
@@ -200,7 +205,8 @@ void UiAutomation::registerTimelineCommands(Engine& engine) {
     engine.addTimelineCommand("slider", [this, report, number](const std::vector<std::string>& args) {
         float value = 0.0f;
         const std::string name = join(args, 0, args.size() - 1);
-        if (args.size() < 2 || !number(args.back(), value)) return report("slider", name, fail("expected 'slider NAME VALUE'"));
+        if (args.size() < 2 || !number(args.back(), value))
+            return report("slider", name, fail("expected 'slider NAME VALUE'"));
         report("slider", name, setSlider(name, value));
     });
     engine.addTimelineCommand("dropdown", [this, report, number](const std::vector<std::string>& args) {
@@ -222,7 +228,8 @@ void UiAutomation::registerTimelineCommands(Engine& engine) {
     });
     engine.addTimelineCommand("uidump", [this](const std::vector<std::string>&) {
         for (const VisibleElement& v : visibleElements())
-            Debug::log("UI visible: ", v.kind, " '", v.path, "'", v.text.empty() ? "" : " shows '" + v.text + "'",
+            Debug::log("UI visible: ", v.kind, " '", v.path, "'",
+                       v.text.empty() ? "" : " shows '" + v.text + "'",
                        v.kind != "text" && !v.isUsable ? " (not usable)" : "");
     });
 }

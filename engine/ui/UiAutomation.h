@@ -65,8 +65,7 @@ public:
     void registerTimelineCommands(Engine& engine);
 
 private:
-    template <class T>
-    UiActionResult reach(std::string_view nameOrPath, T*& out);
+    template <class T> UiActionResult reach(std::string_view nameOrPath, T*& out);
 
     UiSystem& m_ui;
 };

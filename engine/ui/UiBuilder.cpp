@@ -23,7 +23,9 @@ GameObject& canvas(Scene& scene, std::string name, int sortingOrder, glm::vec2 r
     return o;
 }
 
-GameObject& rect(GameObject& parent, std::string name, const Place& place) { return child(parent, std::move(name), place); }
+GameObject& rect(GameObject& parent, std::string name, const Place& place) {
+    return child(parent, std::move(name), place);
+}
 
 Image& panel(GameObject& parent, std::string name, const Place& place, const Color& color) {
     auto& image = child(parent, std::move(name), place).addComponent<Image>();
@@ -47,8 +49,8 @@ Text& text(GameObject& parent, std::string name, std::string content, const Plac
     return t;
 }
 
-Button& button(GameObject& parent, std::string name, std::string label, const Place& place, const Color& color,
-               int fontSize) {
+Button& button(GameObject& parent, std::string name, std::string label, const Place& place,
+               const Color& color, int fontSize) {
     GameObject& o = child(parent, std::move(name), place);
     o.addComponent<Image>().color = color;
     auto& b = o.addComponent<Button>();
@@ -57,18 +59,21 @@ Button& button(GameObject& parent, std::string name, std::string label, const Pl
     return b;
 }
 
-Slider& slider(GameObject& parent, std::string name, const Place& place, float minValue, float maxValue, float value) {
+Slider& slider(GameObject& parent, std::string name, const Place& place, float minValue, float maxValue,
+               float value) {
     auto& s = child(parent, std::move(name), place).addComponent<Slider>();
     s.setRange(minValue, maxValue);
     s.setValueWithoutNotify(value);
     return s;
 }
 
-Toggle& toggle(GameObject& parent, std::string name, std::string label, const Place& place, bool isOn, int fontSize) {
+Toggle& toggle(GameObject& parent, std::string name, std::string label, const Place& place, bool isOn,
+               int fontSize) {
     GameObject& o = child(parent, std::move(name), place);
     auto& t = o.addComponent<Toggle>();
     t.setIsOnWithoutNotify(isOn);
-    auto& caption = text(o, "Label", std::move(label), {Anchor::Stretch, {0, 0}, {0, 0}}, fontSize, TextAnchor::MiddleLeft);
+    auto& caption = text(o, "Label", std::move(label), {Anchor::Stretch, {0, 0}, {0, 0}}, fontSize,
+                         TextAnchor::MiddleLeft);
     // The label starts past the box, which is as wide as the toggle is high.
     auto* rt = caption.getComponent<RectTransform>();
     rt->stretch(place.size.y * 1.3f, 0.0f, 0.0f, 0.0f);

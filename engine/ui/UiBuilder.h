@@ -37,14 +37,15 @@ GameObject& canvas(Scene& scene, std::string name, int sortingOrder = 0,
 /// An object with a rectangle and nothing else (a container).
 GameObject& rect(GameObject& parent, std::string name, const Place& place);
 Image& panel(GameObject& parent, std::string name, const Place& place, const Color& color = kPanelColor);
-Image& image(GameObject& parent, std::string name, const Place& place, SpriteRef sprite, const Color& color = colors::white);
+Image& image(GameObject& parent, std::string name, const Place& place, SpriteRef sprite,
+             const Color& color = colors::white);
 Text& text(GameObject& parent, std::string name, std::string content, const Place& place, int fontSize = 24,
            TextAnchor alignment = TextAnchor::MiddleCenter, const Color& color = colors::white);
 /// A button with an image and a label child named "Text".
 Button& button(GameObject& parent, std::string name, std::string label, const Place& place,
                const Color& color = kButtonColor, int fontSize = 24);
-Slider& slider(GameObject& parent, std::string name, const Place& place, float minValue = 0.0f, float maxValue = 1.0f,
-               float value = 0.0f);
+Slider& slider(GameObject& parent, std::string name, const Place& place, float minValue = 0.0f,
+               float maxValue = 1.0f, float value = 0.0f);
 /// A toggle box with a label to its right.
 Toggle& toggle(GameObject& parent, std::string name, std::string label, const Place& place, bool isOn = true,
                int fontSize = 24);

@@ -41,22 +41,27 @@ UiFonts::UiFonts() : m_atlas(IM_NEW(ImFontAtlas)()) {
             ImFontConfig config;
             config.OversampleH = 2;
             config.OversampleV = 1;
-            m_fonts[style][i] = m_atlas->AddFontFromFileTTF(file.string().c_str(), m_sizes[i], &config, ranges);
+            m_fonts[style][i] =
+                m_atlas->AddFontFromFileTTF(file.string().c_str(), m_sizes[i], &config, ranges);
         }
     }
     if (!m_fonts[0][0]) {
         Debug::logWarning("UI: the DejaVu fonts are not installed; texts use the built-in pixel font");
         ImFont* fallback = m_atlas->AddFontDefault();
         for (auto& style : m_fonts)
-            for (auto& f : style) f = fallback;
-        for (auto& s : m_sizes) s = 13.0f;
+            for (auto& f : style)
+                f = fallback;
+        for (auto& s : m_sizes)
+            s = 13.0f;
     }
     m_atlas->Build();
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     m_atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
-    m_texture = Texture::create(width, height,
-                                std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4));
+    m_texture =
+        Texture::create(width, height,
+                        std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(width) *
+                                                                       static_cast<std::size_t>(height) * 4));
     m_texture->name = "UI font atlas";
     m_texture->hasMipmaps = false;
     m_texture->wrap = Texture::Wrap::Clamp;
@@ -64,7 +69,9 @@ UiFonts::UiFonts() : m_atlas(IM_NEW(ImFontAtlas)()) {
     m_atlas->ClearTexData();
 }
 
-UiFonts::~UiFonts() { IM_DELETE(m_atlas); }
+UiFonts::~UiFonts() {
+    IM_DELETE(m_atlas);
+}
 
 ImFont* UiFonts::font(float pixelSize, bool isBold) const {
     const int style = isBold ? 1 : 0;

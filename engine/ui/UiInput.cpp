@@ -45,10 +45,18 @@ void UiInput::activate(Selectable& s) {
 float UiInput::sliderFractionAt(const Slider& slider, const Rect& r, glm::vec2 p) {
     float n = 0.0f;
     switch (slider.direction) {
-    case Slider::Direction::LeftToRight: n = (p.x - r.x) / std::max(r.width, 1e-6f); break;
-    case Slider::Direction::RightToLeft: n = 1.0f - (p.x - r.x) / std::max(r.width, 1e-6f); break;
-    case Slider::Direction::BottomToTop: n = (r.y + r.height - p.y) / std::max(r.height, 1e-6f); break;
-    case Slider::Direction::TopToBottom: n = (p.y - r.y) / std::max(r.height, 1e-6f); break;
+    case Slider::Direction::LeftToRight:
+        n = (p.x - r.x) / std::max(r.width, 1e-6f);
+        break;
+    case Slider::Direction::RightToLeft:
+        n = 1.0f - (p.x - r.x) / std::max(r.width, 1e-6f);
+        break;
+    case Slider::Direction::BottomToTop:
+        n = (r.y + r.height - p.y) / std::max(r.height, 1e-6f);
+        break;
+    case Slider::Direction::TopToBottom:
+        n = (p.y - r.y) / std::max(r.height, 1e-6f);
+        break;
     }
     return std::clamp(n, 0.0f, 1.0f);
 }
@@ -71,7 +79,8 @@ void UiInput::update(const UiLayout& layout, const Input& input) {
 
 void UiInput::pointer(const UiLayout& layout, const Input& input, Actions& actions) {
     const glm::vec2 p = input.mousePosition();
-    const bool isDown = input.getMouseButtonDown(0), isHeld = input.getMouseButton(0), isUp = input.getMouseButtonUp(0);
+    const bool isDown = input.getMouseButtonDown(0), isHeld = input.getMouseButton(0),
+               isUp = input.getMouseButtonUp(0);
     bool isConsumed = false;
     m_hoveredOption = -1;
     if (Dropdown* open = openDropdown()) {
@@ -154,7 +163,8 @@ Selectable* UiInput::neighbour(const UiLayout& layout, const Selectable& from, g
 void UiInput::keyboard(const UiLayout& layout, const Input& input, Actions& actions) {
     std::vector<Selectable*> usable;
     for (const UiElement& e : layout.elements())
-        if (auto* s = e.object->getComponent<Selectable>(); s && layout.isUsable(*s) && e.alpha > 0.0f) usable.push_back(s);
+        if (auto* s = e.object->getComponent<Selectable>(); s && layout.isUsable(*s) && e.alpha > 0.0f)
+            usable.push_back(s);
 
     if (input.getKeyDown(KeyCode::Tab)) {
         closeDropdown();
@@ -168,10 +178,13 @@ void UiInput::keyboard(const UiLayout& layout, const Input& input, Actions& acti
         return;
     }
     const bool isReturn = input.getKeyDown(KeyCode::Return);
-    const glm::vec2 arrow{(input.getKeyDown(KeyCode::RightArrow) ? 1.0f : 0.0f) - (input.getKeyDown(KeyCode::LeftArrow) ? 1.0f : 0.0f),
-                          (input.getKeyDown(KeyCode::DownArrow) ? 1.0f : 0.0f) - (input.getKeyDown(KeyCode::UpArrow) ? 1.0f : 0.0f)};
+    const glm::vec2 arrow{(input.getKeyDown(KeyCode::RightArrow) ? 1.0f : 0.0f) -
+                              (input.getKeyDown(KeyCode::LeftArrow) ? 1.0f : 0.0f),
+                          (input.getKeyDown(KeyCode::DownArrow) ? 1.0f : 0.0f) -
+                              (input.getKeyDown(KeyCode::UpArrow) ? 1.0f : 0.0f)};
     if (Dropdown* open = openDropdown()) {
-        if (arrow.y != 0.0f) open->setHighlightedOption(open->highlightedOption() + static_cast<int>(arrow.y));
+        if (arrow.y != 0.0f)
+            open->setHighlightedOption(open->highlightedOption() + static_cast<int>(arrow.y));
         if (isReturn) {
             const int chosen = open->highlightedOption();
             Ref<Dropdown> target(open);
@@ -195,13 +208,16 @@ void UiInput::keyboard(const UiLayout& layout, const Input& input, Actions& acti
         if (slider && along != 0.0f) {
             const bool isReversed = slider->direction == Slider::Direction::RightToLeft ||
                                     slider->direction == Slider::Direction::TopToBottom;
-            const float step = slider->wholeNumbers() ? 1.0f : (slider->maxValue() - slider->minValue()) / 10.0f;
+            const float step =
+                slider->wholeNumbers() ? 1.0f : (slider->maxValue() - slider->minValue()) / 10.0f;
             const float next = slider->value() + (isReversed ? -along : along) * step;
             Ref<Slider> target(slider);
             actions.push_back([target, next] {
                 if (Slider* s = target.get()) s->setValue(next);
             });
-        } else if (Selectable* next = neighbour(layout, *focused, arrow.x != 0.0f ? glm::vec2(arrow.x, 0.0f) : glm::vec2(0.0f, arrow.y))) {
+        } else if (Selectable* next =
+                       neighbour(layout, *focused,
+                                 arrow.x != 0.0f ? glm::vec2(arrow.x, 0.0f) : glm::vec2(0.0f, arrow.y))) {
             m_focused = next;
         }
         return;

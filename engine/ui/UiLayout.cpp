@@ -5,6 +5,7 @@
 #include "Dropdown.h"
 #include "Graphic.h"
 #include "HorizontalLayoutGroup.h"
+#include "RectMask.h"
 #include "RectTransform.h"
 #include "Selectable.h"
 #include "engine/core/Engine.h"
@@ -15,8 +16,7 @@ namespace engine {
 
 namespace {
 
-template <class T>
-T* enabledComponent(const GameObject& o) {
+template <class T> T* enabledComponent(const GameObject& o) {
     for (const auto& c : o.components())
         if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled() && !c->isDestroyPending()) return t;
     return nullptr;
@@ -29,11 +29,13 @@ void findCanvases(GameObject& o, std::vector<Canvas*>& out) {
         out.push_back(canvas);
         return;
     }
-    for (std::size_t i = 0; i < o.childCount(); ++i) findCanvases(o.child(i), out);
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        findCanvases(o.child(i), out);
 }
 
 /// Writes the children's rectangles as a row; the anchor formula then puts them in place.
-void arrangeRow(const HorizontalLayoutGroup& group, GameObject& parent, glm::vec2 parentMin, glm::vec2 parentSize) {
+void arrangeRow(const HorizontalLayoutGroup& group, GameObject& parent, glm::vec2 parentMin,
+                glm::vec2 parentSize) {
     std::vector<RectTransform*> kids;
     for (std::size_t i = 0; i < parent.childCount(); ++i) {
         GameObject& child = parent.child(i);
@@ -52,7 +54,8 @@ void arrangeRow(const HorizontalLayoutGroup& group, GameObject& parent, glm::vec
     }
     if (group.childForceExpandWidth && total < innerWidth) {
         const float extra = (innerWidth - total) / static_cast<float>(kids.size());
-        for (auto& s : sizes) s.x += extra;
+        for (auto& s : sizes)
+            s.x += extra;
         total = innerWidth;
     }
     const glm::vec2 topLeft{parentMin.x, parentMin.y + parentSize.y};
@@ -76,19 +79,22 @@ void UiLayout::rebuild(glm::vec2 screenSize) {
     m_elements.clear();
     m_index.clear();
     std::vector<Canvas*> canvases;
-    for (GameObject* root : Engine::current().allRoots()) findCanvases(*root, canvases);
+    for (GameObject* root : Engine::current().allRoots())
+        findCanvases(*root, canvases);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : canvases) {
         const float scale = canvas->scaleFor(screenSize);
-        visit(canvas->gameObject(), *canvas, {0.0f, 0.0f}, screenSize / scale, Frame{}, scale, 1.0f, true, true, true);
+        visit(canvas->gameObject(), *canvas, {0.0f, 0.0f}, screenSize / scale, Frame{}, scale, 1.0f, true,
+              true, true, nullptr);
     }
-    for (std::size_t i = 0; i < m_elements.size(); ++i) m_index[m_elements[i].object] = i;
+    for (std::size_t i = 0; i < m_elements.size(); ++i)
+        m_index[m_elements[i].object] = i;
 }
 
 void UiLayout::visit(GameObject& object, Canvas& canvas, glm::vec2 parentMin, glm::vec2 parentSize,
                      const Frame& parentFrame, float canvasScale, float alpha, bool blocks, bool interactable,
-                     bool isRoot) {
+                     bool isRoot, const Rect* clip) {
     RectTransform* rt = object.getComponent<RectTransform>();
     glm::vec2 ownMin = parentMin, size = parentSize;
     Frame frame = parentFrame;
@@ -105,7 +111,8 @@ void UiLayout::visit(GameObject& object, Canvas& canvas, glm::vec2 parentMin, gl
     }
     const glm::vec2 cornerA = frame.origin + frame.scale * ownMin;
     const glm::vec2 cornerB = frame.origin + frame.scale * (ownMin + size);
-    const glm::vec2 low = glm::min(cornerA, cornerB) * canvasScale, high = glm::max(cornerA, cornerB) * canvasScale;
+    const glm::vec2 low = glm::min(cornerA, cornerB) * canvasScale,
+                    high = glm::max(cornerA, cornerB) * canvasScale;
     UiElement e;
     e.object = &object;
     e.rectTransform = rt;
@@ -126,14 +133,33 @@ void UiLayout::visit(GameObject& object, Canvas& canvas, glm::vec2 parentMin, gl
     e.alpha = std::clamp(alpha, 0.0f, 1.0f);
     e.blocksRaycasts = blocks;
     e.interactable = interactable;
+    if (clip) {
+        e.isClipped = true;
+        e.clip = *clip;
+    }
     if (rt) rt->setComputed(size, e.screenRect, e.pixelScale);
     m_elements.push_back(e);
+
+    // A mask narrows the clip of everything below it to its own rectangle.
+    Rect childClip;
+    const Rect* below = clip;
+    if (enabledComponent<RectMask>(object)) {
+        const Rect& r = e.screenRect;
+        if (clip) {
+            const glm::vec2 from = glm::max(r.min(), clip->min()),
+                            to = glm::max(from, glm::min(r.max(), clip->max()));
+            childClip = {from.x, from.y, to.x - from.x, to.y - from.y};
+        } else {
+            childClip = r;
+        }
+        below = &childClip;
+    }
 
     if (auto* row = enabledComponent<HorizontalLayoutGroup>(object)) arrangeRow(*row, object, ownMin, size);
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         GameObject& child = object.child(i);
         if (child.activeInHierarchy() && !child.isDestroyPending())
-            visit(child, canvas, ownMin, size, frame, canvasScale, alpha, blocks, interactable, false);
+            visit(child, canvas, ownMin, size, frame, canvasScale, alpha, blocks, interactable, false, below);
     }
 }
 
@@ -145,7 +171,8 @@ const UiElement* UiLayout::find(const GameObject* object) const {
 UiHit UiLayout::hitTest(glm::vec2 point) const {
     for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
         const UiElement& e = *it;
-        if (!e.blocksRaycasts || !e.screenRect.contains(point)) continue;
+        if (!e.blocksRaycasts || !e.screenRect.contains(point) || (e.isClipped && !e.clip.contains(point)))
+            continue;
         const glm::vec2 uv{(point.x - e.screenRect.x) / std::max(e.screenRect.width, 1e-6f),
                            1.0f - (point.y - e.screenRect.y) / std::max(e.screenRect.height, 1e-6f)};
         Graphic* hitGraphic = nullptr;

@@ -32,6 +32,9 @@ struct UiElement {
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     bool interactable = true;
+    /// Masks above it limit where it shows and takes clicks.
+    bool isClipped = false;
+    Rect clip;
 };
 
 /// What the pointer would hit at a point.
@@ -61,8 +64,9 @@ private:
         glm::vec2 origin{0.0f};
         glm::vec2 scale{1.0f};
     };
-    void visit(GameObject& object, Canvas& canvas, glm::vec2 parentMin, glm::vec2 parentSize, const Frame& parentFrame,
-               float canvasScale, float alpha, bool blocks, bool interactable, bool isRoot);
+    void visit(GameObject& object, Canvas& canvas, glm::vec2 parentMin, glm::vec2 parentSize,
+               const Frame& parentFrame, float canvasScale, float alpha, bool blocks, bool interactable,
+               bool isRoot, const Rect* clip);
 
     std::vector<UiElement> m_elements;
     std::unordered_map<const GameObject*, std::size_t> m_index;

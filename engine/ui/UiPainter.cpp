@@ -18,7 +18,9 @@ namespace engine {
 
 namespace {
 
-ImU32 imColor(const Color& c) { return packColor(c); }
+ImU32 imColor(const Color& c) {
+    return packColor(c);
+}
 
 Color withAlpha(Color c, float alpha) {
     c.a *= alpha;
@@ -38,39 +40,54 @@ Selectable::State stateOf(const UiLayout& layout, const Selectable& s, const UiP
 
 } // namespace
 
-void UiPainter::paint(const UiLayout& layout, const State& state, ImDrawList& list, std::vector<TextureRef>& keepAlive) {
+void UiPainter::paint(const UiLayout& layout, const State& state, ImDrawList& list,
+                      std::vector<TextureRef>& keepAlive) {
     m_keepAlive = &keepAlive;
     for (const UiElement& e : layout.elements()) {
         if (e.alpha <= 0.0f || e.screenRect.width <= 0.0f || e.screenRect.height <= 0.0f) continue;
-        Selectable* selectable = e.object->getComponent<Selectable>();
-        if (selectable && !selectable->isActiveAndEnabled()) selectable = nullptr;
-        const Color tint = selectable ? selectable->tintFor(stateOf(layout, *selectable, state)) : colors::white;
-        for (const auto& c : e.object->components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || !g->isActiveAndEnabled()) continue;
-            const bool isTarget = selectable && selectable->targetGraphic.get() == g;
-            const Color color = withAlpha(g->color * (isTarget ? tint : colors::white), e.alpha);
-            if (auto* image = dynamic_cast<Image*>(g)) {
-                drawImage(list, *image, e.screenRect, color);
-            } else if (auto* text = dynamic_cast<Text*>(g)) {
-                drawText(list, text->text, e.screenRect, static_cast<float>(text->fontSize) * e.pixelScale.y,
-                         text->fontStyle == Text::FontStyle::Bold, static_cast<int>(text->alignment), text->wrap, color);
-            }
+        if (e.isClipped) {
+            if (e.clip.width <= 0.0f || e.clip.height <= 0.0f) continue;
+            list.PushClipRect({e.clip.x, e.clip.y}, {e.clip.x + e.clip.width, e.clip.y + e.clip.height},
+                              true);
         }
-        if (!selectable) continue;
-        const Color selfTint = withAlpha(tint, e.alpha);
-        if (auto* slider = dynamic_cast<Slider*>(selectable); slider && !slider->fillRect && !slider->handleRect)
-            drawSlider(list, *slider, e.screenRect, selfTint);
-        else if (auto* toggle = dynamic_cast<Toggle*>(selectable); toggle && !toggle->graphic && !toggle->targetGraphic)
-            drawToggle(list, *toggle, e.screenRect, selfTint);
-        else if (auto* dropdown = dynamic_cast<Dropdown*>(selectable); dropdown && !dropdown->targetGraphic)
-            drawDropdownBox(list, *dropdown, e, selfTint);
-        if (state.focused == selectable)
-            list.AddRect({e.screenRect.x - 2, e.screenRect.y - 2}, {e.screenRect.x + e.screenRect.width + 2, e.screenRect.y + e.screenRect.height + 2},
-                         imColor(kFocusColor), 3.0f, 0, 3.0f);
+        paintElement(layout, state, list, e);
+        if (e.isClipped) list.PopClipRect();
     }
     if (state.openDropdown) drawDropdownList(layout, list, *state.openDropdown, state.hoveredOption);
     m_keepAlive = nullptr;
+}
+
+void UiPainter::paintElement(const UiLayout& layout, const State& state, ImDrawList& list,
+                             const UiElement& e) {
+    Selectable* selectable = e.object->getComponent<Selectable>();
+    if (selectable && !selectable->isActiveAndEnabled()) selectable = nullptr;
+    const Color tint = selectable ? selectable->tintFor(stateOf(layout, *selectable, state)) : colors::white;
+    for (const auto& c : e.object->components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->isActiveAndEnabled()) continue;
+        const bool isTarget = selectable && selectable->targetGraphic.get() == g;
+        const Color color = withAlpha(g->color * (isTarget ? tint : colors::white), e.alpha);
+        if (auto* image = dynamic_cast<Image*>(g)) {
+            drawImage(list, *image, e.screenRect, color);
+        } else if (auto* text = dynamic_cast<Text*>(g)) {
+            drawText(list, text->text, e.screenRect, static_cast<float>(text->fontSize) * e.pixelScale.y,
+                     text->fontStyle == Text::FontStyle::Bold, static_cast<int>(text->alignment), text->wrap,
+                     color);
+        }
+    }
+    if (!selectable) return;
+    const Color selfTint = withAlpha(tint, e.alpha);
+    if (auto* slider = dynamic_cast<Slider*>(selectable); slider && !slider->fillRect && !slider->handleRect)
+        drawSlider(list, *slider, e.screenRect, selfTint);
+    else if (auto* toggle = dynamic_cast<Toggle*>(selectable);
+             toggle && !toggle->graphic && !toggle->targetGraphic)
+        drawToggle(list, *toggle, e.screenRect, selfTint);
+    else if (auto* dropdown = dynamic_cast<Dropdown*>(selectable); dropdown && !dropdown->targetGraphic)
+        drawDropdownBox(list, *dropdown, e, selfTint);
+    if (state.focused == selectable)
+        list.AddRect({e.screenRect.x - 2, e.screenRect.y - 2},
+                     {e.screenRect.x + e.screenRect.width + 2, e.screenRect.y + e.screenRect.height + 2},
+                     imColor(kFocusColor), 3.0f, 0, 3.0f);
 }
 
 void UiPainter::drawImage(ImDrawList& list, const Image& image, const Rect& r, const Color& color) {
@@ -79,7 +96,8 @@ void UiPainter::drawImage(ImDrawList& list, const Image& image, const Rect& r, c
     // Texture coordinates of the sprite: the draw list's run from the top-left.
     glm::vec2 uvLow{0.0f, 0.0f}, uvHigh{1.0f, 1.0f};
     if (texture) {
-        const glm::vec2 lowerLeft = image.sprite->uvAt({0.0f, 0.0f}), upperRight = image.sprite->uvAt({1.0f, 1.0f});
+        const glm::vec2 lowerLeft = image.sprite->uvAt({0.0f, 0.0f}),
+                        upperRight = image.sprite->uvAt({1.0f, 1.0f});
         uvLow = {lowerLeft.x, 1.0f - upperRight.y};
         uvHigh = {upperRight.x, 1.0f - lowerLeft.y};
     }
@@ -123,9 +141,11 @@ void UiPainter::drawImage(ImDrawList& list, const Image& image, const Rect& r, c
             const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
             list.PrimWriteVtx({center.x, center.y}, uvOf(center), col);
             for (int i = 0; i <= steps; ++i) {
-                const float angle = direction * 2.0f * std::numbers::pi_v<float> * f * static_cast<float>(i) / static_cast<float>(steps);
+                const float angle = direction * 2.0f * std::numbers::pi_v<float> * f * static_cast<float>(i) /
+                                    static_cast<float>(steps);
                 const glm::vec2 d{std::sin(angle), -std::cos(angle)};
-                const float t = std::min(half.x / std::max(std::fabs(d.x), 1e-6f), half.y / std::max(std::fabs(d.y), 1e-6f));
+                const float t = std::min(half.x / std::max(std::fabs(d.x), 1e-6f),
+                                         half.y / std::max(std::fabs(d.y), 1e-6f));
                 const glm::vec2 p = center + d * t;
                 list.PrimWriteVtx({p.x, p.y}, uvOf(p), col);
             }
@@ -145,8 +165,8 @@ void UiPainter::drawImage(ImDrawList& list, const Image& image, const Rect& r, c
     }
 }
 
-void UiPainter::drawText(ImDrawList& list, const std::string& text, const Rect& rect, float pixelSize, bool isBold,
-                         int alignment, bool wrap, const Color& color) {
+void UiPainter::drawText(ImDrawList& list, const std::string& text, const Rect& rect, float pixelSize,
+                         bool isBold, int alignment, bool wrap, const Color& color) {
     if (text.empty() || pixelSize < 1.0f || color.a <= 0.0f) return;
     ImFont* font = UiFonts::shared().font(pixelSize, isBold);
     if (!font) return;
@@ -173,7 +193,8 @@ void UiPainter::drawText(ImDrawList& list, const std::string& text, const Rect& 
             const float width = font->CalcTextSizeA(pixelSize, FLT_MAX, 0.0f, cursor, cut).x;
             lines.push_back({cursor, cut, width});
             cursor = cut;
-            while (cursor < lineEnd && *cursor == ' ') ++cursor;
+            while (cursor < lineEnd && *cursor == ' ')
+                ++cursor;
         } while (cursor < lineEnd);
         if (lineEnd == end) break;
         s = lineEnd + 1;
@@ -184,14 +205,17 @@ void UiPainter::drawText(ImDrawList& list, const std::string& text, const Rect& 
     const ImU32 col = imColor(color);
     for (const Line& line : lines) {
         const float x = rect.x + (rect.width - line.width) * anchorAcross(anchor);
-        if (line.end > line.begin) list.AddText(font, pixelSize, {std::floor(x), std::floor(y)}, col, line.begin, line.end);
+        if (line.end > line.begin)
+            list.AddText(font, pixelSize, {std::floor(x), std::floor(y)}, col, line.begin, line.end);
         y += lineHeight;
     }
 }
 
 void UiPainter::drawSlider(ImDrawList& list, const Slider& slider, const Rect& r, const Color& tint) {
-    const bool isVertical = slider.direction == Slider::Direction::BottomToTop || slider.direction == Slider::Direction::TopToBottom;
-    const bool isReversed = slider.direction == Slider::Direction::RightToLeft || slider.direction == Slider::Direction::TopToBottom;
+    const bool isVertical = slider.direction == Slider::Direction::BottomToTop ||
+                            slider.direction == Slider::Direction::TopToBottom;
+    const bool isReversed = slider.direction == Slider::Direction::RightToLeft ||
+                            slider.direction == Slider::Direction::TopToBottom;
     const float n = slider.normalizedValue();
     const float thickness = (isVertical ? r.width : r.height) * 0.4f;
     const float radius = (isVertical ? r.width : r.height) * 0.5f;
@@ -206,11 +230,15 @@ void UiPainter::drawSlider(ImDrawList& list, const Slider& slider, const Rect& r
         trackHigh = {r.x + r.width, c.y + thickness * 0.5f};
         handle = {isReversed ? r.x + r.width * (1.0f - n) : r.x + r.width * n, c.y};
     }
-    list.AddRectFilled({trackLow.x, trackLow.y}, {trackHigh.x, trackHigh.y}, imColor(slider.trackColor * tint), thickness * 0.5f);
+    list.AddRectFilled({trackLow.x, trackLow.y}, {trackHigh.x, trackHigh.y},
+                       imColor(slider.trackColor * tint), thickness * 0.5f);
     glm::vec2 fillLow = trackLow, fillHigh = trackHigh;
-    if (isVertical) (isReversed ? fillHigh.y : fillLow.y) = handle.y;
-    else (isReversed ? fillLow.x : fillHigh.x) = handle.x;
-    list.AddRectFilled({fillLow.x, fillLow.y}, {fillHigh.x, fillHigh.y}, imColor(slider.fillColor * tint), thickness * 0.5f);
+    if (isVertical)
+        (isReversed ? fillHigh.y : fillLow.y) = handle.y;
+    else
+        (isReversed ? fillLow.x : fillHigh.x) = handle.x;
+    list.AddRectFilled({fillLow.x, fillLow.y}, {fillHigh.x, fillHigh.y}, imColor(slider.fillColor * tint),
+                       thickness * 0.5f);
     list.AddCircleFilled({handle.x, handle.y}, radius, imColor(slider.handleColor * tint), 24);
 }
 
@@ -219,38 +247,44 @@ void UiPainter::drawToggle(ImDrawList& list, const Toggle& toggle, const Rect& r
     const ImVec2 low{r.x, r.y + (r.height - side) * 0.5f};
     const ImVec2 high{low.x + side, low.y + side};
     list.AddRectFilled(low, high, imColor(Color{0.12f, 0.12f, 0.15f, 0.9f} * tint), side * 0.15f);
-    list.AddRect(low, high, imColor(Color{0.9f, 0.9f, 0.9f, 1.0f} * tint), side * 0.15f, 0, std::max(1.0f, side * 0.06f));
+    list.AddRect(low, high, imColor(Color{0.9f, 0.9f, 0.9f, 1.0f} * tint), side * 0.15f, 0,
+                 std::max(1.0f, side * 0.06f));
     if (!toggle.isOn()) return;
     const ImVec2 points[] = {{low.x + side * 0.22f, low.y + side * 0.52f},
                              {low.x + side * 0.42f, low.y + side * 0.72f},
                              {low.x + side * 0.78f, low.y + side * 0.28f}};
-    list.AddPolyline(points, 3, imColor(Color{0.35f, 0.85f, 0.4f, 1.0f} * tint), 0, std::max(1.5f, side * 0.12f));
+    list.AddPolyline(points, 3, imColor(Color{0.35f, 0.85f, 0.4f, 1.0f} * tint), 0,
+                     std::max(1.5f, side * 0.12f));
 }
 
-void UiPainter::drawDropdownBox(ImDrawList& list, const Dropdown& dropdown, const UiElement& e, const Color& tint) {
+void UiPainter::drawDropdownBox(ImDrawList& list, const Dropdown& dropdown, const UiElement& e,
+                                const Color& tint) {
     const Rect& r = e.screenRect;
     list.AddRectFilled({r.x, r.y}, {r.x + r.width, r.y + r.height}, imColor(dropdown.boxColor * tint), 4.0f);
     const float arrow = r.height * 0.22f;
     const glm::vec2 a{r.x + r.width - r.height * 0.5f, r.y + r.height * 0.5f};
-    list.AddTriangleFilled({a.x - arrow, a.y - arrow * 0.5f}, {a.x + arrow, a.y - arrow * 0.5f}, {a.x, a.y + arrow * 0.6f},
-                           imColor(dropdown.textColor * tint));
+    list.AddTriangleFilled({a.x - arrow, a.y - arrow * 0.5f}, {a.x + arrow, a.y - arrow * 0.5f},
+                           {a.x, a.y + arrow * 0.6f}, imColor(dropdown.textColor * tint));
     if (dropdown.captionText || dropdown.options.empty()) return;
     const Rect caption{r.x + r.height * 0.3f, r.y, r.width - r.height * 1.3f, r.height};
     drawText(list, dropdown.options[static_cast<std::size_t>(dropdown.value())], caption,
-             static_cast<float>(dropdown.fontSize) * e.pixelScale.y, false, static_cast<int>(TextAnchor::MiddleLeft), false,
-             dropdown.textColor * tint);
+             static_cast<float>(dropdown.fontSize) * e.pixelScale.y, false,
+             static_cast<int>(TextAnchor::MiddleLeft), false, dropdown.textColor * tint);
 }
 
-void UiPainter::drawDropdownList(const UiLayout& layout, ImDrawList& list, const Dropdown& dropdown, int hoveredOption) {
+void UiPainter::drawDropdownList(const UiLayout& layout, ImDrawList& list, const Dropdown& dropdown,
+                                 int hoveredOption) {
     const UiElement* e = layout.find(&dropdown.gameObject());
     if (!e) return;
     const std::vector<Rect> rects = layout.optionRects(dropdown);
     const float pixelSize = static_cast<float>(dropdown.fontSize) * e->pixelScale.y;
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const Rect& r = rects[i];
-        const bool isLit = static_cast<int>(i) == hoveredOption || static_cast<int>(i) == dropdown.highlightedOption();
+        const bool isLit =
+            static_cast<int>(i) == hoveredOption || static_cast<int>(i) == dropdown.highlightedOption();
         const bool isChosen = static_cast<int>(i) == dropdown.value();
-        list.AddRectFilled({r.x, r.y}, {r.x + r.width, r.y + r.height}, imColor(isLit ? dropdown.highlightColor : dropdown.boxColor));
+        list.AddRectFilled({r.x, r.y}, {r.x + r.width, r.y + r.height},
+                           imColor(isLit ? dropdown.highlightColor : dropdown.boxColor));
         const Rect label{r.x + r.height * 0.3f, r.y, r.width - r.height * 0.6f, r.height};
         drawText(list, (isChosen ? "> " : "") + dropdown.options[i], label, pixelSize, isChosen,
                  static_cast<int>(TextAnchor::MiddleLeft), false, dropdown.textColor);

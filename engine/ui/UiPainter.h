@@ -31,18 +31,21 @@ public:
     };
 
     /// Draws every element; textures drawn are kept in `keepAlive` until the frame is shown.
-    void paint(const UiLayout& layout, const State& state, ImDrawList& list, std::vector<TextureRef>& keepAlive);
+    void paint(const UiLayout& layout, const State& state, ImDrawList& list,
+               std::vector<TextureRef>& keepAlive);
 
     /// Draws a string in a pixel rectangle (also used by the immediate-mode GUI).
-    static void drawText(ImDrawList& list, const std::string& text, const Rect& rect, float pixelSize, bool isBold,
-                         int alignment, bool wrap, const Color& color);
+    static void drawText(ImDrawList& list, const std::string& text, const Rect& rect, float pixelSize,
+                         bool isBold, int alignment, bool wrap, const Color& color);
 
 private:
+    void paintElement(const UiLayout& layout, const State& state, ImDrawList& list, const UiElement& e);
     void drawImage(ImDrawList& list, const Image& image, const Rect& r, const Color& color);
     void drawSlider(ImDrawList& list, const Slider& slider, const Rect& r, const Color& tint);
     void drawToggle(ImDrawList& list, const Toggle& toggle, const Rect& r, const Color& tint);
     void drawDropdownBox(ImDrawList& list, const Dropdown& dropdown, const UiElement& e, const Color& tint);
-    void drawDropdownList(const UiLayout& layout, ImDrawList& list, const Dropdown& dropdown, int hoveredOption);
+    void drawDropdownList(const UiLayout& layout, ImDrawList& list, const Dropdown& dropdown,
+                          int hoveredOption);
 
     std::vector<TextureRef>* m_keepAlive = nullptr;
 };

@@ -36,7 +36,9 @@ glm::vec2 UiSystem::screenSize() const {
     return {static_cast<float>(app.screenWidth()), static_cast<float>(app.screenHeight())};
 }
 
-void UiSystem::refreshLayout() { m_layout.rebuild(screenSize()); }
+void UiSystem::refreshLayout() {
+    m_layout.rebuild(screenSize());
+}
 
 void UiSystem::beginGui() {
     Engine& engine = Engine::current();

@@ -1,6 +1,7 @@
 #pragma once
-// A small scene that shows the frame loop at work: objects, a behaviour turning one of them,
-// a repeating timed call, a routine and a change of scene.
+// A small scene that shows the engine at work: a 3D world (sky, fogged ground, a ramp, props,
+// the sun, a red box on a turntable) and a HUD whose slider sets the turntable's speed and whose
+// button ends the demo; behind them a repeating timed call, a routine and a change of scene.
 
 #include "engine/core/Scene.h"
 

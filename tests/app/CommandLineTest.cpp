@@ -21,6 +21,20 @@ TEST(CommandLine, TakesTheHeadlessRunnerOptions) {
     EXPECT_EQ(o.configServer, "http://127.0.0.1:8765");
 }
 
+TEST(CommandLine, TakesScreenshotsOfFramesAndTheScreenSize) {
+    app::Options o;
+    auto error = app::parseCommandLine(
+        {"--headless", "--screenshot", "60:out/a.png", "--screenshot", "120:/tmp/b c.PNG", "--size", "640x360"}, o);
+    ASSERT_FALSE(error) << *error;
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_EQ(o.screenshots[0].frame, 60);
+    EXPECT_EQ(o.screenshots[0].file, "out/a.png");
+    EXPECT_EQ(o.screenshots[1].frame, 120);
+    EXPECT_EQ(o.screenshots[1].file, "/tmp/b c.PNG");
+    EXPECT_EQ(o.width, 640);
+    EXPECT_EQ(o.height, 360);
+}
+
 TEST(CommandLine, RefusesMalformedValuesWithTheirName) {
     struct Case {
         std::vector<std::string> args;
@@ -32,6 +46,10 @@ TEST(CommandLine, RefusesMalformedValuesWithTheirName) {
         {{"--scene"}, "--scene"},          {{"--bogus"}, "--bogus"},         {{"--seed", "-1"}, "--seed"},
         {{"--config-server"}, "--config-server"}, {{"--config-server", "ftp://127.0.0.1"}, "--config-server"},
         {{"--config-server", "127.0.0.1:8765"}, "--config-server"},
+        {{"--screenshot", "shot.png"}, "--screenshot"},    {{"--screenshot", "0:shot.png"}, "--screenshot"},
+        {{"--screenshot", "5:shot.jpg"}, "--screenshot"},  {{"--screenshot", "5:.png"}, "--screenshot"},
+        {{"--size", "1280"}, "--size"},                    {{"--size", "8x8"}, "--size"},
+        {{"--size", "1280x99999"}, "--size"},
     };
     for (const auto& c : cases) {
         app::Options o;

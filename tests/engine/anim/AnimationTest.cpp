@@ -1,4 +1,5 @@
 #include "engine/anim/Animation.h"
+
 #include "engine/anim/Animator.h"
 #include "tests/support/TestEngine.h"
 

@@ -12,7 +12,9 @@ namespace {
 // The mixer's own output, without a device: what the speakers would get.
 class AudioTest : public testing_support::EngineTest {
 protected:
-    AudioTest() { m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false}); }
+    AudioTest() {
+        m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false});
+    }
 
     engine::AudioSystem& audio() { return *m_audio; }
 
@@ -21,12 +23,14 @@ protected:
         std::vector<float> out(static_cast<std::size_t>(frames) * 2);
         m_audio->mix(out.data(), frames);
         float peak = 0.0f;
-        for (float s : out) peak = std::max(peak, std::fabs(s));
+        for (float s : out)
+            peak = std::max(peak, std::fabs(s));
         return peak;
     }
 
     static engine::AudioClipRef constant(float level, double seconds) {
-        return engine::AudioClip::create("Constant", std::vector<float>(static_cast<std::size_t>(seconds * 48000), level), 48000);
+        return engine::AudioClip::create(
+            "Constant", std::vector<float>(static_cast<std::size_t>(seconds * 48000), level), 48000);
     }
 
 private:
@@ -53,10 +57,10 @@ TEST_F(AudioTest, LoudnessIsVolumeTimesMixerGroupsTimesTheGlobalVolume) {
         float expected;
     };
     const Case cases[] = {
-        {1.0f, 0.0f, 0.0f, 1.0f, false, 0.8f},       {0.5f, 0.0f, 0.0f, 1.0f, false, 0.4f},
-        {1.0f, -6.0206f, 0.0f, 1.0f, false, 0.4f},   {1.0f, -6.0206f, -6.0206f, 1.0f, false, 0.2f},
-        {1.0f, 0.0f, 0.0f, 0.25f, false, 0.2f},      {1.0f, -80.0f, 0.0f, 1.0f, false, 0.0f},
-        {1.0f, 0.0f, 0.0f, 1.0f, true, 0.0f},        {1.0f, 0.0f, 0.0f, 0.0f, false, 0.0f},
+        {1.0f, 0.0f, 0.0f, 1.0f, false, 0.8f},     {0.5f, 0.0f, 0.0f, 1.0f, false, 0.4f},
+        {1.0f, -6.0206f, 0.0f, 1.0f, false, 0.4f}, {1.0f, -6.0206f, -6.0206f, 1.0f, false, 0.2f},
+        {1.0f, 0.0f, 0.0f, 0.25f, false, 0.2f},    {1.0f, -80.0f, 0.0f, 1.0f, false, 0.0f},
+        {1.0f, 0.0f, 0.0f, 1.0f, true, 0.0f},      {1.0f, 0.0f, 0.0f, 0.0f, false, 0.0f},
     };
     for (const Case& c : cases) {
         source->volume = c.volume;
@@ -65,13 +69,15 @@ TEST_F(AudioTest, LoudnessIsVolumeTimesMixerGroupsTimesTheGlobalVolume) {
         mixer->master()->setVolumeDb(c.masterDb);
         engine::AudioListener::setVolume(c.global);
         frame();
-        EXPECT_NEAR(loudness(), c.expected, 1e-3f) << c.volume << " " << c.musicDb << " " << c.masterDb << " " << c.global;
+        EXPECT_NEAR(loudness(), c.expected, 1e-3f)
+            << c.volume << " " << c.musicDb << " " << c.masterDb << " " << c.global;
     }
     float read = 1.0f;
     EXPECT_TRUE(mixer->getFloat("MusicVolume", read));
     EXPECT_FLOAT_EQ(read, 0.0f);
     EXPECT_FALSE(mixer->setFloat("EffectsVolume", 0.0f));
-    EXPECT_TRUE(log().contains("Audio mixer 'Main' has no exposed parameter 'EffectsVolume'", engine::LogLevel::Warning));
+    EXPECT_TRUE(log().contains("Audio mixer 'Main' has no exposed parameter 'EffectsVolume'",
+                               engine::LogLevel::Warning));
 }
 
 TEST_F(AudioTest, ASoundPlaysToItsEndOnceOrForeverWhenLooped) {
@@ -125,7 +131,9 @@ TEST_F(AudioTest, PlayingAgainStartsFromTheBeginningAndADestroyedSourceFallsSile
 }
 
 TEST_F(AudioTest, OneShotsOverlapAndEndOnTheirOwn) {
-    loadFixture([](engine::Scene& scene) { scene.createObject("Ui").addComponent<engine::AudioSource>().volume = 0.5f; });
+    loadFixture([](engine::Scene& scene) {
+        scene.createObject("Ui").addComponent<engine::AudioSource>().volume = 0.5f;
+    });
     auto* source = engine::GameObject::find("Ui")->getComponent<engine::AudioSource>();
     source->playOneShot(constant(0.4f, 0.01));
     source->playOneShot(constant(0.4f, 0.01));
@@ -141,13 +149,16 @@ TEST(SoundSynth, TheGamesSoundsAreAudibleWithinRangeAndTheHumLoopsWithoutASeam) 
         double minSeconds;
         double maxSeconds;
     };
-    const Sound sounds[] = {{engine::sounds::engineHum(), 0.99, 1.01}, {engine::sounds::coinBlip(), 0.1, 0.4},
-                            {engine::sounds::click(), 0.01, 0.1},      {engine::sounds::whoosh(), 0.3, 1.0},
+    const Sound sounds[] = {{engine::sounds::engineHum(), 0.99, 1.01},
+                            {engine::sounds::coinBlip(), 0.1, 0.4},
+                            {engine::sounds::click(), 0.01, 0.1},
+                            {engine::sounds::whoosh(), 0.3, 1.0},
                             {engine::sounds::crash(), 0.4, 1.5}};
     for (const Sound& s : sounds) {
         const auto& samples = s.clip->samples();
         float peak = 0.0f;
-        for (float v : samples) peak = std::max(peak, std::fabs(v));
+        for (float v : samples)
+            peak = std::max(peak, std::fabs(v));
         EXPECT_GT(peak, 0.3f) << s.clip->name();
         EXPECT_LE(peak, 1.0f) << s.clip->name();
         EXPECT_GE(s.clip->length(), s.minSeconds) << s.clip->name();
@@ -156,7 +167,8 @@ TEST(SoundSynth, TheGamesSoundsAreAudibleWithinRangeAndTheHumLoopsWithoutASeam) 
     const auto& hum = sounds[0].clip->samples();
     // Across the seam the wave moves no more than it does between any two samples inside.
     float largestStep = 0.0f;
-    for (std::size_t i = 1; i < hum.size(); ++i) largestStep = std::max(largestStep, std::fabs(hum[i] - hum[i - 1]));
+    for (std::size_t i = 1; i < hum.size(); ++i)
+        largestStep = std::max(largestStep, std::fabs(hum[i] - hum[i - 1]));
     EXPECT_LE(std::fabs(hum.front() - hum.back()), largestStep);
 }
 
@@ -170,35 +182,41 @@ TEST_F(AudioTest, TheGlobalVolumeStartsAtFullInEveryNewProcess) {
 
 namespace {
 
-TEST(AudioDevice, OpensWhereADriverExistsAndRunsSilentWhereNone) {
-    struct Case {
-        const char* driver;
-        bool hasDevice;
-        const char* says;
-    };
-    // SDL's dummy driver consumes sound in real time like a sound card; the other is no driver at all.
-    for (const Case& c : {Case{"dummy", true, "Audio: dummy at 48000 Hz"}, Case{"no-such-driver", false, "the game runs silent"}}) {
-        ::setenv("SDL_AUDIODRIVER", c.driver, 1);
-        testing_support::ScratchDir data;
-        engine::EngineConfig config;
-        config.persistentDataDir = data.path();
-        config.logToStderr = false;
-        engine::Engine e(config);
-        auto log = std::make_shared<engine::LogCapture>();
-        e.log().addSink(log);
-        auto& audio = e.addModule<engine::AudioSystem>();
-        EXPECT_EQ(audio.hasDevice(), c.hasDevice) << c.driver;
-        EXPECT_TRUE(log->contains(c.says)) << c.driver;
-        e.scenes().registerScene("Room", [](engine::Scene& scene) {
-            auto& hum = scene.createObject("Engine").addComponent<engine::AudioSource>();
-            hum.clip = engine::sounds::engineHum();
-            hum.loop = true;
-        });
-        e.scenes().loadScene("Room");
-        e.runFrames(3, 1.0 / 60.0);
-        EXPECT_EQ(audio.voiceCount(), 1u) << c.driver;
-        ::unsetenv("SDL_AUDIODRIVER");
-    }
+struct DriverCase {
+    const char* driver;
+    bool hasDevice;
+    const char* says;
+};
+
+void PrintTo(const DriverCase& c, std::ostream* out) {
+    *out << c.driver;
 }
+
+class AudioDeviceTest : public testing_support::EngineTest,
+                        public ::testing::WithParamInterface<DriverCase> {};
+
+TEST_P(AudioDeviceTest, OpensWhereADriverExistsAndRunsSilentWhereNone) {
+    const DriverCase& c = GetParam();
+    ::setenv("SDL_AUDIODRIVER", c.driver, 1);
+    auto& audio = engine().addModule<engine::AudioSystem>();
+    ::unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(audio.hasDevice(), c.hasDevice);
+    EXPECT_TRUE(log().contains(c.says));
+    loadFixture([](engine::Scene& scene) {
+        auto& hum = scene.createObject("Engine").addComponent<engine::AudioSource>();
+        hum.clip = engine::sounds::engineHum();
+        hum.loop = true;
+    });
+    frames(2);
+    EXPECT_EQ(audio.voiceCount(), 1u);
+}
+
+// SDL's dummy driver consumes sound in real time like a sound card; the other is no driver at all.
+INSTANTIATE_TEST_SUITE_P(Drivers, AudioDeviceTest,
+                         ::testing::Values(DriverCase{"dummy", true, "Audio: dummy at 48000 Hz"},
+                                           DriverCase{"no-such-driver", false, "the game runs silent"}),
+                         [](const auto& test) {
+                             return test.index == 0 ? std::string("Dummy") : std::string("None");
+                         });
 
 } // namespace

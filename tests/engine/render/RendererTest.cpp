@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "engine/render/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,8 @@ TEST_F(RendererTest, ACodeBuiltMeshIsUploadedAgainWhenItsVersionChanges) {
         body->name = "Body";
         auto& car = scene.createObject("Car");
         car.transform().setPosition({0, 1, 6});
-        car.addComponent<engine::MeshRenderer>(body, engine::Material::create(engine::Material::Shader::Lit, kBox));
+        car.addComponent<engine::MeshRenderer>(body,
+                                               engine::Material::create(engine::Material::Shader::Lit, kBox));
     });
     frames(2);
     ASSERT_TRUE(isReddish(colorAt(*screen(), 0.5f, 0.5f)));
@@ -56,7 +58,8 @@ TEST_F(RendererTest, ACodeBuiltMeshIsUploadedAgainWhenItsVersionChanges) {
 
     // A crash squashes the body to the right: the middle of the screen is clear.
     auto mesh = engine::GameObject::find("Car")->getComponent<engine::MeshRenderer>()->mesh;
-    for (auto& p : mesh->mutablePositions()) p.x = p.x * 0.2f + 2.5f;
+    for (auto& p : mesh->mutablePositions())
+        p.x = p.x * 0.2f + 2.5f;
     mesh->markChanged();
     frame();
     EXPECT_EQ(renderer().resources().uploadCount(), uploads + 1);
@@ -84,6 +87,10 @@ struct QualityCase {
     bool hasShadows;
 };
 
+void PrintTo(const QualityCase& c, std::ostream* out) {
+    *out << "quality level " << c.level;
+}
+
 class QualityLevelTest : public RenderTest, public ::testing::WithParamInterface<QualityCase> {};
 
 TEST_P(QualityLevelTest, EachLevelChangesWhatAFrameCosts) {
@@ -107,7 +114,8 @@ TEST_P(QualityLevelTest, EachLevelChangesWhatAFrameCosts) {
 INSTANTIATE_TEST_SUITE_P(Levels, QualityLevelTest,
                          ::testing::Values(QualityCase{0, 160, 0, false}, QualityCase{1, 240, 0, false},
                                            QualityCase{2, 320, 0, true}, QualityCase{3, 320, 2, true},
-                                           QualityCase{4, 320, 4, true}, QualityCase{5, 320, 4, true}));
+                                           QualityCase{4, 320, 4, true}, QualityCase{5, 320, 4, true}),
+                         [](const auto& test) { return "Level" + std::to_string(test.param.level); });
 
 TEST_F(RendererTest, ShadowsDarkenTheGroundBehindTheBox) {
     engine().application().setQualityLevel(5);
@@ -161,7 +169,9 @@ TEST_F(RendererTest, SkyRotationTurnsAPanoramaSky) {
     frame();
     // Straight ahead is where the halves meet; a quarter of the screen to the left is red.
     const engine::Color before = colorAt(*screen(), 0.25f, 0.05f);
-    engine::GameObject::find("Environment")->getComponent<engine::RenderSettings>()->skybox->setFloat("_Rotation", 180.0f);
+    engine::GameObject::find("Environment")
+        ->getComponent<engine::RenderSettings>()
+        ->skybox->setFloat("_Rotation", 180.0f);
     frame();
     const engine::Color after = colorAt(*screen(), 0.25f, 0.05f);
     EXPECT_NE(isReddish(before), isReddish(after));
@@ -182,7 +192,8 @@ TEST_F(RendererTest, DebugLinesShowForTheirFrameOrTheirDuration) {
         }
         return false;
     };
-    const glm::vec3 left{-10.0f, 2.0f - 8.0f * std::sin(glm::radians(8.0f)), 8.0f * std::cos(glm::radians(8.0f))};
+    const glm::vec3 left{-10.0f, 2.0f - 8.0f * std::sin(glm::radians(8.0f)),
+                         8.0f * std::cos(glm::radians(8.0f))};
     const glm::vec3 right = left + glm::vec3(20, 0, 0);
     engine::drawDebugLine(left, right, engine::colors::yellow);
     frame();
@@ -196,31 +207,44 @@ TEST_F(RendererTest, DebugLinesShowForTheirFrameOrTheirDuration) {
     EXPECT_FALSE(lineAcross());
 }
 
-TEST(RendererWithoutGraphics, TheGameRunsOnWithRenderingOff) {
-    // A video driver that does not exist stands for a machine without any.
-    ::setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-    testing_support::ScratchDir data;
-    {
-        engine::EngineConfig config;
-        config.persistentDataDir = data.path();
-        config.logToStderr = false;
-        engine::Engine e(config);
-        auto log = std::make_shared<engine::LogCapture>();
-        e.log().addSink(log);
-        auto& renderer = e.addModule<engine::Renderer>(engine::RendererOptions{.width = 64, .height = 64, .isHeadless = true});
-        e.scenes().registerScene("World", [](engine::Scene& scene) { render_testing::addCamera(scene, {}, {}); });
-        e.scenes().loadScene("World");
-        e.runFrames(3, 1.0 / 60.0);
-        renderer.requestScreenshot(data.path() / "shot.png");
-        e.runFrames(2, 1.0 / 60.0);
-        EXPECT_FALSE(renderer.isRenderingOn());
-        EXPECT_FALSE(renderer.readScreen());
-        EXPECT_EQ(log->count("Rendering is off: no video driver"), 1);
-        EXPECT_TRUE(log->contains("Screenshot '" + (data.path() / "shot.png").string() + "' not written: rendering is off",
-                                  engine::LogLevel::Error));
-        EXPECT_EQ(e.time().frameCount(), 5);
+TEST_F(RendererTest, PhotoModePicturesGoToTheDataFolderAtFourTimesTheScreen) {
+    loadFixture(buildWorld);
+    const auto file = engine::ScreenCapture::captureScreenshot("Image 42.png", 4);
+    EXPECT_EQ(file, engine().application().persistentDataPath() / "Image 42.png");
+    frame();
+    auto picture = engine::Texture::load(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), glm::ivec2(1280, 720));
+    EXPECT_TRUE(isReddish(colorAt(*picture, 0.5f, 0.5f)));
+}
+
+/// Sets an environment variable for the life of the object.
+struct ScopedEnvironment {
+    ScopedEnvironment(const char* variable, const char* value) : name(variable) {
+        ::setenv(variable, value, 1);
     }
-    ::unsetenv("SDL_VIDEODRIVER");
+    ~ScopedEnvironment() { ::unsetenv(name); }
+    const char* name;
+};
+
+class NoGraphicsTest : public testing_support::EngineTest {};
+
+TEST_F(NoGraphicsTest, TheGameRunsOnWithRenderingOff) {
+    // A video driver that does not exist stands for a machine without any.
+    ScopedEnvironment noVideo("SDL_VIDEODRIVER", "no-such-driver");
+    auto& renderer = engine().addModule<engine::Renderer>(
+        engine::RendererOptions{.width = 64, .height = 64, .isHeadless = true});
+    loadFixture([](engine::Scene& scene) { addCamera(scene, {}, {}); });
+    frames(2);
+    const auto shot = dataDir() / "shot.png";
+    renderer.requestScreenshot(shot);
+    frames(2);
+    EXPECT_FALSE(renderer.isRenderingOn());
+    EXPECT_FALSE(renderer.readScreen());
+    EXPECT_EQ(log().count("Rendering is off: no video driver"), 1);
+    EXPECT_TRUE(log().contains("Screenshot '" + shot.string() + "' not written: rendering is off",
+                               engine::LogLevel::Error));
+    EXPECT_EQ(engine().time().frameCount(), 5);
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/ui/Gui.h"
 
 namespace {
@@ -15,7 +14,8 @@ void buildMenu(engine::Scene& scene) {
     auto& panel = ui::panel(canvas, "Panel", {Anchor::Stretch, {0, 0}, {0, 0}}).gameObject();
     ui::button(panel, "Play", "PLAY", {Anchor::Center, {0, 100}, {240, 80}});
     ui::slider(panel, "Volume", {Anchor::Center, {0, 0}, {400, 40}}, -80.0f, 0.0f, -20.0f);
-    ui::dropdown(panel, "Quality", {Anchor::Center, {0, -80}, {300, 40}}, {"Simple", "Beautiful", "Fantastic"}, 0);
+    ui::dropdown(panel, "Quality", {Anchor::Center, {0, -80}, {300, 40}},
+                 {"Simple", "Beautiful", "Fantastic"}, 0);
     ui::toggle(panel, "Sound", "Sound", {Anchor::Center, {0, -160}, {200, 40}}, true);
     ui::text(panel, "Score", "Score: 0", {Anchor::TopLeft, {20, -20}, {300, 40}});
     ui::panel(panel, "Settings", {Anchor::Center, {0, 0}, {600, 400}}).gameObject().setActive(false);
@@ -49,8 +49,10 @@ TEST_F(AutomationTest, ClicksReachControlsThePlayerCouldTap) {
         {"Score", [](bool) {}, "not a control"},
         {"Play", [&](bool on) { cover->setActive(on); }, "a tap on 'Play' lands on 'Canvas/Cover'"},
         {"Play", [&](bool on) { play().interactable = !on; }, "not interactable"},
-        {"Play", [&](bool on) { playRect->anchoredPosition = on ? glm::vec2(5000, 0) : glm::vec2(0, 100); }, "off the screen"},
-        {"Play", [&](bool on) { play().gameObject().getComponent<engine::Image>()->raycastTarget = !on; }, "lands on 'Canvas/Panel'"},
+        {"Play", [&](bool on) { playRect->anchoredPosition = on ? glm::vec2(5000, 0) : glm::vec2(0, 100); },
+         "off the screen"},
+        {"Play", [&](bool on) { play().gameObject().getComponent<engine::Image>()->raycastTarget = !on; },
+         "lands on 'Canvas/Panel'"},
     };
     for (const auto& r : refusals) {
         r.condition(true);
@@ -103,7 +105,8 @@ TEST_F(AutomationTest, TimelineCommandsDriveTheUiFrameByFrame) {
     EXPECT_FLOAT_EQ(engine::GameObject::find("Volume")->getComponent<engine::Slider>()->value(), -40.0f);
     EXPECT_EQ(engine::GameObject::find("Quality")->getComponent<engine::Dropdown>()->value(), 1);
     EXPECT_FALSE(engine::GameObject::find("Sound")->getComponent<engine::Toggle>()->isOn());
-    EXPECT_TRUE(log().contains("UI click 'Settings' failed: there is no active object 'Settings'", engine::LogLevel::Warning));
+    EXPECT_TRUE(log().contains("UI click 'Settings' failed: there is no active object 'Settings'",
+                               engine::LogLevel::Warning));
     EXPECT_TRUE(log().contains("expected 'slider NAME VALUE'", engine::LogLevel::Warning));
     EXPECT_TRUE(log().contains("UI visible: dropdown 'Canvas/Panel/Quality' shows 'Beautiful'"));
     EXPECT_TRUE(log().contains("UI visible: text 'Canvas/Panel/Score' shows 'Score: 0'"));
@@ -112,7 +115,8 @@ TEST_F(AutomationTest, TimelineCommandsDriveTheUiFrameByFrame) {
 TEST_F(AutomationTest, VisibleElementsAreWhatIsOnTheScreen) {
     auto names = [this] {
         std::vector<std::string> out;
-        for (const auto& v : automation().visibleElements()) out.push_back(v.path);
+        for (const auto& v : automation().visibleElements())
+            out.push_back(v.path);
         return out;
     };
     const auto before = names();

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/ui/Fader.h"
 
 namespace {
@@ -11,7 +10,8 @@ namespace ui = engine::ui;
 TEST_F(UiTest, DraggingASliderReportsEveryChangeOnTheWay) {
     loadFixture([](engine::Scene& scene) {
         // 400 units wide in the middle: from x 440 to 840 on a 1280 × 720 screen.
-        ui::slider(ui::canvas(scene, "Canvas"), "Volume", {Anchor::Center, {0, 0}, {400, 40}}, 0.0f, 10.0f, 0.0f)
+        ui::slider(ui::canvas(scene, "Canvas"), "Volume", {Anchor::Center, {0, 0}, {400, 40}}, 0.0f, 10.0f,
+                   0.0f)
             .setWholeNumbers(true);
     });
     auto* slider = engine::GameObject::find("Volume")->getComponent<engine::Slider>();
@@ -41,7 +41,8 @@ TEST_F(UiTest, DropdownOpensPicksAnOptionAndClosesOnATapElsewhere) {
     ASSERT_TRUE(dropdown->isExpanded());
     const auto options = ui().layout().optionRects(*dropdown);
     ASSERT_EQ(options.size(), 4u);
-    EXPECT_GE(options[0].y, dropdown->getComponent<engine::RectTransform>()->screenRect().y + 39.0f) << "opens below";
+    EXPECT_GE(options[0].y, dropdown->getComponent<engine::RectTransform>()->screenRect().y + 39.0f)
+        << "opens below";
     tap(options[2].center());
     EXPECT_FALSE(dropdown->isExpanded());
     EXPECT_EQ(dropdown->value(), 2);

@@ -1,7 +1,8 @@
 #include "UiFixture.h"
-
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 
+#include <cctype>
 #include <functional>
 
 namespace {
@@ -18,13 +19,18 @@ struct Case {
     int overClicks;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.what;
+}
+
 const ui::Place kMiddle{Anchor::Center, {0, 0}, {200, 100}};
 
 engine::TextureRef halfTransparent() {
     // Left half clear, right half opaque.
     auto texture = engine::Texture::solid(engine::colors::white, 8);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 4; ++x) texture->mutablePixels()[static_cast<std::size_t>((y * 8 + x) * 4 + 3)] = 0;
+        for (int x = 0; x < 4; ++x)
+            texture->mutablePixels()[static_cast<std::size_t>((y * 8 + x) * 4 + 3)] = 0;
     texture->markChanged();
     return texture;
 }
@@ -57,10 +63,14 @@ const Case kCases[] = {
      },
      1, 0},
     {"a canvas with a higher sorting order is on top",
-     [](engine::Scene& scene, engine::GameObject&) { ui::button(ui::canvas(scene, "High", 1), "Over", "over", kMiddle); },
+     [](engine::Scene& scene, engine::GameObject&) {
+         ui::button(ui::canvas(scene, "High", 1), "Over", "over", kMiddle);
+     },
      0, 1},
     {"a button that is not interactable swallows the tap",
-     [](engine::Scene&, engine::GameObject& canvas) { ui::button(canvas, "Over", "over", kMiddle).interactable = false; },
+     [](engine::Scene&, engine::GameObject& canvas) {
+         ui::button(canvas, "Over", "over", kMiddle).interactable = false;
+     },
      0, 0},
     {"a canvas group that does not block lets the tap through",
      [](engine::Scene&, engine::GameObject& canvas) {
@@ -76,12 +86,17 @@ const Case kCases[] = {
          ui::button(group, "Over", "over", kMiddle);
      },
      0, 0},
-    {"a panel over the button takes the tap", [](engine::Scene&, engine::GameObject& canvas) { ui::panel(canvas, "Cover", kMiddle); },
-     0, 0},
+    {"a panel over the button takes the tap",
+     [](engine::Scene&, engine::GameObject& canvas) { ui::panel(canvas, "Cover", kMiddle); }, 0, 0},
     {"an image that is not a raycast target lets the tap through",
-     [](engine::Scene&, engine::GameObject& canvas) { ui::panel(canvas, "Cover", kMiddle).raycastTarget = false; }, 1, 0},
+     [](engine::Scene&, engine::GameObject& canvas) {
+         ui::panel(canvas, "Cover", kMiddle).raycastTarget = false;
+     },
+     1, 0},
     {"an inactive button is not there",
-     [](engine::Scene&, engine::GameObject& canvas) { ui::button(canvas, "Over", "over", kMiddle).gameObject().setActive(false); },
+     [](engine::Scene&, engine::GameObject& canvas) {
+         ui::button(canvas, "Over", "over", kMiddle).gameObject().setActive(false);
+     },
      1, 0},
     {"a masked image is hit where it is opaque",
      [](engine::Scene&, engine::GameObject& canvas) {
@@ -105,9 +120,30 @@ const Case kCases[] = {
          image->alphaHitTestMinimumThreshold = 0.5f;
      },
      1, 0},
+    {"a button masked off where the tap lands is not there",
+     [](engine::Scene&, engine::GameObject& canvas) {
+         // The mask shows only the left half of the button.
+         auto& mask = ui::rect(canvas, "Mask", {Anchor::Center, {-50, 0}, {100, 100}});
+         mask.addComponent<engine::RectMask>();
+         ui::button(mask, "Over", "over", {Anchor::Center, {50, 0}, {200, 100}});
+     },
+     1, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, HitTestTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cases, HitTestTest, ::testing::ValuesIn(kCases), [](const auto& test) {
+    // "a later sibling is ..." -> "aLaterSiblingIs..."
+    std::string name;
+    bool upper = false;
+    for (const char* c = test.param.what; *c; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        upper = false;
+    }
+    return name;
+});
 
 TEST_F(UiTest, APressAndReleaseMustBothBeOnTheButton) {
     loadFixture([](engine::Scene& scene) { ui::button(ui::canvas(scene, "Canvas"), "Ok", "OK", kMiddle); });

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/ui/HorizontalLayoutGroup.h"
 
 namespace {
@@ -13,6 +12,10 @@ struct ScreenCase {
     int height;
     float scale; // pixels per canvas unit for a 1280 × 720 reference, matching width and height equally
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << c.width << "x" << c.height;
+}
 
 class CanvasLayoutTest : public UiTest, public ::testing::WithParamInterface<ScreenCase> {};
 
@@ -54,10 +57,14 @@ TEST_P(CanvasLayoutTest, RectanglesFollowAnchorsAndTheCanvasScale) {
     EXPECT_NEAR(half.y + half.height, frame.y + frame.height, 0.02f) << "grows up from the frame's bottom";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CanvasLayoutTest,
-                         ::testing::Values(ScreenCase{1280, 720, 1.0f}, ScreenCase{2560, 1440, 2.0f},
-                                           // Wider than the reference: between the width's 1.5 and the height's 1.
-                                           ScreenCase{1920, 720, 1.2247449f}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CanvasLayoutTest,
+    ::testing::Values(ScreenCase{1280, 720, 1.0f}, ScreenCase{2560, 1440, 2.0f},
+                      // Wider than the reference: between the width's 1.5 and the height's 1.
+                      ScreenCase{1920, 720, 1.2247449f}),
+    [](const auto& test) {
+        return std::to_string(test.param.width) + "x" + std::to_string(test.param.height);
+    });
 
 TEST_F(UiTest, HorizontalLayoutGroupLinesChildrenUp) {
     loadFixture([](engine::Scene& scene) {
@@ -66,7 +73,8 @@ TEST_F(UiTest, HorizontalLayoutGroupLinesChildrenUp) {
         row.spacing = 10;
         row.padding = {5, 5, 5, 5};
         row.childAlignment = engine::TextAnchor::MiddleLeft;
-        for (const char* name : {"A", "B", "C"}) ui::panel(bar.gameObject(), name, {Anchor::Center, {123, 45}, {100, 30}});
+        for (const char* name : {"A", "B", "C"})
+            ui::panel(bar.gameObject(), name, {Anchor::Center, {123, 45}, {100, 30}});
         bar.gameObject().findChild("B")->setActive(false);
     });
     ui().refreshLayout();

@@ -1,12 +1,12 @@
 // The UI drawn for real: Dear ImGui draw lists over the 3D view, through the headless renderer.
 
 #include "UiFixture.h"
-
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectMask.h"
 
 #include <stb_image.h>
 
@@ -21,7 +21,8 @@ constexpr engine::Color kBox{0.1f, 0.2f, 0.95f, 1.0f};
 class UiDrawingTest : public testing_support::EngineTest {
 protected:
     UiDrawingTest() {
-        m_renderer = &engine().addModule<engine::Renderer>(engine::RendererOptions{.width = 320, .height = 180, .isHeadless = true});
+        m_renderer = &engine().addModule<engine::Renderer>(
+            engine::RendererOptions{.width = 320, .height = 180, .isHeadless = true});
         engine().addModule<engine::UiSystem>();
     }
 
@@ -31,12 +32,14 @@ protected:
         camera.getComponent<engine::Camera>()->backgroundColor = engine::colors::black;
         auto& box = scene.createObject("Box");
         box.transform().setPosition({0, 0, 5});
-        box.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveType::Box),
-                                               engine::Material::create(engine::Material::Shader::Unlit, kBox));
+        box.addComponent<engine::MeshRenderer>(
+            engine::primitiveMesh(engine::PrimitiveType::Box),
+            engine::Material::create(engine::Material::Shader::Unlit, kBox));
         // A 1280 × 720 canvas on a 320 × 180 screen: a quarter scale.
         auto& canvas = ui::canvas(scene, "HUD");
         ui::panel(canvas, "Panel", {Anchor::TopLeft, {40, -40}, {400, 200}}, kPanel);
-        auto& bar = ui::panel(canvas, "Bar", {Anchor::BottomRight, {-40, 40}, {400, 80}}, engine::colors::white);
+        auto& bar =
+            ui::panel(canvas, "Bar", {Anchor::BottomRight, {-40, 40}, {400, 80}}, engine::colors::white);
         bar.type = engine::Image::Type::Filled;
         bar.setFillAmount(0.25f);
         ui::text(canvas, "Label", "HELLO", {Anchor::Bottom, {0, 200}, {600, 120}}, 100);
@@ -46,7 +49,8 @@ protected:
 };
 
 bool near(const engine::Color& a, const engine::Color& b, float tolerance = 0.06f) {
-    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
+    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance &&
+           std::abs(a.b - b.b) < tolerance;
 }
 
 TEST_F(UiDrawingTest, CanvasIsDrawnOverTheWorldAtTheScreensScale) {
@@ -65,8 +69,28 @@ TEST_F(UiDrawingTest, CanvasIsDrawnOverTheWorldAtTheScreensScale) {
     // Some of the label's pixels are white text over black.
     int lit = 0;
     for (int y = 105; y < 130; ++y)
-        for (int x = 100; x < 220; ++x) lit += picture->pixel(x, y).r > 0.8f ? 1 : 0;
+        for (int x = 100; x < 220; ++x)
+            lit += picture->pixel(x, y).r > 0.8f ? 1 : 0;
     EXPECT_GT(lit, 50);
+}
+
+TEST_F(UiDrawingTest, AMaskShowsWhatIsBelowItOnlyInsideItsRectangle) {
+    loadFixture([](engine::Scene& scene) {
+        buildScene(scene);
+        // A loading bar's text revealed by a mask that widens with progress: a quarter here.
+        auto& mask = ui::rect(*engine::GameObject::find("HUD"), "Mask", {Anchor::Left, {0, 0}, {1280, 200}});
+        mask.addComponent<engine::RectMask>();
+        mask.getComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+        mask.transform().setLocalScale({0.25f, 1.0f, 1.0f});
+        // Four times the mask's width: the whole screen's width once scaled with it.
+        ui::panel(mask, "Reveal", {Anchor::Left, {0, 0}, {5120, 200}}, engine::colors::white);
+    });
+    frame();
+    auto picture = m_renderer->readScreen();
+    ASSERT_TRUE(picture);
+    // Only the mask's quarter of the screen shows.
+    EXPECT_TRUE(near(picture->pixel(70, 90), engine::colors::white));
+    EXPECT_FALSE(near(picture->pixel(90, 90), engine::colors::white));
 }
 
 TEST_F(UiDrawingTest, ScreenshotsAtAMultipleOfTheScreenShowTheSameFrame) {
@@ -83,8 +107,8 @@ TEST_F(UiDrawingTest, ScreenshotsAtAMultipleOfTheScreenShowTheSameFrame) {
         EXPECT_TRUE(near(picture->pixel(160 * scale, 90 * scale), kBox)) << file;
         EXPECT_TRUE(near(picture->pixel(20 * scale, 20 * scale), kPanel)) << file;
         EXPECT_TRUE(near(picture->pixel(115 * scale, 65 * scale), engine::colors::black)) << file;
-        EXPECT_TRUE(log().contains("Screenshot saved to " + path.string() + " (" + std::to_string(320 * scale) + "x" +
-                                   std::to_string(180 * scale) + ")"));
+        EXPECT_TRUE(log().contains("Screenshot saved to " + path.string() + " (" +
+                                   std::to_string(320 * scale) + "x" + std::to_string(180 * scale) + ")"));
     }
     frame();
     EXPECT_EQ(log().count("Screenshot saved to"), 2) << "each request is one picture";
