@@ -6,6 +6,7 @@
 #include "engine/net/NetModule.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
+#include "game/gameplay/DriveCommands.h"
 #include "game/scenes/SceneCatalogue.h"
 
 #include <algorithm>
@@ -102,6 +103,7 @@ int runGame(const Options& options) {
     else engine::Debug::log("Configuration server: ", engine::net::configServer());
 
     game::registerScenes(engine.scenes());
+    game::registerDriveCommands(engine);
     if (!options.inputFile.empty()) {
         engine::InputTimeline timeline;
         if (auto error = timeline.load(options.inputFile)) {

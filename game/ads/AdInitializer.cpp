@@ -80,10 +80,11 @@ void AdInitializer::InitializeSettings() {
 }
 
 void AdInitializer::AdFileDidLoaded() {
+    Debug::log("Ad File Did Loaded");
     AdInitializer* controller = intance.get().get();
     if (!controller) {
         // The controller went with its scene; the next one to start begins the chain again.
-        Debug::logWarning("Ad File Did Loaded without a controller; the start-up waits for the next one");
+        Debug::logWarning("No ad controller for the brand step; the start-up waits for the next one");
         return;
     }
     controller->InitializeApplicationBrand();

@@ -19,7 +19,7 @@ constexpr const char* kBrandDocumentPath = "/advertisement_settings/ApplicationB
 }
 
 engine::Routine AdvertisementHandler::GetBrandDetailOnline(std::string brandName) {
-    auto request = engine::net::WebRequest::getFromConfigServer(kBrandDocumentPath);
+    auto request = engine::net::WebRequest::getFromConfigServer(kBrandDocumentPath, DownloadOptions.get());
     co_await request;
     if (!request->succeeded()) {
         Debug::logWarning("Error Reading Brand File Online");

@@ -2,7 +2,7 @@
 
 #include "RatingSystem.h"
 #include "engine/core/Engine.h"
-#include "game/ads/StoreListing.h"
+#include "game/ads/AdInitializer.h"
 #include "game/state/PrefKeys.h"
 
 namespace game {
@@ -34,7 +34,7 @@ void RatingDialogueHandler::DoneRating() {
 }
 
 void RatingDialogueHandler::RateButtonPressed() {
-    engine::app().openURL(StoreListing::url());
+    AdInitializer::RateUsButtonPress();
     DoneRating();
     if (Type == RatingDialogueType::DayBased) RatingSystem::StopDayBasedRatingRemindMeLatter();
     if (Type == RatingDialogueType::LaunchCountBased) RatingSystem::StopLaunchCountRemindMeLatter();

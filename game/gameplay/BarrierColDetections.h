@@ -13,10 +13,14 @@ public:
     bool isBarrierCollidedBefore = false;
 
     void start() override { isBarrierCollidedBefore = false; }
-    void onCollisionEnter(const engine::Collision& collision) override { scoreHit(collision, BarrierScoreText, isBarrierCollidedBefore, 20); }
+    void onCollisionEnter(const engine::Collision& collision) override {
+        scoreHit(collision, BarrierScoreText, isBarrierCollidedBefore, 20);
+    }
     void HideScoreTexts() { hideScore(BarrierScoreText); }
 
-    static void bindMethods(engine::MethodTable& t) { t.bind("HideScoreTexts", &BarrierColDetections::HideScoreTexts); }
+    static void bindMethods(engine::MethodTable& t) {
+        t.bind("HideScoreTexts", &BarrierColDetections::HideScoreTexts);
+    }
 };
 
 } // namespace game

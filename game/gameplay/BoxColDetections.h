@@ -13,10 +13,14 @@ public:
     bool isBoxCollidedBefore = false;
 
     void start() override { isBoxCollidedBefore = false; }
-    void onCollisionEnter(const engine::Collision& collision) override { scoreHit(collision, BoxScoreText, isBoxCollidedBefore, 10); }
+    void onCollisionEnter(const engine::Collision& collision) override {
+        scoreHit(collision, BoxScoreText, isBoxCollidedBefore, 10);
+    }
     void HideScoreTexts() { hideScore(BoxScoreText); }
 
-    static void bindMethods(engine::MethodTable& t) { t.bind("HideScoreTexts", &BoxColDetections::HideScoreTexts); }
+    static void bindMethods(engine::MethodTable& t) {
+        t.bind("HideScoreTexts", &BoxColDetections::HideScoreTexts);
+    }
 };
 
 } // namespace game

@@ -1,11 +1,10 @@
 #include "CoinsCollect.h"
 
-#include "game/state/PrefKeys.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
+#include "game/state/PrefKeys.h"
 
 #include <string>
 

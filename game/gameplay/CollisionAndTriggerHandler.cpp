@@ -22,7 +22,8 @@ void CollisionAndTriggerHandler::onTriggerEnter(engine::Collider& other) {
 }
 
 void CollisionAndTriggerHandler::onCollisionEnter(const engine::Collision& collision) {
-    if (!isCollisionToBeCalled || !collision.gameObject || !collision.gameObject->compareTag(comparingTag)) return;
+    if (!isCollisionToBeCalled || !collision.gameObject || !collision.gameObject->compareTag(comparingTag))
+        return;
     engine::Debug::log("Collision called");
     isCollisionToBeCalled = false;
     collisionCallBack.invoke();
@@ -30,8 +31,12 @@ void CollisionAndTriggerHandler::onCollisionEnter(const engine::Collision& colli
     if (isDestroyAfterCollision) engine::destroy(this);
 }
 
-void CollisionAndTriggerHandler::resetTriggerBool() { isTriggerToBeCalled = true; }
+void CollisionAndTriggerHandler::resetTriggerBool() {
+    isTriggerToBeCalled = true;
+}
 
-void CollisionAndTriggerHandler::resetColliderBool() { isCollisionToBeCalled = true; }
+void CollisionAndTriggerHandler::resetColliderBool() {
+    isCollisionToBeCalled = true;
+}
 
 } // namespace game

@@ -13,10 +13,14 @@ public:
     bool isConeCollidedBefore = false;
 
     void start() override { isConeCollidedBefore = false; }
-    void onCollisionEnter(const engine::Collision& collision) override { scoreHit(collision, ConeScoreText, isConeCollidedBefore, 10); }
+    void onCollisionEnter(const engine::Collision& collision) override {
+        scoreHit(collision, ConeScoreText, isConeCollidedBefore, 10);
+    }
     void HideScoreTexts() { hideScore(ConeScoreText); }
 
-    static void bindMethods(engine::MethodTable& t) { t.bind("HideScoreTexts", &ConesColDetections::HideScoreTexts); }
+    static void bindMethods(engine::MethodTable& t) {
+        t.bind("HideScoreTexts", &ConesColDetections::HideScoreTexts);
+    }
 };
 
 } // namespace game

@@ -13,7 +13,9 @@ void DamageManager::bindMethods(engine::MethodTable& t) {
     t.bind("increaseDamageScore", &DamageManager::increaseDamageScore);
 }
 
-void DamageManager::awake() { Instance = engine::Ref<DamageManager>(this); }
+void DamageManager::awake() {
+    Instance = engine::Ref<DamageManager>(this);
+}
 
 void DamageManager::increaseDamageScore(float score) {
     damageScore = damageScore.get() + score;

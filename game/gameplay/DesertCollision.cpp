@@ -1,7 +1,6 @@
 #include "DesertCollision.h"
 
 #include "GameController.h"
-
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"

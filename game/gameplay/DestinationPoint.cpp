@@ -1,7 +1,6 @@
 #include "DestinationPoint.h"
 
 #include "GameController.h"
-
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 

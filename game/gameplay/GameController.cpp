@@ -5,16 +5,14 @@
 #include "SliderMovement.h"
 #include "TargetCols.h"
 #include "Timer.h"
-
-#include "game/ads/AdInitializer.h"
-#include "game/state/PrefKeys.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdInitializer.h"
+#include "game/state/PrefKeys.h"
 
 #include <string>
 
@@ -47,7 +45,9 @@ void GameController::bindMethods(engine::MethodTable& t) {
     t.bind("BackFromVehicleSelection", &GameController::BackFromVehicleSelection);
 }
 
-void GameController::awake() { Instance = engine::Ref<GameController>(this); }
+void GameController::awake() {
+    Instance = engine::Ref<GameController>(this);
+}
 
 void GameController::start() {
     DamageManager::damageScore = 0.0f;
@@ -65,7 +65,8 @@ void GameController::start() {
     totalCoins = keys::TotalCoins.get();
     showWallet();
 
-    for (std::size_t i = 0; i < Ramps.size(); ++i) setActive(Ramps[i], static_cast<int>(i) == selectedRamp);
+    for (std::size_t i = 0; i < Ramps.size(); ++i)
+        setActive(Ramps[i], static_cast<int>(i) == selectedRamp);
 
     if (selectedMode != 0) {
         engine::Debug::log("Its a Free Mode");
@@ -96,12 +97,14 @@ void GameController::start() {
         currentVehicleObj = Vehicles[static_cast<std::size_t>(currentVehicleNo)];
         // Without a start point for the selected level there is nowhere to put the car: it stays
         // where the scene has it rather than failing the whole start.
-        const bool hasStartPoint = currentLevelNo >= 0 && currentLevelNo < static_cast<int>(levelInfo.size()) &&
+        const bool hasStartPoint = currentLevelNo >= 0 &&
+                                   currentLevelNo < static_cast<int>(levelInfo.size()) &&
                                    levelInfo[static_cast<std::size_t>(currentLevelNo)].vehiclePosition;
         if (currentVehicleObj) {
             currentVehicleObj->setActive(true);
             if (hasStartPoint) {
-                auto& start = levelInfo[static_cast<std::size_t>(currentLevelNo)].vehiclePosition->transform();
+                auto& start =
+                    levelInfo[static_cast<std::size_t>(currentLevelNo)].vehiclePosition->transform();
                 currentVehicleObj->transform().setPosition(start.position());
                 currentVehicleObj->transform().setRotation(start.rotation());
             }
@@ -127,7 +130,9 @@ void GameController::addToWallet(int coins) {
     totalCoins = keys::TotalCoins.get() + coins;
 }
 
-void GameController::showWallet() { showNumber(coinsText, totalCoins); }
+void GameController::showWallet() {
+    showNumber(coinsText, totalCoins);
+}
 
 void GameController::IncreamentScore(int score) {
     addToWallet(score);
@@ -171,8 +176,10 @@ void GameController::GameComplete() {
     invoke("ShowCounters", 0.1);
     invoke("ShowSlider", 1.5);
     unlockNextLevel();
-    for (const auto& object : EnableAfterGameComplete) setActive(object, true);
-    for (const auto& object : DisableAfterGameComplete) setActive(object, false);
+    for (const auto& object : EnableAfterGameComplete)
+        setActive(object, true);
+    for (const auto& object : DisableAfterGameComplete)
+        setActive(object, false);
     for (const auto& button : Controls_Btns) {
         if (!button) continue;
         if (auto* image = button->getComponent<engine::Image>()) image->setEnabled(false);
@@ -180,7 +187,9 @@ void GameController::GameComplete() {
     AdInitializer::ShowGameCompleteScreenAdd();
 }
 
-void GameController::GameCompleteAfterInvoke() { invoke("GameComplete", 2.5); }
+void GameController::GameCompleteAfterInvoke() {
+    invoke("GameComplete", 2.5);
+}
 
 void GameController::TryAgain() {
     engine::time().setTimeScale(0.01f);
@@ -214,7 +223,9 @@ void GameController::ShowSlider() {
 
 void GameController::initLevel(engine::GameObject* /*vehicle*/) {}
 
-void GameController::objectiveOkButton() { setActive(objectiveScreen, false); }
+void GameController::objectiveOkButton() {
+    setActive(objectiveScreen, false);
+}
 
 void GameController::SettingButtonPressed() {
     setActive(gamePauseScreen, false);

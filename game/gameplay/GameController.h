@@ -4,7 +4,6 @@
 // depends on how far the car went after landing in the target.
 
 #include "LevelInfo.h"
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessStatic.h"

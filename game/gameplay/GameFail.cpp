@@ -1,13 +1,14 @@
 #include "GameFail.h"
 
 #include "GameController.h"
-
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 
 namespace game {
 
-void GameFail::bindMethods(engine::MethodTable& t) { t.bind("GameFailNow", &GameFail::GameFailNow); }
+void GameFail::bindMethods(engine::MethodTable& t) {
+    t.bind("GameFailNow", &GameFail::GameFailNow);
+}
 
 void GameFail::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("PlayerCar")) return;
@@ -19,6 +20,8 @@ void GameFail::onTriggerEnter(engine::Collider& other) {
     invoke("GameFailNow", 1.0);
 }
 
-void GameFail::GameFailNow() { GameController::Instance->GameFailed(); }
+void GameFail::GameFailNow() {
+    GameController::Instance->GameFailed();
+}
 
 } // namespace game

@@ -1,7 +1,6 @@
 #include "GameFailForPlayer.h"
 
 #include "GameController.h"
-
 #include "engine/physics/Collider.h"
 
 namespace game {
@@ -14,6 +13,8 @@ void GameFailForPlayer::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag("Player")) invoke("GameFailNow", 1.0);
 }
 
-void GameFailForPlayer::GameFailNow() { GameController::Instance->GameFailed(); }
+void GameFailForPlayer::GameFailNow() {
+    GameController::Instance->GameFailed();
+}
 
 } // namespace game

@@ -1,7 +1,6 @@
 #include "GameFailOnCollission.h"
 
 #include "GameController.h"
-
 #include "engine/core/Engine.h"
 #include "engine/physics/Collision.h"
 

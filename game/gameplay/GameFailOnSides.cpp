@@ -2,13 +2,14 @@
 
 #include "GameController.h"
 #include "TargetCols.h"
-
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 
 namespace game {
 
-void GameFailOnSides::bindMethods(engine::MethodTable& t) { t.bind("GameFailNow", &GameFailOnSides::GameFailNow); }
+void GameFailOnSides::bindMethods(engine::MethodTable& t) {
+    t.bind("GameFailNow", &GameFailOnSides::GameFailNow);
+}
 
 void GameFailOnSides::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("PlayerCar")) return;
@@ -22,6 +23,8 @@ void GameFailOnSides::onTriggerEnter(engine::Collider& other) {
     invoke("GameFailNow", 3.0);
 }
 
-void GameFailOnSides::GameFailNow() { GameController::Instance->GameFailed(); }
+void GameFailOnSides::GameFailNow() {
+    GameController::Instance->GameFailed();
+}
 
 } // namespace game

@@ -1,10 +1,9 @@
 #include "GameplayScreensHandler.h"
 
+#include "engine/core/Engine.h"
 #include "game/ads/AdInitializer.h"
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PrefKeys.h"
-
-#include "engine/core/Engine.h"
 
 namespace game {
 
@@ -13,7 +12,9 @@ namespace keys = state::keys;
 namespace {
 constexpr float kScreenTimeScale = 0.01f;
 
-bool isShown(const engine::Ref<engine::GameObject>& screen) { return screen && screen->activeSelf(); }
+bool isShown(const engine::Ref<engine::GameObject>& screen) {
+    return screen && screen->activeSelf();
+}
 
 void findIfUnset(engine::Ref<engine::GameObject>& screen, const char* name) {
     if (!screen) screen = engine::Ref<engine::GameObject>(engine::GameObject::find(name));
@@ -24,7 +25,9 @@ void hide(const engine::Ref<engine::GameObject>& screen) {
 }
 
 /// The handler the static entry points act on; none outside a gameplay scene.
-GameplayScreensHandler* handler() { return GameplayScreensHandler::Instance.get().get(); }
+GameplayScreensHandler* handler() {
+    return GameplayScreensHandler::Instance.get().get();
+}
 } // namespace
 
 void GameplayScreensHandler::bindMethods(engine::MethodTable& t) {

@@ -1,13 +1,11 @@
 #include "HelpManager.h"
 
 #include "GameController.h"
-
-#include "game/state/PrefKeys.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/Text.h"
+#include "game/state/PrefKeys.h"
 
 namespace game {
 
@@ -23,7 +21,9 @@ void HelpManager::bindMethods(engine::MethodTable& t) {
     t.bind("ShowTryAgain", &HelpManager::ShowTryAgain);
 }
 
-void HelpManager::awake() { Instance = engine::Ref<HelpManager>(this); }
+void HelpManager::awake() {
+    Instance = engine::Ref<HelpManager>(this);
+}
 
 void HelpManager::start() {
     isFirstTime = state::keys::firstTime.get();
@@ -52,7 +52,8 @@ void HelpManager::setIsFirstTime() {
 void HelpManager::showLineFrom(const std::vector<std::string>& lines) {
     // An empty list has nothing to say; the scene simply stays quiet.
     if (lines.empty()) return;
-    setLiveCommentary(lines[static_cast<std::size_t>(engine::random().range(0, static_cast<int>(lines.size())))]);
+    setLiveCommentary(
+        lines[static_cast<std::size_t>(engine::random().range(0, static_cast<int>(lines.size())))]);
 }
 
 void HelpManager::showGoodGoingString() {
@@ -64,14 +65,19 @@ void HelpManager::showBadGoingString() {
     invoke("ShowTryAgain", 3.0);
 }
 
-void HelpManager::showPerfectLandingString() { showLineFrom(perfectLandingStringArrays); }
+void HelpManager::showPerfectLandingString() {
+    showLineFrom(perfectLandingStringArrays);
+}
 
-void HelpManager::showWorstLandingString() { showLineFrom(worstLandingStringArrays); }
+void HelpManager::showWorstLandingString() {
+    showLineFrom(worstLandingStringArrays);
+}
 
 bool HelpManager::checkPlayerOnGround() {
     if (!playerCar || !playerCarController) {
         playerCar = engine::GameObject::findWithTag("PlayerCar");
-        playerCarController = playerCar ? playerCar->getComponentInParent<engine::VehicleController>() : nullptr;
+        playerCarController =
+            playerCar ? playerCar->getComponentInParent<engine::VehicleController>() : nullptr;
     }
     // No car in the scene is not on the ground.
     return playerCarController && playerCarController->areAllWheelsGrounded();
@@ -89,7 +95,9 @@ void HelpManager::hideLiveCommentary() {
     if (liveCommentaryText) startCoroutine(FadeTextToZeroAlpha(2.0f, liveCommentaryText));
 }
 
-void HelpManager::ShowTryAgain() { GameController::Instance->TryAgain(); }
+void HelpManager::ShowTryAgain() {
+    GameController::Instance->TryAgain();
+}
 
 engine::Routine HelpManager::FadeTextToFullAlpha(float t, engine::Ref<engine::Text> i) {
     i->color.a = 0.0f;

@@ -1,7 +1,6 @@
 #include "LevelCompleteOnTrack.h"
 
 #include "GameController.h"
-
 #include "engine/physics/Collider.h"
 
 namespace game {
@@ -14,6 +13,8 @@ void LevelCompleteOnTrack::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().compareTag("PlayerCar")) invoke("ShowStatesNow", 5.0);
 }
 
-void LevelCompleteOnTrack::ShowStatesNow() { GameController::Instance->TryAgain(); }
+void LevelCompleteOnTrack::ShowStatesNow() {
+    GameController::Instance->TryAgain();
+}
 
 } // namespace game

@@ -11,7 +11,9 @@ void NitroManager::bindMethods(engine::MethodTable& t) {
     t.bind("turnNosOff", &NitroManager::turnNosOff);
 }
 
-void NitroManager::awake() { Instance = engine::Ref<NitroManager>(this); }
+void NitroManager::awake() {
+    Instance = engine::Ref<NitroManager>(this);
+}
 
 void NitroManager::setCurrentCar(engine::GameObject& car) {
     currentCar = engine::Ref<engine::GameObject>(&car);

@@ -1,7 +1,6 @@
 #include "PropHitScorer.h"
 
 #include "GameController.h"
-
 #include "engine/physics/Collision.h"
 
 namespace game {

@@ -12,8 +12,8 @@ class PropHitScorer : public engine::Behaviour {
 
 protected:
     /// Pays once per level: `hitBefore` is cleared only when the prop is first enabled.
-    void scoreHit(const engine::Collision& collision, const engine::Ref<engine::GameObject>& popup, bool& hitBefore,
-                  int coins);
+    void scoreHit(const engine::Collision& collision, const engine::Ref<engine::GameObject>& popup,
+                  bool& hitBefore, int coins);
     void hideScore(const engine::Ref<engine::GameObject>& popup);
 };
 

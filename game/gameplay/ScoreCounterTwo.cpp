@@ -2,7 +2,6 @@
 
 #include "DamageManager.h"
 #include "GameController.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 

@@ -9,7 +9,9 @@ void SliderMovement::bindMethods(engine::MethodTable& t) {
     t.bind("SliderValueChanged", &SliderMovement::SliderValueChanged);
 }
 
-void SliderMovement::SliderValueChanged(float /*val*/) { changed = true; }
+void SliderMovement::SliderValueChanged(float /*val*/) {
+    changed = true;
+}
 
 void SliderMovement::lateUpdate() {
     if (!changed || !slider) return;
@@ -17,8 +19,10 @@ void SliderMovement::lateUpdate() {
     if (time.time() < static_cast<double>(currentValue)) {
         slider->setValue(currentValue);
     } else {
-        if (slider->value() < currentValue) currentValue -= 1.0f;
-        else if (slider->value() > currentValue) currentValue += 1.0f;
+        if (slider->value() < currentValue)
+            currentValue -= 1.0f;
+        else if (slider->value() > currentValue)
+            currentValue += 1.0f;
         slider->setValue(currentValue);
         const float step = static_cast<float>(time.deltaTime());
         currentValue += currentValue > slider->value() ? step : -step;

@@ -1,9 +1,8 @@
 #include "StarManager.h"
 
-#include "game/state/PrefKeys.h"
-
 #include "engine/render/Color.h"
 #include "engine/ui/Image.h"
+#include "game/state/PrefKeys.h"
 
 #include <algorithm>
 
@@ -14,7 +13,8 @@ void StarManager::StarAssignment() {
     for (int row = 0; row < 5; ++row) {
         const int stars = state::keys::Star(row).get();
         if (stars <= 0) continue;
-        if (row >= static_cast<int>(LevelStars.size()) || !LevelStars[static_cast<std::size_t>(row)]) continue;
+        if (row >= static_cast<int>(LevelStars.size()) || !LevelStars[static_cast<std::size_t>(row)])
+            continue;
         engine::GameObject& images = *LevelStars[static_cast<std::size_t>(row)];
         // A count above the row's star images colours them all.
         const auto count = std::min<std::size_t>(static_cast<std::size_t>(stars), images.childCount());

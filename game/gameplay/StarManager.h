@@ -17,7 +17,9 @@ public:
     void start() override { StarAssignment(); }
     void StarAssignment();
 
-    static void bindMethods(engine::MethodTable& t) { t.bind("StarAssignment", &StarManager::StarAssignment); }
+    static void bindMethods(engine::MethodTable& t) {
+        t.bind("StarAssignment", &StarManager::StarAssignment);
+    }
 };
 
 } // namespace game

@@ -1,18 +1,20 @@
 #include "TargetCols.h"
 
 #include "GameController.h"
-
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 
-#include <cmath>
 #include <glm/geometric.hpp>
+
+#include <cmath>
 #include <string>
 
 namespace game {
 
-void TargetCols::bindMethods(engine::MethodTable& t) { t.bind("ShowStatesNow", &TargetCols::ShowStatesNow); }
+void TargetCols::bindMethods(engine::MethodTable& t) {
+    t.bind("ShowStatesNow", &TargetCols::ShowStatesNow);
+}
 
 std::int32_t TargetCols::toWholeDistance(float distance) {
     // The game never changes the rounding mode, so nearbyint rounds halves to even.
@@ -24,7 +26,8 @@ void TargetCols::update() {
         distanceTravelled = 0.0f;
     } else if (FirstPoint && LastPoint) {
         // Measured to where the marker was left last frame, then the marker follows the car.
-        distanceTravelled = glm::distance(FirstPoint->transform().position(), LastPoint->transform().position());
+        distanceTravelled =
+            glm::distance(FirstPoint->transform().position(), LastPoint->transform().position());
         LastPoint->transform().setPosition(transform().position());
         distanceTravelled = distanceTravelled * 1.2f;
         NewDist = toWholeDistance(distanceTravelled);
@@ -38,6 +41,8 @@ void TargetCols::onTriggerEnter(engine::Collider& other) {
     invoke("ShowStatesNow", 13.0);
 }
 
-void TargetCols::ShowStatesNow() { GameController::Instance->GameComplete(); }
+void TargetCols::ShowStatesNow() {
+    GameController::Instance->GameComplete();
+}
 
 } // namespace game

@@ -1,9 +1,8 @@
 #include "Timer.h"
 
-#include "game/ads/AdInitializer.h"
-
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdInitializer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -59,7 +58,9 @@ void Timer::StopTimer() {
     cancelInvoke("TimerTickMS");
 }
 
-void Timer::PauseTimer() { StopTimer(); }
+void Timer::PauseTimer() {
+    StopTimer();
+}
 
 void Timer::ResumeTimer() {
     if (isRunning) return;
@@ -67,7 +68,9 @@ void Timer::ResumeTimer() {
     isRunning = true;
 }
 
-void Timer::ResetTimer() { CurrentTime = MaxTime; }
+void Timer::ResetTimer() {
+    CurrentTime = MaxTime;
+}
 
 void Timer::TimerTickMS() {
     CurrentTime -= Interval;
@@ -82,7 +85,9 @@ void Timer::TimeOver() {
     AdInitializer::ShowGameFaillScreenAdd();
 }
 
-void Timer::InitHuury() { isHurry = false; }
+void Timer::InitHuury() {
+    isHurry = false;
+}
 
 void Timer::HideHurry() {
     if (HurryText) HurryText->setActive(false);
@@ -99,8 +104,10 @@ std::string Timer::GetTImeValueFormated() {
     const int m = static_cast<int>((seconds / 60) % 60);
     const int s = static_cast<int>(seconds % 60);
     char buffer[32];
-    if (isCheckPointFormat) std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", h, m, s);
-    else std::snprintf(buffer, sizeof buffer, "%02d:%02d", h, m);
+    if (isCheckPointFormat)
+        std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", h, m, s);
+    else
+        std::snprintf(buffer, sizeof buffer, "%02d:%02d", h, m);
 
     if (CurrentTime > 650.0f && CurrentTime <= 700.0f && !isHurry) {
         isHurry = true;

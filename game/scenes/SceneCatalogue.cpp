@@ -1,5 +1,6 @@
 #include "SceneCatalogue.h"
 
+#include "AdsTestScene.h"
 #include "DemoScene.h"
 #include "GameplayScene.h"
 #include "LoadingScene.h"
@@ -14,6 +15,7 @@ void registerScenes(engine::SceneManager& scenes) {
     scenes.registerScene("StartLoading", buildStartScene);
     scenes.registerScene(std::string(ORVAApplication::kLoadingSceneName), buildLoadingScene);
     scenes.registerScene("Gameplay", buildGameplayScene, {"GamePlay"});
+    scenes.registerScene("AdsTestScene", buildAdsTestScene);
 }
 
 std::string firstSceneName() { return "StartLoading"; }

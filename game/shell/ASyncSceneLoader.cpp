@@ -48,7 +48,8 @@ engine::Routine ASyncSceneLoader::CompleteDemoLoading(std::string scene) {
 
 void ASyncSceneLoader::showProgress(float progress) {
     if (LoadingScaleImage)
-        if (auto* image = LoadingScaleImage->getComponent<engine::Image>()) image->setFillAmount(progress + 0.1f);
+        if (auto* image = LoadingScaleImage->getComponent<engine::Image>())
+            image->setFillAmount(progress + 0.1f);
     if (LoadingTextMaskImage) {
         auto& mask = LoadingTextMaskImage->transform();
         glm::vec3 scale = mask.localScale();

@@ -1,9 +1,8 @@
 #include "FirstTimeSceneLoad.h"
 
-#include "game/state/PrefKeys.h"
-
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "game/state/PrefKeys.h"
 
 namespace game {
 

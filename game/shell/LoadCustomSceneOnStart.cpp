@@ -1,11 +1,12 @@
 #include "LoadCustomSceneOnStart.h"
 
 #include "ASyncSceneLoader.h"
-
 #include "game/state/PrefKeys.h"
 
 namespace game {
 
-void LoadCustomSceneOnStart::start() { Loader->DemoSceneLoadAsync(state::keys::ORVASceneToLoadName.get()); }
+void LoadCustomSceneOnStart::start() {
+    Loader->DemoSceneLoadAsync(state::keys::ORVASceneToLoadName.get());
+}
 
 } // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void LoadCustomSceneOnStartWithSceneName::start() { Loader->DemoSceneLoadAsync(SceneName); }
+void LoadCustomSceneOnStartWithSceneName::start() {
+    Loader->DemoSceneLoadAsync(SceneName);
+}
 
 } // namespace game

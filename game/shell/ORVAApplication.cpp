@@ -1,8 +1,7 @@
 #include "ORVAApplication.h"
 
-#include "game/state/PrefKeys.h"
-
 #include "engine/core/Engine.h"
+#include "game/state/PrefKeys.h"
 
 namespace game {
 

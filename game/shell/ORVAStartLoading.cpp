@@ -4,10 +4,16 @@
 
 namespace game {
 
-void ORVAStartLoading::bindMethods(engine::MethodTable& t) { t.bind("StartLoading", &ORVAStartLoading::StartLoading); }
+void ORVAStartLoading::bindMethods(engine::MethodTable& t) {
+    t.bind("StartLoading", &ORVAStartLoading::StartLoading);
+}
 
-void ORVAStartLoading::start() { invoke("StartLoading", static_cast<double>(AnimationTime) + 0.2); }
+void ORVAStartLoading::start() {
+    invoke("StartLoading", static_cast<double>(AnimationTime) + 0.2);
+}
 
-void ORVAStartLoading::StartLoading() { engine::scenes().loadScene(SceneToLoad); }
+void ORVAStartLoading::StartLoading() {
+    engine::scenes().loadScene(SceneToLoad);
+}
 
 } // namespace game

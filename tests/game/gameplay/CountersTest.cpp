@@ -1,11 +1,9 @@
 #include "GameplayFixture.h"
-
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Slider.h"
 #include "game/gameplay/ScoreCounter.h"
 #include "game/gameplay/ScoreCounterTwo.h"
 #include "game/gameplay/SliderMovement.h"
-
-#include "engine/audio/AudioSource.h"
-#include "engine/ui/Slider.h"
 
 using namespace gameplay_testing;
 
@@ -53,13 +51,16 @@ TEST_F(CountersTest, TheThreeCountsClimbThreePerFrameToTheirTargetsAndTheCoinSou
     };
     int shownFrame = 1;
     for (const Reached& r : {Reached{13, damage, 37}, Reached{34, coins, 100}, Reached{50, distance, 150}}) {
-        for (; shownFrame < r.frame - 1; ++shownFrame) frame();
+        for (; shownFrame < r.frame - 1; ++shownFrame)
+            frame();
         EXPECT_NE(r.text->text, std::to_string(r.target)) << "frame " << shownFrame;
         frame();
         ++shownFrame;
         EXPECT_EQ(r.text->text, std::to_string(r.target)) << "frame " << shownFrame;
-        if (r.text == coins) EXPECT_FALSE(coinSound->isPlaying());
-        else if (r.text == damage) EXPECT_TRUE(coinSound->isPlaying());
+        if (r.text == coins)
+            EXPECT_FALSE(coinSound->isPlaying());
+        else if (r.text == damage)
+            EXPECT_TRUE(coinSound->isPlaying());
     }
     frames(20);
     EXPECT_EQ(counters->displayScore, 150);
@@ -88,7 +89,8 @@ TEST_F(CountersTest, OneCountOnItsOwnClimbsOnePerFrame) {
 
 TEST_F(CountersTest, TheOldCounterEasesToItsTargetOverHalfASecond) {
     game::ScoreCounter* counter = nullptr;
-    startFixture([&](engine::Scene& s) { counter = &s.createObject("Counter").addComponent<game::ScoreCounter>(); });
+    startFixture(
+        [&](engine::Scene& s) { counter = &s.createObject("Counter").addComponent<game::ScoreCounter>(); });
     std::vector<int> seen;
     counter->ButtonCountTo(100);
     seen.push_back(counter->score);

@@ -1,13 +1,11 @@
-#include "GameplayFixture.h"
-
+#include "CarFixture.h"
+#include "engine/physics/VehicleController.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/gameplay/CoinsCollect.h"
 #include "game/gameplay/ScoreCounterTwo.h"
 #include "game/gameplay/SliderMovement.h"
 #include "game/state/PrefKeys.h"
-
-#include "engine/physics/VehicleController.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 
 using namespace gameplay_testing;
 namespace keys = game::state::keys;
@@ -175,7 +173,7 @@ TEST_F(GameControllerTest, CompletionSwapsTheHudForTheResultScreenThenStartsCoun
     EXPECT_TRUE(button->activeSelf());
     EXPECT_FALSE(button->getComponent<engine::Image>()->enabled());
     EXPECT_EQ(engine::time().timeScale(), 1.0f); // completion leaves the speed alone
-    frames(3, 0.02); // 0.06 s: nothing counts yet
+    frames(3, 0.02);                             // 0.06 s: nothing counts yet
     EXPECT_EQ(counters->displayScore, 0);
     frames(3, 0.02); // past 0.1 s
     EXPECT_EQ(counters->score, 140);
@@ -223,18 +221,7 @@ TEST_F(GameControllerTest, TheSpeedEffectShowsOnlyAboveSeventyKilometresAnHour) 
     engine::VehicleController* driving = nullptr;
     startFixture([&](engine::Scene& s) {
         level = buildLevel(s);
-        // A real car on a floor instead of the kinematic box.
-        auto& floor = s.createObject("Floor");
-        floor.transform().setLocalPosition({0.0f, -0.5f, 0.0f});
-        floor.addComponent<engine::BoxCollider>(glm::vec3(2000.0f, 1.0f, 2000.0f));
-        auto& car = makeObject(s, "RealCar", false);
-        car.setTag("PlayerCar");
-        car.addComponent<engine::Rigidbody>(1200.0f);
-        makeObject(s, "Chassis", true, &car).addComponent<engine::BoxCollider>(glm::vec3(1.8f, 0.7f, 4.2f),
-                                                                              glm::vec3(0.0f, 0.75f, 0.0f));
-        driving = &car.addComponent<engine::VehicleController>();
-        driving->readsKeyboard = false;
-        level.controller->Vehicles = {&car};
+        driving = &playWithRealCar(level, s);
         splashes = &makeObject(s, "Splashes", false);
         level.controller->Splashes = splashes;
     });

@@ -3,15 +3,14 @@
 // the damage manager), a countdown, one or more levels with start points, a car that can be put
 // anywhere (a kinematic box tagged "PlayerCar" carrying the distance tracker) and trigger zones.
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/TargetCols.h"
 #include "game/gameplay/Timer.h"
 #include "tests/support/TestEngine.h"
-
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/ui/Text.h"
 
 #include <string>
 
@@ -44,7 +43,8 @@ inline engine::Text& makeText(engine::Scene& s, const std::string& name, const s
 
 /// A trigger box `size` across at `position`.
 inline engine::GameObject& makeZone(engine::Scene& s, const std::string& name, const glm::vec3& position,
-                                    const glm::vec3& size = glm::vec3(4.0f), const std::string& tag = "Untagged") {
+                                    const glm::vec3& size = glm::vec3(4.0f),
+                                    const std::string& tag = "Untagged") {
     auto& zone = s.createObject(name);
     zone.setTag(tag);
     zone.transform().setLocalPosition(position);
@@ -116,6 +116,8 @@ inline int adRequests(const engine::LogCapture& log, const std::string& event) {
     return log.countExact("Trying To Show Ad" + event);
 }
 
-inline void moveTo(engine::GameObject& object, const glm::vec3& position) { object.transform().setPosition(position); }
+inline void moveTo(engine::GameObject& object, const glm::vec3& position) {
+    object.transform().setPosition(position);
+}
 
 } // namespace gameplay_testing

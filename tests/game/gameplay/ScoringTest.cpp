@@ -1,13 +1,11 @@
-#include "GameplayFixture.h"
-
+#include "CarFixture.h"
+#include "engine/physics/VehicleController.h"
+#include "engine/ui/Image.h"
 #include "game/gameplay/BarrierColDetections.h"
 #include "game/gameplay/BoxColDetections.h"
 #include "game/gameplay/ConesColDetections.h"
 #include "game/gameplay/StarManager.h"
 #include "game/state/PrefKeys.h"
-
-#include "engine/physics/VehicleController.h"
-#include "engine/ui/Image.h"
 
 #include <functional>
 
@@ -65,21 +63,10 @@ TEST_F(ScoringTest, ACrashThatDentsTheCarAddsDamage) {
     engine::VehicleController* car = nullptr;
     startFixture([&](engine::Scene& s) {
         level = buildLevel(s);
-        auto& floor = s.createObject("Floor");
-        floor.transform().setLocalPosition({0.0f, -0.5f, 0.0f});
-        floor.addComponent<engine::BoxCollider>(glm::vec3(2000.0f, 1.0f, 2000.0f));
         auto& wall = s.createObject("Wall");
         wall.transform().setLocalPosition({-100.0f, 2.0f, 25.0f});
         wall.addComponent<engine::BoxCollider>(glm::vec3(20.0f, 4.0f, 1.0f));
-        auto& body = makeObject(s, "RealCar", false);
-        body.setTag("PlayerCar");
-        body.addComponent<engine::Rigidbody>(1200.0f);
-        auto& chassis = makeObject(s, "Chassis", true, &body);
-        chassis.setTag("PlayerCar");
-        chassis.addComponent<engine::BoxCollider>(glm::vec3(1.8f, 0.7f, 4.2f), glm::vec3(0.0f, 0.75f, 0.0f));
-        car = &body.addComponent<engine::VehicleController>();
-        car->readsKeyboard = false;
-        level.controller->Vehicles = {&body};
+        car = &playWithRealCar(level, s);
     });
     frames(20, 0.02);
     ASSERT_EQ(game::DamageManager::damageScore.get(), 0.0f);
@@ -167,7 +154,8 @@ TEST_F(ScoringTest, StarsAreColouredFromTheSavedCountsOfFiveRows) {
     for (int r = 0; r < 5; ++r)
         for (int k = 0; k < 4; ++k) {
             const bool coloured = (r == 2 && k < 3) || r == 4;
-            EXPECT_EQ(rows[r]->child(k).getComponent<engine::Image>()->color == yellow, coloured) << r << "," << k;
+            EXPECT_EQ(rows[r]->child(k).getComponent<engine::Image>()->color == yellow, coloured)
+                << r << "," << k;
         }
 }
 

@@ -1,5 +1,4 @@
 #include "GameplayFixture.h"
-
 #include "game/gameplay/CollisionAndTriggerHandler.h"
 #include "game/gameplay/DesertCollision.h"
 #include "game/gameplay/DestinationPoint.h"
@@ -29,8 +28,7 @@ public:
     int vibrations = 0;
 
     /// The level, a zone at the origin with behaviour Z, and the landing target ("One") at x = 30.
-    template <class Z>
-    Z& build(const std::function<void(engine::Scene&, engine::GameObject&)>& more = {}) {
+    template <class Z> Z& build(const std::function<void(engine::Scene&, engine::GameObject&)>& more = {}) {
         Z* zone = nullptr;
         engine().application().setVibrationHandler([this] {
             ++vibrations;
@@ -72,7 +70,8 @@ TEST_F(ZonesTest, FailZonesFailAfterTheirDelayExceptTheOnesThatSpareFreeModeOrAL
         {"fail zone in free mode", [](ZonesTest& t) { t.build<game::GameFail>(); }, 1, false, 0.0, 0},
         {"side zone", [](ZonesTest& t) { t.build<game::GameFailOnSides>(); }, 0, false, 3.0, 1},
         {"side zone in free mode", [](ZonesTest& t) { t.build<game::GameFailOnSides>(); }, 1, false, 3.0, 1},
-        {"side zone after the landing", [](ZonesTest& t) { t.build<game::GameFailOnSides>(); }, 0, true, 0.0, 0},
+        {"side zone after the landing", [](ZonesTest& t) { t.build<game::GameFailOnSides>(); }, 0, true, 0.0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,8 +198,10 @@ TEST_F(ZonesTest, SolidFailSurfacesFailTheMomentTheCarTouchesThem) {
         const char* logLine;
     };
     const Case cases[] = {
-        {"fail surface", [](engine::GameObject& g) { g.addComponent<game::GameFailOnCollission>(); }, nullptr},
-        {"desert", [](engine::GameObject& g) { g.addComponent<game::DesertCollision>(); }, "desert collision"},
+        {"fail surface", [](engine::GameObject& g) { g.addComponent<game::GameFailOnCollission>(); },
+         nullptr},
+        {"desert", [](engine::GameObject& g) { g.addComponent<game::DesertCollision>(); },
+         "desert collision"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,8 +223,10 @@ TEST_F(ZonesTest, SolidFailSurfacesFailTheMomentTheCarTouchesThem) {
         seconds(1.5);
         EXPECT_TRUE(failed());
         EXPECT_EQ(adRequests(log(), "GameFail"), 1);
-        if (c.logLine) EXPECT_EQ(log().countExact(c.logLine), 1);
-        else EXPECT_EQ(vibrations, 1);
+        if (c.logLine)
+            EXPECT_EQ(log().countExact(c.logLine), 1);
+        else
+            EXPECT_EQ(vibrations, 1);
     }
 }
 
@@ -262,7 +265,8 @@ TEST_F(ZonesTest, TheDistanceIsRoundedHalfToEven) {
         float distance;
         int whole;
     };
-    for (const Case& c : {Case{12.5f, 12}, Case{13.5f, 14}, Case{12.49f, 12}, Case{129.6f, 130}, Case{0.5f, 0}})
+    for (const Case& c :
+         {Case{12.5f, 12}, Case{13.5f, 14}, Case{12.49f, 12}, Case{129.6f, 130}, Case{0.5f, 0}})
         EXPECT_EQ(game::TargetCols::toWholeDistance(c.distance), c.whole) << c.distance;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// Brings up the information dialogue when the ad start-up has scheduled it for this run.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class InformationDialogueCheck : public engine::Behaviour {
+    SD_COMPONENT(InformationDialogueCheck, engine::Behaviour)
+
+public:
+    engine::PrefabRef InformationDialogue;
+    engine::Ref<engine::GameObject> InformationDialogueInstance;
+
+    void update() override;
+};
+
+} // namespace game

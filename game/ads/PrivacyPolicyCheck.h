@@ -1,0 +1,19 @@
+#pragma once
+// Brings up the privacy dialogue when the ad start-up has scheduled it for this run.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class PrivacyPolicyCheck : public engine::Behaviour {
+    SD_COMPONENT(PrivacyPolicyCheck, engine::Behaviour)
+
+public:
+    engine::PrefabRef PrivacyDialogue;
+    engine::Ref<engine::GameObject> PrivacyDialogueInstance;
+
+    void update() override;
+};
+
+} // namespace game

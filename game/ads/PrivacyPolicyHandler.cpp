@@ -1,0 +1,24 @@
+#include "PrivacyPolicyHandler.h"
+
+#include "AdInitializer.h"
+#include "ServiceDialogue.h"
+
+namespace game {
+
+void PrivacyPolicyHandler::bindMethods(engine::MethodTable& t) {
+    t.bind("Done", &PrivacyPolicyHandler::Done);
+    t.bind("PrivacyButtonPress", &PrivacyPolicyHandler::PrivacyButtonPress);
+}
+
+void PrivacyPolicyHandler::start() {
+    if (Text) Text->text = AdInitializer::PrivacyDialogueText.get();
+}
+
+void PrivacyPolicyHandler::Done() { ServiceDialogue::close(*this); }
+
+void PrivacyPolicyHandler::PrivacyButtonPress() {
+    AdInitializer::PrivacyPolicyButtonPress();
+    Done();
+}
+
+} // namespace game

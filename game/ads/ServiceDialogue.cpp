@@ -1,0 +1,23 @@
+#include "ServiceDialogue.h"
+
+#include "engine/core/Engine.h"
+
+namespace game {
+
+engine::Ref<engine::GameObject> ServiceDialogue::consume(engine::ProcessStatic<bool>& flag,
+                                                      const engine::PrefabRef& dialogue) {
+    if (!flag) return {};
+    flag = false;
+    if (!dialogue) {
+        engine::Debug::logWarning("A service dialogue is due but its watcher has no template");
+        return {};
+    }
+    return &engine::instantiate(dialogue);
+}
+
+void ServiceDialogue::close(engine::Component& dialogue) {
+    engine::time().setTimeScale(1.0f);
+    engine::destroy(&dialogue.gameObject());
+}
+
+} // namespace game

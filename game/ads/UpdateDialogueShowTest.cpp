@@ -1,0 +1,12 @@
+#include "UpdateDialogueShowTest.h"
+
+#include "AdInitializer.h"
+#include "ServiceDialogue.h"
+
+namespace game {
+
+void UpdateDialogueShowTest::update() {
+    if (auto dialogue = ServiceDialogue::consume(AdInitializer::WillShowUpdateDialogueOnMainMenu, UpdateDialogue)) UpdateDialogueInstance = dialogue;
+}
+
+} // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// Brings up the update dialogue when the ad start-up has scheduled it for this run.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class UpdateDialogueShowTest : public engine::Behaviour {
+    SD_COMPONENT(UpdateDialogueShowTest, engine::Behaviour)
+
+public:
+    engine::PrefabRef UpdateDialogue;
+    engine::Ref<engine::GameObject> UpdateDialogueInstance;
+
+    void update() override;
+};
+
+} // namespace game

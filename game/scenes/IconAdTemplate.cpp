@@ -1,0 +1,28 @@
+#include "IconAdTemplate.h"
+
+#include "game/ads/IconAdHandler.h"
+#include "game/ads/IconAdPosition.h"
+
+#include "engine/ui/UiBuilder.h"
+
+namespace game {
+
+namespace {
+constexpr int kIconAdSortingOrder = 50;
+}
+
+engine::PrefabRef iconAdPrefab() {
+    static const engine::PrefabRef prefab = engine::makePrefab("IconAd", [](engine::GameObject& root) {
+        root.addComponent<engine::Canvas>().sortingOrder = kIconAdSortingOrder;
+        root.addComponent<engine::RectTransform>();
+        auto& handler = root.addComponent<IconAdHandler>();
+        auto& icon = engine::ui::panel(root, "Icon", {engine::Anchor::BottomLeft, {24, 24}, {96, 96}}, engine::colors::white);
+        icon.getComponent<engine::RectTransform>()->pivot = {0.0f, 0.0f};
+        handler.icon = &icon;
+        icon.gameObject().addComponent<engine::Button>().onClick.connect(handler, &IconAdHandler::IconAdDidPressed);
+        icon.gameObject().addComponent<IconAdPosition>();
+    });
+    return prefab;
+}
+
+} // namespace game

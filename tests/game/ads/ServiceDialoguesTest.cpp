@@ -1,0 +1,124 @@
+// The update, privacy and information dialogues: the schedule over several starts of the game,
+// the watchers that bring a due dialogue up, and the dialogues themselves.
+#include "AdControllerFixture.h"
+
+#include "game/ads/ORVASettings.h"
+#include "game/ads/UpdateDialogueShowTest.h"
+#include "game/scenes/ServiceDialogues.h"
+#include "game/ads/StoreListing.h"
+#include "game/state/PrefKeys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ads_test;
+using game::AdInitializer;
+namespace keys = game::state::keys;
+
+std::string updateSection(int skipCount, const char* liveVersion) {
+    return "<UpdateVersionDialogue><SkipCount>" + std::to_string(skipCount) +
+           "</SkipCount><Text>Version 2 is out</Text><LiveVersion Value=\"" + liveVersion + "\"/></UpdateVersionDialogue>";
+}
+std::string informationSection(const char* version) {
+    return std::string("<InformationDialogue><Text>Double coins this weekend</Text><Heading>Weekend</Heading>") +
+           "<InformationVersion>" + version + "</InformationVersion></InformationDialogue>";
+}
+const std::string kPrivacySection =
+    "<PrivacyDialogue><Text>How we use your data</Text><PrivacyURL>https://example.com/privacy</PrivacyURL></PrivacyDialogue>";
+
+class ServiceDialoguesTest : public AdControllerTest {
+protected:
+    /// One start of the game on a local document holding `body`, with this installed version.
+    void startGame(const std::string& body, const char* installed = "1.0",
+                   const std::function<void(engine::Scene&)>& more = {}) {
+        restartGame();
+        writeLocalCopy(document(body));
+        game::ORVASettings::SetBUNDLE_VERSION(installed);
+        loadController(more);
+        ASSERT_TRUE(finishStartUp());
+    }
+};
+
+TEST_F(ServiceDialoguesTest, TheUpdateDialogueComesEverySkipCountPlusOneStartsWhileTheLiveVersionIsNewer) {
+    std::vector<bool> due;
+    std::vector<int> skipped;
+    for (int start = 1; start <= 6; ++start) {
+        startGame(updateSection(2, "1.3"));
+        due.push_back(AdInitializer::WillShowUpdateDialogueOnMainMenu.get());
+        skipped.push_back(keys::UpdateDialogueSkip.get());
+    }
+    EXPECT_EQ(due, (std::vector<bool>{false, false, true, false, false, true}));
+    EXPECT_EQ(skipped, (std::vector<int>{1, 2, 0, 1, 2, 0}));
+
+    struct Case {
+        const char* live;
+        const char* installed;
+        bool isDue;
+    };
+    const Case versions[] = {
+        {"1.3", "1.2", true}, {"1.2", "1.2", false}, {"1.1", "1.2", false},
+        {"1.3", "1.2.3", true}, {"1.2", "1.2.3", false}, {"1.3", "one", false},
+    };
+    for (const auto& c : versions) {
+        SCOPED_TRACE(std::string(c.live) + " over " + c.installed);
+        startGame(updateSection(0, c.live), c.installed);
+        EXPECT_EQ(AdInitializer::WillShowUpdateDialogueOnMainMenu.get(), c.isDue);
+        startGame(updateSection(0, c.live), c.installed);
+        EXPECT_EQ(AdInitializer::WillShowUpdateDialogueOnMainMenu.get(), c.isDue) << "skip count 0: every start";
+    }
+}
+
+TEST_F(ServiceDialoguesTest, PrivacyIsShownOncePerInstallationAndInformationOncePerVersion) {
+    std::vector<bool> privacy, information;
+    for (const char* version : {"1", "1", "1.1", "1"}) {
+        startGame(kPrivacySection + informationSection(version));
+        privacy.push_back(AdInitializer::WillShowPrivacyDialogue.get());
+        information.push_back(AdInitializer::WillShowInformationDialogue.get());
+    }
+    EXPECT_EQ(privacy, (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(information, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(keys::InformationVersion("1.1").get(), 1);
+    EXPECT_TRUE(log().contains("Getting InformationVersion1", engine::LogLevel::Error));
+
+    startGame("");
+    EXPECT_TRUE(log().contains("Dont Show", engine::LogLevel::Error));
+    EXPECT_FALSE(AdInitializer::WillShowPrivacyDialogue.get());
+}
+
+TEST_F(ServiceDialoguesTest, TheWatchersBringUpEachDueDialogueOnceWithTheDocumentsTexts) {
+    startGame(updateSection(0, "2.0") + kPrivacySection + informationSection("3"), "1.0",
+              [](engine::Scene& scene) { game::addServiceDialogueWatchers(scene); });
+    frame();
+    EXPECT_FALSE(AdInitializer::WillShowUpdateDialogueOnMainMenu.get()) << "consumed";
+    auto& automation = ui().automation();
+    EXPECT_EQ(automation.textOf("UpdateDialogue/Window/Text").value_or(""), "Version 2 is out");
+    EXPECT_EQ(automation.textOf("PrivacyDialogue/Window/Text").value_or(""), "How we use your data");
+    EXPECT_EQ(automation.textOf("InformationDialogue/Window/Heading").value_or(""), "Weekend");
+    EXPECT_EQ(automation.textOf("InformationDialogue/Window/Text").value_or(""), "Double coins this weekend");
+
+    // Each button does its part and closes its dialogue; closing always lets the game run at speed.
+    engine().time().setTimeScale(0.01f);
+    for (const char* button : {"InformationDialogue/Window/DoneButton", "PrivacyDialogue/Window/PrivacyButton",
+                               "UpdateDialogue/Window/UpdateButton"}) {
+        auto tap = automation.click(button);
+        ASSERT_TRUE(tap) << tap.message;
+        frame();
+        EXPECT_EQ(engine().time().timeScale(), 1.0f) << button;
+    }
+    frames(2);
+    for (const char* dialogue : {"UpdateDialogue", "PrivacyDialogue", "InformationDialogue"})
+        EXPECT_EQ(engine::GameObject::find(dialogue), nullptr) << dialogue;
+    EXPECT_EQ(engine::app().openedUrls(),
+              (std::vector<std::string>{"https://example.com/privacy", game::StoreListing::url()}));
+}
+
+TEST_F(ServiceDialoguesTest, AWatcherWithoutATemplateStillConsumesItsFlag) {
+    startGame(updateSection(0, "2.0"), "1.0",
+              [](engine::Scene& scene) { scene.createObject("Watcher").addComponent<game::UpdateDialogueShowTest>(); });
+    frame();
+    EXPECT_FALSE(AdInitializer::WillShowUpdateDialogueOnMainMenu.get());
+    EXPECT_EQ(engine::GameObject::find("UpdateDialogue"), nullptr);
+}
+
+} // namespace
