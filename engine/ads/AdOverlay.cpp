@@ -8,7 +8,7 @@ namespace engine::ads {
 
 namespace {
 
-constexpr Color kBackdrop{0.06f, 0.07f, 0.10f, 0.97f};
+constexpr Color kBackdrop{0.06f, 0.07f, 0.10f, 1.0f};
 constexpr Color kBanner{0.95f, 0.78f, 0.20f, 1.0f};
 constexpr Color kBannerText{0.10f, 0.08f, 0.02f, 1.0f};
 constexpr Color kMuted{0.75f, 0.78f, 0.85f, 1.0f};

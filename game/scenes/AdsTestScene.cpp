@@ -2,7 +2,6 @@
 
 #include "IconAdTemplate.h"
 #include "RatingPrompt.h"
-#include "ServiceDialogues.h"
 
 #include "game/ads/AdCallingTest.h"
 #include "game/ads/AdCallingTestJS.h"
@@ -62,7 +61,6 @@ void buildAdsTestScene(engine::Scene& scene) {
     controller.addComponent<UnityAdsRewardedButton>();
 
     addRatingSystem(scene);
-    addServiceDialogueWatchers(scene);
 
     engine::GameObject& canvas = ui::canvas(scene, "AdsTestCanvas");
     ui::panel(canvas, "Background", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.09f, 0.11f, 0.15f, 1.0f});
