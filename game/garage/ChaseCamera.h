@@ -15,10 +15,10 @@ class ChaseCamera : public engine::Behaviour {
 
 public:
     engine::Ref<engine::GameObject> target;
-    float distance = 9.0f;
-    float height = 3.6f;
+    float distance = 10.0f;
+    float height = 4.2f;
     /// Metres ahead of the car the camera looks at.
-    float lookAhead = 6.0f;
+    float lookAhead = 10.0f;
     /// How quickly (per second) the camera closes on where it wants to be.
     float followRate = 5.0f;
 

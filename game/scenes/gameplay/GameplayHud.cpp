@@ -93,7 +93,7 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
     hud.coinsText = &ui::text(wallet, "CoinsText", "0", {Anchor::Right, {-12, 0}, {130, 44}}, 32, TextAnchor::MiddleRight,
                               kCoinYellow);
     hud.coinsText->fontStyle = engine::Text::FontStyle::Bold;
-    hud.pauseButton = &ui::button(canvas, "PauseButton", "II", {Anchor::TopRight, {-20, -20}, {64, 56}}, kHudPanel, 28);
+    hud.pauseButton = &ui::button(driving, "PauseButton", "II", {Anchor::TopRight, {-20, -20}, {64, 56}}, kHudPanel, 28);
     hud.coinSound = &sound(wallet, engine::sounds::coinBlip(), false);
 
     hud.barrierPopup = &popup(driving, "BarrierScoreText", "BARRIER! +20", -120);

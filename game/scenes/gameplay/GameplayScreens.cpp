@@ -43,8 +43,8 @@ EndButtons endButtons(engine::GameObject& panel, bool hasNext) {
 engine::Text& counterRow(engine::GameObject& panel, const std::string& name, const std::string& label, float y,
                          const std::string& unit) {
     ui::text(panel, name + "Label", label, {Anchor::Top, {-120, y}, {240, 40}}, 28, TextAnchor::MiddleLeft);
-    ui::text(panel, name + "Unit", unit, {Anchor::Top, {230, y}, {80, 40}}, 24, TextAnchor::MiddleLeft);
-    return ui::text(panel, name, "0", {Anchor::Top, {120, y}, {180, 40}}, 32, TextAnchor::MiddleRight, kGold);
+    ui::text(panel, name + "Unit", unit, {Anchor::Top, {232, y}, {40, 40}}, 24, TextAnchor::MiddleLeft);
+    return ui::text(panel, name, "0", {Anchor::Top, {110, y}, {180, 40}}, 32, TextAnchor::MiddleRight, kGold);
 }
 
 } // namespace

@@ -48,8 +48,8 @@ const std::array<LevelDesign, kLevelCount>& levelDesigns() {
         level("Pine Jump",        115, 28,   68,    27,  9.0f, 4, 9, 50, kForest, kLake, 44),
         level("Mud Run",          130, 30,   73,    23,  8.0f, 5, 10, 48, kMud, kMud, 30),
         level("Frozen Gap",       145, 32,   78,    20,  7.0f, 6, 10, 46, kSnow, kIce, 36),
-        level("Needle",           160, 34,   84,    17,  6.0f, 7, 11, 44, kSnow, kIce, 40),
-        level("Big Air",          175, 36,   90,    15,  5.0f, 8, 12, 42, kDryGrass, kLagoon, 34),
+        level("Needle",           160, 34,   80,    19,  6.0f, 7, 11, 44, kSnow, kIce, 40),
+        level("Big Air",          175, 36,   84,    17,  5.0f, 8, 12, 42, kDryGrass, kLagoon, 34),
     }};
     return designs;
 }

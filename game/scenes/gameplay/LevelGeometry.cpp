@@ -19,7 +19,7 @@ namespace {
 using namespace track;
 
 constexpr engine::Color kAsphalt{0.30f, 0.30f, 0.33f, 1.0f};
-constexpr engine::Color kLandingRamp{0.93f, 0.93f, 0.90f, 1.0f};
+constexpr engine::Color kLandingRamp{0.62f, 0.66f, 0.74f, 1.0f};
 constexpr engine::Color kTargetPaint{0.10f, 0.80f, 0.25f, 0.85f};
 constexpr engine::Color kFinishPaint{0.95f, 0.85f, 0.10f, 0.85f};
 constexpr engine::Color kWall{0.75f, 0.16f, 0.12f, 1.0f};
@@ -30,8 +30,10 @@ constexpr engine::Color kBarrier{0.92f, 0.92f, 0.92f, 1.0f};
 constexpr engine::Color kTrunk{0.40f, 0.26f, 0.14f, 1.0f};
 constexpr engine::Color kSplash{0.85f, 0.93f, 1.0f, 0.7f};
 constexpr float kStripHeight = 0.5f;
-// The landing zones are shallow: a car flying low over them must not count as touching down.
-constexpr float kTouchDownDepth = 1.0f;
+// The landing zones are shallow: a car flying low over them must not count as touching down,
+// while a car rolling on the surface (its chassis half a metre up) does.
+constexpr float kTouchDownDepth = 0.6f;
+constexpr float kTouchDownSink = 0.6f;
 
 /// A small repeatable scatter, so a level looks the same every time it loads.
 struct Scatter {
@@ -83,15 +85,15 @@ engine::GameObject& slopedSlab(engine::Scene& scene, engine::GameObject* parent,
     return slab;
 }
 
-/// A trigger volume `height` deep lying on the surface from `from` to `to` (points (y, z)).
+/// A trigger volume lying along the surface from `from` to `to` (points (y, z)), reaching
+/// `height` above it and `sink` below it.
 engine::GameObject& slopedVolume(engine::Scene& scene, engine::GameObject* parent, std::string name, glm::vec2 from,
-                                 glm::vec2 to, float width, float height) {
+                                 glm::vec2 to, float width, float height, float sink = 0.0f) {
     const float length = glm::length(to - from);
     const float pitch = std::atan2(from.x - to.x, to.y - from.y);
-    // Centred half its depth above the surface line, along the surface's normal.
     const glm::vec2 normal{std::cos(pitch), std::sin(pitch)}; // (y, z)
-    const glm::vec2 mid = 0.5f * (from + to) + normal * (height * 0.5f);
-    auto& volume = triggerVolume(scene, parent, std::move(name), {0, mid.x, mid.y}, {width, height, length});
+    const glm::vec2 mid = 0.5f * (from + to) + normal * ((height - sink) * 0.5f);
+    auto& volume = triggerVolume(scene, parent, std::move(name), {0, mid.x, mid.y}, {width, height + sink, length});
     volume.transform().setLocalEulerAngles({glm::degrees(pitch), 0, 0});
     return volume;
 }
@@ -176,12 +178,12 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
     // half a poor one.
     const float shortMid = d.gap + (targetNear - d.gap) * 0.5f;
     level.veryShortLanding = &slopedVolume(scene, &detail, "VeryShortLanding", {surfaceAt(d.gap), d.gap},
-                                           {surfaceAt(shortMid), shortMid}, kRoadWidth, kTouchDownDepth);
+                                           {surfaceAt(shortMid), shortMid}, kRoadWidth, kTouchDownDepth, kTouchDownSink);
     level.shortLanding = &slopedVolume(scene, &detail, "ShortLanding", {surfaceAt(shortMid), shortMid},
-                                       {surfaceAt(targetNear), targetNear}, kRoadWidth, kTouchDownDepth);
+                                       {surfaceAt(targetNear), targetNear}, kRoadWidth, kTouchDownDepth, kTouchDownSink);
     const float perfectFar = targetNear + d.targetLength * 0.5f;
     level.perfectLanding = &slopedVolume(scene, &detail, "PerfectLanding", {surfaceAt(targetNear), targetNear},
-                                         {surfaceAt(perfectFar), perfectFar}, d.targetWidth, kTouchDownDepth);
+                                         {surfaceAt(perfectFar), perfectFar}, d.targetWidth, kTouchDownDepth, kTouchDownSink);
     level.goodGoing.push_back(&triggerVolume(scene, &detail, "GoodGoingDeck", {0, kDeckHeight + 2.0f, kDeckEndZ - 34.0f},
                                              {kRoadWidth, 4.0f, 4.0f}));
     level.goodGoing.push_back(&triggerVolume(scene, &detail, "GoodGoingApproach", {0, kApproachHeight + 2.0f, kLaunchStartZ - 6.0f},

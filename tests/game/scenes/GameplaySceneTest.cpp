@@ -71,6 +71,31 @@ protected:
         return false;
     }
 
+    /// Full throttle to the lip, hands off in the air (W would tip the nose down), throttle again
+    /// once the wheels are back on the ground; until `done` or 30 s.
+    bool driveOffTheRamp(const std::function<bool()>& done, bool* wasAirborne) {
+        auto* vehicle = car->getComponent<engine::VehicleController>();
+        engine().input().pressKey(engine::KeyCode::W);
+        return runUntil(
+            [&] {
+                const bool isFlying = car->transform().position().z > 0.0f && vehicle->groundedWheelCount() == 0;
+                if (isFlying && !*wasAirborne) engine().input().releaseKey(engine::KeyCode::W);
+                if (*wasAirborne && vehicle->areAllWheelsGrounded() && !engine().input().getKey(engine::KeyCode::W))
+                    engine().input().pressKey(engine::KeyCode::W);
+                *wasAirborne = *wasAirborne || isFlying;
+                return done();
+            },
+            30.0);
+    }
+
+    std::string whereIsTheCar() {
+        std::string s = "the car is at z " + std::to_string(car->transform().position().z) + ", time scale " +
+                        std::to_string(engine().time().timeScale());
+        for (const char* screen : {"TryAgainScreen", "GameFailScreen", "TimeUpScreen", "GameCompleteScreen"})
+            if (isShown(screen)) s += std::string(", ") + screen + " shown";
+        return s;
+    }
+
     /// Coins picked up and props hit on the way: what the wallet holds besides the award.
     int coinsFromTheTrack() const {
         int coins = 0;
@@ -95,25 +120,9 @@ private:
 TEST_F(GameplaySceneTest, FlyingIntoTheTargetAndOnToTheFinishPaysTheTierAndUnlocksTheNextLevel) {
     startLevel();
     EXPECT_FALSE(isShown("GameCompleteScreen"));
-    engine().input().pressKey(engine::KeyCode::W);
 
-    // Full throttle to the lip, hands off in the air (W would tip the nose down), throttle again
-    // once the wheels are back on the ground.
-    auto* vehicle = car->getComponent<engine::VehicleController>();
     bool wasAirborne = false;
-    ASSERT_TRUE(runUntil(
-        [&] {
-            const bool isFlying = car->transform().position().z > 0.0f && vehicle->groundedWheelCount() == 0;
-            if (isFlying && !wasAirborne) engine().input().releaseKey(engine::KeyCode::W);
-            if (wasAirborne && vehicle->areAllWheelsGrounded() && !engine().input().getKey(engine::KeyCode::W))
-                engine().input().pressKey(engine::KeyCode::W);
-            wasAirborne = wasAirborne || isFlying;
-            return isShown("GameCompleteScreen");
-        },
-        30.0))
-        << "the car is at z " << car->transform().position().z << ", time scale " << engine().time().timeScale()
-        << (isShown("TryAgainScreen") ? ", try again shown" : "") << (isShown("GameFailScreen") ? ", failed" : "")
-        << (isShown("TimeUpScreen") ? ", time up" : "");
+    ASSERT_TRUE(driveOffTheRamp([&] { return isShown("GameCompleteScreen"); }, &wasAirborne)) << whereIsTheCar();
     engine().input().releaseKey(engine::KeyCode::W);
     EXPECT_TRUE(wasAirborne);
     auto* tracker = car->getComponent<game::TargetCols>();
@@ -137,6 +146,34 @@ TEST_F(GameplaySceneTest, FlyingIntoTheTargetAndOnToTheFinishPaysTheTierAndUnloc
     const int damage = static_cast<int>(game::DamageManager::damageScore.get());
     if (damage > 0) EXPECT_EQ(textOf("DamageCount"), std::to_string(damage));
     EXPECT_FALSE(controller->CoinSoundClip->isPlaying());
+}
+
+TEST_F(GameplaySceneTest, TheStraightRampThrowsShortOfTheLastLevelsTargetAndTheLevelEndsInTryAgain) {
+    keys::SelectedLevel.set(9);
+    keys::UnlockedLevelsCount.set(10);
+    startLevel();
+    bool wasAirborne = false;
+    ASSERT_TRUE(driveOffTheRamp([&] { return isShown("TryAgainScreen"); }, &wasAirborne)) << whereIsTheCar();
+    EXPECT_TRUE(wasAirborne);
+    EXPECT_FALSE(isShown("GameCompleteScreen"));
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.01f);
+}
+
+TEST_F(GameplaySceneTest, SteeringOffTheStripIntoTheLakeFailsWithoutPaying) {
+    startLevel();
+    auto* vehicle = car->getComponent<engine::VehicleController>();
+    bool wasAirborne = false;
+    ASSERT_TRUE(driveOffTheRamp([&] { return wasAirborne && vehicle->areAllWheelsGrounded(); }, &wasAirborne))
+        << whereIsTheCar();
+    engine().input().pressKey(engine::KeyCode::D);
+    ASSERT_TRUE(runUntil([&] { return isShown("GameFailScreen"); }, 10.0)) << whereIsTheCar();
+    engine().input().releaseKey(engine::KeyCode::W);
+    engine().input().releaseKey(engine::KeyCode::D);
+    EXPECT_LT(car->transform().position().y, 0.0f) << "the car is not in the water";
+    EXPECT_FALSE(isShown("GameCompleteScreen"));
+    EXPECT_EQ(keys::TotalCoins.get(), coinsFromTheTrack());
+    EXPECT_EQ(keys::UnlockedLevelsCount.get(), 1);
+    EXPECT_FLOAT_EQ(game::DamageManager::damageScore.get(), 0.0f);
 }
 
 } // namespace
