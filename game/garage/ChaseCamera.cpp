@@ -25,7 +25,7 @@ glm::vec3 ChaseCamera::wantedPosition() const {
 
 glm::vec3 ChaseCamera::lookPoint() const {
     const auto& car = target->transform();
-    return car.position() + flatHeading(car) * lookAhead + glm::vec3(0.0f, 1.0f, 0.0f);
+    return car.position() + flatHeading(car) * lookAhead;
 }
 
 void ChaseCamera::snap() {
@@ -45,8 +45,12 @@ void ChaseCamera::lateUpdate() {
     // Frame-rate independent easing; real time, so the camera still settles behind a slowed game.
     const float dt = static_cast<float>(engine::time().unscaledDeltaTime());
     const float share = 1.0f - std::exp(-followRate * dt);
+    const float riseShare = 1.0f - std::exp(-riseRate * dt);
     // Our own world position, not the transform's: the camera may ride under the car.
-    m_position += (wantedPosition() - m_position) * share;
+    const glm::vec3 wanted = wantedPosition();
+    m_position.x += (wanted.x - m_position.x) * share;
+    m_position.z += (wanted.z - m_position.z) * share;
+    m_position.y += (wanted.y - m_position.y) * riseShare;
     transform().setPosition(m_position);
     transform().lookAt(lookPoint());
 }

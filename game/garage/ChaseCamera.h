@@ -16,11 +16,13 @@ class ChaseCamera : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> target;
     float distance = 10.0f;
-    float height = 4.2f;
+    float height = 5.0f;
     /// Metres ahead of the car the camera looks at.
     float lookAhead = 10.0f;
     /// How quickly (per second) the camera closes on where it wants to be.
     float followRate = 5.0f;
+    /// Height is caught up faster: over a jump the camera rises with the car and sees the landing.
+    float riseRate = 12.0f;
 
     /// Puts the camera where it wants to be at once (after a spawn or a teleport).
     void snap();
