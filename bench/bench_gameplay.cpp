@@ -9,6 +9,7 @@
 
 #include "bench/RatioReporter.h"
 #include "engine/core/Engine.h"
+#include "engine/net/NetModule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/UiSystem.h"
@@ -80,6 +81,8 @@ struct Level {
         after->isBefore = false;
         after->partner = before;
         engine->addModule<engine::UiSystem>();
+        // Up front, as the game does: a module added in the middle of a frame is not safe.
+        engine::net::NetModule::of(*engine);
         game::registerScenes(engine->scenes());
         namespace keys = game::state::keys;
         keys::firstTime.set(2);
@@ -135,6 +138,7 @@ void FrameSplit(benchmark::State& state) {
         if (level->isComplete()) {
             // Drive the level again from the start.
             state.PauseTiming();
+            level.reset(); // one engine at a time
             level = std::make_unique<Level>();
             level->car()->setThrottle(1.0f);
             state.ResumeTiming();
