@@ -21,8 +21,7 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usage() {
     return "usage: stuntdrive [--headless] [--scene NAME] [--frames N] [--dt SECONDS] [--input FILE]\n"
            "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
-           "                  [--config-server URL]\n"
-           "                  [--size WxH] [--screenshot FRAME:FILE.png]...\n"
+           "                  [--config-server URL] [--size WxH] [--screenshot FRAME:FILE.png]...\n"
            "  --headless        run without a window and print the log\n"
            "  --scene NAME      start in this scene instead of the first one\n"
            "  --frames N        headless: stop after N frames\n"

@@ -116,7 +116,12 @@ constexpr float kScrollPerNotch = 0.1f;
 } // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& whyNot) {
-    if (options.isHeadless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Headless asks for the offscreen driver; a window takes whatever the desktop offers.
+    if (options.isHeadless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         whyNot = std::string("no video driver (") + SDL_GetError() + ")";
         return nullptr;

@@ -31,7 +31,7 @@ public:
 };
 
 /// Counts down with a repeating timed call, shows the turntable's speed on the HUD, and moves
-/// on to the next scene when the player presses "End demo".
+/// on to the next scene when the countdown is over or the player presses "End demo".
 class DemoDirector : public engine::Behaviour {
     SD_COMPONENT(DemoDirector, engine::Behaviour)
 
@@ -57,7 +57,10 @@ public:
     void Tick() {
         engine::Debug::log("Demo: tick, ", ticksLeft, " left, turntable at ",
                            static_cast<int>(turntable->transform().eulerAngles().y), " degrees");
-        if (--ticksLeft == 0) cancelInvoke("Tick");
+        if (--ticksLeft == 0) {
+            cancelInvoke("Tick");
+            invoke("Finish", 0.25);
+        }
     }
 
     void SetSpeed(float degreesPerSecond) {

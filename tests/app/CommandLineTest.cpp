@@ -44,12 +44,12 @@ TEST(CommandLine, RefusesMalformedValuesWithTheirName) {
         {{"--frames"}, "--frames"},        {{"--frames", "-3"}, "--frames"}, {{"--frames", "12x"}, "--frames"},
         {{"--dt", "0"}, "--dt"},           {{"--dt", "nan"}, "--dt"},        {{"--dt", "5"}, "--dt"},
         {{"--scene"}, "--scene"},          {{"--bogus"}, "--bogus"},         {{"--seed", "-1"}, "--seed"},
-        {{"--config-server"}, "--config-server"}, {{"--config-server", "ftp://127.0.0.1"}, "--config-server"},
-        {{"--config-server", "127.0.0.1:8765"}, "--config-server"},
         {{"--screenshot", "shot.png"}, "--screenshot"},    {{"--screenshot", "0:shot.png"}, "--screenshot"},
         {{"--screenshot", "5:shot.jpg"}, "--screenshot"},  {{"--screenshot", "5:.png"}, "--screenshot"},
         {{"--size", "1280"}, "--size"},                    {{"--size", "8x8"}, "--size"},
         {{"--size", "1280x99999"}, "--size"},
+        {{"--config-server"}, "--config-server"}, {{"--config-server", "ftp://127.0.0.1"}, "--config-server"},
+        {{"--config-server", "127.0.0.1:8765"}, "--config-server"},
     };
     for (const auto& c : cases) {
         app::Options o;
