@@ -14,8 +14,12 @@ struct AdColonyState {
     std::vector<std::string> zones;
 };
 
-AdColonyState& state() { return AdSandbox::current().state<AdColonyState>(); }
-const NetworkSandbox& sandboxOf() { return AdSandbox::current().network(AdColony::kNetwork); }
+AdColonyState& state() {
+    return AdSandbox::current().state<AdColonyState>();
+}
+const NetworkSandbox& sandboxOf() {
+    return AdSandbox::current().network(AdColony::kNetwork);
+}
 
 bool knowsZone(const std::string& zoneId) {
     const auto& zones = state().zones;
@@ -24,7 +28,9 @@ bool knowsZone(const std::string& zoneId) {
 
 } // namespace
 
-AdColony::Events& AdColony::events() { return state().events; }
+AdColony::Events& AdColony::events() {
+    return state().events;
+}
 
 void AdColony::configure(std::string appId, const AdColonyAppOptions&, const AdColonyUserMetadata&,
                          std::vector<std::string> zoneIds) {
@@ -38,12 +44,15 @@ void AdColony::configure(std::string appId, const AdColonyAppOptions&, const AdC
     s.zones = zoneIds;
     AdSandbox::current().after(sandboxOf().loadSeconds, [zoneIds] {
         std::vector<AdColonyZone> zones;
-        for (const auto& id : zoneIds) zones.push_back({id, true});
+        for (const auto& id : zoneIds)
+            zones.push_back({id, true});
         state().events.onConfigurationCompleted.invoke(zones);
     });
 }
 
-bool AdColony::isConfigured() { return state().isConfigured; }
+bool AdColony::isConfigured() {
+    return state().isConfigured;
+}
 
 void AdColony::requestInterstitialAd(std::string zoneId, const AdColonyAdOptions&) {
     AdSandbox& sandbox = AdSandbox::current();
@@ -70,16 +79,20 @@ void AdColony::requestInterstitialAd(std::string zoneId, const AdColonyAdOptions
 
 void AdColony::showAd(const AdColonyInterstitialRef& ad) {
     if (!ad || ad->isShown || ad->expired) {
-        Debug::logWarning("AdColony sandbox: that interstitial ", !ad ? "does not exist" : ad->isShown ? "has been shown" : "has expired");
+        Debug::logWarning("AdColony sandbox: that interstitial ", !ad           ? "does not exist"
+                                                                  : ad->isShown ? "has been shown"
+                                                                                : "has expired");
         return;
     }
-    if (!AdSandbox::current().present(kNetwork, AdKind::Interstitial, [ad] { state().events.onClosed.invoke(ad); }))
+    if (!AdSandbox::current().present(kNetwork, AdKind::Interstitial,
+                                      [ad] { state().events.onClosed.invoke(ad); }))
         return;
     ad->isShown = true;
     AdSandbox::current().after(0.0, [ad] { state().events.onOpened.invoke(ad); });
 }
 
-void AdColony::requestAdView(std::string zoneId, AdColonyAdSize, AdColonyAdPosition, const AdColonyAdOptions&) {
+void AdColony::requestAdView(std::string zoneId, AdColonyAdSize, AdColonyAdPosition,
+                             const AdColonyAdOptions&) {
     AdSandbox::current().after(sandboxOf().loadSeconds, [zoneId] {
         auto view = std::make_shared<AdColonyAdView>(zoneId);
         AdColonyState& s = state();

@@ -88,8 +88,8 @@ public:
     static Events& events();
 
     /// Configures the SDK; onConfigurationCompleted reports the zones it knows.
-    static void configure(std::string appId, const AdColonyAppOptions& options, const AdColonyUserMetadata& metadata,
-                          std::vector<std::string> zoneIds);
+    static void configure(std::string appId, const AdColonyAppOptions& options,
+                          const AdColonyUserMetadata& metadata, std::vector<std::string> zoneIds);
     static bool isConfigured();
     /// Answered by onRequestInterstitial or onRequestInterstitialFailedWithZone.
     static void requestInterstitialAd(std::string zoneId, const AdColonyAdOptions& options);

@@ -10,7 +10,9 @@ struct AdMobState {
     bool isInitialized = false;
 };
 
-const NetworkSandbox& sandboxOf() { return AdSandbox::current().network(AdMob::kNetwork); }
+const NetworkSandbox& sandboxOf() {
+    return AdSandbox::current().network(AdMob::kNetwork);
+}
 
 } // namespace
 
@@ -21,7 +23,9 @@ void AdMob::initialize(std::function<void()> done) {
     if (done) sandbox.after(0.0, std::move(done));
 }
 
-bool AdMob::isInitialized() { return AdSandbox::current().state<AdMobState>().isInitialized; }
+bool AdMob::isInitialized() {
+    return AdSandbox::current().state<AdMobState>().isInitialized;
+}
 
 // Interstitials ----------------------------------------------------------------------------------
 
@@ -69,12 +73,14 @@ void AdMobInterstitial::destroy() {
 
 // Banners ----------------------------------------------------------------------------------------
 
-std::shared_ptr<AdMobBanner> AdMobBanner::create(std::string unitId, AdMobBannerSize, AdMobBannerPosition position) {
+std::shared_ptr<AdMobBanner> AdMobBanner::create(std::string unitId, AdMobBannerSize,
+                                                 AdMobBannerPosition position) {
     return std::make_shared<AdMobBanner>(PrivateTag{}, std::move(unitId), position);
 }
 
 AdMobBanner::AdMobBanner(PrivateTag, std::string unitId, AdMobBannerPosition position)
-    : m_unitId(std::move(unitId)), m_position(position), m_slot(AdSandbox::current().addBanner(AdMob::kNetwork)) {}
+    : m_unitId(std::move(unitId)), m_position(position),
+      m_slot(AdSandbox::current().addBanner(AdMob::kNetwork)) {}
 
 void AdMobBanner::load(const AdMobRequest&) {
     if (m_isDestroyed || m_isLoading) return;

@@ -55,7 +55,8 @@ class AdMobBanner : public std::enable_shared_from_this<AdMobBanner> {
     struct PrivateTag {};
 
 public:
-    static std::shared_ptr<AdMobBanner> create(std::string unitId, AdMobBannerSize size, AdMobBannerPosition position);
+    static std::shared_ptr<AdMobBanner> create(std::string unitId, AdMobBannerSize size,
+                                               AdMobBannerPosition position);
     AdMobBanner(PrivateTag, std::string unitId, AdMobBannerPosition position);
 
     Event<> onLoaded;

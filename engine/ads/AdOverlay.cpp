@@ -14,15 +14,20 @@ constexpr Color kBannerText{0.10f, 0.08f, 0.02f, 1.0f};
 constexpr Color kMuted{0.75f, 0.78f, 0.85f, 1.0f};
 constexpr float kBannerHeight = 56.0f;
 
-Scene& overlayScene() { return Engine::current().persistentScene(); }
+Scene& overlayScene() {
+    return Engine::current().persistentScene();
+}
 
 } // namespace
 
 const char* nameOf(AdKind kind) {
     switch (kind) {
-    case AdKind::Interstitial: return "Interstitial";
-    case AdKind::Video: return "Video";
-    case AdKind::Rewarded: return "Rewarded video";
+    case AdKind::Interstitial:
+        return "Interstitial";
+    case AdKind::Video:
+        return "Video";
+    case AdKind::Rewarded:
+        return "Rewarded video";
     }
     return "Ad";
 }
@@ -32,10 +37,13 @@ void AdOverlay::show(const ShownAd& ad, std::function<void()> closeButton) {
     GameObject& root = ui::canvas(overlayScene(), kAdObjectName, kAdSortingOrder);
     m_ad = &root;
     ui::panel(root, "Backdrop", {Anchor::Stretch, {0, 0}, {0, 0}}, kBackdrop);
-    ui::text(root, "Title", "Test ad", {Anchor::Center, {0, 70}, {900, 110}}, 84).fontStyle = Text::FontStyle::Bold;
+    ui::text(root, "Title", "Test ad", {Anchor::Center, {0, 70}, {900, 110}}, 84).fontStyle =
+        Text::FontStyle::Bold;
     ui::text(root, "Network", ad.network, {Anchor::Center, {0, -30}, {900, 60}}, 44);
-    ui::text(root, "Kind", nameOf(ad.kind), {Anchor::Center, {0, -85}, {900, 40}}, 26, TextAnchor::MiddleCenter, kMuted);
-    ui::text(root, "Countdown", "", {Anchor::TopRight, {-30, -30}, {220, 50}}, 24, TextAnchor::MiddleRight, kMuted);
+    ui::text(root, "Kind", nameOf(ad.kind), {Anchor::Center, {0, -85}, {900, 40}}, 26,
+             TextAnchor::MiddleCenter, kMuted);
+    ui::text(root, "Countdown", "", {Anchor::TopRight, {-30, -30}, {220, 50}}, 24, TextAnchor::MiddleRight,
+             kMuted);
     Button& close = ui::button(root, "Close", "Close", {Anchor::TopRight, {-30, -30}, {160, 56}});
     close.onClick.addListener(std::move(closeButton));
     close.gameObject().setActive(false);

@@ -5,7 +5,6 @@
 // loads, so a test ad stays up across a scene change, as a network's own screen would.
 
 #include "AdSandbox.h"
-
 #include "engine/core/Object.h"
 
 #include <functional>

@@ -21,7 +21,9 @@ void deliver(std::string_view what, const std::function<void()>& call) {
     }
 }
 
-AdSandbox::AdSandbox() : m_overlay(std::make_unique<AdOverlay>()) { loadSettings(); }
+AdSandbox::AdSandbox() : m_overlay(std::make_unique<AdOverlay>()) {
+    loadSettings();
+}
 
 AdSandbox::~AdSandbox() = default;
 
@@ -48,7 +50,8 @@ void AdSandbox::loadSettings() {
 
 NetworkSandbox& AdSandbox::network(std::string_view name) {
     auto it = m_settings.networks.find(name);
-    if (it == m_settings.networks.end()) it = m_settings.networks.emplace(std::string(name), NetworkSandbox{}).first;
+    if (it == m_settings.networks.end())
+        it = m_settings.networks.emplace(std::string(name), NetworkSandbox{}).first;
     return it->second;
 }
 
@@ -61,13 +64,15 @@ void AdSandbox::beginFrame() {
     const double now = Engine::current().time().unscaledTime();
     // Answers asked for while these are delivered wait for a later frame.
     std::vector<Timer> due;
-    auto split = std::stable_partition(m_timers.begin(), m_timers.end(), [&](const Timer& t) { return t.due > now; });
+    auto split =
+        std::stable_partition(m_timers.begin(), m_timers.end(), [&](const Timer& t) { return t.due > now; });
     std::move(split, m_timers.end(), std::back_inserter(due));
     m_timers.erase(split, m_timers.end());
     std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
-    for (auto& timer : due) deliver("a network callback", timer.call);
+    for (auto& timer : due)
+        deliver("a network callback", timer.call);
 
     if (m_shown) m_overlay->update(canCloseShownAd(), m_shown->shownAt + m_settings.closeAfterSeconds - now);
 }
@@ -76,10 +81,12 @@ void AdSandbox::beginFrame() {
 
 bool AdSandbox::present(std::string network, AdKind kind, std::function<void()> onClosed) {
     if (m_shown) {
-        Debug::logWarning("Ad sandbox: ", network, " cannot show an ad while ", m_shown->network, "'s is on screen");
+        Debug::logWarning("Ad sandbox: ", network, " cannot show an ad while ", m_shown->network,
+                          "'s is on screen");
         return false;
     }
-    m_shown = std::make_unique<ShownAd>(ShownAd{std::move(network), kind, Engine::current().time().unscaledTime()});
+    m_shown =
+        std::make_unique<ShownAd>(ShownAd{std::move(network), kind, Engine::current().time().unscaledTime()});
     m_onShownClosed = std::move(onClosed);
     Debug::log("Ad sandbox: test ad of ", m_shown->network, " on screen");
     m_overlay->show(*m_shown, [this] { closeShownAd(); });
@@ -88,7 +95,8 @@ bool AdSandbox::present(std::string network, AdKind kind, std::function<void()> 
 }
 
 bool AdSandbox::canCloseShownAd() const {
-    return m_shown && Engine::current().time().unscaledTime() - m_shown->shownAt >= m_settings.closeAfterSeconds;
+    return m_shown &&
+           Engine::current().time().unscaledTime() - m_shown->shownAt >= m_settings.closeAfterSeconds;
 }
 
 bool AdSandbox::closeShownAd() {
@@ -116,7 +124,8 @@ void AdSandbox::setBannerVisible(int slot, bool visible) {
 }
 
 void AdSandbox::removeBanner(int slot) {
-    auto it = std::find_if(m_banners.begin(), m_banners.end(), [&](const Banner& b) { return b.slot == slot; });
+    auto it =
+        std::find_if(m_banners.begin(), m_banners.end(), [&](const Banner& b) { return b.slot == slot; });
     if (it == m_banners.end()) return;
     m_banners.erase(it);
     bannersChanged();
@@ -129,6 +138,8 @@ std::vector<std::string> AdSandbox::visibleBanners() const {
     return out;
 }
 
-void AdSandbox::bannersChanged() { m_overlay->showBanners(visibleBanners()); }
+void AdSandbox::bannersChanged() {
+    m_overlay->showBanners(visibleBanners());
+}
 
 } // namespace engine::ads

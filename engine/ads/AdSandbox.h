@@ -12,7 +12,6 @@
 // Networks keep their own state here (state<T>()), so every Engine starts with fresh networks.
 
 #include "SandboxSettings.h"
-
 #include "engine/core/Engine.h"
 
 #include <functional>
@@ -75,8 +74,7 @@ public:
     std::vector<std::string> visibleBanners() const;
 
     /// Per-network state, made on first use and dropped with the engine.
-    template <class T>
-    T& state() {
+    template <class T> T& state() {
         auto& slot = m_states[std::type_index(typeid(T))];
         if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
         return *static_cast<T*>(slot.get());

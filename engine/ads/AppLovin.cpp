@@ -25,8 +25,12 @@ struct AppLovinState {
     float bannerX = 0.0f, bannerY = 0.0f;
 };
 
-AppLovinState& state() { return AdSandbox::current().state<AppLovinState>(); }
-const NetworkSandbox& sandboxOf() { return AdSandbox::current().network(AppLovin::kNetwork); }
+AppLovinState& state() {
+    return AdSandbox::current().state<AppLovinState>();
+}
+const NetworkSandbox& sandboxOf() {
+    return AdSandbox::current().network(AppLovin::kNetwork);
+}
 
 // Events reach the receiver in a later frame, by its name, as a named message.
 void report(const char* event) {
@@ -50,11 +54,13 @@ bool isStarted(const char* what) {
 
 void refreshBanner() {
     AppLovinState& s = state();
-    if (s.bannerSlot) AdSandbox::current().setBannerVisible(s.bannerSlot, s.isBannerLoaded && s.isBannerShown);
+    if (s.bannerSlot)
+        AdSandbox::current().setBannerVisible(s.bannerSlot, s.isBannerLoaded && s.isBannerShown);
 }
 
 // Loads one ad of a kind; `loading` and `loaded` are the state's flags for that kind.
-void preload(bool AppLovinState::*loading, bool AppLovinState::*loaded, const char* ready, const char* noFill) {
+void preload(bool AppLovinState::*loading, bool AppLovinState::*loaded, const char* ready,
+             const char* noFill) {
     if (!isStarted("a preload")) return;
     AppLovinState& s = state();
     if (s.*loading || s.*loaded) return;
@@ -67,10 +73,12 @@ void preload(bool AppLovinState::*loading, bool AppLovinState::*loaded, const ch
     });
 }
 
-void showLoaded(bool AppLovinState::*loaded, AdKind kind, const char* shown, const char* notReady, const char* closed) {
+void showLoaded(bool AppLovinState::*loaded, AdKind kind, const char* shown, const char* notReady,
+                const char* closed) {
     if (!isStarted("a show")) return;
     AppLovinState& s = state();
-    if (!(s.*loaded) || !AdSandbox::current().present(AppLovin::kNetwork, kind, [closed] { report(closed); })) {
+    if (!(s.*loaded) ||
+        !AdSandbox::current().present(AppLovin::kNetwork, kind, [closed] { report(closed); })) {
         report(notReady);
         return;
     }
@@ -80,7 +88,9 @@ void showLoaded(bool AppLovinState::*loaded, AdKind kind, const char* shown, con
 
 } // namespace
 
-void AppLovin::setSdkKey(std::string key) { state().sdkKey = std::move(key); }
+void AppLovin::setSdkKey(std::string key) {
+    state().sdkKey = std::move(key);
+}
 
 void AppLovin::initializeSdk() {
     AppLovinState& s = state();
@@ -92,14 +102,18 @@ void AppLovin::initializeSdk() {
     s.isInitialized = true;
 }
 
-bool AppLovin::isInitialized() { return state().isInitialized; }
+bool AppLovin::isInitialized() {
+    return state().isInitialized;
+}
 
 void AppLovin::preloadInterstitial() {
     preload(&AppLovinState::isInterstitialLoading, &AppLovinState::hasInterstitial, Events::InterstitialReady,
             Events::InterstitialNoFill);
 }
 
-bool AppLovin::hasPreloadedInterstitial() { return state().hasInterstitial; }
+bool AppLovin::hasPreloadedInterstitial() {
+    return state().hasInterstitial;
+}
 
 void AppLovin::showInterstitial() {
     showLoaded(&AppLovinState::hasInterstitial, AdKind::Interstitial, Events::InterstitialShown,
@@ -111,7 +125,9 @@ void AppLovin::preloadRewardedInterstitial() {
             Events::RewardedNoFill);
 }
 
-bool AppLovin::hasPreloadedRewardedInterstitial() { return state().hasRewarded; }
+bool AppLovin::hasPreloadedRewardedInterstitial() {
+    return state().hasRewarded;
+}
 
 void AppLovin::showRewardedInterstitial() {
     showLoaded(&AppLovinState::hasRewarded, AdKind::Rewarded, Events::RewardedShown, Events::RewardedNotReady,
@@ -146,8 +162,12 @@ void AppLovin::hideAd() {
     refreshBanner();
 }
 
-bool AppLovin::isBannerOnScreen() { return state().isBannerLoaded && state().isBannerShown; }
+bool AppLovin::isBannerOnScreen() {
+    return state().isBannerLoaded && state().isBannerShown;
+}
 
-void AppLovin::setEventReceiver(std::string objectName) { state().receiver = std::move(objectName); }
+void AppLovin::setEventReceiver(std::string objectName) {
+    state().receiver = std::move(objectName);
+}
 
 } // namespace engine::ads

@@ -10,9 +10,12 @@ namespace engine::ads {
 
 const char* nameOf(ShowResult result) {
     switch (result) {
-    case ShowResult::Failed: return "Failed";
-    case ShowResult::Skipped: return "Skipped";
-    case ShowResult::Finished: return "Finished";
+    case ShowResult::Failed:
+        return "Failed";
+    case ShowResult::Skipped:
+        return "Skipped";
+    case ShowResult::Finished:
+        return "Finished";
     }
     return "Unknown";
 }
@@ -92,9 +95,11 @@ std::optional<SandboxSettings> SandboxSettings::parse(std::string_view text, std
             return std::nullopt;
         }
         NetworkSandbox network;
-        if (!readBool(node, "Fill", network.fill, error) || !readBool(node, "BannerFill", network.bannerFill, error) ||
+        if (!readBool(node, "Fill", network.fill, error) ||
+            !readBool(node, "BannerFill", network.bannerFill, error) ||
             !readSeconds(node, "LoadSeconds", network.loadSeconds, error) ||
-            !readSeconds(node, "ExpireSeconds", network.expireSeconds, error) || !readResult(node, network.rewarded, error)) {
+            !readSeconds(node, "ExpireSeconds", network.expireSeconds, error) ||
+            !readResult(node, network.rewarded, error)) {
             error = "Network " + name + ": " + error;
             return std::nullopt;
         }

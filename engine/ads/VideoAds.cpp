@@ -18,8 +18,12 @@ struct VideoAdsState {
     std::map<std::string, Placement, std::less<>> placements;
 };
 
-VideoAdsState& state() { return AdSandbox::current().state<VideoAdsState>(); }
-const NetworkSandbox& sandboxOf() { return AdSandbox::current().network(VideoAds::kNetwork); }
+VideoAdsState& state() {
+    return AdSandbox::current().state<VideoAdsState>();
+}
+const NetworkSandbox& sandboxOf() {
+    return AdSandbox::current().network(VideoAds::kNetwork);
+}
 
 std::string_view placementName(std::string_view placement) {
     return placement.empty() ? std::string_view(VideoAds::kDefaultPlacement) : placement;
@@ -54,7 +58,9 @@ void VideoAds::initialize(std::string gameId, bool) {
     load(kRewardedPlacement);
 }
 
-bool VideoAds::isInitialized() { return state().isInitialized; }
+bool VideoAds::isInitialized() {
+    return state().isInitialized;
+}
 
 bool VideoAds::isReady(std::string_view placement) {
     VideoAdsState& s = state();
@@ -84,11 +90,10 @@ void VideoAds::show(std::string_view placement, ShowOptions options) {
         sandbox.after(0.0, [report] { report(ShowResult::Failed); });
         return;
     }
-    if (!sandbox.present(kNetwork, isRewarded ? AdKind::Rewarded : AdKind::Video,
-                         [report, outcome, name] {
-                             report(outcome);
-                             load(name);
-                         })) {
+    if (!sandbox.present(kNetwork, isRewarded ? AdKind::Rewarded : AdKind::Video, [report, outcome, name] {
+            report(outcome);
+            load(name);
+        })) {
         sandbox.after(0.0, [report] { report(ShowResult::Failed); });
         return;
     }

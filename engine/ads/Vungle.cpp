@@ -13,8 +13,12 @@ struct VungleState {
     bool isCached = false;
 };
 
-VungleState& state() { return AdSandbox::current().state<VungleState>(); }
-const NetworkSandbox& sandboxOf() { return AdSandbox::current().network(Vungle::kNetwork); }
+VungleState& state() {
+    return AdSandbox::current().state<VungleState>();
+}
+const NetworkSandbox& sandboxOf() {
+    return AdSandbox::current().network(Vungle::kNetwork);
+}
 
 void cache() {
     VungleState& s = state();
@@ -35,7 +39,9 @@ void cache() {
 
 } // namespace
 
-Vungle::Events& Vungle::events() { return state().events; }
+Vungle::Events& Vungle::events() {
+    return state().events;
+}
 
 void Vungle::init(std::string appId) {
     VungleState& s = state();
@@ -49,7 +55,9 @@ void Vungle::init(std::string appId) {
     cache();
 }
 
-bool Vungle::isInitialized() { return state().isInitialized; }
+bool Vungle::isInitialized() {
+    return state().isInitialized;
+}
 
 bool Vungle::isAdvertAvailable(std::string_view placement) {
     const VungleState& s = state();

@@ -1,7 +1,6 @@
 #include "AdCallingTest.h"
 
 #include "AdInitializer.h"
-
 #include "engine/ads/AppLovin.h"
 #include "engine/core/Engine.h"
 
@@ -31,30 +30,67 @@ void AdCallingTest::bindMethods(engine::MethodTable& t) {
     t.bind("ShowApplovinBanner", &AdCallingTest::ShowApplovinBanner);
 }
 
-void AdCallingTest::ShowStartButtonPressAdd() { A::ShowStartButtonPressAdd(); }
-void AdCallingTest::ShowGamePlayStartAdd() { A::ShowGamePlayStartAdd(); }
-void AdCallingTest::ShowGamePausedAdd() { A::ShowGamePausedAdd(); }
-void AdCallingTest::ShowGameCompleteScreenAdd() { A::ShowGameCompleteScreenAdd(); }
-void AdCallingTest::ShowGameFaillScreenAdd() { A::ShowGameFaillScreenAdd(); }
-void AdCallingTest::ShowBackToMainMenuScreenAdd() { A::ShowBackToMainMenuScreenAdd(); }
-void AdCallingTest::ShowSelectionScreenEntredAd() { A::ShowSelectionScreenEntredAd(); }
-void AdCallingTest::ShowGameStartedAdd() { A::ShowGameStartedAdd(); }
-void AdCallingTest::ShowExitButtonMainMenuAd() { A::ShowMainMenuExitDialogueAdd(); }
-void AdCallingTest::ShowExitButtonGameplayAd() { A::ShowGameplayExitDialogueAdd(); }
+void AdCallingTest::ShowStartButtonPressAdd() {
+    A::ShowStartButtonPressAdd();
+}
+void AdCallingTest::ShowGamePlayStartAdd() {
+    A::ShowGamePlayStartAdd();
+}
+void AdCallingTest::ShowGamePausedAdd() {
+    A::ShowGamePausedAdd();
+}
+void AdCallingTest::ShowGameCompleteScreenAdd() {
+    A::ShowGameCompleteScreenAdd();
+}
+void AdCallingTest::ShowGameFaillScreenAdd() {
+    A::ShowGameFaillScreenAdd();
+}
+void AdCallingTest::ShowBackToMainMenuScreenAdd() {
+    A::ShowBackToMainMenuScreenAdd();
+}
+void AdCallingTest::ShowSelectionScreenEntredAd() {
+    A::ShowSelectionScreenEntredAd();
+}
+void AdCallingTest::ShowGameStartedAdd() {
+    A::ShowGameStartedAdd();
+}
+void AdCallingTest::ShowExitButtonMainMenuAd() {
+    A::ShowMainMenuExitDialogueAdd();
+}
+void AdCallingTest::ShowExitButtonGameplayAd() {
+    A::ShowGameplayExitDialogueAdd();
+}
 
-void AdCallingTest::ShowAdmobIntestetial() { A::ShowAdmobIntestetial(); }
-void AdCallingTest::ShowUnityAds() { A::ShowUnityAds(); }
-void AdCallingTest::ShowChartboost() { A::ShowChartboost(); }
-void AdCallingTest::ShowAppLovin() { A::ShowAppLovinInterstetial(); }
-void AdCallingTest::ShowVungleAd() { A::ShowVungleAd(); }
-void AdCallingTest::ShowAdColony() { A::ShowAdColonyInterstetial(); }
+void AdCallingTest::ShowAdmobIntestetial() {
+    A::ShowAdmobIntestetial();
+}
+void AdCallingTest::ShowUnityAds() {
+    A::ShowUnityAds();
+}
+void AdCallingTest::ShowChartboost() {
+    A::ShowChartboost();
+}
+void AdCallingTest::ShowAppLovin() {
+    A::ShowAppLovinInterstetial();
+}
+void AdCallingTest::ShowVungleAd() {
+    A::ShowVungleAd();
+}
+void AdCallingTest::ShowAdColony() {
+    A::ShowAdColonyInterstetial();
+}
 
-void AdCallingTest::ShowBanner() { A::ShowBannerView(); }
-void AdCallingTest::HideBanner() { A::HideBannerView(); }
+void AdCallingTest::ShowBanner() {
+    A::ShowBannerView();
+}
+void AdCallingTest::HideBanner() {
+    A::HideBannerView();
+}
 
 void AdCallingTest::ShowApplovinBanner() {
     engine::Debug::log("Trying To Show Applovin Banner Directly");
-    engine::ads::AppLovin::setAdPosition(engine::ads::AppLovin::kAdPositionLeft, engine::ads::AppLovin::kAdPositionTop);
+    engine::ads::AppLovin::setAdPosition(engine::ads::AppLovin::kAdPositionLeft,
+                                         engine::ads::AppLovin::kAdPositionTop);
     engine::ads::AppLovin::showAd();
 }
 

@@ -2,7 +2,6 @@
 // Buttons of a test scene for the script bridge: each calls the bridge operation of its name.
 
 #include "AdInitializerJS.h"
-
 #include "engine/core/Component.h"
 
 namespace game {

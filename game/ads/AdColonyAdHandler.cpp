@@ -1,7 +1,6 @@
 #include "AdColonyAdHandler.h"
 
 #include "Constants.h"
-
 #include "engine/core/Engine.h"
 
 namespace game {
@@ -46,7 +45,8 @@ void AdColonyAdHandler::InitializeAdColony() {
     events.onRequestInterstitialFailedWithZone.addListener([](std::string zone) {
         Debug::log("AdColony.Ads.OnRequestInterstitialFailedWithZone called, zone: ", zone);
     });
-    events.onOpened.addListener([](ads::AdColonyInterstitialRef) { Debug::log("AdColony.Ads.OnOpened called"); });
+    events.onOpened.addListener(
+        [](ads::AdColonyInterstitialRef) { Debug::log("AdColony.Ads.OnOpened called"); });
     events.onClosed.addListener([](ads::AdColonyInterstitialRef ad) {
         Debug::log("AdColony.Ads.OnClosed called, expired: ", ad && ad->expired ? "True" : "False");
         RequestAdInter();
@@ -60,14 +60,15 @@ void AdColonyAdHandler::InitializeAdColony() {
     });
     events.onRewardGranted.addListener([](std::string zone, bool success, std::string name, int amount) {
         // Nothing is paid for AdColony rewards.
-        Debug::log("AdColony.Ads.OnRewardGranted called", " zone: ", zone, " success: ", success, " name: ", name,
-                   " amount: ", amount);
+        Debug::log("AdColony.Ads.OnRewardGranted called", " zone: ", zone, " success: ", success,
+                   " name: ", name, " amount: ", amount);
     });
     events.onCustomMessageReceived.addListener([](std::string type, std::string message) {
         Debug::log("AdColony.Ads.OnCustomMessageReceived called", " type: ", type, " message: ", message);
     });
     events.onAdViewLoaded.addListener([](ads::AdColonyAdViewRef view) { adView = std::move(view); });
-    events.onAdViewFailedToLoad.addListener([](ads::AdColonyAdViewRef) { Debug::log("Banner ad failed to load"); });
+    events.onAdViewFailedToLoad.addListener(
+        [](ads::AdColonyAdViewRef) { Debug::log("Banner ad failed to load"); });
 }
 
 void AdColonyAdHandler::ConfigureAds() {
@@ -102,7 +103,9 @@ void AdColonyAdHandler::RequestAdCurrency() {
     ads::AdColony::requestInterstitialAd(Constants::CurrencyZoneID.get(), {true, true});
 }
 
-bool AdColonyAdHandler::HasPreloadedInter() { return Ad.get() != nullptr; }
+bool AdColonyAdHandler::HasPreloadedInter() {
+    return Ad.get() != nullptr;
+}
 
 void AdColonyAdHandler::PlayAd() {
     if (!Ad.get()) {
@@ -131,12 +134,16 @@ void AdColonyAdHandler::HideBanner() {
     if (adView.get()) adView.get()->hide();
 }
 
-bool AdColonyAdHandler::HasBanner() { return adView.get() != nullptr; }
+bool AdColonyAdHandler::HasBanner() {
+    return adView.get() != nullptr;
+}
 
 void AdColonyAdHandler::HasPreloadedInterNonStatic() {
     Debug::log("Has Preloaded Inter", HasPreloadedInter() ? "True" : "False");
 }
 
-void AdColonyAdHandler::HasBannerNonStatic() { Debug::log("Has Banner ", HasBanner() ? "True" : "False"); }
+void AdColonyAdHandler::HasBannerNonStatic() {
+    Debug::log("Has Banner ", HasBanner() ? "True" : "False");
+}
 
 } // namespace game

@@ -1,6 +1,5 @@
 // Banners: AppLovin's is the primary one, AdMob's the fallback when AppLovin reports a failed load.
 #include "AdInitializer.h"
-
 #include "engine/ads/AdMob.h"
 #include "engine/ads/AppLovin.h"
 #include "engine/core/Engine.h"
@@ -56,6 +55,8 @@ void AdInitializer::HideBannerView() {
     }
 }
 
-void AdInitializer::StartGamePlay() { HideBannerView(); }
+void AdInitializer::StartGamePlay() {
+    HideBannerView();
+}
 
 } // namespace game

@@ -2,11 +2,9 @@
 // interstitial step of its event, its post-steps and the icon-ad step of the same event, in this
 // order; the rating scheduler hears of the moments that count for rating.
 #include "AdInitializer.h"
-
+#include "engine/core/Engine.h"
 #include "game/economy/RatingSystem.h"
 #include "game/state/PrefKeys.h"
-
-#include "engine/core/Engine.h"
 
 namespace game {
 

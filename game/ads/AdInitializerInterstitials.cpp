@@ -1,13 +1,11 @@
 // One game event becomes at most one interstitial: the document's choice of a network, the delay
 // gate on the game clock, the network's readiness, and the hand-over along the failure stack up
 // to the failure limit. Then the event's icon ad.
-#include "AdInitializer.h"
-
 #include "AdColonyAdHandler.h"
+#include "AdInitializer.h"
 #include "AdSettingsModel.h"
 #include "AdvertisementHandler.h"
 #include "VungleAdHandler.h"
-
 #include "engine/ads/AdMob.h"
 #include "engine/ads/AppLovin.h"
 #include "engine/ads/VideoAds.h"
@@ -52,14 +50,27 @@ void AdInitializer::ShowAdWithAdEvent(AdvertisementType adType) {
 void AdInitializer::ShowAdWithAdEventUnconditionally(AdvertisementType adType) {
     Debug::log("Trying To Show Ad", nameOf(adType));
     switch (adType) {
-    case AdvertisementType::Admob: ShowAdmobIntestetial(); break;
-    case AdvertisementType::Chartboost: ShowChartboost(); break;
-    case AdvertisementType::UnityAd: ShowUnityAds(); break;
-    case AdvertisementType::AppLovin: ShowAppLovinInterstetial(); break;
-    case AdvertisementType::AdColony: ShowAdColonyInterstetial(); break;
-    case AdvertisementType::Vungle: ShowVungleAd(); break;
+    case AdvertisementType::Admob:
+        ShowAdmobIntestetial();
+        break;
+    case AdvertisementType::Chartboost:
+        ShowChartboost();
+        break;
+    case AdvertisementType::UnityAd:
+        ShowUnityAds();
+        break;
+    case AdvertisementType::AppLovin:
+        ShowAppLovinInterstetial();
+        break;
+    case AdvertisementType::AdColony:
+        ShowAdColonyInterstetial();
+        break;
+    case AdvertisementType::Vungle:
+        ShowVungleAd();
+        break;
     case AdvertisementType::NONE:
-    case AdvertisementType::IconAd: break;
+    case AdvertisementType::IconAd:
+        break;
     }
 }
 
@@ -207,7 +218,9 @@ void AdInitializer::OnInterClosed() {
     RequestInterstetial();
 }
 
-void AdInitializer::OnInterDidLoaded() { Debug::log("Inter did Loaded...."); }
+void AdInitializer::OnInterDidLoaded() {
+    Debug::log("Inter did Loaded....");
+}
 
 void AdInitializer::OnInterFailedToLoad(const std::string& reason) {
     Debug::log("Inter did Failed To Load....");

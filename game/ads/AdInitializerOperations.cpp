@@ -1,15 +1,12 @@
 // Operations bound to buttons and purchases: wallet credits, unlocks, removal of ads, links to
 // the brand's pages, the privacy page and the store listing, and a few getters.
 #include "AdInitializer.h"
-
 #include "ORVASettings.h"
-#include "StoreListing.h"
 #include "StoreLinks.h"
-
-#include "game/state/PrefKeys.h"
-
+#include "StoreListing.h"
 #include "engine/ads/AdMob.h"
 #include "engine/core/Engine.h"
+#include "game/state/PrefKeys.h"
 
 #include <cstdint>
 #include <limits>
@@ -24,7 +21,8 @@ namespace {
 // A credit never wraps a wallet round to a negative balance; it stops at the largest amount.
 void credit(const state::IntKey& key, std::int32_t amount) {
     const std::int64_t total = static_cast<std::int64_t>(key.get()) + amount;
-    key.set(static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max())));
+    key.set(
+        static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max())));
 }
 
 void openBrandLink(std::string ApplicationBrand::*link) {
@@ -38,23 +36,47 @@ void openBrandLink(std::string ApplicationBrand::*link) {
 
 } // namespace
 
-void AdInitializer::PurchaseCoinsVideoPlay() { credit(keys::TotalCoins, 1000); }
-void AdInitializer::PurchaseCoinsOne() { credit(keys::TotalCoins, 20000); }
-void AdInitializer::PurchaseCoinsTwo() { credit(keys::TotalCoins, 60000); }
-void AdInitializer::PurchaseCoinsThree() { credit(keys::TotalCoins, 100000); }
-void AdInitializer::PurchaseCoinsFour() { credit(keys::TotalCoins, 150000); }
-void AdInitializer::PurchaseCoinsFive() { credit(keys::TotalCoins, 5000000); }
-void AdInitializer::PurchaseDiamondsOne() { credit(keys::TotalDiamonds, 5); }
-void AdInitializer::PurchaseDiamondsTwo() { credit(keys::TotalDiamonds, 10); }
-void AdInitializer::PurchaseDiamondsThree() { credit(keys::TotalDiamonds, 20); }
-void AdInitializer::PurchaseDiamondsFour() { credit(keys::TotalDiamonds, 40); }
-void AdInitializer::PurchaseDiamondsFive() { credit(keys::TotalDiamonds, 100); }
+void AdInitializer::PurchaseCoinsVideoPlay() {
+    credit(keys::TotalCoins, 1000);
+}
+void AdInitializer::PurchaseCoinsOne() {
+    credit(keys::TotalCoins, 20000);
+}
+void AdInitializer::PurchaseCoinsTwo() {
+    credit(keys::TotalCoins, 60000);
+}
+void AdInitializer::PurchaseCoinsThree() {
+    credit(keys::TotalCoins, 100000);
+}
+void AdInitializer::PurchaseCoinsFour() {
+    credit(keys::TotalCoins, 150000);
+}
+void AdInitializer::PurchaseCoinsFive() {
+    credit(keys::TotalCoins, 5000000);
+}
+void AdInitializer::PurchaseDiamondsOne() {
+    credit(keys::TotalDiamonds, 5);
+}
+void AdInitializer::PurchaseDiamondsTwo() {
+    credit(keys::TotalDiamonds, 10);
+}
+void AdInitializer::PurchaseDiamondsThree() {
+    credit(keys::TotalDiamonds, 20);
+}
+void AdInitializer::PurchaseDiamondsFour() {
+    credit(keys::TotalDiamonds, 40);
+}
+void AdInitializer::PurchaseDiamondsFive() {
+    credit(keys::TotalDiamonds, 100);
+}
 
 void AdInitializer::UnlockAllItems() {
     if (keys::UnlockAll.get() != 1) keys::UnlockAll.set(1);
 }
 
-void AdInitializer::UnlockAllLevels() { keys::UnlockedLevelsCount.set(keys::TotalLevels.get()); }
+void AdInitializer::UnlockAllLevels() {
+    keys::UnlockedLevelsCount.set(keys::TotalLevels.get());
+}
 
 void AdInitializer::DisableAllAds() {
     if (isAdsRemoved()) return;
@@ -70,28 +92,48 @@ void AdInitializer::DisableAllAds() {
     }
 }
 
-void AdInitializer::MoreAppsButtonPress() { openBrandLink(&ApplicationBrand::MoreAppURL_Android); }
-void AdInitializer::FBButtonClick() { openBrandLink(&ApplicationBrand::FB_URL); }
-void AdInitializer::TwitterButtonClick() { openBrandLink(&ApplicationBrand::Twitter_URL); }
-void AdInitializer::GPlusButtonClick() { openBrandLink(&ApplicationBrand::GPlus_URL); }
+void AdInitializer::MoreAppsButtonPress() {
+    openBrandLink(&ApplicationBrand::MoreAppURL_Android);
+}
+void AdInitializer::FBButtonClick() {
+    openBrandLink(&ApplicationBrand::FB_URL);
+}
+void AdInitializer::TwitterButtonClick() {
+    openBrandLink(&ApplicationBrand::Twitter_URL);
+}
+void AdInitializer::GPlusButtonClick() {
+    openBrandLink(&ApplicationBrand::GPlus_URL);
+}
 
 void AdInitializer::PrivacyPolicyButtonPress() {
     Debug::log("Opening URL ", PrivacyDialogueURL.get());
     StoreLinks::open(PrivacyDialogueURL.get());
 }
 
-void AdInitializer::RateUsButtonPress() { StoreLinks::open(StoreListing::url()); }
+void AdInitializer::RateUsButtonPress() {
+    StoreLinks::open(StoreListing::url());
+}
 
-std::string AdInitializer::GetbundleIdentifier() { return ORVASettings::getANDROID_PACKAGE(); }
-std::string AdInitializer::GetbundleVersion() { return ORVASettings::getBUNDLE_VERSION(); }
-std::string AdInitializer::GetproductName() { return ORVASettings::getNAME(); }
+std::string AdInitializer::GetbundleIdentifier() {
+    return ORVASettings::getANDROID_PACKAGE();
+}
+std::string AdInitializer::GetbundleVersion() {
+    return ORVASettings::getBUNDLE_VERSION();
+}
+std::string AdInitializer::GetproductName() {
+    return ORVASettings::getNAME();
+}
 
-void AdInitializer::LogFlurryEvent(const std::string& eventName) { logFlurryEvent(eventName); }
+void AdInitializer::LogFlurryEvent(const std::string& eventName) {
+    logFlurryEvent(eventName);
+}
 
 void AdInitializer::logFlurryEvent(const std::string& eventName) {
     Debug::log("Trying to Log Flurry Event ", eventName);
 }
 
-void AdInitializer::StoreSceneEntred() { logFlurryEvent("Store Scene"); }
+void AdInitializer::StoreSceneEntred() {
+    logFlurryEvent("Store Scene");
+}
 
 } // namespace game

@@ -1,7 +1,6 @@
 // Rewarded videos of the video-ad service's "rewardedVideo" placement. The coin variant pays
 // 1000 coins for a finished video, once per video whatever the service reports afterwards.
 #include "AdInitializer.h"
-
 #include "engine/ads/VideoAds.h"
 #include "engine/core/Engine.h"
 
@@ -37,9 +36,15 @@ bool showRewarded(std::function<void(ShowResult)> handle) {
 
 void logResult(ShowResult result) {
     switch (result) {
-    case ShowResult::Finished: Debug::log("The ad was successfully shown."); break;
-    case ShowResult::Skipped: Debug::log("The ad was skipped before reaching the end."); break;
-    case ShowResult::Failed: Debug::logError("The ad failed to be shown."); break;
+    case ShowResult::Finished:
+        Debug::log("The ad was successfully shown.");
+        break;
+    case ShowResult::Skipped:
+        Debug::log("The ad was skipped before reaching the end.");
+        break;
+    case ShowResult::Failed:
+        Debug::logError("The ad failed to be shown.");
+        break;
     }
 }
 
@@ -54,13 +59,18 @@ bool AdInitializer::CanShowUnityAdIncentivized() {
     }
 }
 
-void AdInitializer::ShowUnityAdIncentivizedGetCoins() { showRewarded(HandleShowResultGetCoins); }
+void AdInitializer::ShowUnityAdIncentivizedGetCoins() {
+    showRewarded(HandleShowResultGetCoins);
+}
 
-void AdInitializer::ShowUnityAdIncentivized() { showRewarded(HandleShowResult); }
+void AdInitializer::ShowUnityAdIncentivized() {
+    showRewarded(HandleShowResult);
+}
 
 void AdInitializer::ShowUnityAdIncentivized(std::function<void(bool)> callback) {
     if (!callback) callback = [](bool) {};
-    const bool isShown = showRewarded([callback](ShowResult result) { callback(result == ShowResult::Finished); });
+    const bool isShown =
+        showRewarded([callback](ShowResult result) { callback(result == ShowResult::Finished); });
     if (!isShown) callback(false);
 }
 
@@ -69,6 +79,8 @@ void AdInitializer::HandleShowResultGetCoins(ShowResult result) {
     logResult(result);
 }
 
-void AdInitializer::HandleShowResult(ShowResult result) { logResult(result); }
+void AdInitializer::HandleShowResult(ShowResult result) {
+    logResult(result);
+}
 
 } // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void AdsTestSceneHandler::BackButtonPressed() { engine::scenes().loadScene(kMainMenuScene); }
+void AdsTestSceneHandler::BackButtonPressed() {
+    engine::scenes().loadScene(kMainMenuScene);
+}
 
 } // namespace game

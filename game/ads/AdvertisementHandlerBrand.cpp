@@ -1,12 +1,10 @@
 // The brand document: its download at start-up and the application of the game's brand entry.
-#include "AdvertisementHandler.h"
-
 #include "AdInitializer.h"
 #include "AdXml.h"
+#include "AdvertisementHandler.h"
 #include "BrandDocumentReader.h"
 #include "ORVASettings.h"
 #include "SecretText.h"
-
 #include "engine/core/Engine.h"
 #include "engine/net/WebRequest.h"
 
@@ -28,8 +26,8 @@ engine::Routine AdvertisementHandler::GetBrandDetailOnline(std::string brandName
         const std::string& text = request->text();
         pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), AdXml::parseOptions());
         if (!parsed) {
-            Debug::logError("Brand file is not well-formed XML (", parsed.description(), " at offset ", parsed.offset,
-                            "); the brand in use stays");
+            Debug::logError("Brand file is not well-formed XML (", parsed.description(), " at offset ",
+                            parsed.offset, "); the brand in use stays");
         } else {
             LoadBrandSettingsFromXMLDocument(document, brandName);
         }
@@ -52,8 +50,8 @@ bool AdvertisementHandler::LoadBrandSettingsFromXMLDocument(const pugi::xml_docu
         *selected = brand;
         ORVASettings::SetApplicationBrand(brand);
         Debug::log("Brand Settings From Server | ", brand.BrandName, " | ", brand.MoreAppURL_Android, " | ",
-                   brand.MoreAppsURL_iOS, " | ", brand.FB_URL, " | ", brand.Twitter_URL, " | ", brand.GPlus_URL, " | ",
-                   SecretText::masked(brand.AppLovinAppID));
+                   brand.MoreAppsURL_iOS, " | ", brand.FB_URL, " | ", brand.Twitter_URL, " | ",
+                   brand.GPlus_URL, " | ", SecretText::masked(brand.AppLovinAppID));
     }
     return true;
 }

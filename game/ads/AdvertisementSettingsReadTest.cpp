@@ -1,7 +1,6 @@
 #include "AdvertisementSettingsReadTest.h"
 
 #include "AdvertisementHandler.h"
-
 #include "engine/core/Engine.h"
 #include "engine/net/ConfigServer.h"
 #include "engine/net/WebRequest.h"

@@ -4,7 +4,6 @@
 
 #include "AdvertisementEventType.h"
 #include "AdvertisementType.h"
-
 #include "engine/core/Component.h"
 
 #include <string>

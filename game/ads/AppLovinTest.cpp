@@ -1,7 +1,6 @@
 #include "AppLovinTest.h"
 
 #include "AdInitializer.h"
-
 #include "engine/ads/AppLovin.h"
 #include "engine/core/Engine.h"
 
@@ -30,7 +29,9 @@ void AppLovinTest::PreLoadInterstitial() {
     AppLovin::preloadInterstitial();
 }
 
-void AppLovinTest::HasInterstetial() { Debug::log(AppLovin::hasPreloadedInterstitial() ? "Has Interstitial" : "NO Interstitial"); }
+void AppLovinTest::HasInterstetial() {
+    Debug::log(AppLovin::hasPreloadedInterstitial() ? "Has Interstitial" : "NO Interstitial");
+}
 
 void AppLovinTest::ShowInterstetial() {
     Debug::log("Showing Inters");

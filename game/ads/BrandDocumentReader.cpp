@@ -22,7 +22,9 @@ const ValueField kValueFields[] = {
     {"AppLovinAppID", &ApplicationBrand::AppLovinAppID},
 };
 
-BrandDocumentReader::Result rejected(std::string why) { return {std::nullopt, std::move(why)}; }
+BrandDocumentReader::Result rejected(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
 
 } // namespace
 
@@ -32,7 +34,8 @@ BrandDocumentReader::Result BrandDocumentReader::read(const pugi::xml_document& 
     pugi::xml_node list = AdXml::firstDescendant(document, "Brands");
     if (!list) return {std::move(brands), {}};
     if (pugi::xml_node stray = AdXml::firstNonElementChild(list))
-        return rejected(AdXml::describe(list) + " holds a " + AdXml::kindOf(stray) + " where only elements may stand");
+        return rejected(AdXml::describe(list) + " holds a " + AdXml::kindOf(stray) +
+                        " where only elements may stand");
 
     for (pugi::xml_node entry = list.first_child(); entry; entry = entry.next_sibling()) {
         if (std::string_view(entry.name()) != "Brand") continue;

@@ -1,7 +1,6 @@
 #include "GoogleAdMobTest.h"
 
 #include "ORVASettings.h"
-
 #include "engine/ads/AdMob.h"
 #include "engine/core/Engine.h"
 
@@ -19,11 +18,13 @@ void GoogleAdMobTest::bindMethods(engine::MethodTable& t) {
 
 // The units are settings: the identifiers asset's, unless the scene sets others.
 GoogleAdMobTest::GoogleAdMobTest()
-    : adUnitId(ORVASettings::getAD_UNIT_ID_INTERSTETIAL_ANDROID()), adUnitIdBanner(ORVASettings::getAD_UNIT_ID_ANDROID()) {}
+    : adUnitId(ORVASettings::getAD_UNIT_ID_INTERSTETIAL_ANDROID()),
+      adUnitIdBanner(ORVASettings::getAD_UNIT_ID_ANDROID()) {}
 
 void GoogleAdMobTest::start() {
     interstitial = ads::AdMobInterstitial::create(adUnitId);
-    bannerView = ads::AdMobBanner::create(adUnitIdBanner, ads::AdMobBannerSize::SmartBanner, ads::AdMobBannerPosition::Top);
+    bannerView = ads::AdMobBanner::create(adUnitIdBanner, ads::AdMobBannerSize::SmartBanner,
+                                          ads::AdMobBannerPosition::Top);
 }
 
 void GoogleAdMobTest::RequestBanner() {

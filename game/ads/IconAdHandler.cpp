@@ -2,7 +2,6 @@
 
 #include "AdInitializer.h"
 #include "StoreLinks.h"
-
 #include "engine/core/Engine.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Sprite.h"
@@ -29,7 +28,8 @@ engine::Routine IconAdHandler::ChangeIcon() {
     // Without icons there is nothing to show and nothing to download.
     if (AdInitializer::Icons.get().empty()) co_return;
     // A newer document may have shortened the list since the last step.
-    if (currentindex < 0 || currentindex >= static_cast<std::int32_t>(AdInitializer::Icons.get().size())) currentindex = 0;
+    if (currentindex < 0 || currentindex >= static_cast<std::int32_t>(AdInitializer::Icons.get().size()))
+        currentindex = 0;
     const std::string url = AdInitializer::Icons.get()[static_cast<std::size_t>(currentindex)].IconURL;
 
     {
@@ -57,7 +57,8 @@ engine::Routine IconAdHandler::ChangeIcon() {
 void IconAdHandler::showIcon(const engine::net::DecodedImage& picture) {
     if (!icon) return;
     auto texture = engine::Texture::create(picture.width, picture.height, picture.rgba);
-    const engine::Rect whole{0.0f, 0.0f, static_cast<float>(picture.width), static_cast<float>(picture.height)};
+    const engine::Rect whole{0.0f, 0.0f, static_cast<float>(picture.width),
+                             static_cast<float>(picture.height)};
     icon->sprite = engine::Sprite::create(std::move(texture), whole, {0.0f, 0.0f});
     icon->color = engine::colors::white;
     icon->type = engine::Image::Type::Simple;
@@ -66,7 +67,8 @@ void IconAdHandler::showIcon(const engine::net::DecodedImage& picture) {
 
 void IconAdHandler::IconAdDidPressed() {
     const auto& icons = AdInitializer::Icons.get();
-    if (currentshowingiconindex < 0 || currentshowingiconindex >= static_cast<std::int32_t>(icons.size())) return;
+    if (currentshowingiconindex < 0 || currentshowingiconindex >= static_cast<std::int32_t>(icons.size()))
+        return;
     const std::string& link = icons[static_cast<std::size_t>(currentshowingiconindex)].PlayStoreURL;
     Debug::log(" Opening URL  ", link);
     StoreLinks::open(link);

@@ -6,7 +6,9 @@
 namespace game {
 
 void InformationDialogueCheck::update() {
-    if (auto dialogue = ServiceDialogue::consume(AdInitializer::WillShowInformationDialogue, InformationDialogue)) InformationDialogueInstance = dialogue;
+    if (auto dialogue =
+            ServiceDialogue::consume(AdInitializer::WillShowInformationDialogue, InformationDialogue))
+        InformationDialogueInstance = dialogue;
 }
 
 } // namespace game

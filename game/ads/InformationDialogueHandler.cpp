@@ -10,6 +10,8 @@ void InformationDialogueHandler::start() {
     if (Heading) Heading->text = AdInitializer::InformationDialogueHeading.get();
 }
 
-void InformationDialogueHandler::DoneInformation() { ServiceDialogue::close(*this); }
+void InformationDialogueHandler::DoneInformation() {
+    ServiceDialogue::close(*this);
+}
 
 } // namespace game

@@ -6,7 +6,8 @@
 namespace game {
 
 void PrivacyPolicyCheck::update() {
-    if (auto dialogue = ServiceDialogue::consume(AdInitializer::WillShowPrivacyDialogue, PrivacyDialogue)) PrivacyDialogueInstance = dialogue;
+    if (auto dialogue = ServiceDialogue::consume(AdInitializer::WillShowPrivacyDialogue, PrivacyDialogue))
+        PrivacyDialogueInstance = dialogue;
 }
 
 } // namespace game

@@ -14,7 +14,9 @@ void PrivacyPolicyHandler::start() {
     if (Text) Text->text = AdInitializer::PrivacyDialogueText.get();
 }
 
-void PrivacyPolicyHandler::Done() { ServiceDialogue::close(*this); }
+void PrivacyPolicyHandler::Done() {
+    ServiceDialogue::close(*this);
+}
 
 void PrivacyPolicyHandler::PrivacyButtonPress() {
     AdInitializer::PrivacyPolicyButtonPress();

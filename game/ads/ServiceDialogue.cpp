@@ -5,7 +5,7 @@
 namespace game {
 
 engine::Ref<engine::GameObject> ServiceDialogue::consume(engine::ProcessStatic<bool>& flag,
-                                                      const engine::PrefabRef& dialogue) {
+                                                         const engine::PrefabRef& dialogue) {
     if (!flag) return {};
     flag = false;
     if (!dialogue) {

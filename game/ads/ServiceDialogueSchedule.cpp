@@ -3,11 +3,9 @@
 #include "AdInitializer.h"
 #include "ORVASettings.h"
 #include "VersionText.h"
-
+#include "engine/core/Engine.h"
 #include "game/state/NumberText.h"
 #include "game/state/PrefKeys.h"
-
-#include "engine/core/Engine.h"
 
 namespace game {
 
@@ -55,10 +53,11 @@ void ServiceDialogueSchedule::run() {
     }
 
     A::WillShowUpdateDialogueOnMainMenu = A::ShouldShowUpdateDialogue.get();
-    Debug::log("Final Show Update Dialogue Values | ", A::WillShowUpdateDialogueOnMainMenu ? "True" : "False", " | ",
-               A::UpdateDialogueVersion.get(), " | ", A::UpdateDialogueText.get(), " | ", A::UpdateDialogueSkipCount.get());
-    Debug::log("Current Version ", installed, "Latest Live Version ", A::UpdateDialogueVersion.get(), " SavedSkipCount ",
-               skipped);
+    Debug::log("Final Show Update Dialogue Values | ", A::WillShowUpdateDialogueOnMainMenu ? "True" : "False",
+               " | ", A::UpdateDialogueVersion.get(), " | ", A::UpdateDialogueText.get(), " | ",
+               A::UpdateDialogueSkipCount.get());
+    Debug::log("Current Version ", installed, "Latest Live Version ", A::UpdateDialogueVersion.get(),
+               " SavedSkipCount ", skipped);
 }
 
 } // namespace game

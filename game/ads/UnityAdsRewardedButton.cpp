@@ -1,7 +1,6 @@
 #include "UnityAdsRewardedButton.h"
 
 #include "AdInitializer.h"
-
 #include "engine/ads/VideoAds.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Gui.h"

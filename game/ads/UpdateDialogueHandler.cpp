@@ -15,9 +15,13 @@ void UpdateDialogueHandler::start() {
     if (UpdateText) UpdateText->text = AdInitializer::UpdateDialogueText.get();
 }
 
-void UpdateDialogueHandler::Done() { ServiceDialogue::close(*this); }
+void UpdateDialogueHandler::Done() {
+    ServiceDialogue::close(*this);
+}
 
-void UpdateDialogueHandler::NotNowButtonPressed() { Done(); }
+void UpdateDialogueHandler::NotNowButtonPressed() {
+    Done();
+}
 
 void UpdateDialogueHandler::UpdateButtonPress() {
     AdInitializer::RateUsButtonPress();

@@ -6,7 +6,9 @@
 namespace game {
 
 void UpdateDialogueShowTest::update() {
-    if (auto dialogue = ServiceDialogue::consume(AdInitializer::WillShowUpdateDialogueOnMainMenu, UpdateDialogue)) UpdateDialogueInstance = dialogue;
+    if (auto dialogue =
+            ServiceDialogue::consume(AdInitializer::WillShowUpdateDialogueOnMainMenu, UpdateDialogue))
+        UpdateDialogueInstance = dialogue;
 }
 
 } // namespace game

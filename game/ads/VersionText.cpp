@@ -20,7 +20,8 @@ std::optional<std::vector<long>> parts(std::string_view text) {
         const std::string_view part = text.substr(0, dot);
         long value = 0;
         auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || error != std::errc() || end != part.data() + part.size() || value < 0) return std::nullopt;
+        if (part.empty() || error != std::errc() || end != part.data() + part.size() || value < 0)
+            return std::nullopt;
         out.push_back(value);
         if (dot == std::string_view::npos) return out;
         text.remove_prefix(dot + 1);

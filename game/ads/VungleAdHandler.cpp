@@ -1,7 +1,6 @@
 #include "VungleAdHandler.h"
 
 #include "ORVASettings.h"
-
 #include "engine/ads/Vungle.h"
 #include "engine/core/Engine.h"
 
@@ -11,7 +10,9 @@ using engine::Debug;
 namespace ads = engine::ads;
 
 namespace {
-const char* yesNo(bool value) { return value ? "True" : "False"; }
+const char* yesNo(bool value) {
+    return value ? "True" : "False";
+}
 } // namespace
 
 void VungleAdHandler::Initialize() {
@@ -30,11 +31,13 @@ void VungleAdHandler::InitializeHandlers() {
         Debug::log("Ad ", placement, " is starting!  Pause your game  animation or sound here.");
     });
     events.onAdFinished.addListener([](std::string placement, ads::VungleAdFinished result) {
-        Debug::log("Ad finixxxshed - placementID ", placement, ", was call to action clicked:",
-                   yesNo(result.wasCallToActionClicked), ", is completed view:", yesNo(result.isCompletedView));
+        Debug::log("Ad finixxxshed - placementID ", placement,
+                   ", was call to action clicked:", yesNo(result.wasCallToActionClicked),
+                   ", is completed view:", yesNo(result.isCompletedView));
     });
     events.onAdPlayable.addListener([](std::string placement, bool playable) {
-        Debug::log("Ad's playable state has been changed! placementID ", placement, ". Now: ", yesNo(playable));
+        Debug::log("Ad's playable state has been changed! placementID ", placement,
+                   ". Now: ", yesNo(playable));
     });
     events.onInitialized.addListener([] { Debug::log("SDK initialized"); });
 }
@@ -47,6 +50,8 @@ bool VungleAdHandler::HasCachedAd() {
     return ads::Vungle::isAdvertAvailable(ORVASettings::getVUNGLE_PLACEMENT_REFERENCE_ID_ANDROID());
 }
 
-void VungleAdHandler::ShowVideoAd() { ads::Vungle::playAd(ORVASettings::getVUNGLE_PLACEMENT_REFERENCE_ID_ANDROID()); }
+void VungleAdHandler::ShowVideoAd() {
+    ads::Vungle::playAd(ORVASettings::getVUNGLE_PLACEMENT_REFERENCE_ID_ANDROID());
+}
 
 } // namespace game

@@ -11,6 +11,8 @@ void WatchVideoGetCoins::lateUpdate() {
     if (offer->activeSelf() != CanShow) offer->setActive(CanShow);
 }
 
-void WatchVideoGetCoins::WatchVideoAndGetCoins() { AdInitializer::ShowUnityAdIncentivizedGetCoins(); }
+void WatchVideoGetCoins::WatchVideoAndGetCoins() {
+    AdInitializer::ShowUnityAdIncentivizedGetCoins();
+}
 
 } // namespace game

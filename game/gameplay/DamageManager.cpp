@@ -19,7 +19,9 @@ void DamageManager::awake() {
 
 void DamageManager::increaseDamageScore(float score) {
     damageScore = damageScore.get() + score;
-    const float fraction = std::min(damageScore.get() / static_cast<float>(totalHealthValue), 1.0f);
+    // A health of zero or less would divide by nothing; the usual 100 stands in for it.
+    const float health = totalHealthValue > 0 ? static_cast<float>(totalHealthValue) : 100.0f;
+    const float fraction = std::min(damageScore.get() / health, 1.0f);
     damageScore = fraction * 100.0f;
     engine::Debug::log("now damage Score", damageScore.get());
     if (innerHealthImage) {

@@ -40,6 +40,12 @@ void Timer::showTime() {
 }
 
 void Timer::scheduleTicks() {
+    // A tick that removes nothing (or adds time) would never end the level and, at an interval
+    // of zero, would run without pause.
+    if (Interval <= 0.0f) {
+        engine::Debug::logWarning("The countdown's interval must be above zero; it is ", Interval);
+        return;
+    }
     const double every = static_cast<double>(Interval) / 60.0;
     invokeRepeating("TimerTickMS", every, every);
 }

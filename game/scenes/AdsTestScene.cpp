@@ -2,15 +2,13 @@
 
 #include "IconAdTemplate.h"
 #include "RatingPrompt.h"
-
+#include "engine/ui/UiBuilder.h"
 #include "game/ads/AdCallingTest.h"
 #include "game/ads/AdCallingTestJS.h"
 #include "game/ads/AdInitializer.h"
 #include "game/ads/AdInitializerJS.h"
 #include "game/ads/AdsTestSceneHandler.h"
 #include "game/ads/UnityAdsRewardedButton.h"
-
-#include "engine/ui/UiBuilder.h"
 
 #include <utility>
 #include <vector>
@@ -42,8 +40,8 @@ void addColumn(engine::GameObject& canvas, AdCallingTest& calls, const Column& c
              {Anchor::TopLeft, {column.x, -100}, {300, 36}}, 26);
     float y = -150.0f;
     for (const auto& [label, operation] : column.buttons) {
-        auto& button = ui::button(canvas, label, label, {Anchor::TopLeft, {column.x, y}, {300, kButtonHeight}},
-                                  column.color, 20);
+        auto& button = ui::button(canvas, label, label,
+                                  {Anchor::TopLeft, {column.x, y}, {300, kButtonHeight}}, column.color, 20);
         button.onClick.connect(calls, operation);
         y -= kRowStep;
     }
@@ -64,10 +62,13 @@ void buildAdsTestScene(engine::Scene& scene) {
 
     engine::GameObject& canvas = ui::canvas(scene, "AdsTestCanvas");
     ui::panel(canvas, "Background", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.09f, 0.11f, 0.15f, 1.0f});
-    ui::text(canvas, "Title", "Ad test", {Anchor::Top, {130, -40}, {600, 60}}, 40).fontStyle = engine::Text::FontStyle::Bold;
+    ui::text(canvas, "Title", "Ad test", {Anchor::Top, {130, -40}, {600, 60}}, 40).fontStyle =
+        engine::Text::FontStyle::Bold;
 
     addColumn(canvas, calls,
-              {"Entry points", 290, ui::kButtonColor,
+              {"Entry points",
+               290,
+               ui::kButtonColor,
                {{"Game started", &AdCallingTest::ShowGameStartedAdd},
                 {"Start button", &AdCallingTest::ShowStartButtonPressAdd},
                 {"Selection screen", &AdCallingTest::ShowSelectionScreenEntredAd},
@@ -79,7 +80,9 @@ void buildAdsTestScene(engine::Scene& scene) {
                 {"Main menu exit", &AdCallingTest::ShowExitButtonMainMenuAd},
                 {"Gameplay exit", &AdCallingTest::ShowExitButtonGameplayAd}}});
     addColumn(canvas, calls,
-              {"Networks", 620, kNetworkColor,
+              {"Networks",
+               620,
+               kNetworkColor,
                {{"AdMob", &AdCallingTest::ShowAdmobIntestetial},
                 {"Unity Ads", &AdCallingTest::ShowUnityAds},
                 {"Chartboost", &AdCallingTest::ShowChartboost},
@@ -87,7 +90,9 @@ void buildAdsTestScene(engine::Scene& scene) {
                 {"Vungle", &AdCallingTest::ShowVungleAd},
                 {"AdColony", &AdCallingTest::ShowAdColony}}});
     addColumn(canvas, calls,
-              {"Banners", 950, kBannerColor,
+              {"Banners",
+               950,
+               kBannerColor,
                {{"Show banner", &AdCallingTest::ShowBanner},
                 {"Hide banner", &AdCallingTest::HideBanner},
                 {"AppLovin banner", &AdCallingTest::ShowApplovinBanner}}});

@@ -1,9 +1,8 @@
 #include "IconAdTemplate.h"
 
+#include "engine/ui/UiBuilder.h"
 #include "game/ads/IconAdHandler.h"
 #include "game/ads/IconAdPosition.h"
-
-#include "engine/ui/UiBuilder.h"
 
 namespace game {
 
@@ -16,10 +15,12 @@ engine::PrefabRef iconAdPrefab() {
         root.addComponent<engine::Canvas>().sortingOrder = kIconAdSortingOrder;
         root.addComponent<engine::RectTransform>();
         auto& handler = root.addComponent<IconAdHandler>();
-        auto& icon = engine::ui::panel(root, "Icon", {engine::Anchor::BottomLeft, {24, 24}, {96, 96}}, engine::colors::white);
+        auto& icon = engine::ui::panel(root, "Icon", {engine::Anchor::BottomLeft, {24, 24}, {96, 96}},
+                                       engine::colors::white);
         icon.getComponent<engine::RectTransform>()->pivot = {0.0f, 0.0f};
         handler.icon = &icon;
-        icon.gameObject().addComponent<engine::Button>().onClick.connect(handler, &IconAdHandler::IconAdDidPressed);
+        icon.gameObject().addComponent<engine::Button>().onClick.connect(handler,
+                                                                         &IconAdHandler::IconAdDidPressed);
         icon.gameObject().addComponent<IconAdPosition>();
     });
     return prefab;

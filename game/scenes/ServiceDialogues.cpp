@@ -1,13 +1,12 @@
 #include "ServiceDialogues.h"
 
+#include "engine/ui/UiBuilder.h"
 #include "game/ads/InformationDialogueCheck.h"
 #include "game/ads/InformationDialogueHandler.h"
 #include "game/ads/PrivacyPolicyCheck.h"
 #include "game/ads/PrivacyPolicyHandler.h"
 #include "game/ads/UpdateDialogueHandler.h"
 #include "game/ads/UpdateDialogueShowTest.h"
-
-#include "engine/ui/UiBuilder.h"
 
 namespace game {
 
@@ -27,12 +26,15 @@ engine::GameObject& frame(engine::GameObject& root, const char* title) {
     root.addComponent<engine::RectTransform>();
     ui::panel(root, "Shade", {Anchor::Stretch, {0, 0}, {0, 0}}, kShade);
     auto& window = ui::panel(root, "Window", {Anchor::Center, {0, 0}, {760, 440}}, kWindow).gameObject();
-    if (title) ui::text(window, "Title", title, {Anchor::Top, {0, -40}, {700, 50}}, 34).fontStyle = engine::Text::FontStyle::Bold;
+    if (title)
+        ui::text(window, "Title", title, {Anchor::Top, {0, -40}, {700, 50}}, 34).fontStyle =
+            engine::Text::FontStyle::Bold;
     return window;
 }
 
 engine::Text& body(engine::GameObject& window, float top) {
-    auto& text = ui::text(window, "Text", "", {Anchor::Top, {0, -top}, {680, 220}}, 24, engine::TextAnchor::UpperCenter);
+    auto& text = ui::text(window, "Text", "", {Anchor::Top, {0, -top}, {680, 220}}, 24,
+                          engine::TextAnchor::UpperCenter);
     text.getComponent<engine::RectTransform>()->pivot = {0.5f, 1.0f};
     return text;
 }
@@ -48,38 +50,44 @@ engine::Button& rightButton(engine::GameObject& window, const char* name, const 
 } // namespace
 
 engine::PrefabRef updateDialoguePrefab() {
-    static const engine::PrefabRef prefab = engine::makePrefab("UpdateDialogue", [](engine::GameObject& root) {
-        auto& handler = root.addComponent<UpdateDialogueHandler>();
-        auto& window = frame(root, "A new version is out");
-        handler.UpdateText = &body(window, 100);
-        leftButton(window, "UpdateButton", "Update").onClick.connect(handler, &UpdateDialogueHandler::UpdateButtonPress);
-        rightButton(window, "NotNowButton", "Not now").onClick.connect(handler, &UpdateDialogueHandler::NotNowButtonPressed);
-    });
+    static const engine::PrefabRef prefab =
+        engine::makePrefab("UpdateDialogue", [](engine::GameObject& root) {
+            auto& handler = root.addComponent<UpdateDialogueHandler>();
+            auto& window = frame(root, "A new version is out");
+            handler.UpdateText = &body(window, 100);
+            leftButton(window, "UpdateButton", "Update")
+                .onClick.connect(handler, &UpdateDialogueHandler::UpdateButtonPress);
+            rightButton(window, "NotNowButton", "Not now")
+                .onClick.connect(handler, &UpdateDialogueHandler::NotNowButtonPressed);
+        });
     return prefab;
 }
 
 engine::PrefabRef privacyDialoguePrefab() {
-    static const engine::PrefabRef prefab = engine::makePrefab("PrivacyDialogue", [](engine::GameObject& root) {
-        auto& handler = root.addComponent<PrivacyPolicyHandler>();
-        auto& window = frame(root, "Privacy");
-        handler.Text = &body(window, 100);
-        leftButton(window, "PrivacyButton", "Privacy policy").onClick.connect(handler, &PrivacyPolicyHandler::PrivacyButtonPress);
-        rightButton(window, "DoneButton", "OK").onClick.connect(handler, &PrivacyPolicyHandler::Done);
-    });
+    static const engine::PrefabRef prefab =
+        engine::makePrefab("PrivacyDialogue", [](engine::GameObject& root) {
+            auto& handler = root.addComponent<PrivacyPolicyHandler>();
+            auto& window = frame(root, "Privacy");
+            handler.Text = &body(window, 100);
+            leftButton(window, "PrivacyButton", "Privacy policy")
+                .onClick.connect(handler, &PrivacyPolicyHandler::PrivacyButtonPress);
+            rightButton(window, "DoneButton", "OK").onClick.connect(handler, &PrivacyPolicyHandler::Done);
+        });
     return prefab;
 }
 
 engine::PrefabRef informationDialoguePrefab() {
-    static const engine::PrefabRef prefab = engine::makePrefab("InformationDialogue", [](engine::GameObject& root) {
-        auto& handler = root.addComponent<InformationDialogueHandler>();
-        auto& window = frame(root, nullptr);
-        auto& heading = ui::text(window, "Heading", "", {Anchor::Top, {0, -40}, {700, 50}}, 34);
-        heading.fontStyle = engine::Text::FontStyle::Bold;
-        handler.Heading = &heading;
-        handler.Text = &body(window, 100);
-        ui::button(window, "DoneButton", "OK", {Anchor::Bottom, {0, 50}, {260, 64}})
-            .onClick.connect(handler, &InformationDialogueHandler::DoneInformation);
-    });
+    static const engine::PrefabRef prefab =
+        engine::makePrefab("InformationDialogue", [](engine::GameObject& root) {
+            auto& handler = root.addComponent<InformationDialogueHandler>();
+            auto& window = frame(root, nullptr);
+            auto& heading = ui::text(window, "Heading", "", {Anchor::Top, {0, -40}, {700, 50}}, 34);
+            heading.fontStyle = engine::Text::FontStyle::Bold;
+            handler.Heading = &heading;
+            handler.Text = &body(window, 100);
+            ui::button(window, "DoneButton", "OK", {Anchor::Bottom, {0, 50}, {260, 64}})
+                .onClick.connect(handler, &InformationDialogueHandler::DoneInformation);
+        });
     return prefab;
 }
 

@@ -24,6 +24,9 @@ TEST(HeadlessRunner, RunsTheDemoSceneThroughItsSceneChange) {
     o.dataDir = (dir.path() / "data").string();
     o.logFile = (dir.path() / "log.txt").string();
     o.seed = 1;
+    // The demo ends when its button is pressed, as a player would.
+    o.inputFile = (dir.path() / "end-demo.txt").string();
+    std::ofstream(o.inputFile) << "150 click EndDemo\n";
     EXPECT_EQ(app::runGame(o), 0);
     const std::string log = readFile(o.logFile);
     EXPECT_NE(log.find("Demo: routine took its first step"), std::string::npos) << log;

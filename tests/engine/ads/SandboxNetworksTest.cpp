@@ -2,7 +2,6 @@
 // call, one test ad on screen at a time that closes only after its delay, banners as strips, and
 // AppLovin's events by named message.
 #include "SandboxTestSupport.h"
-
 #include "engine/ads/AdColony.h"
 #include "engine/ads/AdMob.h"
 #include "engine/ads/AppLovin.h"
@@ -100,7 +99,8 @@ TEST_F(SandboxNetworksTest, OneTestAdAtATime) {
     ads::VideoAds::show();
     ASSERT_TRUE(sandbox().isShowingAd());
     std::vector<ads::ShowResult> results;
-    ads::VideoAds::show(ads::VideoAds::kRewardedPlacement, {[&](ads::ShowResult r) { results.push_back(r); }});
+    ads::VideoAds::show(ads::VideoAds::kRewardedPlacement,
+                        {[&](ads::ShowResult r) { results.push_back(r); }});
     ads::AppLovin::showInterstitial();
     frames(2);
     EXPECT_EQ(sandbox().shownAd()->network, "UnityAds");
@@ -136,7 +136,8 @@ TEST_F(SandboxNetworksTest, AppLovinEventsReachTheRegisteredObjectByName) {
 TEST_F(SandboxNetworksTest, BannersAreStripsAlongTheTopInTheOrderTheyWereMade) {
     ads::AppLovin::setSdkKey("key");
     ads::AppLovin::initializeSdk();
-    auto admob = ads::AdMobBanner::create("ca-app-pub-1/3", ads::AdMobBannerSize::SmartBanner, ads::AdMobBannerPosition::Top);
+    auto admob = ads::AdMobBanner::create("ca-app-pub-1/3", ads::AdMobBannerSize::SmartBanner,
+                                          ads::AdMobBannerPosition::Top);
     admob->load({});
     ads::AppLovin::showAd();
     wait(1.0);
@@ -166,7 +167,8 @@ TEST_F(SandboxNetworksTest, TheVideoServiceRaisesErrorsAndEndsRewardedVideosAsSe
         wait(1.5);
         ASSERT_TRUE(ads::VideoAds::isReady(ads::VideoAds::kRewardedPlacement));
         std::vector<ads::ShowResult> results;
-        ads::VideoAds::show(ads::VideoAds::kRewardedPlacement, {[&](ads::ShowResult r) { results.push_back(r); }});
+        ads::VideoAds::show(ads::VideoAds::kRewardedPlacement,
+                            {[&](ads::ShowResult r) { results.push_back(r); }});
         EXPECT_EQ(sandbox().isShowingAd(), outcome != ads::ShowResult::Failed) << nameOf(outcome);
         closeTestAd();
         frames(2);
@@ -181,7 +183,8 @@ TEST_F(SandboxNetworksTest, AnAdColonyInterstitialExpiresAndIsShownOnlyOnce) {
     auto& events = ads::AdColony::events();
     events.onRequestInterstitial.addListener([&](ads::AdColonyInterstitialRef ad) { ready.push_back(ad); });
     events.onExpiring.addListener([&](ads::AdColonyInterstitialRef ad) { expiring.push_back(ad); });
-    events.onRequestInterstitialFailedWithZone.addListener([&](std::string zone) { failedZones.push_back(zone); });
+    events.onRequestInterstitialFailedWithZone.addListener(
+        [&](std::string zone) { failedZones.push_back(zone); });
 
     ads::AdColony::configure("app1", {}, {}, {"vz1", "vz2"});
     ads::AdColony::requestInterstitialAd("vz1", {});
@@ -207,7 +210,8 @@ TEST_F(SandboxNetworksTest, AnAdColonyInterstitialExpiresAndIsShownOnlyOnce) {
 TEST_F(SandboxNetworksTest, VungleCachesAgainAfterEveryPlay) {
     std::vector<std::string> started;
     int playableChanges = 0;
-    ads::Vungle::events().onAdStarted.addListener([&](std::string placement) { started.push_back(placement); });
+    ads::Vungle::events().onAdStarted.addListener(
+        [&](std::string placement) { started.push_back(placement); });
     ads::Vungle::events().onAdPlayable.addListener([&](std::string, bool) { ++playableChanges; });
     ads::Vungle::init("vungle-app");
     EXPECT_FALSE(ads::Vungle::isAdvertAvailable("P1"));

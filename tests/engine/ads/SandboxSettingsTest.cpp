@@ -1,5 +1,6 @@
-#include "engine/ads/AdSandbox.h"
 #include "engine/ads/SandboxSettings.h"
+
+#include "engine/ads/AdSandbox.h"
 #include "tests/support/ResourceDir.h"
 #include "tests/support/TestEngine.h"
 
@@ -57,7 +58,8 @@ class SandboxResourceTest : public testing_support::EngineTest {};
 
 TEST_F(SandboxResourceTest, TheResourceIsReadAndABrokenOneLeavesTheDefaults) {
     testing_support::ResourceDir resources;
-    resources.write("AdSandbox.xml", R"(<AdSandbox CloseAfterSeconds="7"><Network Name="AdMob" Fill="false"/></AdSandbox>)");
+    resources.write("AdSandbox.xml",
+                    R"(<AdSandbox CloseAfterSeconds="7"><Network Name="AdMob" Fill="false"/></AdSandbox>)");
     restart();
     auto& sandbox = engine::ads::AdSandbox::of(engine());
     EXPECT_DOUBLE_EQ(sandbox.settings().closeAfterSeconds, 7.0);

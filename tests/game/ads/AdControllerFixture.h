@@ -4,13 +4,11 @@
 // chain, the networks' fill and the game clock.
 
 #include "AdsTestSupport.h"
-
+#include "engine/ads/AdSandbox.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/AdInitializer.h"
 #include "game/economy/RatingSystem.h"
 #include "game/scenes/IconAdTemplate.h"
-
-#include "engine/ads/AdSandbox.h"
-#include "engine/ui/UiSystem.h"
 #include "tests/support/StepUntil.h"
 
 #include <functional>
@@ -36,7 +34,8 @@ protected:
 
     /// Every sandbox network fills (or not) from now on.
     void setFill(bool fill) {
-        for (const auto& name : kSandboxNetworks) sandbox().network(name).fill = fill;
+        for (const auto& name : kSandboxNetworks)
+            sandbox().network(name).fill = fill;
     }
 
     /// Loads a fixture scene with the controller object "AdInitializer" (and whatever `more`
@@ -80,7 +79,9 @@ protected:
         frame();
         return closed;
     }
-    std::string shownNetwork() { return sandbox().isShowingAd() ? sandbox().shownAd()->network : std::string(); }
+    std::string shownNetwork() {
+        return sandbox().isShowingAd() ? sandbox().shownAd()->network : std::string();
+    }
 
     /// The log lines that start with `prefix`, in order, without it.
     std::vector<std::string> linesAfter(const std::string& prefix) const {

@@ -1,20 +1,18 @@
 // The start-up chain across frames and two downloads, against the real configuration server
 // serving a folder on 127.0.0.1, and with the server down.
 #include "AdControllerFixture.h"
-
 #include "app/StaticFileServer.h"
-#include "game/ads/AdvertisementHandler.h"
-#include "game/ads/Constants.h"
-#include "game/ads/ORVASettings.h"
-#include "tests/support/LocalHttpServer.h"
-#include "tests/support/ResourceDir.h"
-
 #include "engine/ads/AdColony.h"
 #include "engine/ads/AdMob.h"
 #include "engine/ads/AppLovin.h"
 #include "engine/ads/VideoAds.h"
 #include "engine/ads/Vungle.h"
 #include "engine/net/ConfigServer.h"
+#include "game/ads/AdvertisementHandler.h"
+#include "game/ads/Constants.h"
+#include "game/ads/ORVASettings.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ResourceDir.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +35,8 @@ namespace fs = std::filesystem;
 // The package document the server publishes: another brand, other identifiers, another delay.
 const std::string kServerDocument = document(R"(
   <ApplicationBrandName Value="SkidMarkStudio"/>
-  <AdShowDelay Value="25"/>)" + event("GameStart", 0, {{"Vungle", 100}}) + R"(
+  <AdShowDelay Value="25"/>)" + event("GameStart", 0, {{"Vungle", 100}}) +
+                                             R"(
   <AdvertisementIDs>
     <AdvertisementID Name="Admob">
       <AdvertisementIDName Name="AdmobAdUnitBannerID"><Value>ca-app-pub-1111111111111111/1111111111</Value></AdvertisementIDName>
@@ -64,7 +63,8 @@ public:
         });
         m_port = m_server->bind(0).value_or(0);
         m_thread = std::thread([this] { m_server->run(); });
-        for (int i = 0; i < 5000 && !m_server->isRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 5000 && !m_server->isRunning(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~ConfigServerFolder() {
         m_server->stop();
@@ -140,16 +140,22 @@ TEST_F(AdStartUpTest, TheChainAppliesTheServersDocumentAndBrandThenStartsTheNetw
     EXPECT_EQ(sandbox().visibleBanners(), std::vector<std::string>{"AppLovin"});
 
     // Each step started the next, in this order.
-    const int order[] = {firstLine("Tryng Onlien File Read"), firstLine("Tring To Read From"),
-                         firstLine("Found Brand"), firstLine("Will Initialize ads now"),
-                         firstLine("Delay in Ads"), firstLine("Adinitializer Initialized True"),
+    const int order[] = {firstLine("Tryng Onlien File Read"),
+                         firstLine("Tring To Read From"),
+                         firstLine("Found Brand"),
+                         firstLine("Will Initialize ads now"),
+                         firstLine("Delay in Ads"),
+                         firstLine("Adinitializer Initialized True"),
                          firstLine("All Ads Are Loaded")};
-    for (std::size_t i = 0; i < std::size(order); ++i) EXPECT_GE(order[i], 0) << i;
+    for (std::size_t i = 0; i < std::size(order); ++i)
+        EXPECT_GE(order[i], 0) << i;
     EXPECT_TRUE(std::is_sorted(std::begin(order), std::end(order)));
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].rfind("GET /advertisement_settings/com.stuntdrive.game.xml 200", 0), 0u) << requests[0];
-    EXPECT_EQ(requests[1].rfind("GET /advertisement_settings/ApplicationBrands.xml 200", 0), 0u) << requests[1];
+    EXPECT_EQ(requests[0].rfind("GET /advertisement_settings/com.stuntdrive.game.xml 200", 0), 0u)
+        << requests[0];
+    EXPECT_EQ(requests[1].rfind("GET /advertisement_settings/ApplicationBrands.xml 200", 0), 0u)
+        << requests[1];
 }
 
 TEST_F(AdStartUpTest, WithTheServerDownTheChainStillCompletesOnTheDocumentItHas) {
@@ -158,8 +164,10 @@ TEST_F(AdStartUpTest, WithTheServerDownTheChainStillCompletesOnTheDocumentItHas)
         bool hasCachedCopy;
         bool hasResources;
     };
-    const std::string cached = document(R"(<AdShowDelay Value="33"/>)" + event("GameStart", 0, {{"AdColony", 100}}));
-    for (const Case& c : {Case{"cached local copy", true, true}, Case{"nothing but the built-in document", false, false}}) {
+    const std::string cached =
+        document(R"(<AdShowDelay Value="33"/>)" + event("GameStart", 0, {{"AdColony", 100}}));
+    for (const Case& c :
+         {Case{"cached local copy", true, true}, Case{"nothing but the built-in document", false, false}}) {
         SCOPED_TRACE(c.name);
         std::optional<testing_support::ResourceDir> noResources;
         if (!c.hasResources) noResources.emplace();
@@ -196,7 +204,8 @@ TEST_F(AdStartUpTest, WithTheServerDownTheChainStillCompletesOnTheDocumentItHas)
 
 TEST_F(AdStartUpTest, ARejectedLocalCopyStopsTheStartUpBeforeAnyDownload) {
     testing_support::LocalHttpServer server;
-    server.serve("/advertisement_settings/com.stuntdrive.game.xml", testing_support::CannedResponse::text(kServerDocument));
+    server.serve("/advertisement_settings/com.stuntdrive.game.xml",
+                 testing_support::CannedResponse::text(kServerDocument));
     engine::net::setConfigServer(server.baseUrl());
     // Well-formed, but an event without candidates breaks a rule.
     writeLocalCopy(document(R"(<Advertisement Name="GameStart"><SkipCount>0</SkipCount></Advertisement>)"));
@@ -224,7 +233,8 @@ TEST_F(AdStartUpTest, AControllerThatGoesAwayMidChainLeavesTheStartUpToTheNextOn
     ASSERT_TRUE(finishStartUp());
     EXPECT_EQ(log().countExact("Will Initialize ads now"), 1);
     EXPECT_EQ(server.hits("/advertisement_settings/com.stuntdrive.game.xml"), 2);
-    EXPECT_EQ(AdInitializer::SelectedBrand.get()->BrandName, "TorqueTower") << "no brand document: the asset's";
+    EXPECT_EQ(AdInitializer::SelectedBrand.get()->BrandName, "TorqueTower")
+        << "no brand document: the asset's";
     EXPECT_EQ(AdInitializer::AD_SHOW_DELAY.get(), 25.0f);
 }
 

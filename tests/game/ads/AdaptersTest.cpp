@@ -1,6 +1,5 @@
 // The AdColony and Vungle adapters over their networks.
 #include "AdControllerFixture.h"
-
 #include "game/ads/AdColonyAdHandler.h"
 #include "game/ads/Constants.h"
 #include "game/ads/VungleAdHandler.h"
@@ -20,7 +19,8 @@ protected:
 
 TEST_F(AdaptersTest, AdColonyKeepsTheLastReadyInterstitialUntilItExpiresOrIsReplaced) {
     sandbox().network("AdColony").expireSeconds = 20.0;
-    loadController([](engine::Scene& scene) { scene.createObject("AdColony").addComponent<AdColonyAdHandler>(); });
+    loadController(
+        [](engine::Scene& scene) { scene.createObject("AdColony").addComponent<AdColonyAdHandler>(); });
     EXPECT_FALSE(AdColonyAdHandler::HasPreloadedInter());
     wait(1.2); // configured, then the first interstitial
     EXPECT_TRUE(log().contains("AdColony.Ads.OnConfigurationCompleted called"));
@@ -70,7 +70,8 @@ TEST_F(AdaptersTest, VungleAsksForTheAndroidPlacementAndPlaysIt) {
     VungleAdHandler::Initialize();
     wait(1.2);
     ASSERT_TRUE(VungleAdHandler::HasCachedAd());
-    EXPECT_TRUE(log().contains("Testing Cached Ad With Placement Reference Android ID: INTERSTITIAL-4821936"));
+    EXPECT_TRUE(
+        log().contains("Testing Cached Ad With Placement Reference Android ID: INTERSTITIAL-4821936"));
     VungleAdHandler::ShowVideoAd();
     frame();
     EXPECT_EQ(shownNetwork(), "Vungle");

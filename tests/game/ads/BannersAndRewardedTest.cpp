@@ -1,11 +1,9 @@
 // Banners (AppLovin first, AdMob when AppLovin reports a failed load) and rewarded videos (the
 // coin variant pays 1000 coins for a finished video, once).
 #include "AdControllerFixture.h"
-
+#include "engine/ads/VideoAds.h"
 #include "game/ads/WatchVideoGetCoins.h"
 #include "game/state/PrefKeys.h"
-
-#include "engine/ads/VideoAds.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +20,8 @@ TEST_F(BannersAndRewardedTest, AFailedAppLovinBannerSwitchesToTheAdMobBanner) {
     sandbox().network("AppLovin").bannerFill = false;
     startAds();
     wait(0.2);
-    EXPECT_TRUE(sandbox().visibleBanners().empty()) << "AdMob's is hidden at start-up, AppLovin's still loading";
+    EXPECT_TRUE(sandbox().visibleBanners().empty())
+        << "AdMob's is hidden at start-up, AppLovin's still loading";
     wait(1.0);
     EXPECT_TRUE(log().contains("Applovin Banner Failed Trying To Show Admob Banner"));
     EXPECT_EQ(sandbox().visibleBanners(), std::vector<std::string>{"AdMob"});

@@ -1,7 +1,6 @@
 // The entry points: pre-steps, the interstitial step, post-steps and the icon-ad step, in this
 // order, and the named messages through which scripts reach them.
 #include "AdControllerFixture.h"
-
 #include "game/ads/AdInitializerJS.h"
 #include "game/ads/IconAdHandler.h"
 #include "game/state/PrefKeys.h"
@@ -13,22 +12,24 @@ namespace {
 using namespace ads_test;
 using game::AdInitializer;
 
-const char* const kRatingNames[] = {"StartButtonPress", "GameStart", "GameComplete", "GameFail", "MainMenuExit",
-                                    "GameplayExit"};
-const char* const kEventNames[] = {"GameStart",     "PlayButtonPress", "SelectionScene",       "GameplayStart",
-                                   "GamePause",     "GameComplete",    "GameFail",             "GameplayHome",
-                                   "MainMenuExitDialogue", "GameplayExitDialogue"};
+const char* const kRatingNames[] = {"StartButtonPress", "GameStart",    "GameComplete",
+                                    "GameFail",         "MainMenuExit", "GameplayExit"};
+const char* const kEventNames[] = {
+    "GameStart",    "PlayButtonPress", "SelectionScene", "GameplayStart",        "GamePause",
+    "GameComplete", "GameFail",        "GameplayHome",   "MainMenuExitDialogue", "GameplayExitDialogue"};
 
 class EntryPointsTest : public AdControllerTest {
 protected:
     void SetUp() override {
         // Every event has an icon ad; the delay gate refuses every interstitial this early.
         std::string body;
-        for (const char* name : kEventNames) body += event(name, 0, {{"Admob", 100}, {"IconAd", 0}});
+        for (const char* name : kEventNames)
+            body += event(name, 0, {{"Admob", 100}, {"IconAd", 0}});
         writeLocalCopy(document(body));
         loadController([](engine::Scene& scene) {
             auto& rating = scene.createObject("RatingSystem").addComponent<game::RatingSystem>();
-            for (const char* name : kRatingNames) rating.RatingEvents.push_back({name, 1000});
+            for (const char* name : kRatingNames)
+                rating.RatingEvents.push_back({name, 1000});
         });
         ASSERT_TRUE(finishStartUp());
     }
@@ -70,13 +71,15 @@ TEST_F(EntryPointsTest, EachReportsToTheRatingSchedulerOnItsSideOfTheInterstitia
             continue;
         }
         ASSERT_GE(rating, 0);
-        EXPECT_NE(log().entries()[static_cast<std::size_t>(rating)].text.find(std::string("Event Name is ") + c.rating),
+        EXPECT_NE(log().entries()[static_cast<std::size_t>(rating)].text.find(std::string("Event Name is ") +
+                                                                              c.rating),
                   std::string::npos);
         EXPECT_EQ(rating < interstitial, c.when == Rating::Before);
         EXPECT_LT(rating, icon);
     }
     int iconAds = 0;
-    for (auto* root : engine().activeScene().rootObjects()) iconAds += root->name() == "IconAd";
+    for (auto* root : engine().activeScene().rootObjects())
+        iconAds += root->name() == "IconAd";
     EXPECT_EQ(iconAds, static_cast<int>(std::size(cases))) << "one icon ad per entry point";
 }
 
@@ -84,7 +87,8 @@ TEST_F(EntryPointsTest, TheGameplayStartIsLoggedWithTheSelectedLevelBeforeItsInt
     game::state::keys::SelectedLevel.set(3);
     log().clear();
     AdInitializer::ShowGamePlayStartAdd();
-    EXPECT_LT(firstLine("Trying to Log Flurry Event GamePlay Start 3"), firstLine("Trying To Show AdGameplayStart"));
+    EXPECT_LT(firstLine("Trying to Log Flurry Event GamePlay Start 3"),
+              firstLine("Trying To Show AdGameplayStart"));
 }
 
 TEST_F(EntryPointsTest, ScriptsReachTheEntryPointsByNamedMessageWhileTheBridgeObjectLives) {
@@ -102,7 +106,8 @@ TEST_F(EntryPointsTest, ScriptsReachTheEntryPointsByNamedMessageWhileTheBridgeOb
     engine().destroy(*controller);
     frame();
     game::AdInitializerJS::ShowGamePausedAdd();
-    EXPECT_TRUE(log().contains("SendMessage ShowGamePausedAddNonStatic has no receiver!", engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log().contains("SendMessage ShowGamePausedAddNonStatic has no receiver!", engine::LogLevel::Error));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The cross-promotion icon ad with real image downloads from a server on 127.0.0.1: the rotation
 // order, its standstill while the game is paused, taps, and the links it may open.
 #include "AdControllerFixture.h"
-
 #include "game/ads/IconAdHandler.h"
 #include "game/ads/StoreLinks.h"
 #include "tests/support/LocalHttpServer.h"
@@ -23,17 +22,19 @@ protected:
     /// Three icons of different sizes (8, 16 and 24 pixels square), four seconds each.
     void publishIcons(std::chrono::milliseconds secondDelay = {}) {
         for (int i = 1; i <= 3; ++i) {
-            auto response = CannedResponse::bytes(testing_support::pngBytes(testing_support::gradientImage(8 * i, 8 * i)),
-                                                  "image/png");
+            auto response = CannedResponse::bytes(
+                testing_support::pngBytes(testing_support::gradientImage(8 * i, 8 * i)), "image/png");
             if (i == 2) response.delay = secondDelay;
             server.serve("/icons/" + std::to_string(i) + ".png", response);
         }
         std::string icons;
         for (int i = 1; i <= 3; ++i)
-            icons += "<Game" + std::to_string(i) + "><Icon Value=\"" + server.url("/icons/" + std::to_string(i) + ".png") +
-                     "\"/><PlayStoreURL Value=\"https://play.google.com/store/apps/details?id=game" + std::to_string(i) +
-                     "\"/></Game" + std::to_string(i) + ">";
-        writeLocalCopy(document("<AdvertisementIcons><DelayPerAd Value=\"4\"/><Icons>" + icons + "</Icons></AdvertisementIcons>"));
+            icons += "<Game" + std::to_string(i) + "><Icon Value=\"" +
+                     server.url("/icons/" + std::to_string(i) + ".png") +
+                     "\"/><PlayStoreURL Value=\"https://play.google.com/store/apps/details?id=game" +
+                     std::to_string(i) + "\"/></Game" + std::to_string(i) + ">";
+        writeLocalCopy(document("<AdvertisementIcons><DelayPerAd Value=\"4\"/><Icons>" + icons +
+                                "</Icons></AdvertisementIcons>"));
         startAds();
         AdInitializer::ShowIconAd();
         frame();
@@ -92,7 +93,8 @@ TEST_F(IconAdTest, ATapOpensTheStorePageOfTheIconOnScreen) {
     auto tap = ui().automation().click("IconAd/Icon");
     ASSERT_TRUE(tap) << tap.message;
     frame();
-    EXPECT_EQ(engine::app().openedUrls(), std::vector<std::string>{"https://play.google.com/store/apps/details?id=game1"});
+    EXPECT_EQ(engine::app().openedUrls(),
+              std::vector<std::string>{"https://play.google.com/store/apps/details?id=game1"});
 }
 
 TEST_F(IconAdTest, AnIconThatFailsToDownloadIsSkippedAndTheShownOneStays) {
@@ -132,7 +134,8 @@ TEST(StoreLinksTest, OnlyWebAndStoreLinksAreOpened) {
         {"https:", false},
         {"", false},
     };
-    for (const auto& [url, opens] : cases) EXPECT_EQ(game::StoreLinks::open(url), opens) << url;
+    for (const auto& [url, opens] : cases)
+        EXPECT_EQ(game::StoreLinks::open(url), opens) << url;
     EXPECT_EQ(engine.application().openedUrls().size(), 4u);
 }
 

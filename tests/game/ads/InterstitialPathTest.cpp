@@ -1,7 +1,6 @@
 // One game event, one interstitial at most: the delay gate on the game clock, readiness, the
 // hand-over along the failure stack and the failure limit, and "RemoveAds".
 #include "AdControllerFixture.h"
-
 #include "game/ads/AdvertisementHandler.h"
 #include "game/state/PrefKeys.h"
 
@@ -24,7 +23,8 @@ protected:
     /// The networks tried for the last event: the first choice, then every hand-over.
     std::vector<std::string> chain(const std::string& first) {
         std::vector<std::string> tried{first};
-        for (const auto& line : linesAfter("Next Ad To Show After Failure of ")) tried.push_back(line.substr(line.rfind(' ') + 1));
+        for (const auto& line : linesAfter("Next Ad To Show After Failure of "))
+            tried.push_back(line.substr(line.rfind(' ') + 1));
         return tried;
     }
 };
@@ -114,22 +114,50 @@ TEST_F(InterstitialPathTest, TheHandOverChainRunsAlongTheFailureStackUpToTheLimi
         const char* endLine;
     };
     const std::vector<Case> cases = {
-        {"default stack", "", "Admob", 10,
-         {"Admob", "Vungle", "UnityAd", "AppLovin", "AdColony", "Admob", "Vungle", "UnityAd", "AppLovin", "AdColony"},
-         10, "Reached Failure Limit, NO AD SHOWN"},
-        {"Chartboost hands over uncounted", "", "Chartboost", 10,
-         {"Chartboost", "Vungle", "UnityAd", "AppLovin", "AdColony", "Admob", "Vungle", "UnityAd", "AppLovin", "AdColony",
-          "Admob"},
-         10, "Reached Failure Limit, NO AD SHOWN"},
-        {"a custom limit", "", "UnityAd", 3, {"UnityAd", "AppLovin", "AdColony"}, 3, "Reached Failure Limit, NO AD SHOWN"},
-        {"a stack of Admob only", R"(<FailureStack><AdvertisementType Name="Admob"/></FailureStack>)", "Admob", 4,
-         {"Admob", "Admob", "Admob", "Admob"}, 4, "Reached Failure Limit, NO AD SHOWN"},
+        {"default stack",
+         "",
+         "Admob",
+         10,
+         {"Admob", "Vungle", "UnityAd", "AppLovin", "AdColony", "Admob", "Vungle", "UnityAd", "AppLovin",
+          "AdColony"},
+         10,
+         "Reached Failure Limit, NO AD SHOWN"},
+        {"Chartboost hands over uncounted",
+         "",
+         "Chartboost",
+         10,
+         {"Chartboost", "Vungle", "UnityAd", "AppLovin", "AdColony", "Admob", "Vungle", "UnityAd", "AppLovin",
+          "AdColony", "Admob"},
+         10,
+         "Reached Failure Limit, NO AD SHOWN"},
+        {"a custom limit",
+         "",
+         "UnityAd",
+         3,
+         {"UnityAd", "AppLovin", "AdColony"},
+         3,
+         "Reached Failure Limit, NO AD SHOWN"},
+        {"a stack of Admob only",
+         R"(<FailureStack><AdvertisementType Name="Admob"/></FailureStack>)",
+         "Admob",
+         4,
+         {"Admob", "Admob", "Admob", "Admob"},
+         4,
+         "Reached Failure Limit, NO AD SHOWN"},
         {"a network not in the stack goes to Vungle",
          R"(<FailureStack><AdvertisementType Name="AppLovin"/><AdvertisementType Name="Vungle"/></FailureStack>)",
-         "AdColony", 4, {"AdColony", "Vungle", "AppLovin", "Vungle"}, 4, "Reached Failure Limit, NO AD SHOWN"},
+         "AdColony",
+         4,
+         {"AdColony", "Vungle", "AppLovin", "Vungle"},
+         4,
+         "Reached Failure Limit, NO AD SHOWN"},
         {"an empty slot ends the chain",
-         R"(<FailureStack><AdvertisementType Name="Vungle"/><Other/></FailureStack>)", "Vungle", 10,
-         {"Vungle", "NONE"}, 1, nullptr},
+         R"(<FailureStack><AdvertisementType Name="Vungle"/><Other/></FailureStack>)",
+         "Vungle",
+         10,
+         {"Vungle", "NONE"},
+         1,
+         nullptr},
         {"Chartboost leading only to Chartboost is bounded",
          R"(<FailureStack><AdvertisementType Name="Chartboost"/></FailureStack>)", "Chartboost", 10,
          std::vector<std::string>(21, "Chartboost"), 0, "Reached Hand Over Limit, NO AD SHOWN"},
@@ -157,7 +185,8 @@ TEST_F(InterstitialPathTest, TheChainStopsAtTheFirstNetworkThatHasAnAd) {
     wait(1.5);
     log().clear();
     AdInitializer::ShowGameCompleteScreenAdd();
-    EXPECT_EQ(chain("Admob"), (std::vector<std::string>{"Admob", "Vungle", "UnityAd", "AppLovin", "AdColony"}));
+    EXPECT_EQ(chain("Admob"),
+              (std::vector<std::string>{"Admob", "Vungle", "UnityAd", "AppLovin", "AdColony"}));
     EXPECT_EQ(shownNetwork(), "AdColony");
     // The failures of one event do not carry over to the next.
     ASSERT_TRUE(closeTestAd());

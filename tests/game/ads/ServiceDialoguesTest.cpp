@@ -1,11 +1,11 @@
 // The update, privacy and information dialogues: the schedule over several starts of the game,
 // the watchers that bring a due dialogue up, and the dialogues themselves.
-#include "AdControllerFixture.h"
-
-#include "game/ads/ORVASettings.h"
-#include "game/ads/UpdateDialogueShowTest.h"
 #include "game/scenes/ServiceDialogues.h"
+
+#include "AdControllerFixture.h"
+#include "game/ads/ORVASettings.h"
 #include "game/ads/StoreListing.h"
+#include "game/ads/UpdateDialogueShowTest.h"
 #include "game/state/PrefKeys.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +18,17 @@ namespace keys = game::state::keys;
 
 std::string updateSection(int skipCount, const char* liveVersion) {
     return "<UpdateVersionDialogue><SkipCount>" + std::to_string(skipCount) +
-           "</SkipCount><Text>Version 2 is out</Text><LiveVersion Value=\"" + liveVersion + "\"/></UpdateVersionDialogue>";
+           "</SkipCount><Text>Version 2 is out</Text><LiveVersion Value=\"" + liveVersion +
+           "\"/></UpdateVersionDialogue>";
 }
 std::string informationSection(const char* version) {
-    return std::string("<InformationDialogue><Text>Double coins this weekend</Text><Heading>Weekend</Heading>") +
+    return std::string(
+               "<InformationDialogue><Text>Double coins this weekend</Text><Heading>Weekend</Heading>") +
            "<InformationVersion>" + version + "</InformationVersion></InformationDialogue>";
 }
 const std::string kPrivacySection =
-    "<PrivacyDialogue><Text>How we use your data</Text><PrivacyURL>https://example.com/privacy</PrivacyURL></PrivacyDialogue>";
+    "<PrivacyDialogue><Text>How we use your "
+    "data</Text><PrivacyURL>https://example.com/privacy</PrivacyURL></PrivacyDialogue>";
 
 class ServiceDialoguesTest : public AdControllerTest {
 protected:
@@ -57,7 +60,7 @@ TEST_F(ServiceDialoguesTest, TheUpdateDialogueComesEverySkipCountPlusOneStartsWh
         bool isDue;
     };
     const Case versions[] = {
-        {"1.3", "1.2", true}, {"1.2", "1.2", false}, {"1.1", "1.2", false},
+        {"1.3", "1.2", true},   {"1.2", "1.2", false},   {"1.1", "1.2", false},
         {"1.3", "1.2.3", true}, {"1.2", "1.2.3", false}, {"1.3", "one", false},
     };
     for (const auto& c : versions) {
@@ -65,7 +68,8 @@ TEST_F(ServiceDialoguesTest, TheUpdateDialogueComesEverySkipCountPlusOneStartsWh
         startGame(updateSection(0, c.live), c.installed);
         EXPECT_EQ(AdInitializer::WillShowUpdateDialogueOnMainMenu.get(), c.isDue);
         startGame(updateSection(0, c.live), c.installed);
-        EXPECT_EQ(AdInitializer::WillShowUpdateDialogueOnMainMenu.get(), c.isDue) << "skip count 0: every start";
+        EXPECT_EQ(AdInitializer::WillShowUpdateDialogueOnMainMenu.get(), c.isDue)
+            << "skip count 0: every start";
     }
 }
 
@@ -99,8 +103,9 @@ TEST_F(ServiceDialoguesTest, TheWatchersBringUpEachDueDialogueOnceWithTheDocumen
 
     // Each button does its part and closes its dialogue; closing always lets the game run at speed.
     engine().time().setTimeScale(0.01f);
-    for (const char* button : {"InformationDialogue/Window/DoneButton", "PrivacyDialogue/Window/PrivacyButton",
-                               "UpdateDialogue/Window/UpdateButton"}) {
+    for (const char* button :
+         {"InformationDialogue/Window/DoneButton", "PrivacyDialogue/Window/PrivacyButton",
+          "UpdateDialogue/Window/UpdateButton"}) {
         auto tap = automation.click(button);
         ASSERT_TRUE(tap) << tap.message;
         frame();
@@ -114,8 +119,9 @@ TEST_F(ServiceDialoguesTest, TheWatchersBringUpEachDueDialogueOnceWithTheDocumen
 }
 
 TEST_F(ServiceDialoguesTest, AWatcherWithoutATemplateStillConsumesItsFlag) {
-    startGame(updateSection(0, "2.0"), "1.0",
-              [](engine::Scene& scene) { scene.createObject("Watcher").addComponent<game::UpdateDialogueShowTest>(); });
+    startGame(updateSection(0, "2.0"), "1.0", [](engine::Scene& scene) {
+        scene.createObject("Watcher").addComponent<game::UpdateDialogueShowTest>();
+    });
     frame();
     EXPECT_FALSE(AdInitializer::WillShowUpdateDialogueOnMainMenu.get());
     EXPECT_EQ(engine::GameObject::find("UpdateDialogue"), nullptr);

@@ -30,6 +30,8 @@ TEST_F(ScoringTest, DamageIsKeptAsAPercentageOfTheCarsHealth) {
         {100, {{30.0f, 30.0f, "30%"}, {50.0f, 80.0f, "80%"}, {40.0f, 100.0f, "100%"}}},
         // Another health value rescales the stored score on every report.
         {200, {{50.0f, 25.0f, "25%"}, {50.0f, 37.5f, "37%"}}},
+        // No health set: counted as 100 rather than dividing by zero.
+        {0, {{30.0f, 30.0f, "30%"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.health);

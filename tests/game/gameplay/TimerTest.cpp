@@ -91,6 +91,16 @@ TEST_F(TimerTest, TheHurryWarningShowsInsideItsBandOnlyAndHidesFiveSecondsLater)
     }
 }
 
+TEST_F(TimerTest, AnIntervalOfZeroIsRefusedRatherThanTickingWithoutPause) {
+    build();
+    timer->Interval = 0.0f;
+    timer->StartTimer(600.0f);
+    frames(5, kTick);
+    EXPECT_FLOAT_EQ(timer->CurrentTime, 600.0f);
+    EXPECT_TRUE(
+        log().contains("The countdown's interval must be above zero; it is 0", engine::LogLevel::Warning));
+}
+
 TEST_F(TimerTest, NoWarningDuringTheFirstFiveSeconds) {
     build();
     timer->CurrentTime = 680.0f;

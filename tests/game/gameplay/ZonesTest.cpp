@@ -191,6 +191,45 @@ TEST_F(ZonesTest, TheGeneralZoneRestsThreeSecondsBetweenReactions) {
     EXPECT_EQ(calls, 3);
 }
 
+TEST_F(ZonesTest, TheGeneralZoneRestsBetweenCollisionsAndCanRemoveItself) {
+    int calls = 0;
+    engine::GameObject* faller = nullptr;
+    auto& zone = build<game::CollisionAndTriggerHandler>([&](engine::Scene& s, engine::GameObject& z) {
+        // Made solid, with a box dropped on it again and again.
+        z.getComponent<engine::BoxCollider>()->setIsTrigger(false);
+        faller = &s.createObject("Faller");
+        faller->setTag("PlayerCar");
+        faller->transform().setLocalPosition({0.0f, 4.0f, 0.0f});
+        faller->addComponent<engine::Rigidbody>(10.0f);
+        faller->addComponent<engine::BoxCollider>(glm::vec3(0.5f));
+    });
+    zone.isCollisionToBeCalled = true;
+    zone.collisionCallBack.addListener([&] { ++calls; });
+    // Each drop lands about 0.8 s after it starts.
+    auto drop = [&](double wait) {
+        moveTo(*faller, {0.0f, 4.0f, 0.0f});
+        faller->getComponent<engine::Rigidbody>()->setVelocity(glm::vec3(0.0f));
+        seconds(wait);
+    };
+    seconds(1.0);
+    EXPECT_EQ(calls, 1);
+    drop(1.5); // lands at 1.8 s: resting
+    drop(1.5); // 3.3 s: still resting
+    EXPECT_EQ(calls, 1);
+    drop(1.5); // 4.8 s: armed again
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(log().countExact("Collision called"), 2);
+
+    zone.isDestroyAfterCollision = true;
+    seconds(3.0);
+    drop(1.5);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(engine::GameObject::find("Zone")->getComponent<game::CollisionAndTriggerHandler>(), nullptr);
+    for (int i = 0; i < 3; ++i)
+        drop(1.5);
+    EXPECT_EQ(calls, 3);
+}
+
 TEST_F(ZonesTest, SolidFailSurfacesFailTheMomentTheCarTouchesThem) {
     struct Case {
         const char* name;

@@ -1,11 +1,10 @@
 // The ad test scene as a player sees it: drawn by the headless renderer, its buttons tapped
 // through the UI. With SD_TEST_PICTURES set to a folder, the frames looked at are saved there.
-#include "game/ads/AdInitializer.h"
-#include "game/scenes/SceneCatalogue.h"
-
 #include "engine/ads/AdSandbox.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/AdInitializer.h"
+#include "game/scenes/SceneCatalogue.h"
 #include "tests/support/StepUntil.h"
 #include "tests/support/TestEngine.h"
 
@@ -73,7 +72,8 @@ TEST_F(AdsTestSceneDrawnTest, ATestInterstitialCoversTheScreenWithItsNetworksNam
     EXPECT_LT(middle.r + middle.g + middle.b, 0.4f) << "the test ad's dark backdrop over the whole scene";
     EXPECT_EQ(m_ui->automation().textOf("TestAdOverlay/Title").value_or(""), "Test ad");
     EXPECT_EQ(m_ui->automation().textOf("TestAdOverlay/Network").value_or(""), "AdMob");
-    EXPECT_FALSE(m_ui->automation().click("AdsTestCanvas/Unity Ads")) << "the scene's buttons are under the ad";
+    EXPECT_FALSE(m_ui->automation().click("AdsTestCanvas/Unity Ads"))
+        << "the scene's buttons are under the ad";
 }
 
 TEST_F(AdsTestSceneTest, EveryButtonReachesItsOperation) {
