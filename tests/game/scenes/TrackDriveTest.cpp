@@ -64,7 +64,11 @@ protected:
 // Level 0 is made for a first try: every car off the straight ramp lands in the target. The
 // last level's target lies beyond the straight ramp's reach: the kicker gets there.
 INSTANTIATE_TEST_SUITE_P(Jumps, TrackDriveTest,
-                         ::testing::Values(Jump{0, 0, 0}, Jump{0, 1, 0}, Jump{0, 2, 0}, Jump{1, 0, 9}, Jump{1, 1, 9}));
+                         ::testing::Values(Jump{0, 0, 0}, Jump{0, 1, 0}, Jump{0, 2, 0}, Jump{1, 0, 9}, Jump{1, 1, 9}),
+                         [](const ::testing::TestParamInfo<Jump>& info) {
+                             return "Ramp" + std::to_string(info.param.ramp) + "Car" + std::to_string(info.param.car) +
+                                    "Level" + std::to_string(info.param.level);
+                         });
 
 TEST_P(TrackDriveTest, FullThrottleOffTheRampLandsInTheTargetOnItsWheels) {
     const Flight flight = fly(GetParam());
