@@ -176,4 +176,27 @@ TEST_F(GameplaySceneTest, SteeringOffTheStripIntoTheLakeFailsWithoutPaying) {
     EXPECT_FLOAT_EQ(game::DamageManager::damageScore.get(), 0.0f);
 }
 
+TEST_F(GameplaySceneTest, ThePauseMenuPausesResumesAndReplaysWithAnotherRamp) {
+    startLevel();
+    click("PauseButton");
+    EXPECT_TRUE(isShown("PauseScreen"));
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.01f);
+    click("ResumeButton");
+    EXPECT_FALSE(isShown("PauseScreen"));
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+
+    click("PauseButton");
+    click("RampButton");
+    EXPECT_TRUE(isShown("RampSelectionScreen"));
+    click("Ramp2Button");
+    EXPECT_EQ(keys::SelectedRamp.get(), 2);
+    ASSERT_TRUE(runUntil([&] { return engine().scenes().activeSceneName() == "ORVAInGameLoadingAnimated"; }, 1.0));
+    ASSERT_TRUE(runUntil([&] { return engine().scenes().activeSceneName() == "Gameplay"; }, 5.0));
+    frames(2);
+    const auto& ramps = game::GameController::Instance.get()->Ramps;
+    ASSERT_EQ(ramps.size(), 3u);
+    EXPECT_FALSE(ramps[0]->activeSelf());
+    EXPECT_TRUE(ramps[2]->activeSelf());
+}
+
 } // namespace
