@@ -7,10 +7,12 @@
 #include "gameplay/GameplayScreens.h"
 #include "gameplay/LevelGeometry.h"
 #include "gameplay/SharedTrack.h"
+#include "gameplay/TrackLayout.h"
 #include "gameplay/Vehicles.h"
 
 #include "game/garage/ChaseCamera.h"
 #include "game/garage/DriveButton.h"
+#include "game/garage/MovementHandler.h"
 #include "game/gameplay/BarrierColDetections.h"
 #include "game/gameplay/BoxColDetections.h"
 #include "game/gameplay/CoinsCollect.h"
@@ -42,6 +44,7 @@ namespace game {
 namespace {
 
 using namespace game::scenes;
+using track::kRoadWidth;
 
 // Coin awards for landing and rolling on: under 130 m, up to 250 m, beyond 250 m.
 constexpr int kCoinsShort = 100;
@@ -195,6 +198,13 @@ void buildGameplayScene(engine::Scene& scene) {
         for (auto* cone : level.cones) cone->addComponent<ConesColDetections>().ConeScoreText = hud.conePopup;
         for (auto* barrier : level.barriers)
             barrier->addComponent<BarrierColDetections>().BarrierScoreText = hud.barrierPopup;
+        for (auto* slider : level.slidingBarriers) {
+            auto& move = slider->addComponent<MovementHandler>();
+            move.x = 1.0f;
+            move.y = 0.0f;
+            move.upperLimit = kRoadWidth - 3.0f;
+            move.speed = 0.3f; // a leg of 200 frames, about three seconds
+        }
     }
 
     // Each car measures from the played level's target and reports its dents.

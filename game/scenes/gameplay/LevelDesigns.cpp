@@ -20,6 +20,8 @@ LevelDesign level(std::string title, float runUp, float gap, float targetStart, 
     d.groundColor = ground;
     d.waterColor = water;
     d.trees = trees;
+    // From the sixth level on, barriers slide across the strip: one, then two.
+    d.slidingBarriers = obstacles >= 7 ? 2 : obstacles >= 4 ? 1 : 0;
     return d;
 }
 

@@ -23,6 +23,8 @@ struct LevelDesign {
     float targetWidth = 14.0f;
     /// Boxes, cones and barriers standing on the landing strip.
     int obstacles = 0;
+    /// Barriers sliding across the strip beyond the target.
+    int slidingBarriers = 0;
     /// Coins floating along the run-up and the descent.
     int coins = 6;
     /// Time limit in countdown units (sixtieths of a second).

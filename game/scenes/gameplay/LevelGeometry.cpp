@@ -246,6 +246,15 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
         }
     }
 
+    for (int i = 0; i < d.slidingBarriers; ++i) {
+        // Kinematic: it pushes the car aside and is not pushed itself.
+        auto& slider = solidBlock(scene, &detail, "SlidingBarrier",
+                                  {-kRoadWidth * 0.5f + 1.5f, kStripHeight + 0.6f, targetNear + 70.0f + 60.0f * static_cast<float>(i)},
+                                  {3.0f, 1.2f, 0.6f}, kWall);
+        slider.addComponent<engine::Rigidbody>(200.0f).setIsKinematic(true);
+        level.slidingBarriers.push_back(&slider);
+    }
+
     // Trees on the banks.
     for (int i = 0; i < d.trees; ++i) {
         const float side = scatter.next() < 0.5f ? -1.0f : 1.0f;

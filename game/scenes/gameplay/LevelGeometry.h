@@ -32,6 +32,8 @@ struct LevelObjects {
     std::vector<engine::GameObject*> boxes;
     std::vector<engine::GameObject*> cones;
     std::vector<engine::GameObject*> barriers;
+    /// Barriers that slide across the strip (later levels).
+    std::vector<engine::GameObject*> slidingBarriers;
 };
 
 /// The landing hill's profile for a gap of `gap` metres beyond the lip, ending on the strip.
