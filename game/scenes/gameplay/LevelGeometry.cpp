@@ -85,10 +85,20 @@ engine::GameObject& slopedSlab(engine::Scene& scene, engine::GameObject* parent,
     return slab;
 }
 
-/// A trigger volume lying along the surface from `from` to `to` (points (y, z)), reaching
-/// `height` above it and `sink` below it.
-engine::GameObject& slopedVolume(engine::Scene& scene, engine::GameObject* parent, std::string name, glm::vec2 from,
-                                 glm::vec2 to, float width, float height, float sink = 0.0f) {
+/// A trigger volume lying along `surface` from z0 to z1, reaching `height` above it and `sink`
+/// below it. The volume is a straight box along the chord, so over a curved stretch it is made
+/// deeper by how far the surface bulges above the chord.
+engine::GameObject& slopedVolume(engine::Scene& scene, engine::GameObject* parent, std::string name,
+                                 const Profile& surface, float z0, float z1, float width, float height, float sink) {
+    const glm::vec2 from{profileHeightAt(surface, z0), z0};
+    const glm::vec2 to{profileHeightAt(surface, z1), z1};
+    float bulge = 0.0f;
+    for (int i = 1; i < 16; ++i) {
+        const float z = z0 + (z1 - z0) * static_cast<float>(i) / 16.0f;
+        const float chord = from.x + (to.x - from.x) * (z - z0) / (z1 - z0);
+        bulge = std::max(bulge, profileHeightAt(surface, z) - chord);
+    }
+    height += bulge;
     const float length = glm::length(to - from);
     const float pitch = std::atan2(from.x - to.x, to.y - from.y);
     const glm::vec2 normal{std::cos(pitch), std::sin(pitch)}; // (y, z)
@@ -150,16 +160,15 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
     // The target: painted on the surface, and the "One" volume lying along it.
     auto surfaceAt = [&](float z) { return profileHeightAt(landing, z); };
     const float targetFar = targetNear + d.targetLength;
-    constexpr int kPaintSlices = 8;
+    constexpr int kPaintSlices = 16;
     for (int i = 0; i < kPaintSlices; ++i) {
         // In slices, so the paint follows the hill's curve.
         const float z0 = targetNear + d.targetLength * static_cast<float>(i) / kPaintSlices;
         const float z1 = targetNear + d.targetLength * static_cast<float>(i + 1) / kPaintSlices;
-        slopedSlab(scene, &detail, "TargetPaint", {surfaceAt(z0), z0}, {surfaceAt(z1), z1}, d.targetWidth, 0.04f, 0.03f,
+        slopedSlab(scene, &detail, "TargetPaint", {surfaceAt(z0), z0}, {surfaceAt(z1), z1}, d.targetWidth, 0.04f, 0.06f,
                    kTargetPaint);
     }
-    level.target = &slopedVolume(scene, &detail, "Target", {surfaceAt(targetNear), targetNear},
-                                 {surfaceAt(targetFar), targetFar}, d.targetWidth, 3.0f);
+    level.target = &slopedVolume(scene, &detail, "Target", landing, targetNear, targetFar, d.targetWidth, 3.0f, 0.6f);
     level.target->setTag("One");
     level.firstPoint = &marker(scene, &detail, "FirstPoint", {0, surfaceAt(targetNear), targetNear});
     level.lastPoint = &marker(scene, &detail, "LastPoint", {0, surfaceAt(targetNear), targetNear});
@@ -177,13 +186,13 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
     // Landing short: the first half of the hill before the target is a bad landing, the second
     // half a poor one.
     const float shortMid = d.gap + (targetNear - d.gap) * 0.5f;
-    level.veryShortLanding = &slopedVolume(scene, &detail, "VeryShortLanding", {surfaceAt(d.gap), d.gap},
-                                           {surfaceAt(shortMid), shortMid}, kRoadWidth, kTouchDownDepth, kTouchDownSink);
-    level.shortLanding = &slopedVolume(scene, &detail, "ShortLanding", {surfaceAt(shortMid), shortMid},
-                                       {surfaceAt(targetNear), targetNear}, kRoadWidth, kTouchDownDepth, kTouchDownSink);
+    level.veryShortLanding = &slopedVolume(scene, &detail, "VeryShortLanding", landing, d.gap, shortMid, kRoadWidth,
+                                           kTouchDownDepth, kTouchDownSink);
+    level.shortLanding = &slopedVolume(scene, &detail, "ShortLanding", landing, shortMid, targetNear, kRoadWidth,
+                                       kTouchDownDepth, kTouchDownSink);
     const float perfectFar = targetNear + d.targetLength * 0.5f;
-    level.perfectLanding = &slopedVolume(scene, &detail, "PerfectLanding", {surfaceAt(targetNear), targetNear},
-                                         {surfaceAt(perfectFar), perfectFar}, d.targetWidth, kTouchDownDepth, kTouchDownSink);
+    level.perfectLanding = &slopedVolume(scene, &detail, "PerfectLanding", landing, targetNear, perfectFar, d.targetWidth,
+                                         kTouchDownDepth, kTouchDownSink);
     level.goodGoing.push_back(&triggerVolume(scene, &detail, "GoodGoingDeck", {0, kDeckHeight + 2.0f, kDeckEndZ - 34.0f},
                                              {kRoadWidth, 4.0f, 4.0f}));
     level.goodGoing.push_back(&triggerVolume(scene, &detail, "GoodGoingApproach", {0, kApproachHeight + 2.0f, kLaunchStartZ - 6.0f},

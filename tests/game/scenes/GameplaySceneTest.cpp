@@ -7,9 +7,11 @@
 #include "game/gameplay/ConesColDetections.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/HelpManager.h"
 #include "game/gameplay/ScoreCounterTwo.h"
 #include "game/gameplay/TargetCols.h"
 #include "game/scenes/SceneCatalogue.h"
+#include "game/scenes/gameplay/Commentary.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/TestEngine.h"
@@ -18,7 +20,9 @@
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -122,7 +126,19 @@ TEST_F(GameplaySceneTest, FlyingIntoTheTargetAndOnToTheFinishPaysTheTierAndUnloc
     EXPECT_FALSE(isShown("GameCompleteScreen"));
 
     bool wasAirborne = false;
-    ASSERT_TRUE(driveOffTheRamp([&] { return isShown("GameCompleteScreen"); }, &wasAirborne)) << whereIsTheCar();
+    std::set<std::string> lines;
+    ASSERT_TRUE(driveOffTheRamp(
+        [&] {
+            if (auto* help = game::HelpManager::Instance.get().get()) lines.insert(help->liveCommentaryText->text);
+            return isShown("GameCompleteScreen");
+        },
+        &wasAirborne))
+        << whereIsTheCar();
+    // The commentator praised the run-up and the landing.
+    const auto& perfect = game::scenes::commentary::perfectLanding();
+    EXPECT_TRUE(std::any_of(perfect.begin(), perfect.end(), [&](const std::string& l) { return lines.count(l) > 0; }));
+    const auto& good = game::scenes::commentary::goodGoing();
+    EXPECT_TRUE(std::any_of(good.begin(), good.end(), [&](const std::string& l) { return lines.count(l) > 0; }));
     engine().input().releaseKey(engine::KeyCode::W);
     EXPECT_TRUE(wasAirborne);
     auto* tracker = car->getComponent<game::TargetCols>();
