@@ -311,15 +311,22 @@ void PhysicsWorld::deleteBody(Body& b) {
 
 void PhysicsWorld::wakeBodiesTouching(const btCollisionObject& object) {
     // Bodies resting on something that goes away or moves must not hang in the air asleep.
+    // While a scene is torn down a manifold can still name an object already deleted; only
+    // objects still in the world are touched.
     btDispatcher& dispatcher = m_bullet->dispatcher;
+    std::vector<const btCollisionObject*> others;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         const btCollisionObject* other = m->getBody0() == &object   ? m->getBody1()
                                          : m->getBody1() == &object ? m->getBody0()
                                                                     : nullptr;
-        if (other && !other->isStaticOrKinematicObject())
-            const_cast<btCollisionObject*>(other)->activate(true);
+        if (other) others.push_back(other);
     }
+    if (others.empty()) return;
+    const btCollisionObjectArray& live = m_bullet->world.getCollisionObjectArray();
+    for (int i = 0; i < live.size(); ++i)
+        if (std::find(others.begin(), others.end(), live[i]) != others.end() && !live[i]->isStaticOrKinematicObject())
+            live[i]->activate(true);
 }
 
 void PhysicsWorld::refreshAttachments() {

@@ -2,17 +2,22 @@
 
 #include "AdsTestScene.h"
 #include "DemoScene.h"
+#include "GameplayScene.h"
+#include "LoadingScene.h"
+
+#include "game/shell/ORVAApplication.h"
 
 namespace game {
 
 void registerScenes(engine::SceneManager& scenes) {
     scenes.registerScene("Demo", buildDemoScene);
     scenes.registerScene("DemoEnd", buildDemoEndScene);
+    scenes.registerScene("StartLoading", buildStartScene);
+    scenes.registerScene(std::string(ORVAApplication::kLoadingSceneName), buildLoadingScene);
+    scenes.registerScene("Gameplay", buildGameplayScene, {"GamePlay"});
     scenes.registerScene("AdsTestScene", buildAdsTestScene);
 }
 
-std::string firstSceneName() {
-    return "Demo";
-}
+std::string firstSceneName() { return "StartLoading"; }
 
 } // namespace game

@@ -18,6 +18,7 @@ TEST(HeadlessRun, TheDemoIsDrivenByItsHudAndPhotographedAtTheFramesAsked) {
                                                    "8 click EndDemo\n";
     app::Options options;
     options.headless = true;
+    options.scene = "Demo";
     options.dataDir = (scratch.path() / "data").string();
     options.inputFile = (scratch.path() / "input.txt").string();
     options.width = 320;

@@ -19,6 +19,7 @@ TEST(HeadlessRunner, RunsTheDemoSceneThroughItsSceneChange) {
     ScratchDir dir;
     app::Options o;
     o.headless = true;
+    o.scene = "Demo";
     o.frames = 200;
     o.dataDir = (dir.path() / "data").string();
     o.logFile = (dir.path() / "log.txt").string();

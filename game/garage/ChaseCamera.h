@@ -1,0 +1,38 @@
+#pragma once
+// ChaseCamera: the driving camera. It hangs behind and above the car it follows, looks a little
+// ahead of it, and swings round smoothly, so a jump stays readable: it follows the car's heading
+// but not its pitch and roll, and it does not dive when the car does.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+#include <glm/vec3.hpp>
+
+namespace game {
+
+class ChaseCamera : public engine::Behaviour {
+    SD_COMPONENT(ChaseCamera, engine::Behaviour)
+
+public:
+    engine::Ref<engine::GameObject> target;
+    float distance = 10.0f;
+    float height = 5.0f;
+    /// Metres ahead of the car the camera looks at.
+    float lookAhead = 10.0f;
+    /// How quickly (per second) the camera closes on where it wants to be.
+    float followRate = 5.0f;
+    /// Height is caught up faster: over a jump the camera rises with the car and sees the landing.
+    float riseRate = 12.0f;
+
+    /// Puts the camera where it wants to be at once (after a spawn or a teleport).
+    void snap();
+    void lateUpdate() override;
+
+private:
+    glm::vec3 wantedPosition() const;
+    glm::vec3 lookPoint() const;
+    glm::vec3 m_position{0.0f};
+    bool m_hasSnapped = false;
+};
+
+} // namespace game

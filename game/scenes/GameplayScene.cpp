@@ -1,0 +1,260 @@
+#include "GameplayScene.h"
+
+// Sections: [track and levels] [cars] [HUD and screens] [the level's behaviours] [buttons]
+
+#include "gameplay/Commentary.h"
+#include "gameplay/GameplayHud.h"
+#include "gameplay/GameplayScreens.h"
+#include "gameplay/LevelGeometry.h"
+#include "gameplay/SharedTrack.h"
+#include "gameplay/TrackLayout.h"
+#include "gameplay/Vehicles.h"
+
+#include "game/garage/ChaseCamera.h"
+#include "game/garage/DriveButton.h"
+#include "game/garage/MovementHandler.h"
+#include "game/gameplay/BarrierColDetections.h"
+#include "game/gameplay/BoxColDetections.h"
+#include "game/gameplay/CoinsCollect.h"
+#include "game/gameplay/CollisionAndTriggerHandler.h"
+#include "game/gameplay/ConesColDetections.h"
+#include "game/gameplay/DamageManager.h"
+#include "game/gameplay/DestinationPoint.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/GameFail.h"
+#include "game/gameplay/GameplayScreensHandler.h"
+#include "game/gameplay/HelpManager.h"
+#include "game/gameplay/LevelCompleteOnTrack.h"
+#include "game/gameplay/NitroManager.h"
+#include "game/gameplay/ScoreCounterTwo.h"
+#include "game/gameplay/SliderMovement.h"
+#include "game/gameplay/SplashOn.h"
+#include "game/gameplay/TargetCols.h"
+#include "game/gameplay/Timer.h"
+#include "game/shell/ORVAApplication.h"
+#include "game/state/PrefKeys.h"
+
+#include "engine/physics/VehicleController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace game {
+
+namespace {
+
+using namespace game::scenes;
+using track::kRoadWidth;
+
+// Coin awards for landing and rolling on: under 130 m, up to 250 m, beyond 250 m.
+constexpr int kCoinsShort = 100;
+constexpr int kCoinsMiddle = 250;
+constexpr int kCoinsFar = 500;
+
+void addCommentaryZone(engine::GameObject& zone, HelpManager& help, void (HelpManager::*line)()) {
+    auto& handler = zone.addComponent<CollisionAndTriggerHandler>();
+    handler.isTriggerToBeCalled = true;
+    handler.triggerCallBack.connect(help, line);
+}
+
+std::string levelTitle(int levelNo) {
+    if (levelNo < 0 || levelNo >= kLevelCount) return "Free Ride";
+    return "Level " + std::to_string(levelNo + 1) + ": " + levelDesigns()[static_cast<std::size_t>(levelNo)].title;
+}
+
+std::string objectiveText(int levelNo) {
+    if (levelNo < 0 || levelNo >= kLevelCount) return "Drive!";
+    const auto& d = levelDesigns()[static_cast<std::size_t>(levelNo)];
+    return "Fly off the ramp and land in the green target " + std::to_string(static_cast<int>(d.targetStart)) +
+           " m out.\nThen roll on: the further you get, the bigger the award.\nYou have " +
+           std::to_string(static_cast<int>(d.levelTime / 60.0f)) + " seconds.";
+}
+
+/// Writes a choice and plays the level again with it.
+void chooseAndReplay(const state::IntKey& key, int value) {
+    key.set(value);
+    ORVAApplication::LoadLevel("GamePlay");
+}
+
+} // namespace
+
+void buildGameplayScene(engine::Scene& scene) {
+    const int levelNo = state::keys::SelectedLevel.get();
+    const int vehicleNo = state::keys::SelectedVehicle.get();
+
+    // [track and levels] -----------------------------------------------------------------------
+    const SharedTrackObjects track = buildSharedTrack(scene);
+    std::vector<LevelObjects> levels;
+    for (int i = 0; i < kLevelCount; ++i) levels.push_back(buildLevelGeometry(scene, i, levelDesigns()[static_cast<std::size_t>(i)]));
+    const bool hasLevel = levelNo >= 0 && levelNo < kLevelCount;
+
+    // [cars] -----------------------------------------------------------------------------------
+    const std::vector<VehicleObjects> cars = buildVehicles(scene);
+    const bool hasVehicle = vehicleNo >= 0 && vehicleNo < static_cast<int>(cars.size());
+
+    // [HUD and screens] ------------------------------------------------------------------------
+    HudObjects hud = buildHud(scene, levelTitle(levelNo));
+    ScreenObjects screens = buildScreens(scene, levelTitle(levelNo), objectiveText(levelNo));
+
+    // The wide view of the result screen.
+    auto& resultCamera = scene.createObject("GC_Cam");
+    resultCamera.addComponent<engine::Camera>().depth = 1.0f;
+    auto& resultView = resultCamera.addComponent<ChaseCamera>();
+    resultView.distance = 16.0f;
+    resultView.height = 7.0f;
+    resultView.lookAhead = 0.0f;
+    if (hasVehicle) resultView.target = cars[static_cast<std::size_t>(vehicleNo)].root;
+
+    // [the level's behaviours] -----------------------------------------------------------------
+    auto& controllerObject = scene.createObject("GameController");
+    controllerObject.setTag("GameController");
+    auto& controller = controllerObject.addComponent<GameController>();
+    auto& damage = controllerObject.addComponent<DamageManager>();
+    damage.innerHealthImage = hud.damageFill;
+    damage.healthPercentage = hud.damagePercent;
+
+    auto& timer = hud.drivingPanel->addComponent<Timer>();
+    timer.TimerText = hud.timerText;
+    timer.HurryText = hud.hurry;
+    timer.gController = screens.timeUp;
+
+    auto& help = hud.commentaryCanvas->addComponent<HelpManager>();
+    help.AirControlsHelpImage = hud.airHelp;
+    help.GameStartSound = hud.helpSound;
+    help.liveCommentaryText = hud.commentary;
+    help.goodGoingStringArrays = commentary::goodGoing();
+    help.tryToImproveStringArrays = commentary::tryToImprove();
+    help.badGoingStringArrays = commentary::badGoing();
+    help.perfectLandingStringArrays = commentary::perfectLanding();
+    help.worstLandingStringArrays = commentary::worstLanding();
+
+    auto& counters = screens.result->addComponent<ScoreCounterTwo>();
+    counters.scoreUIDistance = screens.resultDistance;
+    counters.scoreUIDamage = screens.resultDamage;
+    counters.scoreUICoins = screens.resultCoinCount;
+    auto& sliderMove = screens.distanceSlider->gameObject().addComponent<SliderMovement>();
+    sliderMove.slider = screens.distanceSlider;
+
+    auto& screensHandler = screens.canvas->addComponent<GameplayScreensHandler>();
+    screensHandler.PauseScreen = screens.pause;
+    screensHandler.GCScreen = screens.result;
+    screensHandler.GFScreen = screens.failed;
+
+    auto& nitro = controllerObject.addComponent<NitroManager>();
+    if (hasVehicle) nitro.setCurrentCar(*cars[static_cast<std::size_t>(vehicleNo)].root);
+
+    controller.timerManager = &timer;
+    controller.Score = &counters;
+    controller.LiveCommentaryHelp = hud.commentaryCanvas;
+    controller.GC_Slider = screens.distanceSlider;
+    controller.SM = &sliderMove;
+    controller.Splashes = hud.speedLines;
+    controller.CoinSoundClip = screens.coinCountSound;
+    controller.coins1 = kCoinsShort;
+    controller.coins2 = kCoinsMiddle;
+    controller.coins3 = kCoinsFar;
+    controller.objectiveScreen = screens.objective;
+    controller.gameFailedScreen = screens.failed;
+    controller.gamePauseScreen = screens.pause;
+    controller.gameSettingScreen = screens.settingsScreen;
+    controller.tryAgainScreen = screens.tryAgain;
+    controller.rampSelectionScreen = screens.rampScreen;
+    controller.vehicleSelectionScreen = screens.vehicleScreen;
+    controller.MainCanvas = hud.mainCanvas;
+    controller.DrivingCanvas = hud.drivingCanvas;
+    controller.GC_Canvas = screens.result;
+    controller.GC_Coins = screens.resultCoins;
+    controller.GC_Cam = &resultCamera;
+    controller.coinsText = hud.coinsText;
+    controller.coinsTextOnLevelComplete = screens.resultAward;
+    for (auto* ramp : track.ramps) controller.Ramps.push_back(ramp);
+    for (const auto& car : cars) controller.Vehicles.push_back(car.root);
+    controller.EnableAfterGameComplete = {screens.result, screens.resultCoins, &resultCamera};
+    controller.DisableAfterGameComplete = {hud.drivingPanel, hud.drivingCanvas, hud.commentaryCanvas, screens.objective};
+    for (auto* button : hud.drivingButtons) controller.Controls_Btns.push_back(button);
+    for (int i = 0; i < kLevelCount; ++i) {
+        const LevelObjects& level = levels[static_cast<std::size_t>(i)];
+        controller.levelInfo.push_back(
+            {level.startPoint, levelDesigns()[static_cast<std::size_t>(i)].levelTime, level.detail});
+    }
+
+    // Zones, props and coins of every level (only the played level's are active).
+    for (const LevelObjects& level : levels) {
+        level.lake->addComponent<GameFail>();
+        level.lake->addComponent<SplashOn>().WaterSplash = level.splash;
+        for (auto* side : level.offTrack) side->addComponent<GameFail>();
+        level.finish->addComponent<DestinationPoint>();
+        level.shortLanding->addComponent<LevelCompleteOnTrack>();
+        addCommentaryZone(*level.shortLanding, help, &HelpManager::showWorstLandingString);
+        addCommentaryZone(*level.veryShortLanding, help, &HelpManager::showBadGoingString);
+        addCommentaryZone(*level.perfectLanding, help, &HelpManager::showPerfectLandingString);
+        for (auto* zone : level.goodGoing) addCommentaryZone(*zone, help, &HelpManager::showGoodGoingString);
+        for (auto* coin : level.coins) {
+            auto& pickup = coin->addComponent<CoinsCollect>();
+            pickup.coinsText = hud.coinsText;
+            pickup.coinSound = hud.coinSound;
+        }
+        for (auto* box : level.boxes) box->addComponent<BoxColDetections>().BoxScoreText = hud.boxPopup;
+        for (auto* cone : level.cones) cone->addComponent<ConesColDetections>().ConeScoreText = hud.conePopup;
+        for (auto* barrier : level.barriers)
+            barrier->addComponent<BarrierColDetections>().BarrierScoreText = hud.barrierPopup;
+        for (auto* slider : level.slidingBarriers) {
+            auto& move = slider->addComponent<MovementHandler>();
+            move.x = 1.0f;
+            move.y = 0.0f;
+            move.upperLimit = kRoadWidth - 3.0f;
+            move.speed = 0.3f; // a leg of 200 frames, about three seconds
+        }
+    }
+
+    // Each car measures from the played level's target and reports its dents.
+    for (const auto& car : cars) {
+        auto& tracker = car.root->addComponent<TargetCols>();
+        if (hasLevel) {
+            tracker.FirstPoint = levels[static_cast<std::size_t>(levelNo)].firstPoint;
+            tracker.LastPoint = levels[static_cast<std::size_t>(levelNo)].lastPoint;
+        }
+        tracker.distanceTravelledText = hud.distanceText;
+        car.controller->drivingControls = hud.drivingCanvas;
+        car.controller->crashReport = [](float score) {
+            if (DamageManager* manager = DamageManager::Instance.get().get()) manager->increaseDamageScore(score);
+        };
+    }
+
+    // [buttons] --------------------------------------------------------------------------------
+    if (hasVehicle) {
+        const DriveButton::Control kinds[] = {DriveButton::Control::Throttle, DriveButton::Control::Reverse,
+                                              DriveButton::Control::SteerLeft, DriveButton::Control::SteerRight};
+        for (std::size_t i = 0; i < hud.drivingButtons.size(); ++i) {
+            auto& drive = hud.drivingButtons[i]->addComponent<DriveButton>();
+            drive.control = kinds[i];
+            drive.vehicle = cars[static_cast<std::size_t>(vehicleNo)].controller;
+        }
+    }
+    hud.pauseButton->onClick.connect(screensHandler, &GameplayScreensHandler::PauseButtonPressed);
+    hud.airHelpOk->onClick.connect(help, &HelpManager::hideAirHelpImage);
+    screens.objectiveOk->onClick.connect(controller, &GameController::objectiveOkButton);
+    screens.resume->onClick.connect(screensHandler, &GameplayScreensHandler::ResumeButtonPressed);
+    screens.pauseRestart->onClick.connect(screensHandler, &GameplayScreensHandler::RestartButtonPressed);
+    screens.pauseHome->onClick.connect(screensHandler, &GameplayScreensHandler::HomeButtonPressed);
+    screens.settings->onClick.connect(controller, &GameController::SettingButtonPressed);
+    screens.rampChoice->onClick.connect(controller, &GameController::RampSelectionPressed);
+    screens.vehicleChoice->onClick.connect(controller, &GameController::VehicleSelectionPressed);
+    screens.vehicleBack->onClick.connect(controller, &GameController::BackFromVehicleSelection);
+    screens.settingsClose->onClick.addListener([screen = engine::Ref<engine::GameObject>(screens.settingsScreen)] {
+        if (screen) screen->setActive(false);
+        engine::time().setTimeScale(1.0f);
+    });
+    for (std::size_t i = 0; i < screens.rampButtons.size(); ++i)
+        screens.rampButtons[i]->onClick.addListener([i] { chooseAndReplay(state::keys::SelectedRamp, static_cast<int>(i)); });
+    for (std::size_t i = 0; i < screens.vehicleButtons.size(); ++i)
+        screens.vehicleButtons[i]->onClick.addListener(
+            [i] { chooseAndReplay(state::keys::SelectedVehicle, static_cast<int>(i)); });
+    for (const EndButtons* end : {&screens.resultButtons, &screens.tryAgainButtons, &screens.failedButtons, &screens.timeUpButtons}) {
+        end->restart->onClick.connect(screensHandler, &GameplayScreensHandler::RestartButtonPressed);
+        end->home->onClick.connect(screensHandler, &GameplayScreensHandler::HomeButtonPressed);
+        if (end->next) end->next->onClick.connect(screensHandler, &GameplayScreensHandler::NextLevelButtonPressed);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,136 @@
+#include "GameplayHud.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace game::scenes {
+
+namespace {
+
+using engine::Anchor;
+using engine::TextAnchor;
+namespace ui = engine::ui;
+
+constexpr engine::Color kHudPanel{0.04f, 0.06f, 0.10f, 0.62f};
+constexpr engine::Color kCoinYellow{1.0f, 0.84f, 0.15f, 1.0f};
+constexpr engine::Color kHurryRed{1.0f, 0.25f, 0.2f, 1.0f};
+constexpr engine::Color kDamageRed{0.92f, 0.18f, 0.14f, 1.0f};
+constexpr engine::Color kDriveButton{0.10f, 0.12f, 0.16f, 0.55f};
+constexpr engine::Color kGasGreen{0.12f, 0.62f, 0.22f, 0.75f};
+constexpr engine::Color kBrakeRed{0.72f, 0.14f, 0.12f, 0.75f};
+
+engine::AudioSource& sound(engine::GameObject& owner, engine::AudioClipRef clip, bool loop) {
+    auto& source = owner.addComponent<engine::AudioSource>();
+    source.clip = std::move(clip);
+    source.loop = loop;
+    source.playOnAwake = false;
+    return source;
+}
+
+engine::GameObject& popup(engine::GameObject& parent, const std::string& name, const std::string& text, float y) {
+    auto& t = ui::text(parent, name, text, {Anchor::Top, {0, y}, {360, 48}}, 36, TextAnchor::MiddleCenter, kCoinYellow);
+    t.fontStyle = engine::Text::FontStyle::Bold;
+    t.gameObject().setActive(false);
+    return t.gameObject();
+}
+
+} // namespace
+
+HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
+    HudObjects hud;
+    auto& canvas = ui::canvas(scene, "MainCanvas", 0);
+    hud.mainCanvas = &canvas;
+
+    // Speed lines at the screen's edges, under everything else.
+    auto& lines = ui::rect(canvas, "Splashes", {Anchor::Stretch, {0, 0}, {0, 0}});
+    for (int i = 0; i < 6; ++i) {
+        const float y = -260.0f + 104.0f * static_cast<float>(i);
+        ui::panel(lines, "LineLeft", {Anchor::Left, {40.0f + 14.0f * static_cast<float>(i % 3), y}, {90, 4}},
+                  {1, 1, 1, 0.45f});
+        ui::panel(lines, "LineRight", {Anchor::Right, {-40.0f - 14.0f * static_cast<float>((i + 1) % 3), y + 50.0f}, {90, 4}},
+                  {1, 1, 1, 0.45f});
+    }
+    lines.setActive(false);
+    hud.speedLines = &lines;
+
+    auto& driving = ui::rect(canvas, "DrivingHud", {Anchor::Stretch, {0, 0}, {0, 0}});
+    hud.drivingPanel = &driving;
+
+    // Top left: time, hurry warning, damage.
+    auto& timeBox = ui::panel(driving, "TimeBox", {Anchor::TopLeft, {20, -20}, {210, 70}}, kHudPanel).gameObject();
+    ui::text(timeBox, "TimeLabel", "TIME", {Anchor::TopLeft, {12, -6}, {100, 22}}, 16, TextAnchor::UpperLeft);
+    hud.timerText = &ui::text(timeBox, "TimerText", "00:00", {Anchor::Right, {-14, -6}, {150, 48}}, 40,
+                              TextAnchor::MiddleRight);
+    hud.timerText->fontStyle = engine::Text::FontStyle::Bold;
+    auto& hurry = ui::text(driving, "HurryText", "HURRY UP!", {Anchor::TopLeft, {20, -96}, {210, 34}}, 28,
+                           TextAnchor::MiddleCenter, kHurryRed);
+    hurry.fontStyle = engine::Text::FontStyle::Bold;
+    hud.hurry = &hurry.gameObject();
+
+    auto& damageBox = ui::panel(driving, "DamageBox", {Anchor::TopLeft, {20, -136}, {210, 56}}, kHudPanel).gameObject();
+    ui::text(damageBox, "DamageLabel", "DAMAGE", {Anchor::TopLeft, {12, -4}, {100, 20}}, 16, TextAnchor::UpperLeft);
+    hud.damagePercent = &ui::text(damageBox, "HealthPercentage", "0%", {Anchor::TopRight, {-12, -4}, {80, 20}}, 16,
+                                  TextAnchor::UpperRight);
+    auto& bar = ui::panel(damageBox, "DamageBar", {Anchor::Bottom, {0, 8}, {186, 14}}, {1, 1, 1, 0.18f}).gameObject();
+    auto& fill = ui::panel(bar, "InnerHealthImage", {Anchor::Stretch, {0, 0}, {0, 0}}, kDamageRed).gameObject();
+    // The bar grows from its left end as its horizontal scale rises.
+    auto* fillRect = fill.getComponent<engine::RectTransform>();
+    fillRect->pivot = {0.0f, 0.5f};
+    fill.transform().setLocalScale({0.0f, 1.0f, 1.0f});
+    hud.damageFill = &fill;
+
+    // Top middle: the level; below it, the distance once measuring starts.
+    ui::text(driving, "LevelTitle", levelTitle, {Anchor::Top, {0, -18}, {520, 34}}, 26, TextAnchor::MiddleCenter);
+    auto& distanceBox = ui::panel(driving, "DistanceBox", {Anchor::Top, {0, -58}, {200, 44}}, kHudPanel).gameObject();
+    ui::text(distanceBox, "DistanceLabel", "DIST", {Anchor::Left, {10, 0}, {60, 30}}, 16, TextAnchor::MiddleLeft);
+    hud.distanceText = &ui::text(distanceBox, "DistanceTravelled", "0", {Anchor::Right, {-12, 0}, {120, 36}}, 30,
+                                 TextAnchor::MiddleRight);
+
+    // Top right: wallet and pause.
+    auto& wallet = ui::panel(driving, "Wallet", {Anchor::TopRight, {-100, -20}, {190, 56}}, kHudPanel).gameObject();
+    ui::panel(wallet, "CoinIcon", {Anchor::Left, {28, 0}, {30, 30}}, kCoinYellow);
+    hud.coinsText = &ui::text(wallet, "CoinsText", "0", {Anchor::Right, {-12, 0}, {130, 44}}, 32, TextAnchor::MiddleRight,
+                              kCoinYellow);
+    hud.coinsText->fontStyle = engine::Text::FontStyle::Bold;
+    hud.pauseButton = &ui::button(driving, "PauseButton", "II", {Anchor::TopRight, {-20, -20}, {64, 56}}, kHudPanel, 28);
+    hud.coinSound = &sound(wallet, engine::sounds::coinBlip(), false);
+
+    hud.barrierPopup = &popup(driving, "BarrierScoreText", "BARRIER! +20", -120);
+    hud.boxPopup = &popup(driving, "BoxScoreText", "BOX! +10", -160);
+    hud.conePopup = &popup(driving, "ConeScoreText", "CONE! +10", -200);
+
+    // The on-screen driving buttons.
+    auto& controls = ui::canvas(scene, "DrivingCanvas", 1);
+    hud.drivingCanvas = &controls;
+    auto drive = [&](const char* name, const char* label, const ui::Place& place, const engine::Color& color) {
+        auto& b = ui::button(controls, name, label, place, color, 34);
+        hud.drivingButtons.push_back(&b.gameObject());
+    };
+    drive("GasButton", "GAS", {Anchor::BottomRight, {-40, 40}, {130, 130}}, kGasGreen);
+    drive("BrakeButton", "BRAKE", {Anchor::BottomRight, {-190, 40}, {110, 100}}, kBrakeRed);
+    drive("LeftButton", "<", {Anchor::BottomLeft, {40, 40}, {120, 110}}, kDriveButton);
+    drive("RightButton", ">", {Anchor::BottomLeft, {180, 40}, {120, 110}}, kDriveButton);
+
+    // Commentary and the air-controls help, over the HUD.
+    // Over the screens: the first-time help comes before the objective panel.
+    auto& talk = ui::canvas(scene, "LiveCommentaryHelp", 8);
+    hud.commentaryCanvas = &talk;
+    hud.commentary = &ui::text(talk, "LiveCommentary", "", {Anchor::Top, {0, -120}, {900, 60}}, 40,
+                               TextAnchor::MiddleCenter, {1.0f, 0.95f, 0.35f, 0.0f});
+    hud.commentary->fontStyle = engine::Text::FontStyle::Bold;
+    auto& help = ui::panel(talk, "AirControlsHelpImage", {Anchor::Center, {0, 0}, {620, 360}}, {0.05f, 0.08f, 0.14f, 0.92f})
+                     .gameObject();
+    ui::text(help, "Title", "AIR CONTROLS", {Anchor::Top, {0, -24}, {560, 50}}, 38).fontStyle = engine::Text::FontStyle::Bold;
+    ui::text(help, "Body",
+             "In the air, W / S tip the nose down and up,\nA / D roll the car left and right.\n"
+             "Land on all four wheels inside the green target.\nHold Q for nitro.",
+             {Anchor::Center, {0, 10}, {560, 170}}, 24);
+    hud.airHelpOk = &ui::button(help, "AirHelpOk", "GOT IT", {Anchor::Bottom, {0, 26}, {200, 56}});
+    help.setActive(false);
+    hud.airHelp = &help;
+    hud.helpSound = &sound(talk, engine::sounds::whoosh(), true);
+    return hud;
+}
+
+} // namespace game::scenes

@@ -1,0 +1,135 @@
+#include "GameplayScreens.h"
+
+#include "RampLayouts.h"
+#include "VehicleDesigns.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace game::scenes {
+
+namespace {
+
+using engine::Anchor;
+using engine::TextAnchor;
+namespace ui = engine::ui;
+
+constexpr engine::Color kScreen{0.04f, 0.06f, 0.11f, 0.90f};
+constexpr engine::Color kGood{0.15f, 0.65f, 0.28f, 1.0f};
+constexpr engine::Color kBad{0.78f, 0.18f, 0.14f, 1.0f};
+constexpr engine::Color kNeutral{0.25f, 0.30f, 0.40f, 1.0f};
+constexpr engine::Color kGold{1.0f, 0.84f, 0.15f, 1.0f};
+
+engine::GameObject& screen(engine::GameObject& canvas, const std::string& name, const std::string& title,
+                           const engine::Color& titleColor, glm::vec2 size = {640, 440}) {
+    auto& panel = ui::panel(canvas, name, {Anchor::Center, {0, 0}, size}, kScreen).gameObject();
+    auto& heading = ui::text(panel, "Title", title, {Anchor::Top, {0, -26}, {size.x - 40, 60}}, 46,
+                             TextAnchor::MiddleCenter, titleColor);
+    heading.fontStyle = engine::Text::FontStyle::Bold;
+    return panel;
+}
+
+EndButtons endButtons(engine::GameObject& panel, bool hasNext) {
+    EndButtons b;
+    const float y = 30.0f;
+    b.restart = &ui::button(panel, "RestartButton", "RESTART", {Anchor::Bottom, {hasNext ? -200.0f : -110.0f, y}, {180, 60}},
+                            kNeutral);
+    b.home = &ui::button(panel, "HomeButton", "HOME", {Anchor::Bottom, {hasNext ? 0.0f : 110.0f, y}, {180, 60}}, kNeutral);
+    if (hasNext) b.next = &ui::button(panel, "NextLevelButton", "NEXT", {Anchor::Bottom, {200, y}, {180, 60}}, kGood);
+    return b;
+}
+
+engine::Text& counterRow(engine::GameObject& panel, const std::string& name, const std::string& label, float y,
+                         const std::string& unit) {
+    ui::text(panel, name + "Label", label, {Anchor::Top, {-120, y}, {240, 40}}, 28, TextAnchor::MiddleLeft);
+    ui::text(panel, name + "Unit", unit, {Anchor::Top, {232, y}, {40, 40}}, 24, TextAnchor::MiddleLeft);
+    return ui::text(panel, name, "0", {Anchor::Top, {110, y}, {180, 40}}, 32, TextAnchor::MiddleRight, kGold);
+}
+
+} // namespace
+
+ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, const std::string& objective) {
+    ScreenObjects s;
+    auto& canvas = ui::canvas(scene, "ScreensCanvas", 5);
+    s.canvas = &canvas;
+
+    auto& goal = screen(canvas, "ObjectiveScreen", levelTitle, kGold, {640, 320});
+    ui::text(goal, "Objective", objective, {Anchor::Center, {0, 0}, {580, 130}}, 26);
+    s.objectiveOk = &ui::button(goal, "ObjectiveOk", "LET'S GO", {Anchor::Bottom, {0, 26}, {220, 60}}, kGood);
+    s.objective = &goal;
+
+    // The result screen: its own canvas, shown on completion.
+    auto& result = ui::canvas(scene, "GC_Canvas", 6);
+    s.result = &result;
+    auto& panel = screen(result, "GameCompleteScreen", "LEVEL COMPLETE!", kGold, {680, 520});
+    s.resultDistance = &counterRow(panel, "DistanceCount", "DISTANCE", -100, "m");
+    s.resultDamage = &counterRow(panel, "DamageCount", "DAMAGE", -150, "%");
+    s.resultCoinCount = &counterRow(panel, "CoinsCount", "COINS", -200, "");
+    s.distanceSlider = &ui::slider(panel, "DistanceSlider", {Anchor::Top, {0, -262}, {520, 26}}, 0.0f, 300.0f, 0.0f);
+    s.distanceSlider->interactable = false;
+    s.distanceSlider->fillColor = kGold;
+    ui::text(panel, "SliderLow", "0", {Anchor::Top, {-280, -292}, {60, 24}}, 18);
+    ui::text(panel, "SliderHigh", "300", {Anchor::Top, {280, -292}, {60, 24}}, 18);
+    auto& award = ui::rect(panel, "GC_Coins", {Anchor::Top, {0, -336}, {520, 50}});
+    ui::text(award, "AwardLabel", "AWARD", {Anchor::Left, {80, 0}, {160, 44}}, 30, TextAnchor::MiddleLeft);
+    s.resultAward = &ui::text(award, "CoinsOnLevelComplete", "0", {Anchor::Right, {-80, 0}, {200, 44}}, 40,
+                              TextAnchor::MiddleRight, kGold);
+    s.resultAward->fontStyle = engine::Text::FontStyle::Bold;
+    s.resultCoins = &award;
+    s.resultButtons = endButtons(panel, true);
+    auto& countSound = panel.addComponent<engine::AudioSource>();
+    countSound.clip = engine::sounds::coinBlip();
+    countSound.loop = true;
+    countSound.playOnAwake = false;
+    s.coinCountSound = &countSound;
+
+    s.tryAgain = &screen(canvas, "TryAgainScreen", "LANDED SHORT!", kGold);
+    ui::text(*s.tryAgain, "Hint", "So close. Hit the ramp faster, or pick another\nramp from the pause menu.",
+             {Anchor::Center, {0, 10}, {580, 120}}, 26);
+    s.tryAgainButtons = endButtons(*s.tryAgain, true);
+
+    s.failed = &screen(canvas, "GameFailScreen", "WIPED OUT!", {1.0f, 0.35f, 0.3f, 1.0f});
+    ui::text(*s.failed, "Hint", "Stay on the track and clear the water.", {Anchor::Center, {0, 10}, {580, 120}}, 26);
+    s.failedButtons = endButtons(*s.failed, false);
+
+    s.timeUp = &screen(canvas, "TimeUpScreen", "TIME'S UP!", {1.0f, 0.35f, 0.3f, 1.0f});
+    ui::text(*s.timeUp, "Hint", "Too slow! Go again.", {Anchor::Center, {0, 10}, {580, 120}}, 26);
+    s.timeUpButtons = endButtons(*s.timeUp, false);
+
+    auto& pause = screen(canvas, "PauseScreen", "PAUSED", engine::colors::white, {560, 520});
+    s.resume = &ui::button(pause, "ResumeButton", "RESUME", {Anchor::Top, {0, -120}, {300, 58}}, kGood);
+    s.rampChoice = &ui::button(pause, "RampButton", "CHANGE RAMP", {Anchor::Top, {0, -190}, {300, 52}}, kNeutral);
+    s.vehicleChoice = &ui::button(pause, "VehicleButton", "CHANGE CAR", {Anchor::Top, {0, -252}, {300, 52}}, kNeutral);
+    s.settings = &ui::button(pause, "SettingsButton", "SETTINGS", {Anchor::Top, {0, -314}, {300, 52}}, kNeutral);
+    s.pauseRestart = &ui::button(pause, "PauseRestartButton", "RESTART", {Anchor::Bottom, {-110, 30}, {180, 56}}, kNeutral);
+    s.pauseHome = &ui::button(pause, "PauseHomeButton", "HOME", {Anchor::Bottom, {110, 30}, {180, 56}}, kBad);
+    s.pause = &pause;
+
+    s.settingsScreen = &screen(canvas, "SettingsScreen", "SETTINGS", engine::colors::white, {520, 300});
+    ui::text(*s.settingsScreen, "Hint", "Sound and graphics settings live in the main menu.",
+             {Anchor::Center, {0, 10}, {460, 100}}, 24);
+    s.settingsClose = &ui::button(*s.settingsScreen, "SettingsClose", "CLOSE", {Anchor::Bottom, {0, 26}, {200, 56}});
+
+    s.rampScreen = &screen(canvas, "RampSelectionScreen", "CHOOSE A RAMP", engine::colors::white, {620, 300});
+    for (int i = 0; i < kRampCount; ++i) {
+        const auto& layout = rampLayouts()[static_cast<std::size_t>(i)];
+        s.rampButtons.push_back(&ui::button(*s.rampScreen, "Ramp" + std::to_string(i) + "Button", layout.name,
+                                            {Anchor::Center, {-190.0f + 190.0f * static_cast<float>(i), -10}, {170, 80}},
+                                            layout.color));
+    }
+    s.vehicleScreen = &screen(canvas, "VehicleSelectionScreen", "CHOOSE A CAR", engine::colors::white, {620, 320});
+    for (int i = 0; i < kVehicleCount; ++i) {
+        const auto& car = vehicleDesigns()[static_cast<std::size_t>(i)];
+        s.vehicleButtons.push_back(&ui::button(*s.vehicleScreen, "Vehicle" + std::to_string(i) + "Button", car.name,
+                                               {Anchor::Center, {-190.0f + 190.0f * static_cast<float>(i), 10}, {170, 80}},
+                                               car.paint, 22));
+    }
+    s.vehicleBack = &ui::button(*s.vehicleScreen, "VehicleBack", "BACK", {Anchor::Bottom, {0, 24}, {180, 52}}, kNeutral);
+
+    for (auto* hidden : {s.tryAgain, s.failed, s.timeUp, s.pause, s.settingsScreen, s.rampScreen, s.vehicleScreen})
+        hidden->setActive(false);
+    return s;
+}
+
+} // namespace game::scenes

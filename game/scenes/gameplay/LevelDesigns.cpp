@@ -1,0 +1,59 @@
+#include "LevelDesigns.h"
+
+namespace game::scenes {
+
+namespace {
+
+LevelDesign level(std::string title, float runUp, float gap, float targetStart, float targetLength,
+                  float targetWidth, int obstacles, int coins, float seconds,
+                  engine::Color ground, engine::Color water, int trees) {
+    LevelDesign d;
+    d.title = std::move(title);
+    d.runUp = runUp;
+    d.gap = gap;
+    d.targetStart = targetStart;
+    d.targetLength = targetLength;
+    d.targetWidth = targetWidth;
+    d.obstacles = obstacles;
+    d.coins = coins;
+    d.levelTime = seconds * 60.0f;
+    d.groundColor = ground;
+    d.waterColor = water;
+    d.trees = trees;
+    // From the sixth level on, barriers slide across the strip: one, then two.
+    d.slidingBarriers = obstacles >= 7 ? 2 : obstacles >= 4 ? 1 : 0;
+    return d;
+}
+
+constexpr engine::Color kMeadow{0.33f, 0.56f, 0.24f, 1.0f};
+constexpr engine::Color kDryGrass{0.58f, 0.55f, 0.30f, 1.0f};
+constexpr engine::Color kSand{0.80f, 0.70f, 0.46f, 1.0f};
+constexpr engine::Color kForest{0.20f, 0.40f, 0.18f, 1.0f};
+constexpr engine::Color kSnow{0.86f, 0.89f, 0.92f, 1.0f};
+constexpr engine::Color kLake{0.10f, 0.38f, 0.62f, 1.0f};
+constexpr engine::Color kLagoon{0.08f, 0.55f, 0.60f, 1.0f};
+constexpr engine::Color kMud{0.30f, 0.32f, 0.22f, 1.0f};
+constexpr engine::Color kIce{0.55f, 0.72f, 0.85f, 1.0f};
+
+} // namespace
+
+const std::array<LevelDesign, kLevelCount>& levelDesigns() {
+    // The landing strip's target shrinks from the whole road to a lane a little wider than a
+    // car; the gap grows; from level 4 on obstacles stand where a long jump lands.
+    static const std::array<LevelDesign, kLevelCount> designs{{
+        //     title            run-up gap target  length width obstacles coins seconds
+        level("First Flight",      40, 14,   34,    62, 14.0f, 0, 6, 60, kMeadow, kLake, 24),
+        level("Over The Pond",     55, 17,   46,    52, 13.0f, 0, 7, 58, kMeadow, kLake, 28),
+        level("Long Haul",         70, 20,   52,    45, 12.0f, 1, 8, 56, kDryGrass, kLake, 30),
+        level("Dry Lake",          85, 23,   58,    38, 11.0f, 2, 8, 54, kSand, kLagoon, 12),
+        level("Boxed In",         100, 26,   63,    32, 10.0f, 3, 9, 52, kSand, kLagoon, 14),
+        level("Pine Jump",        115, 28,   68,    27,  9.0f, 4, 9, 50, kForest, kLake, 44),
+        level("Mud Run",          130, 30,   73,    23,  8.0f, 5, 10, 48, kMud, kMud, 30),
+        level("Frozen Gap",       145, 32,   78,    20,  7.0f, 6, 10, 46, kSnow, kIce, 36),
+        level("Needle",           160, 34,   80,    19,  6.0f, 7, 11, 44, kSnow, kIce, 40),
+        level("Big Air",          175, 36,   84,    17,  5.0f, 8, 12, 42, kDryGrass, kLagoon, 34),
+    }};
+    return designs;
+}
+
+} // namespace game::scenes

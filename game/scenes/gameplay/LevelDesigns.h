@@ -1,0 +1,43 @@
+#pragma once
+// The ten levels of the stunt track, easiest first. Each one starts further back on the deck
+// (a longer run-up to keep straight), puts the landing ramp further out over the water, gives a
+// shorter and narrower target and puts more obstacles on the landing strip.
+
+#include "engine/render/Color.h"
+
+#include <array>
+#include <string>
+
+namespace game::scenes {
+
+struct LevelDesign {
+    std::string title;
+    /// Metres from the top of the descent back to the start point on the deck.
+    float runUp = 40.0f;
+    /// Metres from the launch lip to the top edge of the landing hill: the gap over the water.
+    float gap = 20.0f;
+    /// The target ("One" volume): metres from the launch lip to its near end, its length along
+    /// the track and its width.
+    float targetStart = 40.0f;
+    float targetLength = 60.0f;
+    float targetWidth = 14.0f;
+    /// Boxes, cones and barriers standing on the landing strip.
+    int obstacles = 0;
+    /// Barriers sliding across the strip beyond the target.
+    int slidingBarriers = 0;
+    /// Coins floating along the run-up and the descent.
+    int coins = 6;
+    /// Time limit in countdown units (sixtieths of a second).
+    float levelTime = 3600.0f;
+    /// Scenery: ground and water colours and how many trees stand beside the track.
+    engine::Color groundColor{0.32f, 0.55f, 0.25f, 1.0f};
+    engine::Color waterColor{0.10f, 0.35f, 0.60f, 1.0f};
+    int trees = 20;
+};
+
+inline constexpr int kLevelCount = 10;
+
+/// The level designs, index = level number.
+const std::array<LevelDesign, kLevelCount>& levelDesigns();
+
+} // namespace game::scenes

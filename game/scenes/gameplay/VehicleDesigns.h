@@ -1,0 +1,27 @@
+#pragma once
+// The three drivable cars. Each has its own feel: the hatch is the easy one, the muscle car is
+// fast and heavy and slides, the buggy is light, soft and turns in the air quickly.
+
+#include "engine/physics/VehicleController.h"
+#include "engine/render/Color.h"
+
+#include <array>
+#include <string>
+
+namespace game::scenes {
+
+struct VehicleDesign {
+    std::string name;
+    engine::VehicleTuning tuning;
+    float topSpeed = 140.0f; ///< km/h
+    glm::vec3 bodySize{1.8f, 0.7f, 4.1f};
+    glm::vec3 cabinSize{1.5f, 0.55f, 2.0f};
+    float cabinOffset = -0.2f; ///< along the car, from the body's middle
+    engine::Color paint{0.85f, 0.1f, 0.1f, 1.0f};
+};
+
+inline constexpr int kVehicleCount = 3;
+
+const std::array<VehicleDesign, kVehicleCount>& vehicleDesigns();
+
+} // namespace game::scenes

@@ -1,0 +1,218 @@
+// The gameplay scene end to end: a fresh data folder, the real scene, Bullet stepping, the UI
+// pressed by name, and a scripted drive down the level-0 ramp.
+
+#include "game/gameplay/BarrierColDetections.h"
+#include "game/gameplay/BoxColDetections.h"
+#include "game/gameplay/CoinsCollect.h"
+#include "game/gameplay/ConesColDetections.h"
+#include "game/gameplay/DamageManager.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/HelpManager.h"
+#include "game/gameplay/ScoreCounterTwo.h"
+#include "game/gameplay/TargetCols.h"
+#include "game/scenes/SceneCatalogue.h"
+#include "game/scenes/gameplay/Commentary.h"
+#include "game/state/ORVAGameplaySettings.h"
+#include "game/state/PrefKeys.h"
+#include "tests/support/TestEngine.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/VehicleController.h"
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+namespace {
+
+namespace keys = game::state::keys;
+
+class GameplaySceneTest : public testing_support::EngineTest {
+protected:
+    GameplaySceneTest() {
+        m_ui = &engine().addModule<engine::UiSystem>();
+        game::registerScenes(engine().scenes());
+        // What the start-up and the level selection leave behind on a fresh install.
+        keys::TotalLevels.set(game::ORVAGameplaySettings::getTotalNoOfLevels());
+        keys::UnlockedLevelsCount.set(1);
+    }
+
+    void startLevel() {
+        engine().scenes().loadScene("GamePlay");
+        frames(2); // the build, then the level start
+        ASSERT_EQ(engine().scenes().activeSceneName(), "Gameplay");
+        controller = game::GameController::Instance.get().get();
+        ASSERT_NE(controller, nullptr);
+        car = controller->currentVehicleObj.get();
+        ASSERT_NE(car, nullptr);
+        // The first-time help holds the game almost still until it is dismissed.
+        EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.0001f);
+        click("AirHelpOk");
+        EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+        click("ObjectiveOk");
+    }
+
+    void click(const char* name) {
+        m_ui->refreshLayout();
+        auto done = m_ui->automation().click(name);
+        ASSERT_TRUE(done) << name << ": " << done.message;
+        frame();
+    }
+
+    bool isShown(const char* name) {
+        m_ui->refreshLayout();
+        return m_ui->automation().isVisible(name);
+    }
+    std::string textOf(const char* name) { return m_ui->automation().textOf(name).value_or("(no text)"); }
+
+    /// Frames until `done` holds or `seconds` of frames have run.
+    bool runUntil(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
+            frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    /// Full throttle to the lip, hands off in the air (W would tip the nose down), throttle again
+    /// once the wheels are back on the ground; until `done` or 30 s.
+    bool driveOffTheRamp(const std::function<bool()>& done, bool* wasAirborne) {
+        auto* vehicle = car->getComponent<engine::VehicleController>();
+        engine().input().pressKey(engine::KeyCode::W);
+        return runUntil(
+            [&] {
+                const bool isFlying = car->transform().position().z > 0.0f && vehicle->groundedWheelCount() == 0;
+                if (isFlying && !*wasAirborne) engine().input().releaseKey(engine::KeyCode::W);
+                if (*wasAirborne && vehicle->areAllWheelsGrounded() && !engine().input().getKey(engine::KeyCode::W))
+                    engine().input().pressKey(engine::KeyCode::W);
+                *wasAirborne = *wasAirborne || isFlying;
+                return done();
+            },
+            30.0);
+    }
+
+    std::string whereIsTheCar() {
+        std::string s = "the car is at z " + std::to_string(car->transform().position().z) + ", time scale " +
+                        std::to_string(engine().time().timeScale());
+        for (const char* screen : {"TryAgainScreen", "GameFailScreen", "TimeUpScreen", "GameCompleteScreen"})
+            if (isShown(screen)) s += std::string(", ") + screen + " shown";
+        return s;
+    }
+
+    /// Coins picked up and props hit on the way: what the wallet holds besides the award.
+    int coinsFromTheTrack() const {
+        int coins = 0;
+        auto& scene = engine::Engine::current().activeScene();
+        for (auto* root : scene.rootObjects()) {
+            for (auto* pickup : root->getComponentsInChildren<game::CoinsCollect>(true))
+                if (!pickup->gameObject().activeSelf()) coins += 10;
+            for (auto* b : root->getComponentsInChildren<game::BarrierColDetections>(true)) coins += b->isBarrierCollidedBefore ? 20 : 0;
+            for (auto* b : root->getComponentsInChildren<game::BoxColDetections>(true)) coins += b->isBoxCollidedBefore ? 10 : 0;
+            for (auto* c : root->getComponentsInChildren<game::ConesColDetections>(true)) coins += c->isConeCollidedBefore ? 10 : 0;
+        }
+        return coins;
+    }
+
+    game::GameController* controller = nullptr;
+    engine::GameObject* car = nullptr;
+
+private:
+    engine::UiSystem* m_ui = nullptr;
+};
+
+TEST_F(GameplaySceneTest, FlyingIntoTheTargetAndOnToTheFinishPaysTheTierAndUnlocksTheNextLevel) {
+    startLevel();
+    EXPECT_FALSE(isShown("GameCompleteScreen"));
+
+    bool wasAirborne = false;
+    std::set<std::string> lines;
+    ASSERT_TRUE(driveOffTheRamp(
+        [&] {
+            if (auto* help = game::HelpManager::Instance.get().get()) lines.insert(help->liveCommentaryText->text);
+            return isShown("GameCompleteScreen");
+        },
+        &wasAirborne))
+        << whereIsTheCar();
+    // The commentator praised the run-up and the landing.
+    const auto& perfect = game::scenes::commentary::perfectLanding();
+    EXPECT_TRUE(std::any_of(perfect.begin(), perfect.end(), [&](const std::string& l) { return lines.count(l) > 0; }));
+    const auto& good = game::scenes::commentary::goodGoing();
+    EXPECT_TRUE(std::any_of(good.begin(), good.end(), [&](const std::string& l) { return lines.count(l) > 0; }));
+    engine().input().releaseKey(engine::KeyCode::W);
+    EXPECT_TRUE(wasAirborne);
+    auto* tracker = car->getComponent<game::TargetCols>();
+    EXPECT_TRUE(tracker->isFirstCollided) << "the car never entered the target";
+
+    // The finish bay lies beyond 250 m from the target's near end: the third tier.
+    EXPECT_GT(tracker->NewDist, 250);
+    EXPECT_TRUE(controller->CaseThree);
+    EXPECT_EQ(keys::TotalCoins.get(), coinsFromTheTrack() + controller->coins3);
+    EXPECT_EQ(keys::UnlockedLevelsCount.get(), 2);
+    EXPECT_FALSE(isShown("DrivingHud"));
+    EXPECT_TRUE(isShown("DistanceSlider"));
+
+    // The counters roll up to their targets, and the coin sound stops when the coins get there.
+    frames(240);
+    auto* counters = controller->Score.get();
+    EXPECT_GE(counters->score, 250);
+    EXPECT_EQ(textOf("DistanceCount"), std::to_string(counters->score));
+    EXPECT_EQ(textOf("CoinsCount"), std::to_string(controller->coins3));
+    EXPECT_EQ(textOf("CoinsOnLevelComplete"), std::to_string(controller->coins3));
+    const int damage = static_cast<int>(game::DamageManager::damageScore.get());
+    if (damage > 0) EXPECT_EQ(textOf("DamageCount"), std::to_string(damage));
+    EXPECT_FALSE(controller->CoinSoundClip->isPlaying());
+}
+
+TEST_F(GameplaySceneTest, TheStraightRampThrowsShortOfTheLastLevelsTargetAndTheLevelEndsInTryAgain) {
+    keys::SelectedLevel.set(9);
+    keys::UnlockedLevelsCount.set(10);
+    startLevel();
+    bool wasAirborne = false;
+    ASSERT_TRUE(driveOffTheRamp([&] { return isShown("TryAgainScreen"); }, &wasAirborne)) << whereIsTheCar();
+    EXPECT_TRUE(wasAirborne);
+    EXPECT_FALSE(isShown("GameCompleteScreen"));
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.01f);
+}
+
+TEST_F(GameplaySceneTest, SteeringOffTheStripIntoTheLakeFailsWithoutPaying) {
+    startLevel();
+    auto* vehicle = car->getComponent<engine::VehicleController>();
+    bool wasAirborne = false;
+    ASSERT_TRUE(driveOffTheRamp([&] { return wasAirborne && vehicle->areAllWheelsGrounded(); }, &wasAirborne))
+        << whereIsTheCar();
+    engine().input().pressKey(engine::KeyCode::D);
+    ASSERT_TRUE(runUntil([&] { return isShown("GameFailScreen"); }, 10.0)) << whereIsTheCar();
+    engine().input().releaseKey(engine::KeyCode::W);
+    engine().input().releaseKey(engine::KeyCode::D);
+    EXPECT_LT(car->transform().position().y, 0.0f) << "the car is not in the water";
+    EXPECT_FALSE(isShown("GameCompleteScreen"));
+    EXPECT_EQ(keys::TotalCoins.get(), coinsFromTheTrack());
+    EXPECT_EQ(keys::UnlockedLevelsCount.get(), 1);
+    EXPECT_FLOAT_EQ(game::DamageManager::damageScore.get(), 0.0f);
+}
+
+TEST_F(GameplaySceneTest, ThePauseMenuPausesResumesAndReplaysWithAnotherRamp) {
+    startLevel();
+    click("PauseButton");
+    EXPECT_TRUE(isShown("PauseScreen"));
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.01f);
+    click("ResumeButton");
+    EXPECT_FALSE(isShown("PauseScreen"));
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+
+    click("PauseButton");
+    click("RampButton");
+    EXPECT_TRUE(isShown("RampSelectionScreen"));
+    click("Ramp2Button");
+    EXPECT_EQ(keys::SelectedRamp.get(), 2);
+    ASSERT_TRUE(runUntil([&] { return engine().scenes().activeSceneName() == "ORVAInGameLoadingAnimated"; }, 1.0));
+    ASSERT_TRUE(runUntil([&] { return engine().scenes().activeSceneName() == "Gameplay"; }, 5.0));
+    frames(2);
+    const auto& ramps = game::GameController::Instance.get()->Ramps;
+    ASSERT_EQ(ramps.size(), 3u);
+    EXPECT_FALSE(ramps[0]->activeSelf());
+    EXPECT_TRUE(ramps[2]->activeSelf());
+}
+
+} // namespace
