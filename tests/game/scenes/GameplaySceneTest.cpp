@@ -160,7 +160,9 @@ TEST_F(GameplaySceneTest, FlyingIntoTheTargetAndOnToTheFinishPaysTheTierAndUnloc
     EXPECT_EQ(textOf("CoinsCount"), std::to_string(controller->coins3));
     EXPECT_EQ(textOf("CoinsOnLevelComplete"), std::to_string(controller->coins3));
     const int damage = static_cast<int>(game::DamageManager::damageScore.get());
-    if (damage > 0) EXPECT_EQ(textOf("DamageCount"), std::to_string(damage));
+    if (damage > 0) {
+        EXPECT_EQ(textOf("DamageCount"), std::to_string(damage));
+    }
     EXPECT_FALSE(controller->CoinSoundClip->isPlaying());
 }
 

@@ -65,9 +65,9 @@ protected:
 // last level's target lies beyond the straight ramp's reach: the kicker gets there.
 INSTANTIATE_TEST_SUITE_P(Jumps, TrackDriveTest,
                          ::testing::Values(Jump{0, 0, 0}, Jump{0, 1, 0}, Jump{0, 2, 0}, Jump{1, 0, 9}, Jump{1, 1, 9}),
-                         [](const ::testing::TestParamInfo<Jump>& info) {
-                             return "Ramp" + std::to_string(info.param.ramp) + "Car" + std::to_string(info.param.car) +
-                                    "Level" + std::to_string(info.param.level);
+                         [](const ::testing::TestParamInfo<Jump>& jump) {
+                             return "Ramp" + std::to_string(jump.param.ramp) + "Car" + std::to_string(jump.param.car) +
+                                    "Level" + std::to_string(jump.param.level);
                          });
 
 TEST_P(TrackDriveTest, FullThrottleOffTheRampLandsInTheTargetOnItsWheels) {
