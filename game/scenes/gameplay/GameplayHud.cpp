@@ -113,13 +113,14 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
     drive("RightButton", ">", {Anchor::BottomLeft, {180, 40}, {120, 110}}, kDriveButton);
 
     // Commentary and the air-controls help, over the HUD.
-    // Over the screens: the first-time help comes before the objective panel.
+    // Over the screens: the first-time help comes before the objective panel, and hides it
+    // completely (an opaque panel a little larger than the objective panel).
     auto& talk = ui::canvas(scene, "LiveCommentaryHelp", 8);
     hud.commentaryCanvas = &talk;
     hud.commentary = &ui::text(talk, "LiveCommentary", "", {Anchor::Top, {0, -120}, {900, 60}}, 40,
                                TextAnchor::MiddleCenter, {1.0f, 0.95f, 0.35f, 0.0f});
     hud.commentary->fontStyle = engine::Text::FontStyle::Bold;
-    auto& help = ui::panel(talk, "AirControlsHelpImage", {Anchor::Center, {0, 0}, {620, 360}}, {0.05f, 0.08f, 0.14f, 0.92f})
+    auto& help = ui::panel(talk, "AirControlsHelpImage", {Anchor::Center, {0, 0}, {660, 380}}, {0.05f, 0.08f, 0.14f, 1.0f})
                      .gameObject();
     ui::text(help, "Title", "AIR CONTROLS", {Anchor::Top, {0, -24}, {560, 50}}, 38).fontStyle = engine::Text::FontStyle::Bold;
     ui::text(help, "Body",
