@@ -1,25 +1,13 @@
 #include "DeformableMesh.h"
 
+#include "engine/core/MeshMath.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-void DeformableMesh::recomputeNormals() {
-    normals.assign(positions.size(), glm::vec3(0.0f));
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        if (a >= positions.size() || b >= positions.size() || c >= positions.size()) continue;
-        const glm::vec3 n = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
-        normals[a] += n;
-        normals[b] += n;
-        normals[c] += n;
-    }
-    for (auto& n : normals) {
-        const float length = glm::length(n);
-        n = length > 1e-12f ? n / length : glm::vec3(0.0f, 1.0f, 0.0f);
-    }
-}
+void DeformableMesh::recomputeNormals() { normals = smoothNormals(positions, indices); }
 
 DeformableMesh DeformableMesh::box(const glm::vec3& min, const glm::vec3& max, float cellSize) {
     DeformableMesh mesh;

@@ -1,5 +1,7 @@
 #include "Mesh.h"
 
+#include "engine/core/MeshMath.h"
+
 #include <glm/geometric.hpp>
 
 #include <atomic>
@@ -61,21 +63,7 @@ void Mesh::recalculateBounds() {
 }
 
 void Mesh::recalculateNormals() {
-    std::vector<glm::vec3> normals(m_positions.size(), glm::vec3(0.0f));
-    for (std::size_t i = 0; i + 2 < m_indices.size(); i += 3) {
-        const std::uint32_t a = m_indices[i], b = m_indices[i + 1], c = m_indices[i + 2];
-        if (a >= m_positions.size() || b >= m_positions.size() || c >= m_positions.size()) continue;
-        // The cross product's length is twice the triangle's area: big triangles weigh more.
-        const glm::vec3 n = glm::cross(m_positions[b] - m_positions[a], m_positions[c] - m_positions[a]);
-        normals[a] += n;
-        normals[b] += n;
-        normals[c] += n;
-    }
-    for (auto& n : normals) {
-        const float length = glm::length(n);
-        n = length > 1e-12f ? n / length : glm::vec3(0.0f, 1.0f, 0.0f);
-    }
-    m_normals = std::move(normals);
+    m_normals = smoothNormals(m_positions, m_indices);
     ++m_version;
 }
 
