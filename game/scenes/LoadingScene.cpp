@@ -57,9 +57,9 @@ void buildLoadingScene(engine::Scene& scene) {
     fill.type = engine::Image::Type::Filled;
     fill.fillMethod = engine::Image::FillMethod::Horizontal;
     fill.setFillAmount(0.0f);
-    auto& percent = ui::text(screen, "LoadingPercentage", "0", {Anchor::Bottom, {-10, 70}, {120, 40}}, 32,
+    auto& percent = ui::text(screen, "LoadingPercentage", "0", {Anchor::Bottom, {-40, 70}, {120, 40}}, 32,
                              TextAnchor::MiddleRight);
-    ui::text(screen, "PercentSign", "%", {Anchor::Bottom, {70, 70}, {40, 40}}, 32, TextAnchor::MiddleLeft);
+    ui::text(screen, "PercentSign", "%", {Anchor::Bottom, {40, 70}, {40, 40}}, 32, TextAnchor::MiddleLeft);
     ui::text(screen, "LoadingLabel", "LOADING", {Anchor::Bottom, {0, 160}, {300, 30}}, 22);
     screen.setActive(false);
 
