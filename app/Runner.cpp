@@ -126,9 +126,18 @@ int runGame(const Options& options) {
 
     engine.scenes().loadScene(scene);
     // The first frame builds the scene; it runs from the second frame on.
-    if (renderer.window() && !renderer.window()->isHeadless()) return runWindowed(engine, renderer, options);
-    if (!options.headless) engine::Debug::logWarning("No window could be opened; running headless");
-    return runHeadless(engine, renderer, options);
+    // The frame guards every piece of game code it calls; this is the last guard, for an error
+    // from the engine itself: it is written to the log and the game ends cleanly.
+    try {
+        if (renderer.window() && !renderer.window()->isHeadless()) return runWindowed(engine, renderer, options);
+        if (!options.headless) engine::Debug::logWarning("No window could be opened; running headless");
+        return runHeadless(engine, renderer, options);
+    } catch (const std::exception& ex) {
+        engine::Debug::logError("The game stopped after an unexpected error: ", ex.what());
+    } catch (...) {
+        engine::Debug::logError("The game stopped after an unexpected error");
+    }
+    return 1;
 }
 
 } // namespace app
