@@ -129,7 +129,11 @@ int runGame(const Options& options) {
     // The frame guards every piece of game code it calls; this is the last guard, for an error
     // from the engine itself: it is written to the log and the game ends cleanly.
     try {
-        if (renderer.window() && !renderer.window()->isHeadless()) return runWindowed(engine, renderer, options);
+        if (renderer.window() && !renderer.window()->isHeadless()) {
+            // A player at a desktop gets links in the browser; headless runs only log them.
+            engine.application().setLaunchesBrowser(true);
+            return runWindowed(engine, renderer, options);
+        }
         if (!options.headless) engine::Debug::logWarning("No window could be opened; running headless");
         return runHeadless(engine, renderer, options);
     } catch (const std::exception& ex) {

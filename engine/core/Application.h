@@ -33,7 +33,9 @@ public:
     void allowUrlScheme(std::string scheme) { m_allowedSchemes.insert(std::move(scheme)); }
     /// Every link opened in this run, in order (for tests and the headless log).
     const std::vector<std::string>& openedUrls() const { return m_openedUrls; }
-    /// Where a desktop exists, links go to xdg-open; headless runs only record them.
+    /// Where a desktop exists, links go to the desktop's opener (xdg-open, found on PATH), which is
+    /// reaped when it ends; headless runs and tests only log and record them. With launching on,
+    /// openURL returns false when the opener cannot be started.
     void setLaunchesBrowser(bool launches) { m_launchesBrowser = launches; }
 
     int targetFrameRate() const { return m_targetFrameRate; }
