@@ -61,21 +61,17 @@ int runHeadless(engine::Engine& engine, engine::Renderer& renderer, const Option
 
 int runWindowed(engine::Engine& engine, engine::Renderer& renderer, const Options& options) {
     using Clock = std::chrono::steady_clock;
-    engine::Window& window = *renderer.window();
     engine::Application& app = engine.application();
     if (options.frames >= 0) warnAboutLateScreenshots(options, options.frames);
     auto last = Clock::now();
     while (!app.isQuitRequested() && (options.frames < 0 || engine.time().frameCount() < options.frames)) {
-        if (!window.pumpEvents(engine.input(), app)) {
-            app.quit();
-            break;
-        }
         const auto frameStart = Clock::now();
         const double dt = std::clamp(std::chrono::duration<double>(frameStart - last).count(), 1e-6, kLongestRealFrame);
         last = frameStart;
         requestScreenshots(engine, renderer, options);
         // The renderer shows the frame at its end, waiting for vertical sync when it is on.
         engine.step(dt);
+        if (app.isQuitRequested()) break;
         // With vertical sync off, a target frame rate is kept by waiting out the rest of the frame.
         if (app.vSyncCount() == 0 && app.targetFrameRate() > 0)
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
