@@ -10,6 +10,8 @@ Transform& Component::transform() const { return m_gameObject->transform(); }
 const std::string& Component::tag() const { return m_gameObject->tag(); }
 bool Component::compareTag(std::string_view tag) const { return m_gameObject->compareTag(tag); }
 
+void Component::bindProperties(PropertyTable& t) { t.property("enabled", &Component::m_enabled); }
+
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
