@@ -56,9 +56,12 @@ public:
         const XML_Status status = XML_Parse(m_parser, text.data(), static_cast<int>(text.size()), XML_TRUE);
         if (state.refusal) return state.refusal;
         if (status == XML_STATUS_OK) return std::nullopt;
-        return "not well-formed XML: " + std::string(XML_ErrorString(XML_GetErrorCode(m_parser))) + " at line " +
-               std::to_string(XML_GetCurrentLineNumber(m_parser)) + ", column " +
-               std::to_string(XML_GetCurrentColumnNumber(m_parser) + 1);
+        // expat says "not well-formed (invalid token)": keep only what is in the brackets.
+        std::string what = XML_ErrorString(XML_GetErrorCode(m_parser));
+        constexpr std::string_view kPrefix = "not well-formed (";
+        if (what.rfind(kPrefix, 0) == 0 && what.back() == ')') what = what.substr(kPrefix.size(), what.size() - kPrefix.size() - 1);
+        return "not well-formed XML: " + what + " at line " + std::to_string(XML_GetCurrentLineNumber(m_parser)) +
+               ", column " + std::to_string(XML_GetCurrentColumnNumber(m_parser) + 1);
     }
 
 private:

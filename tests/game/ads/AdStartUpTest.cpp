@@ -227,6 +227,40 @@ TEST_F(AdStartUpTest, ARejectedLocalCopyGivesWayAndTheDownloadOfThatRunMendsIt) 
     EXPECT_EQ(AdvertisementHandler::GetInstance()->AdEvents[0].DefinedName, AdvertisementEventType::GameStart);
 }
 
+TEST_F(AdStartUpTest, ABrandDocumentReadsByTheSameRulesAndABrokenOneLeavesTheBrandInUse) {
+    const std::string brands =
+        readFile(fs::path(SD_SOURCE_DIR) / "server/advertisement_settings/ApplicationBrands.xml");
+    std::string duplicate = brands;
+    duplicate.insert(duplicate.find("<Brand Name=\"SkidMarkStudio\"") + 7, "Name=\"TorqueTower\" ");
+    struct Case {
+        std::string body;
+        std::string contentType;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {duplicate, "text/xml", "Brand file rejected: not well-formed XML: duplicate attribute"},
+        {brands, "text/html", "Brand file rejected: the server answered with a web page"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        restartGame();
+        testing_support::LocalHttpServer server;
+        server.serve("/advertisement_settings/com.stuntdrive.game.xml",
+                     testing_support::CannedResponse::bytes(kServerDocument, "text/xml"));
+        server.serve("/advertisement_settings/ApplicationBrands.xml",
+                     testing_support::CannedResponse::bytes(c.body, c.contentType));
+        engine::net::setConfigServer(server.baseUrl());
+        const std::string linkBefore = ORVASettings::Instance().Brand->MoreAppURL_Android;
+
+        loadController();
+        ASSERT_TRUE(finishStartUp()) << "the start-up goes on with the brand in use";
+        EXPECT_TRUE(log().contains(c.reason, engine::LogLevel::Error));
+        EXPECT_EQ(server.hits("/advertisement_settings/ApplicationBrands.xml"), 1);
+        EXPECT_FALSE(log().contains("Found Brand"));
+        EXPECT_EQ(AdInitializer::SelectedBrand.get()->MoreAppURL_Android, linkBefore);
+    }
+}
+
 TEST_F(AdStartUpTest, AControllerThatGoesAwayMidChainLeavesTheStartUpToTheNextOne) {
     testing_support::LocalHttpServer server;
     auto slow = testing_support::CannedResponse::text(kServerDocument);
