@@ -2,7 +2,9 @@
 // What the game knows of the process it runs in: its folders, quitting, opening links, frame
 // pacing and graphics settings, the screen, vibration and a seedable random source.
 
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -36,6 +38,15 @@ public:
     /// Where a desktop exists, links go to xdg-open; headless runs only record them.
     void setLaunchesBrowser(bool launches) { m_launchesBrowser = launches; }
 
+    /// The device's date and time: the system clock moved by the clock offset. Everything the
+    /// game dates (daily rewards, the rating timers) reads this, so a run can be started as if
+    /// hours had passed.
+    std::time_t wallClockNow() const {
+        return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) + m_clockOffsetSeconds;
+    }
+    void setClockOffsetSeconds(std::int64_t seconds) { m_clockOffsetSeconds = seconds; }
+    std::int64_t clockOffsetSeconds() const { return m_clockOffsetSeconds; }
+
     int targetFrameRate() const { return m_targetFrameRate; }
     void setTargetFrameRate(int fps) { m_targetFrameRate = fps; }
     int vSyncCount() const { return m_vSyncCount; }
@@ -63,6 +74,7 @@ private:
     bool m_launchesBrowser = false;
     std::set<std::string, std::less<>> m_allowedSchemes{"http", "https"};
     std::vector<std::string> m_openedUrls;
+    std::int64_t m_clockOffsetSeconds = 0;
     int m_targetFrameRate = -1;
     int m_vSyncCount = 1;
     int m_qualityLevel = 3;
