@@ -42,9 +42,13 @@ public:
     /// game dates (daily rewards, the rating timers) reads this, so a run can be started as if
     /// hours had passed.
     std::time_t wallClockNow() const {
-        return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) + m_clockOffsetSeconds;
+        const std::time_t base =
+            m_stoppedClock ? *m_stoppedClock : std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        return base + m_clockOffsetSeconds;
     }
     void setClockOffsetSeconds(std::int64_t seconds) { m_clockOffsetSeconds = seconds; }
+    /// Holds the device clock at `when` (tests of exact moments); an empty value lets it run again.
+    void stopWallClockAt(std::optional<std::time_t> when) { m_stoppedClock = when; }
     std::int64_t clockOffsetSeconds() const { return m_clockOffsetSeconds; }
 
     int targetFrameRate() const { return m_targetFrameRate; }
@@ -75,6 +79,7 @@ private:
     std::set<std::string, std::less<>> m_allowedSchemes{"http", "https"};
     std::vector<std::string> m_openedUrls;
     std::int64_t m_clockOffsetSeconds = 0;
+    std::optional<std::time_t> m_stoppedClock;
     int m_targetFrameRate = -1;
     int m_vSyncCount = 1;
     int m_qualityLevel = 3;
