@@ -90,6 +90,7 @@ int runGame(const Options& options) {
     config.randomSeed = options.seed;
     config.logFile = options.logFile;
     engine::Engine engine(config);
+    engine.application().setClockOffsetSeconds(static_cast<std::int64_t>(options.clockOffsetHours * 3600.0));
     // After the Engine: a new Engine starts offline. The flag wins over the environment.
     const char* serverFromEnv = std::getenv("STUNTDRIVE_CONFIG_SERVER");
     engine::net::setConfigServer(!options.configServer.empty() ? options.configServer

@@ -193,7 +193,56 @@ void Prefs::setInt(std::string_view key, std::int32_t value) { write(key, value)
 void Prefs::setFloat(std::string_view key, float value) { write(key, value); }
 void Prefs::setString(std::string_view key, std::string_view value) { write(key, std::string(value)); }
 
+bool Prefs::exec(const char* sql) {
+    if (!m_db) return true;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Debug::logError("prefs: ", sql, " failed: ", sqlite3_errmsg(m_db));
+    return false;
+}
+
+void Prefs::transaction(const std::function<void()>& writes) {
+    if (m_groupDepth > 0) {
+        ++m_groupDepth;
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{m_groupDepth};
+        writes();
+        return;
+    }
+    // IMMEDIATE takes the write lock now, so the commit cannot fail on a reader's lock later.
+    const bool isOnDisk = exec("BEGIN IMMEDIATE");
+    m_groupDepth = 1;
+    m_groupBefore.clear();
+    try {
+        writes();
+    } catch (...) {
+        m_groupDepth = 0;
+        if (isOnDisk) exec("ROLLBACK");
+        for (auto& [key, before] : m_groupBefore) {
+            if (before) {
+                m_values[key] = std::move(*before);
+            } else {
+                m_values.erase(key);
+            }
+        }
+        m_groupBefore.clear();
+        throw;
+    }
+    m_groupDepth = 0;
+    m_groupBefore.clear();
+    if (isOnDisk && !exec("COMMIT")) {
+        // The values stay as written for this run, as with any write the disk refuses.
+        exec("ROLLBACK");
+    }
+}
+
 void Prefs::write(std::string_view key, Value value) {
+    if (m_groupDepth > 0 && m_groupBefore.find(std::string(key)) == m_groupBefore.end()) {
+        auto it = m_values.find(key);
+        m_groupBefore.emplace(std::string(key),
+                              it == m_values.end() ? std::nullopt : std::optional<Value>(it->second));
+    }
     if (m_upsert) {
         sqlite3_reset(m_upsert);
         sqlite3_bind_text(m_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);

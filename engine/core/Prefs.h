@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +39,12 @@ public:
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
 
+    /// Runs `writes` as one group: every write made inside reaches the disk in a single SQLite
+    /// transaction, so a process killed at any moment keeps all of them or none. Reads inside
+    /// and after see the new values at once. If `writes` throws, the group is rolled back (on
+    /// disk and in memory) and the error goes on. Groups may nest; the outermost commits.
+    void transaction(const std::function<void()>& writes);
+
     const std::filesystem::path& file() const { return m_file; }
     /// False when the store could not be backed by a file and lives in memory only.
     bool isPersistent() const { return m_db != nullptr; }
@@ -60,6 +68,7 @@ private:
     void loadReadOnly();
     void write(std::string_view key, Value value);
     void closeDb();
+    bool exec(const char* sql);
 
     struct Hash {
         using is_transparent = void;
@@ -70,6 +79,9 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_upsert = nullptr;
     std::unordered_map<std::string, Value, Hash, std::equal_to<>> m_values;
+    // The open group: how deep, and each touched key's value before it (empty: it was absent).
+    int m_groupDepth = 0;
+    std::unordered_map<std::string, std::optional<Value>> m_groupBefore;
 };
 
 } // namespace engine
