@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/state/DateTimeText.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/RatingEvents.h"
 
 #include <limits>
 
@@ -36,6 +37,8 @@ void RatingSystem::awake() {
         Debug::log("Rating System Instance Created");
         gameObject().setParent(nullptr);
         Instance = engine::Ref<RatingSystem>(this);
+        // The ad entry points report the moments that count; only the one instance hears them.
+        state::ratingEventOccurred.get().connect(*this, &RatingSystem::EventDidOccur);
         engine::Engine::current().dontDestroyOnLoad(gameObject());
         Debug::log(gameObject().name());
     }
