@@ -102,6 +102,7 @@ public:
     int currentDistance() const;
 
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     void unlockNextLevel();
