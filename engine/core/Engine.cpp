@@ -495,6 +495,13 @@ std::optional<std::string> SceneManager::resolve(std::string_view name) const {
 
 bool SceneManager::hasScene(std::string_view name) const { return resolve(name).has_value(); }
 
+std::vector<std::string> SceneManager::sceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(m_builders.size());
+    for (const auto& [name, builder] : m_builders) names.push_back(name);
+    return names;
+}
+
 void SceneManager::loadScene(std::string_view name) {
     auto resolved = resolve(name);
     if (!resolved) {
