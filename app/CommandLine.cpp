@@ -22,6 +22,7 @@ std::string usage() {
     return "usage: stuntdrive [--headless] [--scene NAME] [--frames N] [--dt SECONDS] [--input FILE]\n"
            "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
            "                  [--config-server URL] [--size WxH] [--screenshot FRAME:FILE.png]...\n"
+           "                  [--verbose]\n"
            "  --headless        run without a window and print the log\n"
            "  --scene NAME      start in this scene instead of the first one\n"
            "  --frames N        headless: stop after N frames\n"
@@ -32,7 +33,9 @@ std::string usage() {
            "  --config-server URL  fetch ad settings from this server, e.g. http://127.0.0.1:8765\n"
            "                    (also STUNTDRIVE_CONFIG_SERVER; none: offline)\n"
            "  --size WxH        window size, or the screen size when headless (default 1280x720)\n"
-           "  --screenshot FRAME:FILE.png  write a picture of that frame (may be given more than once)\n";
+           "  --screenshot FRAME:FILE.png  write a picture of that frame (may be given more than once)\n"
+           "  --log-file FILE   append every log line to this file\n"
+           "  --verbose         show every log line on the console, not only warnings and errors\n";
 }
 
 std::optional<std::string> parseCommandLine(const std::vector<std::string>& args, Options& out) {
@@ -41,6 +44,8 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
         auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--verbose") {
+            out.verbose = true;
         } else if (a == "--help" || a == "-h") {
             out.showHelp = true;
         } else if (a == "--scene" || a == "--input" || a == "--data-dir" || a == "--resources-dir" ||

@@ -23,6 +23,7 @@ struct Options {
     std::string dataDir;           // persistent data folder
     std::string resourcesDir;      // installed resources
     std::string logFile;
+    bool verbose = false;          // the console shows every line, not only warnings and errors
     std::optional<std::uint32_t> seed;
     std::string configServer;      // base address of the configuration server; empty: offline
     bool showHelp = false;

@@ -93,6 +93,7 @@ int runGame(const Options& options) {
     config.resourcesDir = options.resourcesDir;
     config.randomSeed = options.seed;
     config.logFile = options.logFile;
+    if (options.verbose) config.consoleLevel = engine::LogLevel::Info;
     engine::Engine engine(config);
     // After the Engine: a new Engine starts offline. The flag wins over the environment.
     const char* serverFromEnv = std::getenv("STUNTDRIVE_CONFIG_SERVER");

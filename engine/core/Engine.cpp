@@ -59,7 +59,7 @@ Engine::Engine(EngineConfig config)
       m_scheduler(m_time),
       m_routines(m_time) {
     s_current = this;
-    if (m_config.logToStderr) m_log.addStderrSink();
+    if (m_config.logToStderr) m_log.addStderrSink(m_config.consoleLevel);
     for (auto& sink : m_config.logSinks) m_log.addSink(sink);
     if (!m_config.logFile.empty()) m_log.addFileSink(m_config.logFile.string());
     m_prefs = std::make_unique<Prefs>(m_config.inMemoryPrefs ? std::filesystem::path()
