@@ -3,6 +3,7 @@
 // preference store and the small loading scene opens first, which then loads the target.
 
 #include "engine/core/ProcessStatic.h"
+#include "game/state/SceneChange.h"
 
 #include <cstdint>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace game {
 
 class ORVAApplication {
 public:
-    static constexpr std::string_view kLoadingSceneName = "ORVAInGameLoadingAnimated";
+    static constexpr std::string_view kLoadingSceneName = state::kLoadingSceneName;
 
     /// How often the main menu has been shown in this run.
     inline static engine::ProcessStatic<std::int32_t> MainMenuDisplayCount{0};
