@@ -26,6 +26,7 @@ struct Options {
     std::string dataDir;           // persistent data folder
     std::string resourcesDir;      // installed resources
     std::string logFile;
+    bool verbose = false;          // the console shows every line, not only warnings and errors
     std::optional<std::uint32_t> seed;
     std::string configServer;      // base address of the configuration server; empty: offline
     double clockOffsetHours = 0.0; // the device clock runs this many hours ahead (negative: behind)

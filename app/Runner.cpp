@@ -89,6 +89,7 @@ int runGame(const Options& options) {
     config.resourcesDir = options.resourcesDir;
     config.randomSeed = options.seed;
     config.logFile = options.logFile;
+    if (options.verbose) config.consoleLevel = engine::LogLevel::Info;
     engine::Engine engine(config);
     engine.application().setClockOffsetSeconds(static_cast<std::int64_t>(options.clockOffsetHours * 3600.0));
     // After the Engine: a new Engine starts offline. The flag wins over the environment.
