@@ -59,6 +59,29 @@ void addCommentaryZone(engine::GameObject& zone, HelpManager& help, void (HelpMa
     handler.triggerCallBack.connect(help, line);
 }
 
+/// A landing gets one verdict: the first landing zone the car touches switches the others off
+/// (a car that lands short and rolls on into the target is still a short landing).
+void addLandingZones(const LevelObjects& level, HelpManager& help) {
+    struct Verdict {
+        engine::GameObject* zone;
+        void (HelpManager::*line)();
+    };
+    const Verdict verdicts[] = {{level.veryShortLanding, &HelpManager::showBadGoingString},
+                                {level.shortLanding, &HelpManager::showWorstLandingString},
+                                {level.perfectLanding, &HelpManager::showPerfectLandingString}};
+    for (const Verdict& verdict : verdicts) {
+        auto& handler = verdict.zone->addComponent<CollisionAndTriggerHandler>();
+        handler.isTriggerToBeCalled = true;
+        handler.triggerCallBack.connect(help, verdict.line);
+        for (const Verdict& other : verdicts) {
+            if (other.zone == verdict.zone) continue;
+            handler.triggerCallBack.addListener([zone = engine::Ref<engine::GameObject>(other.zone)] {
+                if (zone) zone->setActive(false);
+            });
+        }
+    }
+}
+
 std::string levelTitle(int levelNo) {
     if (levelNo < 0 || levelNo >= kLevelCount) return "Free Ride";
     return "Level " + std::to_string(levelNo + 1) + ": " + levelDesigns()[static_cast<std::size_t>(levelNo)].title;
@@ -218,9 +241,7 @@ void addZonesAndProps(GameplaySceneParts& parts) {
         for (auto* side : level.offTrack) side->addComponent<GameFail>();
         level.finish->addComponent<DestinationPoint>();
         level.shortLanding->addComponent<LevelCompleteOnTrack>();
-        addCommentaryZone(*level.shortLanding, help, &HelpManager::showWorstLandingString);
-        addCommentaryZone(*level.veryShortLanding, help, &HelpManager::showBadGoingString);
-        addCommentaryZone(*level.perfectLanding, help, &HelpManager::showPerfectLandingString);
+        addLandingZones(level, help);
         for (auto* zone : level.goodGoing) addCommentaryZone(*zone, help, &HelpManager::showGoodGoingString);
         for (auto* coin : level.coins) {
             auto& pickup = coin->addComponent<CoinsCollect>();
@@ -235,7 +256,8 @@ void addZonesAndProps(GameplaySceneParts& parts) {
             auto& move = slider->addComponent<MovementHandler>();
             move.x = 1.0f;
             move.y = 0.0f;
-            move.upperLimit = kRoadWidth - 3.0f;
+            // Across the left half only: a driver who keeps right gets by.
+            move.upperLimit = kRoadWidth * 0.5f - 3.0f;
             move.speed = 0.3f; // a leg of 200 frames, about three seconds
         }
     }
