@@ -100,7 +100,8 @@ void Engine::forEachModule(F&& call) {
 
 
 void Engine::step(double realDeltaSeconds) {
-    const int fixedSteps = m_time.beginFrame(realDeltaSeconds);
+    // An unfocused window holds the game clock: no fixed steps, timed calls or waits move on.
+    const int fixedSteps = m_time.beginFrame(realDeltaSeconds, m_application.isFocused());
     forEachModule([&](EngineModule& m) { m.beginFrame(); });
     if (m_timeline) m_timeline->apply(m_time.frameCount(), m_input, m_timelineCommands);
     m_input.beginFrame(m_time.unscaledDeltaTime());

@@ -1,10 +1,11 @@
 #include "GameplayScene.h"
 
-// Sections: [track and levels] [cars] [HUD and screens] [the level's behaviours] [buttons]
+// Sections: [track and levels] [cars] [HUD and screens] [the level's behaviours] [buttons] [back key]
 
 #include "gameplay/Commentary.h"
 #include "gameplay/GameplayHud.h"
 #include "gameplay/GameplayScreens.h"
+#include "gameplay/LeaveLevel.h"
 #include "gameplay/LevelGeometry.h"
 #include "gameplay/SharedTrack.h"
 #include "gameplay/TrackLayout.h"
@@ -255,6 +256,9 @@ void buildGameplayScene(engine::Scene& scene) {
         end->home->onClick.connect(screensHandler, &GameplayScreensHandler::HomeButtonPressed);
         if (end->next) end->next->onClick.connect(screensHandler, &GameplayScreensHandler::NextLevelButtonPressed);
     }
+
+    // [back key] -------------------------------------------------------------------------------
+    addGameplayBackKey(scene);
 }
 
 } // namespace game
