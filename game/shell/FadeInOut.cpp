@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 
+#include <algorithm>
+
 namespace game {
 
 void FadeInOut::bindMethods(engine::MethodTable& t) {
@@ -19,11 +21,12 @@ void FadeInOut::start() {
 void FadeInOut::update() {
     auto& group = *Canvas_Group;
     const auto step = static_cast<float>(engine::time().deltaTime()) * TimeScale;
+    // A group's opacity stays within 0..1, so a swing turns at the end it reached.
     if (TextIn) {
-        group.alpha += step;
+        group.alpha = std::min(group.alpha + step, 1.0f);
         if (group.alpha >= 1.0f) FadeOut();
     } else if (TextOut) {
-        group.alpha -= step;
+        group.alpha = std::max(group.alpha - step, 0.0f);
         if (group.alpha <= 0.0f) FadeIn();
     }
 }

@@ -63,7 +63,7 @@ void addMainButtons(MainMenuParts& parts) {
                           26, engine::TextAnchor::MiddleCenter, kGold);
     hint.gameObject().addComponent<engine::CanvasGroup>();
     hint.gameObject().addComponent<FadeInOut>();
-    auto& tips = ui::text(*parts.canvas, "Tips", "", {Anchor::Bottom, {80, 150}, {900, 36}}, 22);
+    auto& tips = ui::text(*parts.canvas, "Tips", "", {Anchor::Bottom, {260, 150}, {700, 36}}, 22);
     tips.gameObject().addComponent<engine::Fader>().speed = 2.0f;
     tips.gameObject().addComponent<RandomHelp>().texts = {
         "Let go of the gas after the lip, or the nose tips down.",
