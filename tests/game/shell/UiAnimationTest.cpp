@@ -74,9 +74,10 @@ TEST_F(UiAnimationTest, AnAdvancedFadeCyclesItsCountAndThenRemovesItsObject) {
         wasOut = fader->isFadingOut;
     }
     EXPECT_EQ(changes, "in out in out in out ");
-    EXPECT_NEAR(lastFadeOut - startedAt, 9.0, 0.03);
+    // Each timed call of the chain runs in the first frame at or after its time: a frame late at most.
+    EXPECT_NEAR(lastFadeOut - startedAt, 9.0, 5 * 0.02);
     EXPECT_EQ(engine::GameObject::find("Banner"), nullptr);
-    EXPECT_NEAR(engine().time().time() - startedAt, 10.0, 0.05) << "gone a second after the last fade-out began";
+    EXPECT_NEAR(engine().time().time() - startedAt, 10.0, 7 * 0.02) << "gone a second after the last fade-out began";
 }
 
 TEST_F(UiAnimationTest, SetStateTurnsItsParameterBackOnlyForAPositiveDuration) {
