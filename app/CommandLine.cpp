@@ -94,6 +94,7 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
                 !parseNumber(v->substr(x + 1), out.height) || out.width < kMinSide || out.height < kMinSide ||
                 out.width > kMaxSide || out.height > kMaxSide)
                 return "--size needs WIDTHxHEIGHT, each from 16 to 8192 (1280x720)";
+            out.isSizeSet = true;
         } else if (a == "--render") {
             const std::string* v = value();
             if (v && *v == "every-frame") out.render = RenderWhen::EveryFrame;

@@ -33,6 +33,7 @@ struct Options {
     bool showHelp = false;
     int width = 1280;                          // window (or headless screen) size
     int height = 720;
+    bool isSizeSet = false;                    // --size was given: the saved window size is not used
     std::vector<ScreenshotRequest> screenshots;
     RenderWhen render = RenderWhen::Default;  // default: on demand headless, every frame in a window
 };

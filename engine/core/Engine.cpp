@@ -131,7 +131,8 @@ void Engine::step(double realDeltaSeconds) {
 void Engine::runPhase(FramePhase phase, double realDeltaSeconds) {
     switch (phase) {
     case FramePhase::Clocks:
-        m_fixedStepsDue = m_time.beginFrame(realDeltaSeconds);
+        // An unfocused window holds the game clock: no fixed steps, timed calls or waits move on.
+        m_fixedStepsDue = m_time.beginFrame(realDeltaSeconds, m_application.isFocused());
         m_isPictureFrame = false;
         break;
     case FramePhase::WindowEvents:

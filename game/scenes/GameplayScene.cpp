@@ -2,11 +2,13 @@
 
 // Sections, one function each, in build order: [track and levels] [cars] [HUD and screens]
 // [the level's behaviours] [controller wiring] [zones and props] [distance and dents] [buttons]
+// [back key]
 
 #include "gameplay/Commentary.h"
 #include "gameplay/GameplaySceneParts.h"
 #include "gameplay/GameplayHud.h"
 #include "gameplay/GameplayScreens.h"
+#include "gameplay/LeaveLevel.h"
 #include "gameplay/LevelGeometry.h"
 #include "gameplay/SharedTrack.h"
 #include "gameplay/TrackLayout.h"
@@ -343,6 +345,7 @@ void buildGameplayScene(engine::Scene& scene) {
     wireCars(parts);
     connectDrivingButtons(parts);
     connectScreenButtons(parts);
+    addGameplayBackKey(scene);
 }
 
 } // namespace game
