@@ -25,7 +25,9 @@ void DriveButton::apply(float amount) {
         vehicle->setSteer(amount);
         vehicle->setAirRoll(amount);
         break;
-    case Control::Brake: vehicle->setBrake(amount); break;
+    case Control::Brake:
+        vehicle->setBrake(amount);
+        break;
     }
 }
 
