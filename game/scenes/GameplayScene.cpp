@@ -2,10 +2,18 @@
 
 // Sections: [track and levels] [cars] [HUD and screens] [the level's behaviours] [buttons]
 
-#include "engine/audio/AudioSource.h"
-#include "engine/physics/VehicleController.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/UiBuilder.h"
+#include "gameplay/Commentary.h"
+#include "gameplay/GameplayHud.h"
+#include "gameplay/GameplayScreens.h"
+#include "gameplay/LevelGeometry.h"
+#include "gameplay/SharedTrack.h"
+#include "gameplay/TrackLayout.h"
+#include "gameplay/TrackWorld.h"
+#include "gameplay/Vehicles.h"
+
+#include "game/garage/ChaseCamera.h"
+#include "game/garage/DriveButton.h"
+#include "game/garage/MovementHandler.h"
 #include "game/gameplay/BarrierColDetections.h"
 #include "game/gameplay/BoxColDetections.h"
 #include "game/gameplay/CoinsCollect.h"
@@ -24,19 +32,13 @@
 #include "game/gameplay/SplashOn.h"
 #include "game/gameplay/TargetCols.h"
 #include "game/gameplay/Timer.h"
-#include "game/garage/ChaseCamera.h"
-#include "game/garage/DriveButton.h"
-#include "game/garage/MovementHandler.h"
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PrefKeys.h"
-#include "gameplay/Commentary.h"
-#include "gameplay/GameplayHud.h"
-#include "gameplay/GameplayScreens.h"
-#include "gameplay/LevelGeometry.h"
-#include "gameplay/SharedTrack.h"
-#include "gameplay/TrackLayout.h"
-#include "gameplay/TrackWorld.h"
-#include "gameplay/Vehicles.h"
+
+#include "engine/physics/VehicleController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace game {
 
@@ -58,15 +60,13 @@ void addCommentaryZone(engine::GameObject& zone, HelpManager& help, void (HelpMa
 
 std::string levelTitle(int levelNo) {
     if (levelNo < 0 || levelNo >= kLevelCount) return "Free Ride";
-    return "Level " + std::to_string(levelNo + 1) + ": " +
-           levelDesigns()[static_cast<std::size_t>(levelNo)].title;
+    return "Level " + std::to_string(levelNo + 1) + ": " + levelDesigns()[static_cast<std::size_t>(levelNo)].title;
 }
 
 std::string objectiveText(int levelNo) {
     if (levelNo < 0 || levelNo >= kLevelCount) return "Drive!";
     const auto& d = levelDesigns()[static_cast<std::size_t>(levelNo)];
-    return "Fly off the ramp and land in the green target " +
-           std::to_string(static_cast<int>(d.targetStart)) +
+    return "Fly off the ramp and land in the green target " + std::to_string(static_cast<int>(d.targetStart)) +
            " m out.\nThen roll on: the further you get, the bigger the award.\nYou have " +
            std::to_string(static_cast<int>(d.levelTime / 60.0f)) + " seconds.";
 }
@@ -86,8 +86,7 @@ void buildGameplayScene(engine::Scene& scene) {
     // [track and levels] -----------------------------------------------------------------------
     const SharedTrackObjects track = buildSharedTrack(scene);
     std::vector<LevelObjects> levels;
-    for (int i = 0; i < kLevelCount; ++i)
-        levels.push_back(buildLevelGeometry(scene, i, levelDesigns()[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < kLevelCount; ++i) levels.push_back(buildLevelGeometry(scene, i, levelDesigns()[static_cast<std::size_t>(i)]));
     const bool hasLevel = levelNo >= 0 && levelNo < kLevelCount;
 
     // [cars] -----------------------------------------------------------------------------------
@@ -169,15 +168,11 @@ void buildGameplayScene(engine::Scene& scene) {
     controller.GC_Cam = &resultCamera;
     controller.coinsText = hud.coinsText;
     controller.coinsTextOnLevelComplete = screens.resultAward;
-    for (auto* ramp : track.ramps)
-        controller.Ramps.push_back(ramp);
-    for (const auto& car : cars)
-        controller.Vehicles.push_back(car.root);
+    for (auto* ramp : track.ramps) controller.Ramps.push_back(ramp);
+    for (const auto& car : cars) controller.Vehicles.push_back(car.root);
     controller.EnableAfterGameComplete = {screens.result, screens.resultCoins, &resultCamera};
-    controller.DisableAfterGameComplete = {hud.drivingPanel, hud.drivingCanvas, hud.commentaryCanvas,
-                                           screens.objective};
-    for (auto* button : hud.drivingButtons)
-        controller.Controls_Btns.push_back(button);
+    controller.DisableAfterGameComplete = {hud.drivingPanel, hud.drivingCanvas, hud.commentaryCanvas, screens.objective};
+    for (auto* button : hud.drivingButtons) controller.Controls_Btns.push_back(button);
     for (int i = 0; i < kLevelCount; ++i) {
         const LevelObjects& level = levels[static_cast<std::size_t>(i)];
         controller.levelInfo.push_back(
@@ -188,24 +183,20 @@ void buildGameplayScene(engine::Scene& scene) {
     for (const LevelObjects& level : levels) {
         level.lake->addComponent<GameFail>();
         level.lake->addComponent<SplashOn>().WaterSplash = level.splash;
-        for (auto* side : level.offTrack)
-            side->addComponent<GameFail>();
+        for (auto* side : level.offTrack) side->addComponent<GameFail>();
         level.finish->addComponent<DestinationPoint>();
         level.shortLanding->addComponent<LevelCompleteOnTrack>();
         addCommentaryZone(*level.shortLanding, help, &HelpManager::showWorstLandingString);
         addCommentaryZone(*level.veryShortLanding, help, &HelpManager::showBadGoingString);
         addCommentaryZone(*level.perfectLanding, help, &HelpManager::showPerfectLandingString);
-        for (auto* zone : level.goodGoing)
-            addCommentaryZone(*zone, help, &HelpManager::showGoodGoingString);
+        for (auto* zone : level.goodGoing) addCommentaryZone(*zone, help, &HelpManager::showGoodGoingString);
         for (auto* coin : level.coins) {
             auto& pickup = coin->addComponent<CoinsCollect>();
             pickup.coinsText = hud.coinsText;
             pickup.coinSound = hud.coinSound;
         }
-        for (auto* box : level.boxes)
-            box->addComponent<BoxColDetections>().BoxScoreText = hud.boxPopup;
-        for (auto* cone : level.cones)
-            cone->addComponent<ConesColDetections>().ConeScoreText = hud.conePopup;
+        for (auto* box : level.boxes) box->addComponent<BoxColDetections>().BoxScoreText = hud.boxPopup;
+        for (auto* cone : level.cones) cone->addComponent<ConesColDetections>().ConeScoreText = hud.conePopup;
         for (auto* barrier : level.barriers)
             barrier->addComponent<BarrierColDetections>().BarrierScoreText = hud.barrierPopup;
         for (auto* slider : level.slidingBarriers) {
@@ -227,16 +218,14 @@ void buildGameplayScene(engine::Scene& scene) {
         tracker.distanceTravelledText = hud.distanceText;
         car.controller->drivingControls = hud.drivingCanvas;
         car.controller->crashReport = [](float score) {
-            if (DamageManager* manager = DamageManager::Instance.get().get())
-                manager->increaseDamageScore(score);
+            if (DamageManager* manager = DamageManager::Instance.get().get()) manager->increaseDamageScore(score);
         };
     }
 
     // [buttons] --------------------------------------------------------------------------------
     if (hasVehicle) {
         const DriveButton::Control kinds[] = {DriveButton::Control::Throttle, DriveButton::Control::Reverse,
-                                              DriveButton::Control::SteerLeft,
-                                              DriveButton::Control::SteerRight};
+                                              DriveButton::Control::SteerLeft, DriveButton::Control::SteerRight};
         for (std::size_t i = 0; i < hud.drivingButtons.size(); ++i) {
             auto& drive = hud.drivingButtons[i]->addComponent<DriveButton>();
             drive.control = kinds[i];
@@ -253,23 +242,19 @@ void buildGameplayScene(engine::Scene& scene) {
     screens.rampChoice->onClick.connect(controller, &GameController::RampSelectionPressed);
     screens.vehicleChoice->onClick.connect(controller, &GameController::VehicleSelectionPressed);
     screens.vehicleBack->onClick.connect(controller, &GameController::BackFromVehicleSelection);
-    screens.settingsClose->onClick.addListener(
-        [screen = engine::Ref<engine::GameObject>(screens.settingsScreen)] {
-            if (screen) screen->setActive(false);
-            engine::time().setTimeScale(1.0f);
-        });
+    screens.settingsClose->onClick.addListener([screen = engine::Ref<engine::GameObject>(screens.settingsScreen)] {
+        if (screen) screen->setActive(false);
+        engine::time().setTimeScale(1.0f);
+    });
     for (std::size_t i = 0; i < screens.rampButtons.size(); ++i)
-        screens.rampButtons[i]->onClick.addListener(
-            [i] { chooseAndReplay(state::keys::SelectedRamp, static_cast<int>(i)); });
+        screens.rampButtons[i]->onClick.addListener([i] { chooseAndReplay(state::keys::SelectedRamp, static_cast<int>(i)); });
     for (std::size_t i = 0; i < screens.vehicleButtons.size(); ++i)
         screens.vehicleButtons[i]->onClick.addListener(
             [i] { chooseAndReplay(state::keys::SelectedVehicle, static_cast<int>(i)); });
-    for (const EndButtons* end :
-         {&screens.resultButtons, &screens.tryAgainButtons, &screens.failedButtons, &screens.timeUpButtons}) {
+    for (const EndButtons* end : {&screens.resultButtons, &screens.tryAgainButtons, &screens.failedButtons, &screens.timeUpButtons}) {
         end->restart->onClick.connect(screensHandler, &GameplayScreensHandler::RestartButtonPressed);
         end->home->onClick.connect(screensHandler, &GameplayScreensHandler::HomeButtonPressed);
-        if (end->next)
-            end->next->onClick.connect(screensHandler, &GameplayScreensHandler::NextLevelButtonPressed);
+        if (end->next) end->next->onClick.connect(screensHandler, &GameplayScreensHandler::NextLevelButtonPressed);
     }
 
     // [track world] ----------------------------------------------------------------------------
