@@ -304,10 +304,6 @@ void connectScreenButtons(GameplaySceneParts& parts) {
         end->home->onClick.connect(screensHandler, &GameplayScreensHandler::HomeButtonPressed);
         if (end->next) end->next->onClick.connect(screensHandler, &GameplayScreensHandler::NextLevelButtonPressed);
     }
-
-    // [track world] ----------------------------------------------------------------------------
-    TrackWorldObjects world = buildTrackWorld(scene, {levelNo, &levels, &hud, &screens});
-    if (hasVehicle) followVehicle(world, cars[static_cast<std::size_t>(vehicleNo)]);
 }
 
 } // namespace
@@ -326,6 +322,8 @@ void buildGameplayScene(engine::Scene& scene) {
     wireCars(parts);
     connectDrivingButtons(parts);
     connectScreenButtons(parts);
+    parts.world = buildTrackWorld(scene, {parts.levelNo, &parts.levels, &parts.hud, &parts.screens});
+    if (parts.hasVehicle) followVehicle(parts.world, parts.car());
 }
 
 } // namespace game
