@@ -15,6 +15,14 @@ class FallingSnow : public engine::Behaviour {
     SD_COMPONENT(FallingSnow, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("target", &FallingSnow::target);
+        t.property("flakeCount", &FallingSnow::flakeCount);
+        t.property("boxSize", &FallingSnow::boxSize);
+        t.property("fallSpeed", &FallingSnow::fallSpeed);
+        t.property("flakeSize", &FallingSnow::flakeSize);
+    }
+
     engine::Ref<engine::GameObject> target;
     int flakeCount = 160;
     glm::vec3 boxSize{36.0f, 18.0f, 36.0f};

@@ -11,6 +11,11 @@ class PhotoModeSwitch : public engine::Behaviour {
     SD_COMPONENT(PhotoModeSwitch, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("photoCamera", &PhotoModeSwitch::photoCamera).required();
+        t.property("viewFrom", &PhotoModeSwitch::viewFrom);
+    }
+
     /// Carries the camera and the photo behaviour; inactive outside photo mode.
     engine::Ref<engine::GameObject> photoCamera;
     /// Where the photo camera starts: the view the player had.

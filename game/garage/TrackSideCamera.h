@@ -11,6 +11,8 @@ class TrackSideCamera : public engine::Behaviour {
     SD_COMPONENT(TrackSideCamera, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) { t.property("target", &TrackSideCamera::target); }
+
     engine::Ref<engine::GameObject> target;
 
     void lateUpdate() override;
