@@ -12,6 +12,7 @@
 #include "gameplay/LevelGeometry.h"
 #include "gameplay/SharedTrack.h"
 #include "gameplay/TrackLayout.h"
+#include "gameplay/TrackWorld.h"
 #include "gameplay/Vehicles.h"
 
 #include "game/garage/ChaseCamera.h"
@@ -346,6 +347,8 @@ void buildGameplayScene(engine::Scene& scene) {
     connectDrivingButtons(parts);
     connectScreenButtons(parts);
     addGameplayBackKey(scene);
+    parts.world = buildTrackWorld(scene, {parts.levelNo, &parts.levels, &parts.hud, &parts.screens});
+    if (parts.hasVehicle) followVehicle(parts.world, parts.car());
 }
 
 } // namespace game
