@@ -1,8 +1,11 @@
 #include "GameplayScene.h"
 
 // Sections: [track and levels] [cars] [HUD and screens] [the level's behaviours] [buttons]
+//           [gifts and the tutorial]
 
+#include "gameplay/CardGiftScreen.h"
 #include "gameplay/Commentary.h"
+#include "gameplay/DrivingTutorial.h"
 #include "gameplay/GameplayHud.h"
 #include "gameplay/GameplayScreens.h"
 #include "gameplay/LevelGeometry.h"
@@ -255,6 +258,11 @@ void buildGameplayScene(engine::Scene& scene) {
         end->home->onClick.connect(screensHandler, &GameplayScreensHandler::HomeButtonPressed);
         if (end->next) end->next->onClick.connect(screensHandler, &GameplayScreensHandler::NextLevelButtonPressed);
     }
+
+    // [gifts and the tutorial] -----------------------------------------------------------------
+    addCardGiftScreen(scene, screensHandler, controller);
+    if (levelNo == 0 && hasVehicle)
+        addDrivingTutorial(scene, hud, cars[static_cast<std::size_t>(vehicleNo)].controller, *screens.objectiveOk);
 }
 
 } // namespace game
