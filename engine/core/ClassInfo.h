@@ -37,6 +37,15 @@ enum HookBits : std::uint32_t {
 };
 inline constexpr int kWalkedHookCount = 4;
 
+/// The hooks the frame walks, by name; each has the bit `1 << value` in HookBits.
+enum class WalkedHook : int { Update, FixedUpdate, LateUpdate, Gui };
+
+constexpr int hookIndex(WalkedHook hook) { return static_cast<int>(hook); }
+constexpr const char* hookName(WalkedHook hook) {
+    constexpr const char* names[kWalkedHookCount] = {"update", "fixedUpdate", "lateUpdate", "onGUI"};
+    return names[hookIndex(hook)];
+}
+
 class MethodTable {
 public:
     using Thunk = std::function<void(Component&, const Argument&)>;

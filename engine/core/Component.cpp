@@ -27,6 +27,8 @@ void Component::invokeGuarded(Component& target, std::string_view what, const st
         Debug::logError("MissingReferenceException in ", target.classInfo().name, ".", what, ": ", ex.what());
     } catch (const std::exception& ex) {
         Debug::logError("Exception in ", target.classInfo().name, ".", what, ": ", ex.what());
+    } catch (...) {
+        Debug::logError("Exception in ", target.classInfo().name, ".", what, ": an unknown error");
     }
 }
 

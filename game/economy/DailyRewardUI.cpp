@@ -1,0 +1,45 @@
+#include "DailyRewardUI.h"
+
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "game/garage/ScaleUpDown.h"
+
+namespace game {
+
+void DailyRewardUI::bindProperties(engine::PropertyTable& t) {
+    t.property("Heading", &DailyRewardUI::Heading);
+    t.property("Name", &DailyRewardUI::Name);
+    t.property("Ammount", &DailyRewardUI::Ammount);
+    t.property("Icon", &DailyRewardUI::Icon);
+    t.property("Claimed", &DailyRewardUI::Claimed);
+}
+
+namespace {
+
+constexpr engine::Color kTodayYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+
+template <class T>
+void pulse(const engine::Ref<T>& part) {
+    if (T* c = part.get())
+        if (!c->gameObject().template getComponent<ScaleUpDown>()) c->gameObject().template addComponent<ScaleUpDown>();
+}
+
+} // namespace
+
+void DailyRewardUI::MarkAsClaim(engine::GameObject* glow) {
+    if (Heading) {
+        Heading->color = kTodayYellow;
+        Heading->text = "Today";
+    }
+    if (glow) {
+        glow->setActive(true);
+        glow->setParent(&gameObject(), false);
+        glow->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
+        if (auto* rect = glow->getComponent<engine::RectTransform>()) rect->anchoredPosition = {0.0f, 0.0f};
+    }
+    pulse(Icon);
+    pulse(Name);
+    pulse(Ammount);
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#include "StuntCamChange.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+
+namespace game {
+
+void StuntCamChange::bindMethods(engine::MethodTable& t) {
+    t.bind("ChangeCam", &StuntCamChange::ChangeCam);
+}
+
+void StuntCamChange::bindProperties(engine::PropertyTable& t) {
+    t.property("Vehicle_Cam", &StuntCamChange::Vehicle_Cam);
+    t.property("Stunt_Cam", &StuntCamChange::Stunt_Cam);
+}
+
+void StuntCamChange::onTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag("PlayerCar")) return;
+    ChangeCam();
+    engine::Debug::log("Cam is changed now...");
+}
+
+void StuntCamChange::ChangeCam() {
+    if (Vehicle_Cam) Vehicle_Cam->setActive(false);
+    if (Stunt_Cam) Stunt_Cam->setActive(true);
+}
+
+} // namespace game

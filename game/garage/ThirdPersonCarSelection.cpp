@@ -1,0 +1,22 @@
+#include "ThirdPersonCarSelection.h"
+
+#include "ThirdPersonVehicleHandler.h"
+#include "engine/physics/Collider.h"
+
+namespace game {
+
+void ThirdPersonCarSelection::bindProperties(engine::PropertyTable& t) {
+    t.property("currentCarName", &ThirdPersonCarSelection::currentCarName);
+}
+
+void ThirdPersonCarSelection::onTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag("Player")) return;
+    ThirdPersonVehicleHandler::Instance->showSelectCarButton(currentCarName);
+}
+
+void ThirdPersonCarSelection::onTriggerExit(engine::Collider& other) {
+    if (!other.gameObject().compareTag("Player")) return;
+    ThirdPersonVehicleHandler::Instance->hideSelectCarButton();
+}
+
+} // namespace game
