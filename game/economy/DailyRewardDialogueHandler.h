@@ -44,6 +44,7 @@ public:
     static std::string countdownText(double remainingSeconds);
 
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     void scrollToFirstUnclaimed(int lastClaimed);

@@ -29,6 +29,7 @@ public:
     void AllHelpDone();
 
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     bool isStep(int ind) const { return ind >= 0 && ind < static_cast<int>(Tutorial.size()); }
