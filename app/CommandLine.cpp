@@ -22,15 +22,15 @@ std::string usage() {
     return "usage: stuntdrive [--headless] [--scene NAME] [--frames N] [--dt SECONDS] [--input FILE]\n"
            "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
            "                  [--config-server URL] [--size WxH] [--render every-frame|on-demand]\n"
-           "                  [--screenshot FRAME:FILE.png]...\n"
-           "  --headless        run without a window and print the log\n"
+           "                  [--screenshot FRAME:FILE.png]... [--clock-offset-hours H] [--verbose]\n"
+           "  --headless        run without a window\n"
            "  --scene NAME      start in this scene instead of the first one\n"
            "  --frames N        stop after N frames (headless default: 600, or the last screenshot)\n"
            "  --dt SECONDS      headless: length of one frame (default 1/60)\n"
            "  --input FILE      replay a scripted input timeline (FRAME COMMAND ARGS a line)\n"
            "  --data-dir DIR    keep saved data here (also STUNTDRIVE_DATA_DIR)\n"
            "  --resources-dir DIR  read the game's resources from here (also STUNTDRIVE_RESOURCES)\n"
-           "  --log-file FILE   also write every log line to FILE\n"
+           "  --log-file FILE   also append every log line to FILE\n"
            "  --seed N          seed the game's random numbers, so a run can be repeated\n"
            "  --config-server URL  fetch ad settings from this server, e.g. http://127.0.0.1:8765\n"
            "                    (also STUNTDRIVE_CONFIG_SERVER; none: offline)\n"
@@ -39,6 +39,8 @@ std::string usage() {
            "                    draw every frame, or only frames with a screenshot (default:\n"
            "                    every frame in a window, on demand headless)\n"
            "  --screenshot FRAME:FILE.png  write a picture of that frame (may be given more than once)\n"
+           "  --clock-offset-hours H  run as if the device clock were H hours ahead (negative: behind)\n"
+           "  --verbose         show every log line on the console, not only warnings and errors\n"
            "  --help, -h        print this and exit\n";
 }
 
@@ -48,6 +50,8 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
         auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--verbose") {
+            out.verbose = true;
         } else if (a == "--help" || a == "-h") {
             out.showHelp = true;
         } else if (a == "--scene" || a == "--input" || a == "--data-dir" || a == "--resources-dir" ||
@@ -76,6 +80,12 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             std::uint32_t seed = 0;
             if (!v || !parseNumber(*v, seed)) return "--seed needs a whole number";
             out.seed = seed;
+        } else if (a == "--clock-offset-hours") {
+            const std::string* v = value();
+            constexpr double kMaxHours = 24.0 * 365.0 * 100.0;
+            if (!v || !parseNumber(*v, out.clockOffsetHours) || !std::isfinite(out.clockOffsetHours) ||
+                std::abs(out.clockOffsetHours) > kMaxHours)
+                return "--clock-offset-hours needs a number of hours within a hundred years";
         } else if (a == "--size") {
             const std::string* v = value();
             const auto x = v ? v->find('x') : std::string::npos;
@@ -84,6 +94,7 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
                 !parseNumber(v->substr(x + 1), out.height) || out.width < kMinSide || out.height < kMinSide ||
                 out.width > kMaxSide || out.height > kMaxSide)
                 return "--size needs WIDTHxHEIGHT, each from 16 to 8192 (1280x720)";
+            out.isSizeSet = true;
         } else if (a == "--render") {
             const std::string* v = value();
             if (v && *v == "every-frame") out.render = RenderWhen::EveryFrame;

@@ -26,11 +26,14 @@ struct Options {
     std::string dataDir;           // persistent data folder
     std::string resourcesDir;      // installed resources
     std::string logFile;
+    bool verbose = false;          // the console shows every line, not only warnings and errors
     std::optional<std::uint32_t> seed;
     std::string configServer;      // base address of the configuration server; empty: offline
+    double clockOffsetHours = 0.0; // the device clock runs this many hours ahead (negative: behind)
     bool showHelp = false;
     int width = 1280;                          // window (or headless screen) size
     int height = 720;
+    bool isSizeSet = false;                    // --size was given: the saved window size is not used
     std::vector<ScreenshotRequest> screenshots;
     RenderWhen render = RenderWhen::Default;  // default: on demand headless, every frame in a window
 };

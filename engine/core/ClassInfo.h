@@ -7,7 +7,10 @@
 //     }
 //
 // Timed calls, named messages, routines started by name and button bindings all look names up
-// here. The table is filled once per class, on first use, and never changes afterwards.
+// here. The table is filled once per class, on first use, and never changes afterwards. Beside
+// it, bindProperties() lists the class's fields (PropertyTable.h).
+
+#include "PropertyTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -102,6 +105,7 @@ struct ClassInfo {
     std::string name;
     std::uint32_t hooks = 0;
     MethodTable methods;
+    PropertyTable properties;
     /// The class it derives from; nothing for Component.
     const ClassInfo* base = nullptr;
 
@@ -126,6 +130,17 @@ void collectMethods(MethodTable& table) {
 }
 
 template <class T>
+void collectProperties(PropertyTable& table) {
+    using Base = typename T::BaseClass;
+    if constexpr (std::is_same_v<Base, void>) {
+        T::bindProperties(table);
+    } else {
+        collectProperties<Base>(table);
+        if (&T::bindProperties != &Base::bindProperties) T::bindProperties(table);
+    }
+}
+
+template <class T>
 std::uint32_t overriddenHooks();
 
 template <class T>
@@ -135,6 +150,7 @@ const ClassInfo& classInfoOf(const char* name) {
         i.name = name;
         i.hooks = overriddenHooks<T>();
         collectMethods<T>(i.methods);
+        collectProperties<T>(i.properties);
         if constexpr (!std::is_same_v<typename T::BaseClass, void>) i.base = &T::BaseClass::staticClassInfo();
         return i;
     }();

@@ -36,6 +36,7 @@ public:
     using BaseClass = void;
     using DeclaredClass = Component;
     static void bindMethods(MethodTable&) {}
+    static void bindProperties(PropertyTable& t);
     static const ClassInfo& staticClassInfo() { return classInfoOf<Component>("Component"); }
     virtual const ClassInfo& classInfo() const { return staticClassInfo(); }
 

@@ -79,7 +79,8 @@ void Renderer::openContext() {
     Engine& engine = Engine::current();
     std::string whyNot;
     m_window = Window::open(
-        {m_options.title, m_options.width, m_options.height, m_options.isHeadless, m_options.isResizable},
+        {m_options.title, m_options.width, m_options.height, m_options.isHeadless, m_options.isResizable,
+         engine.application().isFullscreen()},
         whyNot);
     if (!m_window && !m_options.isHeadless) {
         // No desktop here: draw offscreen, so screenshots and the UI still work.
