@@ -368,28 +368,50 @@ private:
     ImGuiContext* m_context = nullptr;
 };
 
-/// One engine for the whole run: a GL context and the scene, built once.
+/// The engine being measured, with a renderer and the UI: the synthetic scene, or the real
+/// gameplay scene as the game sets it up. One engine exists at a time, so asking for the other
+/// scene ends this one.
 struct Bench {
-    Bench() {
+    enum class Content { Synthetic, Gameplay };
+
+    explicit Bench(Content what) : content(what) {
+        const auto dir = std::filesystem::temp_directory_path() / "stuntdrive-bench-render";
+        std::filesystem::remove_all(dir);
         engine::EngineConfig config;
-        config.inMemoryPrefs = true;
+        config.persistentDataDir = dir;
+        config.inMemoryPrefs = what == Content::Synthetic;
         config.logToStderr = false;
         config.randomSeed = 1;
         engine = std::make_unique<engine::Engine>(config);
         renderer = &engine->addModule<engine::Renderer>(
             engine::RendererOptions{.width = kWidth, .height = kHeight, .isHeadless = true});
         engine->addModule<engine::UiSystem>();
-        engine->scenes().registerScene("Bench", buildScene);
-        engine->scenes().loadScene("Bench");
-        engine->step(1.0 / 60.0);
+        if (what == Content::Synthetic) {
+            engine->scenes().registerScene("Bench", buildScene);
+            engine->scenes().loadScene("Bench");
+        } else {
+            engine::net::NetModule::of(*engine);
+            game::registerScenes(engine->scenes());
+            namespace keys = game::state::keys;
+            keys::firstTime.set(2);
+            keys::TotalLevels.set(10);
+            keys::UnlockedLevelsCount.set(1);
+            engine->scenes().loadScene("Gameplay");
+        }
+        engine->runFrames(3, 1.0 / 60.0);
     }
+    Content content;
     std::unique_ptr<engine::Engine> engine;
     engine::Renderer* renderer = nullptr;
 };
 
-Bench& bench() {
-    static Bench b;
-    return b;
+Bench& bench(Bench::Content content = Bench::Content::Synthetic) {
+    static std::unique_ptr<Bench> current;
+    if (!current || current->content != content) {
+        current.reset();
+        current = std::make_unique<Bench>(content);
+    }
+    return *current;
 }
 
 /// With SD_BENCH_PICTURES set to a folder, each side's last frame is written there to compare.
@@ -430,46 +452,20 @@ void frameBare(benchmark::State& state) {
     savePicture(bare.picture(), "bare", level);
 }
 
-/// The real gameplay scene in an engine of its own, as the game sets it up.
-struct GameplayBench {
-    GameplayBench() {
-        const auto dir = std::filesystem::temp_directory_path() / "stuntdrive-bench-render-gameplay";
-        std::filesystem::remove_all(dir);
-        engine::EngineConfig config;
-        config.persistentDataDir = dir;
-        config.logToStderr = false;
-        config.randomSeed = 1;
-        engine = std::make_unique<engine::Engine>(config);
-        renderer = &engine->addModule<engine::Renderer>(
-            engine::RendererOptions{.width = kWidth, .height = kHeight, .isHeadless = true});
-        engine->addModule<engine::UiSystem>();
-        engine::net::NetModule::of(*engine);
-        game::registerScenes(engine->scenes());
-        namespace keys = game::state::keys;
-        keys::firstTime.set(2);
-        keys::TotalLevels.set(10);
-        keys::UnlockedLevelsCount.set(1);
-        engine->scenes().loadScene("Gameplay");
-        engine->runFrames(3, 1.0 / 60.0);
-    }
-    std::unique_ptr<engine::Engine> engine;
-    engine::Renderer* renderer = nullptr;
-};
-
 void gameplayFrame(benchmark::State& state) {
-    // One engine at a time: the synthetic scene's goes first.
-    static std::unique_ptr<GameplayBench> b;
-    if (!b) b = std::make_unique<GameplayBench>();
-    if (!b->renderer->isRenderingOn()) return state.SkipWithError("rendering is off");
+    // Registered last: the synthetic scene's engine, and the bare side's GL objects in its
+    // context, are done with once this one is made.
+    Bench& b = bench(Bench::Content::Gameplay);
+    if (!b.renderer->isRenderingOn()) return state.SkipWithError("rendering is off");
     const int level = static_cast<int>(state.range(0));
-    b->engine->application().setQualityLevel(level);
-    b->engine->step(1.0 / 60.0);
+    b.engine->application().setQualityLevel(level);
+    b.engine->step(1.0 / 60.0);
     for (auto _ : state) {
-        b->engine->step(1.0 / 60.0);
+        b.engine->step(1.0 / 60.0);
         glFinish();
     }
-    state.counters["draws"] = b->renderer->stats().drawCalls;
-    savePicture(b->renderer->readScreen(), "gameplay", level);
+    state.counters["draws"] = b.renderer->stats().drawCalls;
+    savePicture(b.renderer->readScreen(), "gameplay", level);
 }
 
 const bool registered = [] {
