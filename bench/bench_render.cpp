@@ -1,9 +1,9 @@
 // Cost of a frame: a scene of 300 meshes under the sun with 50 UI elements over it, at
 // 1280 × 720 on Mesa's software rasteriser, at each quality level.
 //
-//   frame/level:N/ours  Engine::step with the renderer and the UI layer: the scene walk,
+//   frame/ours/level:N  Engine::step with the renderer and the UI layer: the scene walk,
 //                       culling and sorting, shadow map, sky, meshes, UI layout and drawing
-//   frame/level:N/bare  the same pictures made with OpenGL and Dear ImGui directly, with the same
+//   frame/bare/level:N  the same pictures made with OpenGL and Dear ImGui directly, with the same
 //                       shaders and shapes: the shadow pass, the sky, 300 draws into a frame of the level's
 //                       resolution and anti-aliasing, 50 ImGui rectangles and texts
 //   gameplay/quality:N  a frame of the real gameplay scene (level 0, the car on the start deck) at
@@ -472,18 +472,20 @@ const bool registered = [] {
     // Fixed before the first GL context: Mesa reads it once.
     setenv("LP_NUM_THREADS", "2", 0);
     for (int level = 0; level < 6; ++level) {
-        const std::string name = "frame/level:" + std::to_string(level);
-        benchmark::RegisterBenchmark((name + "/ours").c_str(), frameOurs)
+        benchmark::RegisterBenchmark("frame/ours", frameOurs)
+            ->ArgName("level")
             ->Arg(level)
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime();
-        benchmark::RegisterBenchmark((name + "/bare").c_str(), frameBare)
+        benchmark::RegisterBenchmark("frame/bare", frameBare)
+            ->ArgName("level")
             ->Arg(level)
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime();
     }
     for (int level : {0, 5})
-        benchmark::RegisterBenchmark(("gameplay/quality:" + std::to_string(level)).c_str(), gameplayFrame)
+        benchmark::RegisterBenchmark("gameplay", gameplayFrame)
+            ->ArgName("quality")
             ->Arg(level)
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime();
