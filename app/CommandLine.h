@@ -14,6 +14,9 @@ struct ScreenshotRequest {
     std::string file;
 };
 
+/// When the game draws a frame (--render).
+enum class RenderWhen { Default, EveryFrame, OnDemand };
+
 struct Options {
     bool headless = false;
     std::string scene;             // empty: the game's first scene
@@ -30,7 +33,9 @@ struct Options {
     bool showHelp = false;
     int width = 1280;                          // window (or headless screen) size
     int height = 720;
+    bool isSizeSet = false;                    // --size was given: the saved window size is not used
     std::vector<ScreenshotRequest> screenshots;
+    RenderWhen render = RenderWhen::Default;  // default: on demand headless, every frame in a window
 };
 
 /// Parses argv; an error text names the first argument it could not take.

@@ -131,7 +131,8 @@ void Engine::step(double realDeltaSeconds) {
 void Engine::runPhase(FramePhase phase, double realDeltaSeconds) {
     switch (phase) {
     case FramePhase::Clocks:
-        m_fixedStepsDue = m_time.beginFrame(realDeltaSeconds);
+        // An unfocused window holds the game clock: no fixed steps, timed calls or waits move on.
+        m_fixedStepsDue = m_time.beginFrame(realDeltaSeconds, m_application.isFocused());
         m_isPictureFrame = false;
         break;
     case FramePhase::WindowEvents:
@@ -497,6 +498,13 @@ std::optional<std::string> SceneManager::resolve(std::string_view name) const {
 }
 
 bool SceneManager::hasScene(std::string_view name) const { return resolve(name).has_value(); }
+
+std::vector<std::string> SceneManager::sceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(m_builders.size());
+    for (const auto& [name, builder] : m_builders) names.push_back(name);
+    return names;
+}
 
 void SceneManager::loadScene(std::string_view name) {
     auto resolved = resolve(name);

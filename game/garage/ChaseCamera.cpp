@@ -2,8 +2,9 @@
 
 #include "engine/core/Engine.h"
 
-#include <cmath>
 #include <glm/geometric.hpp>
+
+#include <cmath>
 
 namespace game {
 

@@ -30,7 +30,9 @@ void DriveButton::apply(float amount) {
         vehicle->setSteer(amount);
         vehicle->setAirRoll(amount);
         break;
-    case Control::Brake: vehicle->setBrake(amount); break;
+    case Control::Brake:
+        vehicle->setBrake(amount);
+        break;
     }
 }
 
