@@ -2,14 +2,19 @@
 
 // Sections, one function each, in build order: [track and levels] [cars] [HUD and screens]
 // [the level's behaviours] [controller wiring] [zones and props] [distance and dents] [buttons]
+// [back key] [track world] [gifts and the tutorial]
 
+#include "gameplay/CardGiftScreen.h"
 #include "gameplay/Commentary.h"
+#include "gameplay/DrivingTutorial.h"
 #include "gameplay/GameplaySceneParts.h"
 #include "gameplay/GameplayHud.h"
 #include "gameplay/GameplayScreens.h"
+#include "gameplay/LeaveLevel.h"
 #include "gameplay/LevelGeometry.h"
 #include "gameplay/SharedTrack.h"
 #include "gameplay/TrackLayout.h"
+#include "gameplay/TrackWorld.h"
 #include "gameplay/Vehicles.h"
 
 #include "game/garage/ChaseCamera.h"
@@ -325,6 +330,14 @@ void connectScreenButtons(GameplaySceneParts& parts) {
     }
 }
 
+// [gifts and the tutorial] ---------------------------------------------------------------------
+void addGiftsAndTutorial(engine::Scene& scene, GameplaySceneParts& parts) {
+    addCardGiftScreen(scene, *parts.screensHandler, *parts.controller);
+    // The first level teaches the driving controls.
+    if (parts.levelNo == 0 && parts.hasVehicle)
+        addDrivingTutorial(scene, parts.hud, parts.car().controller, *parts.screens.objectiveOk);
+}
+
 } // namespace
 
 void buildGameplayScene(engine::Scene& scene) {
@@ -341,6 +354,10 @@ void buildGameplayScene(engine::Scene& scene) {
     wireCars(parts);
     connectDrivingButtons(parts);
     connectScreenButtons(parts);
+    addGameplayBackKey(scene);
+    parts.world = buildTrackWorld(scene, {parts.levelNo, &parts.levels, &parts.hud, &parts.screens});
+    if (parts.hasVehicle) followVehicle(parts.world, parts.car());
+    addGiftsAndTutorial(scene, parts);
 }
 
 } // namespace game
