@@ -199,7 +199,16 @@ TEST_F(PlaythroughWithServerTest, FromTheFirstSceneThroughTwoLevelsAndTheStoreTo
     auto& sandbox = engine::ads::AdSandbox::of(engine());
     ASSERT_TRUE(until([&] { return sandbox.isShowingAd(); }, 5.0)) << "no completion interstitial";
     EXPECT_FALSE(sandbox.shownAd()->network.empty());
+    dismissCovers();
+    // A card gift comes before the result: the player picks a card and takes the gift.
+    ASSERT_TRUE(isShown("RandomCardScreen/Card0"));
+    const int coinsBeforeTheGift = keys::TotalCoins.get();
+    click("RandomCardScreen/Card0");
+    click("RandomCardScreen/DoneButton");
+    EXPECT_FALSE(isShown("RandomCardScreen/Card0"));
     frames(120); // the result screen a while
+    EXPECT_EQ(keys::UnlockedLevelsCount.get(), 2) << "the gift did not unlock anything more";
+    EXPECT_GE(keys::TotalCoins.get(), coinsBeforeTheGift);
     dismissCovers();
     click("NextLevelButton");
     ASSERT_TRUE(until([&] { return engine().scenes().activeSceneName() == "ORVAInGameLoadingAnimated"; }, 2.0));
