@@ -22,6 +22,7 @@ std::string usage() {
     return "usage: stuntdrive [--headless] [--scene NAME] [--frames N] [--dt SECONDS] [--input FILE]\n"
            "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
            "                  [--config-server URL] [--size WxH] [--screenshot FRAME:FILE.png]...\n"
+           "                  [--clock-offset-hours H]\n"
            "  --headless        run without a window and print the log\n"
            "  --scene NAME      start in this scene instead of the first one\n"
            "  --frames N        headless: stop after N frames\n"
@@ -32,7 +33,8 @@ std::string usage() {
            "  --config-server URL  fetch ad settings from this server, e.g. http://127.0.0.1:8765\n"
            "                    (also STUNTDRIVE_CONFIG_SERVER; none: offline)\n"
            "  --size WxH        window size, or the screen size when headless (default 1280x720)\n"
-           "  --screenshot FRAME:FILE.png  write a picture of that frame (may be given more than once)\n";
+           "  --screenshot FRAME:FILE.png  write a picture of that frame (may be given more than once)\n"
+           "  --clock-offset-hours H  run as if the device clock were H hours ahead (negative: behind)\n";
 }
 
 std::optional<std::string> parseCommandLine(const std::vector<std::string>& args, Options& out) {
@@ -69,6 +71,12 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             std::uint32_t seed = 0;
             if (!v || !parseNumber(*v, seed)) return "--seed needs a whole number";
             out.seed = seed;
+        } else if (a == "--clock-offset-hours") {
+            const std::string* v = value();
+            constexpr double kMaxHours = 24.0 * 365.0 * 100.0;
+            if (!v || !parseNumber(*v, out.clockOffsetHours) || !std::isfinite(out.clockOffsetHours) ||
+                std::abs(out.clockOffsetHours) > kMaxHours)
+                return "--clock-offset-hours needs a number of hours within a hundred years";
         } else if (a == "--size") {
             const std::string* v = value();
             const auto x = v ? v->find('x') : std::string::npos;

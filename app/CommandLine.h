@@ -25,6 +25,7 @@ struct Options {
     std::string logFile;
     std::optional<std::uint32_t> seed;
     std::string configServer;      // base address of the configuration server; empty: offline
+    double clockOffsetHours = 0.0; // the device clock runs this many hours ahead (negative: behind)
     bool showHelp = false;
     int width = 1280;                          // window (or headless screen) size
     int height = 720;

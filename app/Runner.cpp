@@ -85,24 +85,20 @@ private:
 
 int runWindowed(engine::Engine& engine, engine::Renderer& renderer, const Options& options) {
     using Clock = std::chrono::steady_clock;
-    engine::Window& window = *renderer.window();
     engine::Application& app = engine.application();
-    WindowMemory memory(window);
+    WindowMemory memory(*renderer.window());
     // While unfocused the game clock stands still; no need to draw at full speed meanwhile.
     constexpr auto kUnfocusedFrame = std::chrono::milliseconds(50);
     if (options.frames >= 0) warnAboutLateScreenshots(options, options.frames);
     auto last = Clock::now();
     while (!app.isQuitRequested() && (options.frames < 0 || engine.time().frameCount() < options.frames)) {
-        if (!window.pumpEvents(engine.input(), app)) {
-            app.quit();
-            break;
-        }
         const auto frameStart = Clock::now();
         const double dt = std::clamp(std::chrono::duration<double>(frameStart - last).count(), 1e-6, kLongestRealFrame);
         last = frameStart;
         requestScreenshots(engine, renderer, options);
         // The renderer shows the frame at its end, waiting for vertical sync when it is on.
         engine.step(dt);
+        if (app.isQuitRequested()) break;
         memory.keep(app);
         if (!app.isFocused()) {
             std::this_thread::sleep_for(kUnfocusedFrame);
@@ -126,6 +122,7 @@ int runGame(const Options& options) {
     config.randomSeed = options.seed;
     config.logFile = options.logFile;
     engine::Engine engine(config);
+    engine.application().setClockOffsetSeconds(static_cast<std::int64_t>(options.clockOffsetHours * 3600.0));
     // After the Engine: a new Engine starts offline. The flag wins over the environment.
     const char* serverFromEnv = std::getenv("STUNTDRIVE_CONFIG_SERVER");
     engine::net::setConfigServer(!options.configServer.empty() ? options.configServer
@@ -168,9 +165,22 @@ int runGame(const Options& options) {
 
     engine.scenes().loadScene(scene);
     // The first frame builds the scene; it runs from the second frame on.
-    if (renderer.window() && !renderer.window()->isHeadless()) return runWindowed(engine, renderer, options);
-    if (!options.headless) engine::Debug::logWarning("No window could be opened; running headless");
-    return runHeadless(engine, renderer, options);
+    // The frame guards every piece of game code it calls; this is the last guard, for an error
+    // from the engine itself: it is written to the log and the game ends cleanly.
+    try {
+        if (renderer.window() && !renderer.window()->isHeadless()) {
+            // A player at a desktop gets links in the browser; headless runs only log them.
+            engine.application().setLaunchesBrowser(true);
+            return runWindowed(engine, renderer, options);
+        }
+        if (!options.headless) engine::Debug::logWarning("No window could be opened; running headless");
+        return runHeadless(engine, renderer, options);
+    } catch (const std::exception& ex) {
+        engine::Debug::logError("The game stopped after an unexpected error: ", ex.what());
+    } catch (...) {
+        engine::Debug::logError("The game stopped after an unexpected error");
+    }
+    return 1;
 }
 
 } // namespace app

@@ -2,7 +2,9 @@
 // What the game knows of the process it runs in: its folders, quitting, opening links, frame
 // pacing and graphics settings, the screen, vibration and a seedable random source.
 
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -33,8 +35,23 @@ public:
     void allowUrlScheme(std::string scheme) { m_allowedSchemes.insert(std::move(scheme)); }
     /// Every link opened in this run, in order (for tests and the headless log).
     const std::vector<std::string>& openedUrls() const { return m_openedUrls; }
-    /// Where a desktop exists, links go to xdg-open; headless runs only record them.
+    /// Where a desktop exists, links go to the desktop's opener (xdg-open, found on PATH), which is
+    /// reaped when it ends; headless runs and tests only log and record them. With launching on,
+    /// openURL returns false when the opener cannot be started.
     void setLaunchesBrowser(bool launches) { m_launchesBrowser = launches; }
+
+    /// The device's date and time: the system clock moved by the clock offset. Everything the
+    /// game dates (daily rewards, the rating timers) reads this, so a run can be started as if
+    /// hours had passed.
+    std::time_t wallClockNow() const {
+        const std::time_t base =
+            m_stoppedClock ? *m_stoppedClock : std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        return base + m_clockOffsetSeconds;
+    }
+    void setClockOffsetSeconds(std::int64_t seconds) { m_clockOffsetSeconds = seconds; }
+    /// Holds the device clock at `when` (tests of exact moments); an empty value lets it run again.
+    void stopWallClockAt(std::optional<std::time_t> when) { m_stoppedClock = when; }
+    std::int64_t clockOffsetSeconds() const { return m_clockOffsetSeconds; }
 
     int targetFrameRate() const { return m_targetFrameRate; }
     void setTargetFrameRate(int fps) { m_targetFrameRate = fps; }
@@ -71,6 +88,8 @@ private:
     bool m_launchesBrowser = false;
     std::set<std::string, std::less<>> m_allowedSchemes{"http", "https"};
     std::vector<std::string> m_openedUrls;
+    std::int64_t m_clockOffsetSeconds = 0;
+    std::optional<std::time_t> m_stoppedClock;
     int m_targetFrameRate = -1;
     int m_vSyncCount = 1;
     int m_qualityLevel = 3;

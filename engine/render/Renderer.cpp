@@ -158,6 +158,13 @@ void Renderer::requestScreenshot(std::filesystem::path file, int superSize) {
     m_pending.push_back({std::move(file), std::max(1, superSize), nullptr});
 }
 
+void Renderer::pollEvents() {
+    if (!m_window || m_window->isHeadless()) return;
+    Engine& engine = Engine::current();
+    // Closing the window ends the game.
+    if (!m_window->pumpEvents(engine.input(), engine.application())) engine.application().quit();
+}
+
 void Renderer::render() {
     if (!isRenderingOn()) return;
     Engine& engine = Engine::current();

@@ -84,6 +84,7 @@ public:
     /// Draws the UI over this frame (the UI layer calls it once per frame, after its pass).
     void renderGui(const ImDrawData& data);
 
+    void pollEvents() override;
     void render() override;
     void endFrame() override;
 

@@ -5,6 +5,7 @@
 #include "AdNameTables.h"
 #include "AdXml.h"
 #include "game/state/NumberText.h"
+#include "game/state/StrictXml.h"
 
 #include <map>
 #include <sstream>
@@ -378,11 +379,9 @@ std::optional<std::string> AdSettingsReader::identifierValue(pugi::xml_node entr
 
 AdSettingsReader::Result AdSettingsReader::readText(std::string_view text, const LogFunction& log) {
     pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), AdXml::parseOptions());
-    if (!parsed) {
+    if (auto refusal = state::StrictXml::parse(text, document)) {
         Result result;
-        result.error = std::string("not well-formed XML: ") + parsed.description() + " at offset " +
-                       std::to_string(parsed.offset);
+        result.error = std::move(*refusal);
         return result;
     }
     return read(document, log);

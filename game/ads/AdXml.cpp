@@ -1,11 +1,13 @@
 #include "AdXml.h"
 
+#include "game/state/StrictXml.h"
+
 #include <algorithm>
 
 namespace game {
 
 unsigned AdXml::parseOptions() {
-    return pugi::parse_default | pugi::parse_comments;
+    return state::StrictXml::kParseOptions;
 }
 
 std::optional<std::string> AdXml::escapedAttribute(pugi::xml_node element, const char* name) {

@@ -15,8 +15,8 @@ namespace game {
 
 class AdXml {
 public:
-    /// The parse options of every document the ad layer reads (comments are kept as nodes, so a
-    /// comment where only elements may stand is seen).
+    /// The parse options of every document the ad layer reads (comments and processing
+    /// instructions are kept as nodes, so one where only elements may stand is seen).
     static unsigned parseOptions();
 
     /// The value with &, < and > written as their entities; nothing when the attribute is absent.

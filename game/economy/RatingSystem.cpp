@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/state/DateTimeText.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/RatingEventReport.h"
 
 #include <limits>
 
@@ -36,6 +37,10 @@ void RatingSystem::awake() {
         Debug::log("Rating System Instance Created");
         gameObject().setParent(nullptr);
         Instance = engine::Ref<RatingSystem>(this);
+        // Purchases and other code below the scheduler report their events through this.
+        state::ratingEventReceiver = [](const std::string& eventName) {
+            if (RatingSystem* rating = Instance.get().get()) rating->EventDidOccur(eventName);
+        };
         engine::Engine::current().dontDestroyOnLoad(gameObject());
         Debug::log(gameObject().name());
     }

@@ -171,7 +171,37 @@ void GameController::unlockNextLevel() {
     keys::UnlockedLevelsCount.set(unlocked + 1 <= total ? unlocked + 1 : unlocked);
 }
 
+const char* runOutcomeName(RunOutcome outcome) {
+    switch (outcome) {
+    case RunOutcome::None: return "none";
+    case RunOutcome::Complete: return "complete";
+    case RunOutcome::TryAgain: return "try again";
+    case RunOutcome::Failed: return "failed";
+    case RunOutcome::TimeUp: return "time up";
+    }
+    return "?";
+}
+
+bool GameController::claimOutcome(RunOutcome outcome) {
+    if (m_runOutcome != RunOutcome::None) {
+        engine::Debug::log("run already ended (", runOutcomeName(m_runOutcome), "): ", runOutcomeName(outcome),
+                           " ignored");
+        return false;
+    }
+    m_runOutcome = outcome;
+    // The countdown ends with the run; time-up stops its own ticks.
+    if (timerManager && outcome != RunOutcome::TimeUp) timerManager->StopTimer();
+    cancelInvoke("GameComplete");
+    return true;
+}
+
+bool GameController::claimRunOutcome(RunOutcome outcome) {
+    GameController* controller = Instance.get().get();
+    return !controller || controller->claimOutcome(outcome);
+}
+
 void GameController::GameComplete() {
+    if (!claimOutcome(RunOutcome::Complete)) return;
     CoinsCollection();
     invoke("ShowCounters", 0.1);
     invoke("ShowSlider", 1.5);
@@ -192,6 +222,7 @@ void GameController::GameCompleteAfterInvoke() {
 }
 
 void GameController::TryAgain() {
+    if (!claimOutcome(RunOutcome::TryAgain)) return;
     engine::time().setTimeScale(0.01f);
     CoinsCollection();
     unlockNextLevel();
@@ -200,6 +231,7 @@ void GameController::TryAgain() {
 }
 
 void GameController::GameFailed() {
+    if (!claimOutcome(RunOutcome::Failed)) return;
     DamageManager::damageScore = 0.0f;
     setActive(gameFailedScreen, true);
     AdInitializer::ShowGameFaillScreenAdd();

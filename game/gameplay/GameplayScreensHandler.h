@@ -35,6 +35,10 @@ public:
     void NextLevelButtonPressed();
 
     static void bindMethods(engine::MethodTable& t);
+
+private:
+    /// The complete screen of a completion already reported: the unlock, the screen, its ad.
+    static void openCompleteScreen();
 };
 
 } // namespace game

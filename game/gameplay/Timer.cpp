@@ -1,5 +1,7 @@
 #include "Timer.h"
 
+#include "GameController.h"
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdInitializer.h"
@@ -85,8 +87,10 @@ void Timer::TimerTickMS() {
 
 void Timer::TimeOver() {
     if (CurrentTime > 0.0f) return;
-    engine::Debug::log("Time's Up . . . . .. . . . .  .");
     cancelInvoke("TimerTickMS");
+    // A run that already ended some other way keeps that outcome.
+    if (!GameController::claimRunOutcome(RunOutcome::TimeUp)) return;
+    engine::Debug::log("Time's Up . . . . .. . . . .  .");
     if (gController) gController->setActive(true);
     AdInitializer::ShowGameFaillScreenAdd();
 }

@@ -1,5 +1,7 @@
 #include "DateTimeText.h"
 
+#include "engine/core/Engine.h"
+
 #include <clocale>
 #include <cstring>
 #include <locale.h>
@@ -30,6 +32,11 @@ private:
 };
 
 } // namespace
+
+std::time_t DateTimeText::now() {
+    if (engine::Engine* running = engine::Engine::currentOrNull()) return running->application().wallClockNow();
+    return std::time(nullptr);
+}
 
 std::string DateTimeText::format(std::time_t when) {
     DeviceLocale locale;

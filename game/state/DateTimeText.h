@@ -22,7 +22,8 @@ public:
     static std::optional<std::time_t> parse(std::string_view text);
     static std::time_t parseOrEarliest(std::string_view text) { return parse(text).value_or(kEarliest); }
     static double hoursBetween(std::time_t from, std::time_t to) { return std::difftime(to, from) / 3600.0; }
-    static std::time_t now() { return std::time(nullptr); }
+    /// The device's local clock (the engine's wall clock, offset included, while one runs).
+    static std::time_t now();
 };
 
 } // namespace game::state

@@ -8,7 +8,7 @@ TEST(CommandLine, TakesTheHeadlessRunnerOptions) {
     app::Options o;
     auto error = app::parseCommandLine({"--headless", "--scene", "Gameplay", "--frames", "120", "--dt", "0.02",
                                         "--input", "drive.txt", "--data-dir", "/tmp/x", "--seed", "7",
-                                        "--config-server", "http://127.0.0.1:8765"},
+                                        "--config-server", "http://127.0.0.1:8765", "--clock-offset-hours", "-1.5"},
                                        o);
     ASSERT_FALSE(error) << *error;
     EXPECT_TRUE(o.headless);
@@ -19,6 +19,7 @@ TEST(CommandLine, TakesTheHeadlessRunnerOptions) {
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.configServer, "http://127.0.0.1:8765");
+    EXPECT_DOUBLE_EQ(o.clockOffsetHours, -1.5);
 }
 
 TEST(CommandLine, TakesScreenshotsOfFramesAndTheScreenSize) {
@@ -50,6 +51,8 @@ TEST(CommandLine, RefusesMalformedValuesWithTheirName) {
         {{"--size", "1280x99999"}, "--size"},
         {{"--config-server"}, "--config-server"}, {{"--config-server", "ftp://127.0.0.1"}, "--config-server"},
         {{"--config-server", "127.0.0.1:8765"}, "--config-server"},
+        {{"--clock-offset-hours", "inf"}, "--clock-offset-hours"}, {{"--clock-offset-hours", "1e9"}, "--clock-offset-hours"},
+        {{"--clock-offset-hours"}, "--clock-offset-hours"},
     };
     for (const auto& c : cases) {
         app::Options o;

@@ -1,0 +1,79 @@
+#include "DailyReward.h"
+
+#include "engine/core/Engine.h"
+#include "game/state/ORVAGameplaySettings.h"
+#include "game/state/PrefKeys.h"
+#include "game/state/Wallet.h"
+
+namespace game {
+
+using engine::Debug;
+namespace keys = state::keys;
+
+namespace {
+
+void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+} // namespace
+
+void DailyReward::Init(const ProductInfo* info, int index, engine::GameObject* parent,
+                       const engine::PrefabRef& cellTemplate) {
+    auto& cell = engine::instantiate(cellTemplate, parent);
+    DailyRewardUI* ui = cell.getComponent<DailyRewardUI>();
+    UI = engine::Ref<DailyRewardUI>(ui);
+    if (!ui) {
+        Debug::logError("Daily rewards: the day cell template has no DailyRewardUI");
+        return;
+    }
+    switch (Reward) {
+    case RewardType::Coins:
+        setText(ui->Ammount, std::to_string(CoinsToGive));
+        setText(ui->Name, "Coins");
+        break;
+    case RewardType::Diamonds:
+        setText(ui->Ammount, std::to_string(DiamondsToGive));
+        setText(ui->Name, "Diamonds");
+        break;
+    case RewardType::Product:
+        if (info) {
+            setText(ui->Ammount, std::to_string(info->AmmountToAddWhenPurchased));
+            setText(ui->Name, info->ProductName);
+        }
+        break;
+    }
+    setText(ui->Heading, "Day " + std::to_string(index + 1));
+    if (ui->Icon) ui->Icon->sprite = Icon;
+}
+
+std::string DailyReward::GiveReward() const {
+    Debug::log("Giving Reward 2");
+    std::string text;
+    switch (Reward) {
+    case RewardType::Product: {
+        auto& products = ORVAGameplaySettings::getProducts();
+        if (ProductIdToGive < 0 || static_cast<std::size_t>(ProductIdToGive) >= products.size()) {
+            Debug::logWarning("Daily rewards: no catalogue product ", ProductIdToGive, " to give");
+            return {};
+        }
+        ProductInfo& product = products[static_cast<std::size_t>(ProductIdToGive)];
+        product.UpdatePurchase();
+        text = "Congratulations You Have Recieved " + product.ProductName;
+        break;
+    }
+    case RewardType::Coins:
+        state::addToWallet(keys::TotalCoins, CoinsToGive);
+        text = "Congratulations You Have Recieved " + std::to_string(CoinsToGive) + " Coins";
+        break;
+    case RewardType::Diamonds:
+        state::addToWallet(keys::TotalDiamonds, DiamondsToGive);
+        Debug::log("Giving Reward 3 ", keys::TotalDiamonds.get());
+        text = "Congratulations You Have Recieved " + std::to_string(DiamondsToGive) + " Diamonds";
+        break;
+    }
+    Debug::log(text);
+    return text;
+}
+
+} // namespace game

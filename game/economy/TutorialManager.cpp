@@ -1,0 +1,69 @@
+#include "TutorialManager.h"
+
+#include "engine/core/Engine.h"
+
+namespace game {
+
+namespace {
+
+void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
+} // namespace
+
+void TutorialManager::bindMethods(engine::MethodTable& t) {
+    t.bind("TutorialHelpDidCompleted", &TutorialManager::TutorialHelpDidCompleted);
+    t.bind("ScheduleHelpWithIndex", &TutorialManager::ScheduleHelpWithIndex);
+    t.bind("ShowHelp", &TutorialManager::ShowHelp);
+    t.bind("AllHelpDone", &TutorialManager::AllHelpDone);
+}
+
+void TutorialManager::onEnable() {
+    if (m_isDone) return;
+    CurrentHelpToShowShownIndex = 0;
+    setActive(TutorialUIParent, true);
+    for (const TutorialHelp& step : Tutorial) {
+        setActive(step.HelpGO, false);
+        setActive(step.GoOnCompletion, false);
+        setActive(step.ControlGO, false);
+    }
+    cancelInvoke("ShowHelp");
+    ScheduleHelpWithIndex(0);
+}
+
+void TutorialManager::ScheduleHelpWithIndex(int ind) {
+    if (!isStep(ind)) return;
+    CurrentHelpToShowShownIndex = ind;
+    invoke("ShowHelp", Tutorial[static_cast<std::size_t>(ind)].Delay);
+}
+
+void TutorialManager::ShowHelp() {
+    // The step current when the call fires: one reported early is never shown.
+    if (m_isDone || !isStep(CurrentHelpToShowShownIndex)) return;
+    const TutorialHelp& step = Tutorial[static_cast<std::size_t>(CurrentHelpToShowShownIndex)];
+    setActive(step.HelpGO, true);
+    setActive(step.ControlGO, true);
+}
+
+void TutorialManager::TutorialHelpDidCompleted(int ind) {
+    if (m_isDone) return;
+    if (ind == static_cast<int>(Tutorial.size()) - 1) AllHelpDone();
+    if (ind != CurrentHelpToShowShownIndex || !isStep(ind)) return;
+    const TutorialHelp& step = Tutorial[static_cast<std::size_t>(ind)];
+    setActive(step.HelpGO, false);
+    setActive(step.GoOnCompletion, true);
+    CurrentHelpToShowShownIndex = ind + 1;
+    ScheduleHelpWithIndex(ind + 1);
+}
+
+void TutorialManager::AllHelpDone() {
+    if (m_isDone) return;
+    m_isDone = true;
+    engine::destroy(TutorialUIParent.get());
+    for (const TutorialHelp& step : Tutorial) setActive(step.ControlGO, true);
+    cancelInvoke();
+    engine::destroy(this);
+}
+
+} // namespace game

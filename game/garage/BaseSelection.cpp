@@ -1,0 +1,45 @@
+#include "BaseSelection.h"
+
+#include "engine/core/Engine.h"
+#include "game/gameplay/GameController.h"
+#include "game/state/PrefKeys.h"
+
+namespace game {
+
+namespace {
+void setActive(const BaseSelection::ObjectRef& object, bool active) {
+    if (object) object->setActive(active);
+}
+} // namespace
+
+void BaseSelection::bindMethods(engine::MethodTable& t) {
+    t.bind("EnvButtonClicked", &BaseSelection::EnvButtonClicked);
+    t.bind("baseSelection", &BaseSelection::baseSelection);
+}
+
+void BaseSelection::start() {
+    setActive(EnvironmentScreen, false);
+    setActive(MovingTrucks, true);
+    baseSelection(state::keys::SelectedBase.get());
+}
+
+void BaseSelection::EnvButtonClicked() {
+    setActive(EnvironmentScreen, true);
+    if (auto& controller = GameController::Instance.get()) setActive(controller->gamePauseScreen, false);
+}
+
+void BaseSelection::baseSelection(int baseSelection) {
+    selectedBase = baseSelection;
+    const ObjectRef* bases[] = {&BaseCity, &BaseTrack, &BaseForest, &Base_Hilly, &Base_Site};
+    if (baseSelection >= 0 && baseSelection < 5) {
+        for (int i = 0; i < 5; ++i)
+            setActive(*bases[i], i == baseSelection);
+        // The trucks drive through the city, the track and the site only.
+        if (baseSelection == 2 || baseSelection == 3) setActive(MovingTrucks, false);
+        state::keys::SelectedBase.set(baseSelection);
+    }
+    setActive(EnvironmentScreen, false);
+    engine::time().setTimeScale(1.0f);
+}
+
+} // namespace game

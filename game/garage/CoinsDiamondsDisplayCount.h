@@ -1,0 +1,22 @@
+#pragma once
+// Labels that always show the wallet's coins and diamonds, whoever changed them.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class CoinsDiamondsDisplayCount : public engine::Behaviour {
+    SD_COMPONENT(CoinsDiamondsDisplayCount, engine::Behaviour)
+
+public:
+    engine::Ref<engine::Text> CoinsCountDisplay;
+    engine::Ref<engine::Text> DiamondsCountDisplay;
+
+    void update() override;
+};
+
+} // namespace game

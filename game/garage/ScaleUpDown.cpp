@@ -1,0 +1,14 @@
+#include "ScaleUpDown.h"
+
+#include "PropMath.h"
+#include "engine/core/Engine.h"
+
+namespace game {
+
+void ScaleUpDown::update() {
+    scalingTime = static_cast<float>(engine::time().time()) * scalingSpeed;
+    const float s = targetScale + propmath::pingpong(scalingTime, length);
+    transform().setLocalScale({s, s, s});
+}
+
+} // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// Turns the sky slowly about the vertical axis; the angle grows without wrapping.
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class SkyboxRotation : public engine::Behaviour {
+    SD_COMPONENT(SkyboxRotation, engine::Behaviour)
+
+public:
+    float RotationSpeed = 1.0f; ///< degrees per second
+    float StartingRotation = 0.0f;
+
+    void start() override;
+    void update() override;
+};
+
+} // namespace game
