@@ -121,6 +121,7 @@ int runGame(const Options& options) {
     config.resourcesDir = options.resourcesDir;
     config.randomSeed = options.seed;
     config.logFile = options.logFile;
+    if (options.verbose) config.consoleLevel = engine::LogLevel::Info;
     engine::Engine engine(config);
     engine.application().setClockOffsetSeconds(static_cast<std::int64_t>(options.clockOffsetHours * 3600.0));
     // After the Engine: a new Engine starts offline. The flag wins over the environment.
@@ -154,11 +155,20 @@ int runGame(const Options& options) {
 
     const std::string scene = options.scene.empty() ? game::firstSceneName() : options.scene;
     if (!engine.scenes().hasScene(scene)) {
-        engine::Debug::logError("There is no scene called '", scene, "'");
+        std::string known;
+        for (const std::string& name : engine.scenes().sceneNames()) known += (known.empty() ? "" : ", ") + name;
+        engine::Debug::logError("There is no scene called '", scene, "'; the scenes are: ", known);
         return 2;
     }
+    // Headless, only the frames with a screenshot are drawn: every other frame runs the same
+    // without the cost of a picture nobody sees.
+    const bool isEveryFrame = options.render == RenderWhen::EveryFrame ||
+                              (options.render == RenderWhen::Default && !options.headless);
     auto& renderer = engine.addModule<engine::Renderer>(
-        engine::RendererOptions{.width = width, .height = height, .isHeadless = options.headless});
+        engine::RendererOptions{.width = width,
+                                .height = height,
+                                .isHeadless = options.headless,
+                                .mode = isEveryFrame ? engine::RenderMode::EveryFrame : engine::RenderMode::OnDemand});
     engine.addModule<engine::UiSystem>();
     // Headless runs are tests and tools: they never take the sound card.
     engine.addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = !options.headless});

@@ -1,14 +1,10 @@
 #include "ORVAApplication.h"
 
-#include "engine/core/Engine.h"
-#include "game/state/PrefKeys.h"
+#include "game/state/SceneChange.h"
 
 namespace game {
 
-void ORVAApplication::LoadLevel(std::string_view name) {
-    state::keys::ORVASceneToLoadName.set(name);
-    engine::scenes().loadScene(kLoadingSceneName);
-}
+void ORVAApplication::LoadLevel(std::string_view name) { state::loadThroughLoadingScene(name); }
 
 std::optional<std::string> ORVAApplication::reachableScene(std::string_view name) {
     auto& scenes = engine::scenes();

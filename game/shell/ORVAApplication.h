@@ -3,6 +3,7 @@
 // preference store and the small loading scene opens first, which then loads the target.
 
 #include "engine/core/ProcessStatic.h"
+#include "game/state/SceneChange.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,7 +14,7 @@ namespace game {
 
 class ORVAApplication {
 public:
-    static constexpr std::string_view kLoadingSceneName = "ORVAInGameLoadingAnimated";
+    static constexpr std::string_view kLoadingSceneName = state::kLoadingSceneName;
     /// Where a request for a scene that does not exist ends up.
     static constexpr const char* kMainMenuSceneName = "MainMenu";
 

@@ -23,10 +23,12 @@ TEST(LevelDesigns, EachLevelIsHarderThanTheOneBefore) {
         EXPECT_GT(harder.runUp, easier.runUp);
         EXPECT_GT(harder.gap, easier.gap);
         EXPECT_GT(harder.targetStart, easier.targetStart);
-        EXPECT_LT(harder.targetLength, easier.targetLength);
+        // A smaller target: its area shrinks and it never gets wider.
+        EXPECT_LT(harder.targetLength * harder.targetWidth, easier.targetLength * easier.targetWidth);
         EXPECT_LE(harder.targetWidth, easier.targetWidth);
         EXPECT_GE(harder.obstacles, easier.obstacles);
         EXPECT_LT(harder.levelTime, easier.levelTime);
+        EXPECT_GE(harder.slidingBarriers, easier.slidingBarriers);
         // The target always lies beyond the gap.
         EXPECT_GT(harder.targetStart, harder.gap);
     }
