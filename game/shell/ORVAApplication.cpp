@@ -2,6 +2,8 @@
 
 #include "game/state/SceneChange.h"
 
+#include "engine/core/Engine.h"
+
 namespace game {
 
 void ORVAApplication::LoadLevel(std::string_view name) { state::loadThroughLoadingScene(name); }

@@ -201,6 +201,12 @@ TEST_F(PlaythroughWithServerTest, FromTheFirstSceneThroughTwoLevelsAndTheStoreTo
     EXPECT_FALSE(sandbox.shownAd()->network.empty());
     frames(120); // the result screen a while
     dismissCovers();
+    // A gift card for finishing: pick one, then done.
+    if (isShown("RandomCardScreen/Card0")) {
+        click("RandomCardScreen/Card0");
+        frames(30);
+        click("RandomCardScreen/DoneButton");
+    }
     click("NextLevelButton");
     ASSERT_TRUE(until([&] { return engine().scenes().activeSceneName() == "ORVAInGameLoadingAnimated"; }, 2.0));
     ASSERT_TRUE(reaches("Gameplay"));
