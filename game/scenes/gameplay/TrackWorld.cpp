@@ -401,7 +401,8 @@ void buildStuntCameras(engine::Scene& scene, const LevelObjects& level, const Le
                        TrackWorldObjects& out) {
     engine::GameObject& root = *level.detail;
     auto& camera = scene.createObject("StuntCamera", &root);
-    camera.transform().setLocalPosition({-24.0f, 9.0f, d.gap * 0.6f});
+    // High beside the lip, so the landing hill does not hide the car as it comes down.
+    camera.transform().setLocalPosition({-30.0f, 20.0f, d.gap * 0.3f});
     auto& lens = camera.addComponent<engine::Camera>();
     lens.depth = 0.5f; // above the driving camera, below the result screen's
     lens.fieldOfView = 55.0f;
