@@ -4,6 +4,7 @@
 // [the level's behaviours] [controller wiring] [zones and props] [distance and dents] [buttons]
 
 #include "gameplay/Commentary.h"
+#include "gameplay/Garage.h"
 #include "gameplay/GameplaySceneParts.h"
 #include "gameplay/GameplayHud.h"
 #include "gameplay/GameplayScreens.h"
@@ -15,6 +16,7 @@
 
 #include "game/garage/ChaseCamera.h"
 #include "game/garage/DriveButton.h"
+#include "game/garage/GarageVisit.h"
 #include "game/garage/MovementHandler.h"
 #include "game/gameplay/BarrierColDetections.h"
 #include "game/gameplay/BoxColDetections.h"
@@ -324,6 +326,8 @@ void buildGameplayScene(engine::Scene& scene) {
     connectScreenButtons(parts);
     parts.world = buildTrackWorld(scene, {parts.levelNo, &parts.levels, &parts.hud, &parts.screens});
     if (parts.hasVehicle) followVehicle(parts.world, parts.car());
+    buildGarage(scene, parts, GarageVisit::take());
+    addGarageButtons(parts);
 }
 
 } // namespace game
