@@ -5,6 +5,7 @@
 
 #include "gameplay/Commentary.h"
 #include "gameplay/Garage.h"
+#include "gameplay/SelectionScreens.h"
 #include "gameplay/GameplaySceneParts.h"
 #include "gameplay/GameplayHud.h"
 #include "gameplay/GameplayScreens.h"
@@ -326,6 +327,7 @@ void buildGameplayScene(engine::Scene& scene) {
     connectScreenButtons(parts);
     parts.world = buildTrackWorld(scene, {parts.levelNo, &parts.levels, &parts.hud, &parts.screens});
     if (parts.hasVehicle) followVehicle(parts.world, parts.car());
+    buildSelectionScreens(parts);
     buildGarage(scene, parts, GarageVisit::take());
     addGarageButtons(parts);
 }

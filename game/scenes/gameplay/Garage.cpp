@@ -7,7 +7,6 @@
 #include "TrackPieces.h"
 #include "TrackWorld.h"
 #include "VehicleDesigns.h"
-
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,8 +15,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/garage/ChaseCamera.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/NitroManager.h"
+#include "game/gameplay/Timer.h"
 #include "game/garage/CharacterMatChange.h"
+#include "game/garage/ChaseCamera.h"
 #include "game/garage/DriveButton.h"
 #include "game/garage/FallingSnow.h"
 #include "game/garage/GarageVisit.h"
@@ -25,9 +27,6 @@
 #include "game/garage/ThirdPersonCarSelection.h"
 #include "game/garage/ThirdPersonEnterExit.h"
 #include "game/garage/ThirdPersonVehicleHandler.h"
-#include "game/gameplay/GameController.h"
-#include "game/gameplay/NitroManager.h"
-#include "game/gameplay/Timer.h"
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PrefKeys.h"
 
@@ -68,7 +67,7 @@ constexpr std::array<Parking, kGarageVehicleCount> kParking{{
 // The hall stands on the ground beside the start deck, its bays in a row along x, open to +z.
 constexpr float kBayWidth = 6.0f;
 constexpr float kHallX = -78.0f; ///< the first bay's centre
-constexpr float kBayZ = -236.0f;   ///< where the display models stand
+constexpr float kBayZ = -236.0f; ///< where the display models stand
 constexpr float kBayDepth = 9.0f;
 constexpr float kWallHeight = 5.0f;
 constexpr engine::Color kHallWall{0.78f, 0.76f, 0.72f, 1.0f};
@@ -84,8 +83,9 @@ float bayX(int bay) {
     return kHallX + kBayWidth * static_cast<float>(bay);
 }
 
-engine::GameObject& look(engine::Scene& scene, engine::GameObject* parent, std::string name, PrimitiveType type,
-                         const glm::vec3& position, const glm::vec3& scale, const engine::Color& color) {
+engine::GameObject& look(engine::Scene& scene, engine::GameObject* parent, std::string name,
+                         PrimitiveType type, const glm::vec3& position, const glm::vec3& scale,
+                         const engine::Color& color) {
     auto& o = scene.createObject(std::move(name), parent);
     o.transform().setLocalPosition(position);
     o.transform().setLocalScale(scale);
@@ -94,14 +94,16 @@ engine::GameObject& look(engine::Scene& scene, engine::GameObject* parent, std::
 }
 
 /// The static model of a vehicle in its bay: body, cabin and wheels in the vehicle's own shape and paint.
-engine::GameObject& displayModel(engine::Scene& scene, engine::GameObject* parent, const VehicleDesign& d, const glm::vec3& at) {
+engine::GameObject& displayModel(engine::Scene& scene, engine::GameObject* parent, const VehicleDesign& d,
+                                 const glm::vec3& at) {
     auto& model = scene.createObject("DisplayModel", parent);
     model.transform().setLocalPosition(at);
     const float wheelR = d.tuning.wheelRadius;
     const float bodyY = wheelR + d.bodySize.y * 0.5f;
     look(scene, &model, "Body", PrimitiveType::Box, {0, bodyY, 0}, d.bodySize, d.paint);
-    look(scene, &model, "Cabin", PrimitiveType::Box, {0, bodyY + (d.bodySize.y + d.cabinSize.y) * 0.5f, d.cabinOffset},
-         d.cabinSize, {0.15f, 0.22f, 0.30f, 1.0f});
+    look(scene, &model, "Cabin", PrimitiveType::Box,
+         {0, bodyY + (d.bodySize.y + d.cabinSize.y) * 0.5f, d.cabinOffset}, d.cabinSize,
+         {0.15f, 0.22f, 0.30f, 1.0f});
     for (const glm::vec3& mount : d.tuning.wheelPositions) {
         auto& tyre = look(scene, &model, "Tyre", PrimitiveType::Cylinder, {mount.x * 1.02f, wheelR, mount.z},
                           {wheelR * 2.0f, 0.32f, wheelR * 2.0f}, {0.08f, 0.08f, 0.08f, 1.0f});
@@ -121,21 +123,27 @@ Bay buildBay(engine::Scene& scene, engine::GameObject& hall, int i, const Vehicl
     Bay bay;
     const float x = bayX(i);
     // Walls between the bays, felt by the walking character.
-    solidBlock(scene, &hall, "BayWall", {x - kBayWidth * 0.5f, kWallHeight * 0.5f, kBayZ - 1.0f}, {0.3f, kWallHeight, kBayDepth}, kHallWall);
+    solidBlock(scene, &hall, "BayWall", {x - kBayWidth * 0.5f, kWallHeight * 0.5f, kBayZ - 1.0f},
+               {0.3f, kWallHeight, kBayDepth}, kHallWall);
     bay.dummy = &displayModel(scene, &hall, design, {x, 0.05f, kBayZ});
-    look(scene, &hall, "BayFloor", PrimitiveType::Box, {x, 0.03f, kBayZ - 1.0f}, {kBayWidth - 0.4f, 0.06f, kBayDepth}, kHallFloor);
-    look(scene, &hall, "BayNumber", PrimitiveType::Box, {x, kWallHeight - 0.5f, kBayZ + 3.4f}, {kBayWidth - 1.0f, 0.6f, 0.1f}, design.paint);
+    look(scene, &hall, "BayFloor", PrimitiveType::Box, {x, 0.03f, kBayZ - 1.0f},
+         {kBayWidth - 0.4f, 0.06f, kBayDepth}, kHallFloor);
+    look(scene, &hall, "BayNumber", PrimitiveType::Box, {x, kWallHeight - 0.5f, kBayZ + 3.4f},
+         {kBayWidth - 1.0f, 0.6f, 0.1f}, design.paint);
 
     // The roller shutter at the back of the bay: it rolls up when the bay's vehicle is taken.
     auto& shutter = scene.createObject("Shutter", &hall);
     shutter.transform().setLocalPosition({x, kWallHeight * 0.45f, kBayZ - kBayDepth * 0.5f - 0.8f});
-    look(scene, &shutter, "Door", PrimitiveType::Box, {0, 0, 0}, {kBayWidth - 0.5f, kWallHeight * 0.9f, 0.15f}, kShutter);
+    look(scene, &shutter, "Door", PrimitiveType::Box, {0, 0, 0},
+         {kBayWidth - 0.5f, kWallHeight * 0.9f, 0.15f}, kShutter);
     for (int slat = 0; slat < 6; ++slat)
-        look(scene, &shutter, "Slat", PrimitiveType::Box, {0, -kWallHeight * 0.4f + 0.7f * static_cast<float>(slat), 0.09f},
+        look(scene, &shutter, "Slat", PrimitiveType::Box,
+             {0, -kWallHeight * 0.4f + 0.7f * static_cast<float>(slat), 0.09f},
              {kBayWidth - 0.6f, 0.06f, 0.04f}, {0.40f, 0.42f, 0.46f, 1.0f});
     auto clip = engine::AnimationClip::create("ShutterOpen");
     const glm::vec3 closed = shutter.transform().localPosition();
-    clip->animate("", engine::AnimationClip::Property::LocalPosition, {{0.0f, closed}, {0.9f, closed + glm::vec3(0, kWallHeight * 0.85f, 0)}});
+    clip->animate("", engine::AnimationClip::Property::LocalPosition,
+                  {{0.0f, closed}, {0.9f, closed + glm::vec3(0, kWallHeight * 0.85f, 0)}});
     auto& roll = shutter.addComponent<engine::Animation>();
     roll.clip = clip;
     roll.setEnabled(false);
@@ -149,10 +157,14 @@ engine::GameObject& buildHall(engine::Scene& scene) {
     const float last = bayX(kGarageVehicleCount - 1) + kBayWidth * 0.5f;
     const float width = last - first;
     const float mid = (first + last) * 0.5f;
-    look(scene, &hall, "HallFloor", PrimitiveType::Box, {mid, 0.01f, kBayZ + 6.0f}, {width + 8.0f, 0.02f, 26.0f}, {0.42f, 0.43f, 0.45f, 1.0f});
-    solidBlock(scene, &hall, "BackWall", {mid, kWallHeight * 0.5f, kBayZ - kBayDepth * 0.5f - 1.6f}, {width, kWallHeight, 0.4f}, kHallWall);
-    solidBlock(scene, &hall, "EndWall", {last, kWallHeight * 0.5f, kBayZ - 1.0f}, {0.3f, kWallHeight, kBayDepth}, kHallWall);
-    look(scene, &hall, "Roof", PrimitiveType::Box, {mid, kWallHeight + 0.2f, kBayZ - 1.0f}, {width + 0.6f, 0.4f, kBayDepth + 1.6f}, {0.55f, 0.20f, 0.16f, 1.0f});
+    look(scene, &hall, "HallFloor", PrimitiveType::Box, {mid, 0.01f, kBayZ + 6.0f},
+         {width + 8.0f, 0.02f, 26.0f}, {0.42f, 0.43f, 0.45f, 1.0f});
+    solidBlock(scene, &hall, "BackWall", {mid, kWallHeight * 0.5f, kBayZ - kBayDepth * 0.5f - 1.6f},
+               {width, kWallHeight, 0.4f}, kHallWall);
+    solidBlock(scene, &hall, "EndWall", {last, kWallHeight * 0.5f, kBayZ - 1.0f},
+               {0.3f, kWallHeight, kBayDepth}, kHallWall);
+    look(scene, &hall, "Roof", PrimitiveType::Box, {mid, kWallHeight + 0.2f, kBayZ - 1.0f},
+         {width + 0.6f, 0.4f, kBayDepth + 1.6f}, {0.55f, 0.20f, 0.16f, 1.0f});
     // Low kerbs keep the walk in front of the bays.
     solidBlock(scene, &hall, "KerbLeft", {first - 4.0f, 0.5f, kBayZ + 6.0f}, {0.4f, 1.0f, 26.0f}, kHallWall);
     solidBlock(scene, &hall, "KerbRight", {last + 4.0f, 0.5f, kBayZ + 6.0f}, {0.4f, 1.0f, 26.0f}, kHallWall);
@@ -180,7 +192,8 @@ Walker buildWalker(engine::Scene& scene) {
     character.addComponent<ThirdPersonEnterExit>();
 
     // Its look: one shared material, so the colour chooser recolours all of it.
-    auto suit = engine::Material::create(engine::Material::Shader::Lit, engine::colors::white, "CharacterSuit");
+    auto suit =
+        engine::Material::create(engine::Material::Shader::Lit, engine::colors::white, "CharacterSuit");
     auto& body = scene.createObject("Body", &character);
     body.transform().setLocalPosition({0, 0.85f, 0});
     body.transform().setLocalScale({0.55f, 0.62f, 0.4f});
@@ -188,11 +201,14 @@ Walker buildWalker(engine::Scene& scene) {
     auto& head = scene.createObject("Head", &character);
     head.transform().setLocalPosition({0, 1.62f, 0});
     head.transform().setLocalScale(glm::vec3(0.34f));
-    head.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveType::Sphere), litMaterial({0.93f, 0.76f, 0.62f, 1.0f}));
+    head.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveType::Sphere),
+                                            litMaterial({0.93f, 0.76f, 0.62f, 1.0f}));
     auto& colours = character.addComponent<CharacterMatChange>();
     colours.original_mat = suit;
-    const std::array<std::array<std::uint8_t, 4>, 5> swatches{{{200, 40, 30, 255}, {30, 90, 200, 255}, {40, 160, 70, 255}, {240, 180, 20, 255}, {40, 40, 44, 255}}};
-    engine::TextureRef* textures[] = {&colours.tex1, &colours.tex2, &colours.tex3, &colours.tex4, &colours.tex5};
+    const std::array<std::array<std::uint8_t, 4>, 5> swatches{
+        {{200, 40, 30, 255}, {30, 90, 200, 255}, {40, 160, 70, 255}, {240, 180, 20, 255}, {40, 40, 44, 255}}};
+    engine::TextureRef* textures[] = {&colours.tex1, &colours.tex2, &colours.tex3, &colours.tex4,
+                                      &colours.tex5};
     for (std::size_t i = 0; i < swatches.size(); ++i) {
         const auto& c = swatches[i];
         *textures[i] = engine::Texture::create(1, 1, {c[0], c[1], c[2], c[3]});
@@ -218,8 +234,9 @@ Walker buildWalker(engine::Scene& scene) {
 std::string statsText(const VehicleDesign& d) {
     auto whole = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
     const int tenthsOfKilonewtons = static_cast<int>(std::lround(d.tuning.maxEngineForce / 100.0f));
-    return "Top speed  " + whole(d.topSpeed) + " km/h\nEngine  " + std::to_string(tenthsOfKilonewtons / 10) + "." +
-           std::to_string(tenthsOfKilonewtons % 10) + " kN\nWeight  " + whole(d.tuning.mass) + " kg\nGrip  " + whole(d.tuning.frictionSlip * 10.0f) + " / 30\nAir control  " +
+    return "Top speed  " + whole(d.topSpeed) + " km/h\nEngine  " + std::to_string(tenthsOfKilonewtons / 10) +
+           "." + std::to_string(tenthsOfKilonewtons % 10) + " kN\nWeight  " + whole(d.tuning.mass) +
+           " kg\nGrip  " + whole(d.tuning.frictionSlip * 10.0f) + " / 30\nAir control  " +
            whole(d.tuning.airPitchAcceleration) + " / 7";
 }
 
@@ -245,22 +262,30 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
     GarageScreen g;
     auto& canvas = ui::canvas(scene, "GarageCanvas", 4);
     g.canvas = &canvas;
-    ui::text(canvas, "GarageTitle", "GARAGE", {Anchor::Top, {0, -70}, {400, 50}}, 40).fontStyle = engine::Text::FontStyle::Bold;
-    ui::text(canvas, "GarageHelp", "Walk with W S, turn with A D, run with Shift. Step in front of a car to see it.",
+    ui::text(canvas, "GarageTitle", "GARAGE", {Anchor::Top, {0, -70}, {400, 50}}, 40).fontStyle =
+        engine::Text::FontStyle::Bold;
+    ui::text(canvas, "GarageHelp",
+             "Walk with W S, turn with A D, run with Shift. Step in front of a car to see it.",
              {Anchor::Bottom, {0, 24}, {1000, 36}}, 22);
     for (int i = 0; i < kGarageVehicleCount; ++i) {
-        const VehicleDesign& d = vehicleDesigns()[static_cast<std::size_t>(kParking[static_cast<std::size_t>(i)].vehicleNo)];
-        auto& panel = ui::panel(canvas, std::string("Properties") + std::to_string(i), {Anchor::Left, {180, 40}, {320, 300}}, kPanel).gameObject();
-        ui::text(panel, "Name", d.name, {Anchor::Top, {0, -24}, {300, 44}}, 32, TextAnchor::MiddleCenter, d.paint).fontStyle =
-            engine::Text::FontStyle::Bold;
-        ui::text(panel, "Stats", statsText(d), {Anchor::Center, {0, -10}, {280, 180}}, 22, TextAnchor::MiddleLeft);
+        const VehicleDesign& d =
+            vehicleDesigns()[static_cast<std::size_t>(kParking[static_cast<std::size_t>(i)].vehicleNo)];
+        auto& panel = ui::panel(canvas, std::string("Properties") + std::to_string(i),
+                                {Anchor::Left, {180, 40}, {320, 300}}, kPanel)
+                          .gameObject();
+        ui::text(panel, "Name", d.name, {Anchor::Top, {0, -24}, {300, 44}}, 32, TextAnchor::MiddleCenter,
+                 d.paint)
+            .fontStyle = engine::Text::FontStyle::Bold;
+        ui::text(panel, "Stats", statsText(d), {Anchor::Center, {0, -10}, {280, 180}}, 22,
+                 TextAnchor::MiddleLeft);
         const int price = kParking[static_cast<std::size_t>(i)].price;
-        ui::text(panel, "Price", price == 0 ? "FREE" : std::to_string(price) + " coins", {Anchor::Bottom, {0, 22}, {280, 36}}, 26,
-                 TextAnchor::MiddleCenter, kGold);
+        ui::text(panel, "Price", price == 0 ? "FREE" : std::to_string(price) + " coins",
+                 {Anchor::Bottom, {0, 22}, {280, 36}}, 26, TextAnchor::MiddleCenter, kGold);
         panel.setActive(false);
         g.panels.push_back(&panel);
     }
-    g.select = &ui::button(canvas, "SelectCarButton", "DRIVE IT", {Anchor::Bottom, {0, 90}, {260, 70}}, kGood, 30);
+    g.select =
+        &ui::button(canvas, "SelectCarButton", "DRIVE IT", {Anchor::Bottom, {0, 90}, {260, 70}}, kGood, 30);
     g.buy = &ui::button(canvas, "BuyCarButton", "", {Anchor::Bottom, {0, 90}, {260, 70}}, kBuy, 30);
     if (auto* label = g.buy->gameObject().findChild("Text")) label->setActive(false);
     ui::text(g.buy->gameObject(), "BuyLabel", "BUY FOR", {Anchor::Top, {0, -10}, {240, 24}}, 18);
@@ -268,27 +293,43 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
     g.select->gameObject().setActive(false);
     g.buy->gameObject().setActive(false);
 
-    g.colourButton = &ui::button(canvas, "ColourButton", "COLOUR", {Anchor::TopLeft, {90, -40}, {140, 48}}, kNeutral, 22);
-    g.colourScreen = &ui::panel(canvas, "CharacterColourScreen", {Anchor::Center, {0, 0}, {560, 200}}, kPanel).gameObject();
+    g.colourButton =
+        &ui::button(canvas, "ColourButton", "COLOUR", {Anchor::TopLeft, {90, -40}, {140, 48}}, kNeutral, 22);
+    g.colourScreen = &ui::panel(canvas, "CharacterColourScreen", {Anchor::Center, {0, 0}, {560, 200}}, kPanel)
+                          .gameObject();
     ui::text(*g.colourScreen, "Title", "PICK A COLOUR", {Anchor::Top, {0, -24}, {500, 44}}, 32);
-    const engine::Color swatches[] = {{0.78f, 0.16f, 0.12f, 1}, {0.12f, 0.35f, 0.78f, 1}, {0.16f, 0.63f, 0.27f, 1}, {0.94f, 0.7f, 0.08f, 1}, {0.16f, 0.16f, 0.17f, 1}};
+    const engine::Color swatches[] = {{0.78f, 0.16f, 0.12f, 1},
+                                      {0.12f, 0.35f, 0.78f, 1},
+                                      {0.16f, 0.63f, 0.27f, 1},
+                                      {0.94f, 0.7f, 0.08f, 1},
+                                      {0.16f, 0.16f, 0.17f, 1}};
     for (int c = 0; c < 5; ++c)
-        g.colourButtons.push_back(&ui::button(*g.colourScreen, "Colour" + std::to_string(c), "",
-                                              {Anchor::Center, {-200.0f + 100.0f * static_cast<float>(c), -20}, {80, 80}}, swatches[c]));
+        g.colourButtons.push_back(&ui::button(
+            *g.colourScreen, "Colour" + std::to_string(c), "",
+            {Anchor::Center, {-200.0f + 100.0f * static_cast<float>(c), -20}, {80, 80}}, swatches[c]));
 
-    g.purchaseDialog = &ui::panel(canvas, "PurchaseDialog", {Anchor::Center, {0, 0}, {520, 240}}, {0.04f, 0.06f, 0.11f, 0.96f}).gameObject();
+    g.purchaseDialog = &ui::panel(canvas, "PurchaseDialog", {Anchor::Center, {0, 0}, {520, 240}},
+                                  {0.04f, 0.06f, 0.11f, 0.96f})
+                            .gameObject();
     ui::text(*g.purchaseDialog, "Question", "Buy this car?", {Anchor::Top, {0, -40}, {480, 44}}, 32);
-    g.dialogPrice = &ui::text(*g.purchaseDialog, "DialogPrice", "", {Anchor::Center, {0, 10}, {300, 44}}, 34, TextAnchor::MiddleCenter, kGold);
-    g.yes = &ui::button(*g.purchaseDialog, "PurchaseYes", "YES", {Anchor::Bottom, {-100, 28}, {170, 58}}, kGood);
-    g.no = &ui::button(*g.purchaseDialog, "PurchaseNo", "NO", {Anchor::Bottom, {100, 28}, {170, 58}}, kNeutral);
-    g.lackDialog = &ui::panel(canvas, "LackCoinsDialog", {Anchor::Center, {0, 0}, {520, 220}}, {0.04f, 0.06f, 0.11f, 0.96f}).gameObject();
-    ui::text(*g.lackDialog, "Message", "Not enough coins yet.\nFinish levels to earn more!", {Anchor::Top, {0, -70}, {480, 90}}, 28);
+    g.dialogPrice = &ui::text(*g.purchaseDialog, "DialogPrice", "", {Anchor::Center, {0, 10}, {300, 44}}, 34,
+                              TextAnchor::MiddleCenter, kGold);
+    g.yes =
+        &ui::button(*g.purchaseDialog, "PurchaseYes", "YES", {Anchor::Bottom, {-100, 28}, {170, 58}}, kGood);
+    g.no =
+        &ui::button(*g.purchaseDialog, "PurchaseNo", "NO", {Anchor::Bottom, {100, 28}, {170, 58}}, kNeutral);
+    g.lackDialog = &ui::panel(canvas, "LackCoinsDialog", {Anchor::Center, {0, 0}, {520, 220}},
+                              {0.04f, 0.06f, 0.11f, 0.96f})
+                        .gameObject();
+    ui::text(*g.lackDialog, "Message", "Not enough coins yet.\nFinish levels to earn more!",
+             {Anchor::Top, {0, -70}, {480, 90}}, 28);
     g.ok = &ui::button(*g.lackDialog, "LackCoinsOk", "OK", {Anchor::Bottom, {0, 26}, {170, 58}}, kNeutral);
     g.purchaseDialog->setActive(false);
     g.lackDialog->setActive(false);
 
     auto& covers = ui::canvas(scene, "GarageCover", 30);
-    g.blackOut = &ui::panel(covers, "GarageBlackOut", {Anchor::Stretch, {0, 0}, {0, 0}}, {0, 0, 0, 1}).gameObject();
+    g.blackOut =
+        &ui::panel(covers, "GarageBlackOut", {Anchor::Stretch, {0, 0}, {0, 0}}, {0, 0, 0, 1}).gameObject();
     g.blackOut->setActive(false);
     return g;
 }
@@ -297,7 +338,8 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
 
 void handOver(const GameplaySceneParts& parts, engine::GameObject& vehicle) {
     std::size_t carIndex = 0;
-    while (carIndex < parts.cars.size() && parts.cars[carIndex].root != &vehicle) ++carIndex;
+    while (carIndex < parts.cars.size() && parts.cars[carIndex].root != &vehicle)
+        ++carIndex;
     if (carIndex == parts.cars.size()) return;
     const VehicleObjects& car = parts.cars[carIndex];
     GameController& controller = *parts.controller;
@@ -324,7 +366,9 @@ ThirdPersonVehicleHandler* buildGarage(engine::Scene& scene, GameplaySceneParts&
     auto& hall = buildHall(scene);
     std::vector<Bay> bays;
     for (int i = 0; i < kGarageVehicleCount; ++i)
-        bays.push_back(buildBay(scene, hall, i, vehicleDesigns()[static_cast<std::size_t>(kParking[static_cast<std::size_t>(i)].vehicleNo)]));
+        bays.push_back(buildBay(
+            scene, hall, i,
+            vehicleDesigns()[static_cast<std::size_t>(kParking[static_cast<std::size_t>(i)].vehicleNo)]));
     if (!isVisit) return nullptr;
 
     GameController& controller = *parts.controller;
@@ -345,12 +389,13 @@ ThirdPersonVehicleHandler* buildGarage(engine::Scene& scene, GameplaySceneParts&
     garage.BlackOut = screen.blackOut;
     for (int i = 0; i < kGarageVehicleCount; ++i) {
         const Parking& p = kParking[static_cast<std::size_t>(i)];
-        garage.playerVehicleArray.push_back(
-            {p.name, parts.cars[static_cast<std::size_t>(p.vehicleNo)].root, bays[static_cast<std::size_t>(i)].dummy, p.price,
-             bays[static_cast<std::size_t>(i)].shutter});
+        garage.playerVehicleArray.push_back({p.name, parts.cars[static_cast<std::size_t>(p.vehicleNo)].root,
+                                             bays[static_cast<std::size_t>(i)].dummy, p.price,
+                                             bays[static_cast<std::size_t>(i)].shutter});
         garage.VehicleProperties.push_back(screen.panels[static_cast<std::size_t>(i)]);
 
-        auto& zone = triggerVolume(scene, &hall, "Bay" + std::to_string(i), {bayX(i), 1.2f, kBayZ + 6.5f}, {kBayWidth - 1.0f, 2.4f, 4.0f});
+        auto& zone = triggerVolume(scene, &hall, "Bay" + std::to_string(i), {bayX(i), 1.2f, kBayZ + 6.5f},
+                                   {kBayWidth - 1.0f, 2.4f, 4.0f});
         zone.addComponent<ThirdPersonCarSelection>().currentCarName = p.name;
     }
 
@@ -361,7 +406,9 @@ ThirdPersonVehicleHandler* buildGarage(engine::Scene& scene, GameplaySceneParts&
     controller.currentVehicleObj = nullptr;
     hud.drivingCanvas->setActive(false);
     const bool isTimed = state::keys::SelectedMode.get() == 0;
-    garage.DisableObjectsAfterSelection = {walker.character, walker.camera, screen.canvas, parts.world.snowTps ? &parts.world.snowTps->gameObject() : nullptr};
+    garage.DisableObjectsAfterSelection = {walker.character, walker.camera, screen.canvas,
+                                           parts.world.snowTps ? &parts.world.snowTps->gameObject()
+                                                               : nullptr};
     garage.EnableObjectsAfterSelection = {hud.drivingCanvas};
     if (isTimed && parts.screens.objective) {
         parts.screens.objective->setActive(false);
@@ -397,10 +444,14 @@ void addGarageButtons(GameplaySceneParts& parts) {
         engine::time().setTimeScale(1.0f);
         ORVAApplication::LoadLevel("GamePlay");
     };
-    ui::button(*parts.screens.pause, "GarageButton", "GARAGE", {Anchor::Top, {0, -378}, {160, 48}}, kBuy, 22).onClick.addListener(visit);
-    for (engine::GameObject* end : {parts.screens.result ? parts.screens.result->findChild("GameCompleteScreen") : nullptr,
-                                    parts.screens.tryAgain, parts.screens.failed})
-        if (end) ui::button(*end, "GarageButton", "GARAGE", {Anchor::Bottom, {0, 100}, {200, 46}}, kBuy, 22).onClick.addListener(visit);
+    ui::button(*parts.screens.pause, "GarageButton", "GARAGE", {Anchor::Top, {0, -378}, {160, 48}}, kBuy, 22)
+        .onClick.addListener(visit);
+    for (engine::GameObject* end :
+         {parts.screens.result ? parts.screens.result->findChild("GameCompleteScreen") : nullptr,
+          parts.screens.tryAgain, parts.screens.failed})
+        if (end)
+            ui::button(*end, "GarageButton", "GARAGE", {Anchor::Bottom, {0, 100}, {200, 46}}, kBuy, 22)
+                .onClick.addListener(visit);
 }
 
 } // namespace game::scenes

@@ -8,7 +8,6 @@
 // result screens); otherwise the garage stands empty and the level starts with the saved car.
 
 #include "GameplaySceneParts.h"
-
 #include "engine/core/Scene.h"
 
 namespace game {
