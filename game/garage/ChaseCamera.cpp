@@ -8,6 +8,15 @@
 
 namespace game {
 
+void ChaseCamera::bindProperties(engine::PropertyTable& t) {
+    t.property("target", &ChaseCamera::target);
+    t.property("distance", &ChaseCamera::distance);
+    t.property("height", &ChaseCamera::height);
+    t.property("lookAhead", &ChaseCamera::lookAhead);
+    t.property("followRate", &ChaseCamera::followRate);
+    t.property("riseRate", &ChaseCamera::riseRate);
+}
+
 namespace {
 
 glm::vec3 flatHeading(const engine::Transform& car) {

@@ -1,6 +1,7 @@
 #include "XmlRecords.h"
 
 #include "game/state/NumberText.h"
+#include "game/state/StrictXml.h"
 
 #include <sstream>
 
@@ -25,9 +26,9 @@ std::string toText(const pugi::xml_document& doc) {
 }
 
 pugi::xml_node parseDocument(pugi::xml_document& doc, std::string_view text, const char* rootName) {
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) throw FormatError(std::string("not an XML document: ") + parsed.description());
+    // Read by the rules of every document the game reads: well-formed UTF-8, within the size limit.
+    if (auto refusal = state::StrictXml::parse(text, doc, pugi::parse_default))
+        throw FormatError("not an XML document: " + *refusal);
     pugi::xml_node root = doc.document_element();
     if (std::string_view(root.name()) != rootName)
         throw FormatError(std::string("expected the root element ") + rootName + ", found <" + root.name() +

@@ -1,6 +1,7 @@
 // libFuzzer target: date-times read back from the preference store. Any text parses or does
 // not; a date-time that parses is written again in the same form and reads back as the same
 // moment (within the years the form writes with four digits).
+#include "engine/core/Engine.h"
 #include "game/state/DateTimeText.h"
 
 #include <cstddef>
@@ -8,6 +9,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
+
+// The device clock beside the parser asks for the running engine; none runs here.
+engine::Engine* engine::Engine::s_current = nullptr;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using game::state::DateTimeText;
