@@ -4,12 +4,11 @@
 #include "game/ads/AdNameTables.h"
 #include "game/ads/AdSettingsReader.h"
 #include "game/state/NumberText.h"
+#include "game/state/StrictXml.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <map>
-#include <sstream>
 #include <unistd.h>
 
 namespace app {
@@ -19,15 +18,19 @@ namespace {
 using game::AdSettingsModel;
 using game::AdvertisementType;
 
-const char* const kUsage =
-    "usage: stuntdrive-adcheck FILE.xml [--simulate EVENT N] [--seed S]\n"
+std::string usage() {
+    return "usage: stuntdrive-adcheck FILE.xml [--simulate EVENT N] [--seed S]\n"
+    "       stuntdrive-adcheck --help\n"
     "  Reads an ad settings document exactly as the game does. Prints the model (exit 0) or\n"
     "  the reason the game would reject it (exit 1). --simulate runs N choices for EVENT\n"
     "  (an event name of the document, e.g. GameComplete) on a fresh preference store and\n"
-    "  prints the share of each network.\n";
+    "  prints the share of each network.\n"
+    "  The game reads a document, whether downloaded, saved or packaged, only when it is\n"
+    "  well-formed XML 1.0 in UTF-8 without a document type declaration, of at most " +
+           std::to_string(game::state::StrictXml::kMaxDocumentBytes) + " bytes;\n"
+           "  a download served as a web page (Content-Type naming HTML) is refused before it is read.\n";
+}
 
-// Documents the game downloads are capped at this size; a larger file could never arrive.
-constexpr std::uintmax_t kMaxDocumentBytes = 4u << 20;
 constexpr int kMaxSimulations = 10'000'000;
 
 struct Command {
@@ -35,12 +38,16 @@ struct Command {
     std::string simulateEvent;
     int simulateCount = 0;
     std::optional<std::uint32_t> seed;
+    bool isHelp = false;
 };
 
 std::optional<std::string> parse(const std::vector<std::string>& args, Command& command) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--simulate") {
+        if (a == "--help" || a == "-h") {
+            command.isHelp = true;
+            return std::nullopt;
+        } else if (a == "--simulate") {
             if (i + 2 >= args.size()) return "--simulate needs an event name and a count";
             command.simulateEvent = args[++i];
             auto count = game::state::NumberText::parseInt(args[++i]);
@@ -62,21 +69,6 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Command& 
         }
     }
     if (command.file.empty()) return "no document given";
-    return std::nullopt;
-}
-
-std::optional<std::string> readFile(const std::string& path, std::string& text) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
-    if (ec) return "cannot read " + path + ": " + ec.message();
-    if (size > kMaxDocumentBytes)
-        return path + " is " + std::to_string(size) + " bytes; the game accepts documents of at most " +
-               std::to_string(kMaxDocumentBytes) + " bytes";
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return "cannot open " + path;
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    text = buffer.str();
     return std::nullopt;
 }
 
@@ -203,11 +195,17 @@ void simulate(const AdSettingsModel& model, const Command& command, std::ostream
 int runAdCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Command command;
     if (auto error = parse(args, command)) {
-        err << "stuntdrive-adcheck: " << *error << '\n' << kUsage;
+        err << "stuntdrive-adcheck: " << *error << '\n' << usage();
         return 2;
     }
+    if (command.isHelp) {
+        out << usage();
+        return 0;
+    }
     std::string text;
-    if (auto error = readFile(command.file, text)) {
+    // The same size rule as every source of the game: a larger local, packaged or downloaded
+    // copy is never read.
+    if (auto error = game::state::StrictXml::readFile(command.file, text)) {
         err << "rejected: " << *error << '\n';
         return 1;
     }

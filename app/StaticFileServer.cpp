@@ -1,13 +1,15 @@
 #include "StaticFileServer.h"
 
-#include <httplib.h>
-
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cctype>
-#include <csignal>
+#include <cerrno>
 #include <fcntl.h>
-#include <mutex>
+#include <memory>
+#include <netinet/in.h>
+#include <poll.h>
 #include <string_view>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -60,28 +62,6 @@ bool isInside(const std::filesystem::path& root, const std::filesystem::path& pa
     return r == root.end();
 }
 
-/// The whole file, read through a descriptor opened without following a last symbolic link.
-std::optional<std::string> readRegularFile(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    std::optional<std::string> content;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::uintmax_t>(info.st_size) <= StaticFileServer::kMaxFileBytes) {
-        std::string data(static_cast<std::size_t>(info.st_size), '\0');
-        std::size_t done = 0;
-        while (done < data.size()) {
-            const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-        data.resize(done);
-        content = std::move(data);
-    }
-    ::close(fd);
-    return content;
-}
-
 // What the log shows of a request path: printable, and short.
 std::string printable(std::string_view text) {
     std::string out;
@@ -90,35 +70,116 @@ std::string printable(std::string_view text) {
     return out;
 }
 
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kChunkBytes = 64u << 10;
+
+const char* reasonFor(int status) {
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 431: return "Request Header Fields Too Large";
+    default: return "Error";
+    }
+}
+
+/// Decodes %XX once; nothing when an escape is malformed.
+std::optional<std::string> percentDecoded(std::string_view text) {
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size()) return std::nullopt;
+        const int high = hex(text[i + 1]), low = hex(text[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return out;
+}
+
+void closeFd(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
 } // namespace
 
-StaticFileServer::StaticFileServer(const std::filesystem::path& root) : m_server(std::make_unique<httplib::Server>()) {
-    // cpp-httplib writes with plain send(): a client that hangs up must not kill the process.
-    std::signal(SIGPIPE, SIG_IGN);
+// What one request is answered with: a status line and headers, then a short text body or the
+// open file, streamed.
+struct StaticFileServer::Answer {
+    explicit Answer(int answerStatus = 200, std::string text = {}) : status(answerStatus), body(std::move(text)) {}
+    int status;
+    std::string head;
+    std::string body;
+    int fileFd = -1;
+    std::uintmax_t fileSize = 0;
+    std::string method;
+    std::string path;
+};
+
+
+struct StaticFileServer::Connection {
+    explicit Connection(int socket, Clock::time_point headerDeadline) : fd(socket), deadline(headerDeadline) {}
+    ~Connection() {
+        closeFd(fileFd);
+        closeFd(fd);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    int fd;
+    Clock::time_point deadline; // for the request head, then for the next byte the client accepts
+    bool isAnswering = false;
+    bool isClosed = false;
+    std::string received;
+    // The answer: `out` (head and short body), then the file in chunks.
+    std::string out;
+    std::size_t outSent = 0;
+    int fileFd = -1;
+    std::uintmax_t fileSize = 0;
+    std::uintmax_t fileRead = 0;
+    std::vector<char> chunk;
+    std::size_t chunkSent = 0;
+    int status = 0;
+    std::string method;
+    std::string path;
+    std::uintmax_t bodyBytes = 0;
+};
+
+StaticFileServer::StaticFileServer(const std::filesystem::path& root) {
     std::error_code ec;
     m_root = std::filesystem::canonical(root, ec);
     if (ec || !std::filesystem::is_directory(m_root, ec)) {
         m_problem = "the root '" + root.string() + "' is not a folder";
         return;
     }
-    m_server->Get(".*", [this](const httplib::Request& req, httplib::Response& res) { serveFile(req, res); });
-    auto refuse = [](const httplib::Request&, httplib::Response& res) {
-        res.status = 405;
-        res.set_header("Allow", "GET, HEAD");
-        res.set_content("only GET and HEAD\n", "text/plain");
-    };
-    m_server->Post(".*", refuse);
-    m_server->Put(".*", refuse);
-    m_server->Patch(".*", refuse);
-    m_server->Delete(".*", refuse);
-    m_server->Options(".*", refuse);
-    // One request per connection: no idle connection can hold up stop(), and a development
-    // server gains nothing from keeping them.
-    m_server->set_keep_alive_max_count(1);
-    m_server->set_logger([this](const httplib::Request& req, const httplib::Response& res) { logRequest(req, res); });
+    int wake[2];
+    if (::pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+        m_problem = "cannot make the stop pipe";
+        return;
+    }
+    m_wakeRead = wake[0];
+    m_wakeWrite = wake[1];
 }
 
-StaticFileServer::~StaticFileServer() { stop(); }
+StaticFileServer::~StaticFileServer() {
+    stop();
+    closeFd(m_listenFd);
+    closeFd(m_wakeRead);
+    closeFd(m_wakeWrite);
+}
 
 std::optional<int> StaticFileServer::bind(int port) {
     if (m_problem) return std::nullopt;
@@ -127,55 +188,210 @@ std::optional<int> StaticFileServer::bind(int port) {
         return std::nullopt;
     }
     // Loopback only: this server is for the developer's own machine.
-    const int bound = port == 0 ? m_server->bind_to_any_port("127.0.0.1")
-                                : (m_server->bind_to_port("127.0.0.1", port) ? port : -1);
-    if (bound <= 0) {
+    auto refuse = [&] {
+        closeFd(m_listenFd);
         m_problem = "cannot listen on 127.0.0.1:" + std::to_string(port);
         return std::nullopt;
+    };
+    m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (m_listenFd < 0) return refuse();
+    const int yes = 1;
+    ::setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(m_listenFd, SOMAXCONN) != 0)
+        return refuse();
+    socklen_t length = sizeof address;
+    if (::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return refuse();
+    return ntohs(address.sin_port);
+}
+
+void StaticFileServer::stop() {
+    m_isStopRequested = true;
+    if (m_wakeWrite >= 0) {
+        const char byte = 'x';
+        [[maybe_unused]] ssize_t n = ::write(m_wakeWrite, &byte, 1);
     }
-    return bound;
 }
 
 void StaticFileServer::run() {
-    if (!m_problem) m_server->listen_after_bind();
+    if (m_problem || m_listenFd < 0) return;
+    m_isRunning = true;
+    std::vector<std::unique_ptr<Connection>> connections;
+    std::vector<pollfd> polled;
+    const std::size_t capacity = static_cast<std::size_t>(std::max(1, m_limits.maxConnections));
+
+    // Moves one connection on as far as it can go without blocking.
+    auto advance = [&](Connection& c) {
+        if (!c.isAnswering) {
+            char buffer[4096];
+            while (true) {
+                const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
+                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+                    c.isClosed = true; // gone before asking anything
+                    return;
+                }
+                if (n < 0) break;
+                c.received.append(buffer, static_cast<std::size_t>(n));
+                if (c.received.find("\r\n\r\n") != std::string::npos || c.received.size() > kMaxRequestHeadBytes) break;
+            }
+            const bool isWhole = c.received.find("\r\n\r\n") != std::string::npos;
+            if (!isWhole && c.received.size() <= kMaxRequestHeadBytes) return;
+            Answer a = isWhole ? answer(c.received.substr(0, c.received.find("\r\n\r\n")))
+                               : Answer(431, "request too large\n");
+            if (a.head.empty())
+                a.head = "HTTP/1.1 " + std::to_string(a.status) + " " + reasonFor(a.status) +
+                         "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(a.body.size()) +
+                         "\r\nConnection: close\r\n\r\n";
+            c.isAnswering = true;
+            c.out = a.head + a.body;
+            c.bodyBytes = a.body.size();
+            c.fileFd = a.fileFd;
+            c.fileSize = a.fileSize;
+            c.status = a.status;
+            c.method = std::move(a.method);
+            c.path = std::move(a.path);
+            c.deadline = Clock::now() + m_limits.sendTimeout;
+        }
+        while (true) {
+            if (c.outSent == c.out.size() && c.chunkSent == c.chunk.size()) {
+                if (c.fileRead == c.fileSize || c.fileFd < 0) {
+                    logRequest(c);
+                    // Whatever else the client sent is read away, so closing does not reset the
+                    // connection under the answer.
+                    char sink[4096];
+                    while (::recv(c.fd, sink, sizeof sink, 0) > 0) {
+                    }
+                    c.isClosed = true;
+                    return;
+                }
+                c.chunk.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(kChunkBytes, c.fileSize - c.fileRead)));
+                const ssize_t n = ::pread(c.fileFd, c.chunk.data(), c.chunk.size(), static_cast<off_t>(c.fileRead));
+                if (n <= 0) {
+                    c.isClosed = true; // the file shrank under us: the length sent cannot be met
+                    return;
+                }
+                c.chunk.resize(static_cast<std::size_t>(n));
+                c.chunkSent = 0;
+                c.fileRead += static_cast<std::uintmax_t>(n);
+                c.bodyBytes += static_cast<std::uintmax_t>(n);
+            }
+            const bool fromOut = c.outSent < c.out.size();
+            const char* data = fromOut ? c.out.data() + c.outSent : c.chunk.data() + c.chunkSent;
+            const std::size_t size = fromOut ? c.out.size() - c.outSent : c.chunk.size() - c.chunkSent;
+            const ssize_t n = ::send(c.fd, data, size, MSG_NOSIGNAL);
+            if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
+            if (n <= 0) {
+                c.isClosed = true;
+                return;
+            }
+            (fromOut ? c.outSent : c.chunkSent) += static_cast<std::size_t>(n);
+            c.deadline = Clock::now() + m_limits.sendTimeout;
+        }
+    };
+
+    while (!m_isStopRequested) {
+        polled.clear();
+        polled.push_back({m_wakeRead, POLLIN, 0});
+        polled.push_back({connections.size() < capacity ? m_listenFd : -1, POLLIN, 0});
+        const auto now = Clock::now();
+        auto next = now + std::chrono::seconds(1);
+        for (const auto& c : connections) {
+            polled.push_back({c->fd, static_cast<short>(c->isAnswering ? POLLOUT : POLLIN), 0});
+            next = std::min(next, c->deadline);
+        }
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count() + 1;
+        if (::poll(polled.data(), polled.size(), static_cast<int>(std::max<long long>(0, wait))) < 0 && errno != EINTR)
+            break;
+        if (m_isStopRequested) break;
+        if (polled[0].revents) {
+            char drain[64];
+            while (::read(m_wakeRead, drain, sizeof drain) > 0) {
+            }
+        }
+        for (std::size_t i = 0; i < connections.size(); ++i)
+            if (polled[i + 2].revents) advance(*connections[i]);
+        const auto after = Clock::now();
+        // A request head that does not arrive in time, or an answer nobody reads, is dropped.
+        for (auto& c : connections)
+            if (after >= c->deadline) c->isClosed = true;
+        std::erase_if(connections, [](const auto& c) { return c->isClosed; });
+        if (polled[1].revents & POLLIN) {
+            while (connections.size() < capacity) {
+                const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (fd < 0) break;
+                connections.push_back(std::make_unique<Connection>(fd, after + m_limits.headerTimeout));
+            }
+        }
+    }
+    connections.clear();
+    m_isRunning = false;
 }
 
-void StaticFileServer::stop() { m_server->stop(); }
+StaticFileServer::Answer StaticFileServer::answer(const std::string& head) const {
+    Answer bad(400, "bad request\n");
+    const std::string line = head.substr(0, head.find("\r\n"));
+    const std::size_t first = line.find(' ');
+    const std::size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+    bad.method = line.substr(0, first);
+    if (second == std::string::npos || line.find(' ', second + 1) != std::string::npos) return bad;
+    const std::string method = line.substr(0, first);
+    const std::string target = line.substr(first + 1, second - first - 1);
+    bad.path = target;
+    if (line.compare(second + 1, 7, "HTTP/1.") != 0) return bad;
+    if (method != "GET" && method != "HEAD") {
+        Answer refused(405, "only GET and HEAD\n");
+        refused.head = "HTTP/1.1 405 Method Not Allowed\r\nAllow: GET, HEAD\r\nContent-Type: text/plain\r\n"
+                       "Content-Length: " + std::to_string(refused.body.size()) + "\r\nConnection: close\r\n\r\n";
+        refused.method = method;
+        return refused;
+    }
+    const auto decoded = percentDecoded(target.substr(0, target.find_first_of("?#")));
+    if (!decoded) return bad;
+    return fileAnswer(method, *decoded);
+}
 
-bool StaticFileServer::isRunning() const { return m_server->is_running(); }
-
-void StaticFileServer::serveFile(const httplib::Request& req, httplib::Response& res) const {
-    auto notFound = [&] {
-        res.status = 404;
-        res.set_content("not found\n", "text/plain");
+StaticFileServer::Answer StaticFileServer::fileAnswer(const std::string& method, const std::string& path) const {
+    Answer a;
+    a.method = method;
+    a.path = path;
+    auto refuse = [&](int status, const char* body) {
+        a.status = status;
+        a.body = body;
+        return std::move(a);
     };
     // A folder: never listed.
-    if (!req.path.empty() && req.path.back() == '/') return notFound();
-    const auto relative = relativePathOf(req.path);
-    if (!relative) {
-        res.status = 400;
-        res.set_content("bad path\n", "text/plain");
-        return;
-    }
+    if (!path.empty() && path.back() == '/') return refuse(404, "not found\n");
+    const auto relative = relativePathOf(path);
+    if (!relative) return refuse(400, "bad path\n");
     std::error_code ec;
     const std::filesystem::path real = std::filesystem::canonical(m_root / *relative, ec);
-    if (ec || !isInside(m_root, real)) return notFound();
-    auto content = readRegularFile(real);
-    if (!content) return notFound(); // folders, devices, links swapped in, files over the cap
-    res.status = 200;
-    res.set_header("X-Content-Type-Options", "nosniff");
-    res.set_header("Cache-Control", "no-cache");
-    res.set_content(std::move(*content), contentTypeFor(real));
+    if (ec || !isInside(m_root, real)) return refuse(404, "not found\n");
+    // Opened without following a last link and without blocking (a FIFO would wait for a
+    // writer); only a regular file within the size cap is served.
+    int fd = ::open(real.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
+        closeFd(fd);
+        return refuse(404, "not found\n");
+    }
+    a.fileSize = static_cast<std::uintmax_t>(info.st_size);
+    a.head = "HTTP/1.1 200 OK\r\nContent-Type: " + contentTypeFor(real) +
+             "\r\nContent-Length: " + std::to_string(a.fileSize) +
+             "\r\nX-Content-Type-Options: nosniff\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n";
+    if (method == "HEAD") closeFd(fd);
+    a.fileFd = fd;
+    return a;
 }
 
-void StaticFileServer::logRequest(const httplib::Request& req, const httplib::Response& res) {
-    static std::mutex mutex;
-    if (!m_requestLog) return;
-    // The size is what went out, after any compression the client asked for.
-    const std::string line = req.method + " " + printable(req.path) + " " + std::to_string(res.status) + " " +
-                             std::to_string(res.body.size()) + " bytes";
-    std::lock_guard lock(mutex);
-    m_requestLog(line);
+void StaticFileServer::logRequest(const Connection& c) {
+    if (!m_requestLog || c.method.empty()) return;
+    m_requestLog(c.method + " " + printable(c.path) + " " + std::to_string(c.status) + " " +
+                 std::to_string(c.bodyBytes) + " bytes");
 }
 
 } // namespace app

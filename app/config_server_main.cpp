@@ -6,9 +6,7 @@
 
 #include "StaticFileServer.h"
 
-#include <atomic>
 #include <charconv>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <pthread.h>
@@ -74,20 +72,14 @@ int main(int argc, char** argv) {
     std::printf("listening on http://127.0.0.1:%d\n", *bound);
     std::fflush(stdout);
 
-    std::atomic<bool> isServing{true};
     std::thread worker([&] {
         server.run();
-        isServing = false;
         ::kill(::getpid(), SIGTERM); // wake the main thread if serving ends by itself
     });
     int received = 0;
     sigwait(&stopSignals, &received);
-    // A signal can come before the worker has started listening; stop() only stops a running
-    // server, so repeat it until the worker is out.
-    while (isServing) {
-        server.stop();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    // Ends the serving loop at once, even when it has not started yet.
+    server.stop();
     worker.join();
     return 0;
 }

@@ -14,5 +14,12 @@ int main(int argc, char** argv) {
         std::fputs(app::usage().c_str(), stdout);
         return 0;
     }
-    return app::runGame(options);
+    try {
+        return app::runGame(options);
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "stuntdrive: stopped after an unexpected error: %s\n", ex.what());
+    } catch (...) {
+        std::fprintf(stderr, "stuntdrive: stopped after an unexpected error\n");
+    }
+    return 1;
 }

@@ -1,11 +1,13 @@
-// The ad settings document: loading the shipped document (parse and model) against a bare pugixml
-// parse of the same text, and one per-event choice against a bare weighted draw.
+// The ad settings document: loading the shipped document (well-formedness check, parse and model)
+// against a bare expat parse of the same text, which is what decides well-formedness, and against a
+// bare pugixml parse, which builds the tree; and one per-event choice against a bare weighted draw.
 #include "bench/RatioReporter.h"
 #include "engine/core/Engine.h"
 #include "game/ads/AdSettingsReader.h"
 #include "game/ads/AdXml.h"
 
 #include <benchmark/benchmark.h>
+#include <expat.h>
 #include <pugixml.hpp>
 
 #include <filesystem>
@@ -48,6 +50,22 @@ void AdsDocumentLoadBare(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(AdsDocumentLoadBare)->Name("AdsDocumentLoad/bare");
+
+// The same load as AdsDocumentLoad/ours, against the conforming parser alone.
+BENCHMARK(AdsDocumentLoadOurs)->Name("AdsDocumentStrictLoad/ours");
+
+void AdsDocumentStrictLoadBare(benchmark::State& state) {
+    const std::string text = shippedDocument();
+    for (auto _ : state) {
+        XML_Parser parser = XML_ParserCreate("UTF-8");
+        const XML_Status status = XML_Parse(parser, text.data(), static_cast<int>(text.size()), XML_TRUE);
+        XML_ParserFree(parser);
+        benchmark::DoNotOptimize(status);
+        if (status != XML_STATUS_OK) state.SkipWithError("the shipped document is not well-formed");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(AdsDocumentStrictLoadBare)->Name("AdsDocumentStrictLoad/bare");
 
 // The shipped GameComplete event: four candidates, one of them an icon ad, no skip count.
 void AdEventChoiceOurs(benchmark::State& state) {

@@ -3,11 +3,14 @@
 #include "Log.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
@@ -48,13 +51,17 @@ bool Application::openURL(std::string_view url) {
     // Started directly with an argument vector: the link is never read by a shell.
     std::vector<char*> argv{const_cast<char*>("xdg-open"), link.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) {
-        Debug::logWarning("OpenURL: no browser launcher (xdg-open) on this machine");
+    if (int error = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ); error != 0) {
+        Debug::logWarning("OpenURL: could not start the desktop's link opener (xdg-open): ", std::strerror(error));
         return false;
     }
-    // xdg-open hands the link over and exits; reap it so no zombie stays behind.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // The opener may hand the link over and exit at once, or stay until the browser closes: it is
+    // waited for off the main thread, so no zombie stays behind and no frame waits for it.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }
 

@@ -7,7 +7,10 @@
 //     }
 //
 // Timed calls, named messages, routines started by name and button bindings all look names up
-// here. The table is filled once per class, on first use, and never changes afterwards.
+// here. The table is filled once per class, on first use, and never changes afterwards. Beside
+// it, bindProperties() lists the class's fields (PropertyTable.h).
+
+#include "PropertyTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +36,15 @@ enum HookBits : std::uint32_t {
     kHookGui = 1u << 3,
 };
 inline constexpr int kWalkedHookCount = 4;
+
+/// The hooks the frame walks, by name; each has the bit `1 << value` in HookBits.
+enum class WalkedHook : int { Update, FixedUpdate, LateUpdate, Gui };
+
+constexpr int hookIndex(WalkedHook hook) { return static_cast<int>(hook); }
+constexpr const char* hookName(WalkedHook hook) {
+    constexpr const char* names[kWalkedHookCount] = {"update", "fixedUpdate", "lateUpdate", "onGUI"};
+    return names[hookIndex(hook)];
+}
 
 class MethodTable {
 public:
@@ -93,6 +105,7 @@ struct ClassInfo {
     std::string name;
     std::uint32_t hooks = 0;
     MethodTable methods;
+    PropertyTable properties;
 };
 
 template <class T>
@@ -108,6 +121,17 @@ void collectMethods(MethodTable& table) {
 }
 
 template <class T>
+void collectProperties(PropertyTable& table) {
+    using Base = typename T::BaseClass;
+    if constexpr (std::is_same_v<Base, void>) {
+        T::bindProperties(table);
+    } else {
+        collectProperties<Base>(table);
+        if (&T::bindProperties != &Base::bindProperties) T::bindProperties(table);
+    }
+}
+
+template <class T>
 std::uint32_t overriddenHooks();
 
 template <class T>
@@ -117,6 +141,7 @@ const ClassInfo& classInfoOf(const char* name) {
         i.name = name;
         i.hooks = overriddenHooks<T>();
         collectMethods<T>(i.methods);
+        collectProperties<T>(i.properties);
         return i;
     }();
     return info;

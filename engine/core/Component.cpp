@@ -10,6 +10,8 @@ Transform& Component::transform() const { return m_gameObject->transform(); }
 const std::string& Component::tag() const { return m_gameObject->tag(); }
 bool Component::compareTag(std::string_view tag) const { return m_gameObject->compareTag(tag); }
 
+void Component::bindProperties(PropertyTable& t) { t.property("enabled", &Component::m_enabled); }
+
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
@@ -25,6 +27,8 @@ void Component::invokeGuarded(Component& target, std::string_view what, const st
         Debug::logError("MissingReferenceException in ", target.classInfo().name, ".", what, ": ", ex.what());
     } catch (const std::exception& ex) {
         Debug::logError("Exception in ", target.classInfo().name, ".", what, ": ", ex.what());
+    } catch (...) {
+        Debug::logError("Exception in ", target.classInfo().name, ".", what, ": an unknown error");
     }
 }
 

@@ -35,6 +35,7 @@ class Component : public Object {
 public:
     using BaseClass = void;
     static void bindMethods(MethodTable&) {}
+    static void bindProperties(PropertyTable& t);
     static const ClassInfo& staticClassInfo() { return classInfoOf<Component>("Component"); }
     virtual const ClassInfo& classInfo() const { return staticClassInfo(); }
 

@@ -59,7 +59,7 @@ Engine::Engine(EngineConfig config)
       m_scheduler(m_time),
       m_routines(m_time) {
     s_current = this;
-    if (m_config.logToStderr) m_log.addStderrSink();
+    if (m_config.logToStderr) m_log.addStderrSink(m_config.consoleLevel);
     for (auto& sink : m_config.logSinks) m_log.addSink(sink);
     if (!m_config.logFile.empty()) m_log.addFileSink(m_config.logFile.string());
     m_prefs = std::make_unique<Prefs>(m_config.inMemoryPrefs ? std::filesystem::path()
@@ -99,36 +99,98 @@ void Engine::forEachModule(F&& call) {
 }
 
 
-void Engine::step(double realDeltaSeconds) {
-    const int fixedSteps = m_time.beginFrame(realDeltaSeconds);
-    forEachModule([&](EngineModule& m) { m.beginFrame(); });
-    if (m_timeline) m_timeline->apply(m_time.frameCount(), m_input, m_timelineCommands);
-    m_input.beginFrame(m_time.unscaledDeltaTime());
-
-    for (int i = 0; i < fixedSteps; ++i) {
-        flushStarts();
-        m_time.beginFixedStep();
-        walk(1, [](Component& c) { c.fixedUpdate(); });
-        forEachModule([&](EngineModule& m) { m.fixedStep(m_time.fixedDeltaTime()); });
-        m_time.endFixedStep();
+const char* framePhaseName(FramePhase phase) {
+    switch (phase) {
+    case FramePhase::Clocks: return "Clocks";
+    case FramePhase::WindowEvents: return "WindowEvents";
+    case FramePhase::ModuleBegin: return "ModuleBegin";
+    case FramePhase::FixedSteps: return "FixedSteps";
+    case FramePhase::Update: return "Update";
+    case FramePhase::UiEvents: return "UiEvents";
+    case FramePhase::TimedCalls: return "TimedCalls";
+    case FramePhase::Routines: return "Routines";
+    case FramePhase::LateUpdate: return "LateUpdate";
+    case FramePhase::Render: return "Render";
+    case FramePhase::Gui: return "Gui";
+    case FramePhase::ModuleEnd: return "ModuleEnd";
+    case FramePhase::EndOfFrameRoutines: return "EndOfFrameRoutines";
+    case FramePhase::Destruction: return "Destruction";
+    case FramePhase::SceneSwitch: return "SceneSwitch";
     }
+    return "?";
+}
 
-    flushStarts();
-    walk(0, [](Component& c) { c.update(); });
-    m_scheduler.runDue();
-    m_routines.resumeReady();
-    flushStarts();
-    walk(2, [](Component& c) { c.lateUpdate(); });
+void Engine::step(double realDeltaSeconds) {
+    for (FramePhase phase : kFrameSchedule) {
+        m_phase = phase;
+        runPhase(phase, realDeltaSeconds);
+    }
+    m_phase = FramePhase::Clocks;
+}
 
-    forEachModule([&](EngineModule& m) { m.render(); });
-    forEachModule([&](EngineModule& m) { m.beginGui(); });
-    walk(3, [](Component& c) { c.onGUI(); });
-    forEachModule([&](EngineModule& m) { m.endGui(); });
-
-    m_routines.resumeEndOfFrame();
-    flushDestroyed();
-    switchScenes();
-    forEachModule([&](EngineModule& m) { m.endFrame(); });
+void Engine::runPhase(FramePhase phase, double realDeltaSeconds) {
+    switch (phase) {
+    case FramePhase::Clocks:
+        // An unfocused window holds the game clock: no fixed steps, timed calls or waits move on.
+        m_fixedStepsDue = m_time.beginFrame(realDeltaSeconds, m_application.isFocused());
+        m_isPictureFrame = false;
+        break;
+    case FramePhase::WindowEvents:
+        forEachModule([](EngineModule& m) { m.pollEvents(); });
+        if (m_timeline) m_timeline->apply(m_time.frameCount(), m_input, m_timelineCommands);
+        m_input.beginFrame(m_time.unscaledDeltaTime());
+        break;
+    case FramePhase::ModuleBegin:
+        forEachModule([](EngineModule& m) { m.beginFrame(); });
+        break;
+    case FramePhase::FixedSteps:
+        for (int i = 0; i < m_fixedStepsDue; ++i) {
+            flushStarts();
+            m_time.beginFixedStep();
+            walk(WalkedHook::FixedUpdate, [](Component& c) { c.fixedUpdate(); });
+            forEachModule([&](EngineModule& m) { m.fixedStep(m_time.fixedDeltaTime()); });
+            m_time.endFixedStep();
+        }
+        break;
+    case FramePhase::Update:
+        flushStarts();
+        walk(WalkedHook::Update, [](Component& c) { c.update(); });
+        break;
+    case FramePhase::UiEvents:
+        forEachModule([](EngineModule& m) { m.uiEvents(); });
+        break;
+    case FramePhase::TimedCalls:
+        m_scheduler.runDue();
+        break;
+    case FramePhase::Routines:
+        m_routines.resumeReady();
+        break;
+    case FramePhase::LateUpdate:
+        flushStarts();
+        walk(WalkedHook::LateUpdate, [](Component& c) { c.lateUpdate(); });
+        break;
+    case FramePhase::Render:
+        forEachModule([&](EngineModule& m) { m_isPictureFrame = m_isPictureFrame || m.drawsThisFrame(); });
+        forEachModule([](EngineModule& m) { m.render(); });
+        break;
+    case FramePhase::Gui:
+        forEachModule([](EngineModule& m) { m.beginGui(); });
+        walk(WalkedHook::Gui, [](Component& c) { c.onGUI(); });
+        forEachModule([](EngineModule& m) { m.endGui(); });
+        break;
+    case FramePhase::ModuleEnd:
+        forEachModule([](EngineModule& m) { m.endFrame(); });
+        break;
+    case FramePhase::EndOfFrameRoutines:
+        m_routines.resumeEndOfFrame();
+        break;
+    case FramePhase::Destruction:
+        flushDestroyed();
+        break;
+    case FramePhase::SceneSwitch:
+        switchScenes();
+        break;
+    }
 }
 
 void Engine::runFrames(int frames, double realDeltaSeconds) {
@@ -136,22 +198,24 @@ void Engine::runFrames(int frames, double realDeltaSeconds) {
 }
 
 template <class F>
-void Engine::walk(int hookIndex, F&& call) {
-    static constexpr const char* names[] = {"update", "fixedUpdate", "lateUpdate", "onGUI"};
-    HookList& list = m_hooks[hookIndex];
-    if (list.walkDepth == 0 && list.hasHoles) compact(list, hookIndex);
+void Engine::walk(WalkedHook hook, F&& call) {
+    const int index = hookIndex(hook);
+    HookList& list = m_hooks[index];
+    if (list.walkDepth == 0 && list.hasHoles) compact(list, index);
     ++list.walkDepth;
     // Behaviours that start being walked during the pass wait for the next one.
     const std::size_t count = list.items.size();
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(list.items[i + kAhead]);
         Component* c = list.items[i];
         if (!c) continue;
         try {
             call(*c);
         } catch (const MissingReferenceError& ex) {
-            Debug::logError("MissingReferenceException in ", c->classInfo().name, ".", names[hookIndex], ": ", ex.what());
+            Debug::logError("MissingReferenceException in ", c->classInfo().name, ".", hookName(hook), ": ", ex.what());
         } catch (const std::exception& ex) {
-            Debug::logError("Exception in ", c->classInfo().name, ".", names[hookIndex], ": ", ex.what());
+            Debug::logError("Exception in ", c->classInfo().name, ".", hookName(hook), ": ", ex.what());
         }
     }
     --list.walkDepth;
@@ -362,10 +426,11 @@ std::vector<GameObject*> Engine::allRoots() const {
 
 std::unique_ptr<GameObject> Engine::detach(GameObject& object) {
     auto& list = object.m_parent ? object.m_parent->m_children : object.m_scene->m_roots;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it == list.end()) return nullptr;
+    // From the back: a scene is torn down last object first, so that stays linear.
+    auto it = std::find_if(list.rbegin(), list.rend(), [&](const auto& p) { return p.get() == &object; });
+    if (it == list.rend()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
-    list.erase(it);
+    list.erase(std::next(it).base());
     return owned;
 }
 
@@ -433,6 +498,13 @@ std::optional<std::string> SceneManager::resolve(std::string_view name) const {
 }
 
 bool SceneManager::hasScene(std::string_view name) const { return resolve(name).has_value(); }
+
+std::vector<std::string> SceneManager::sceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(m_builders.size());
+    for (const auto& [name, builder] : m_builders) names.push_back(name);
+    return names;
+}
 
 void SceneManager::loadScene(std::string_view name) {
     auto resolved = resolve(name);

@@ -4,20 +4,7 @@
 // modules that later layers plug in (physics, rendering, audio, networking). Making an Engine
 // resets every process-wide static, so each test starts as a fresh process would.
 //
-// The frame, in order (Engine::step):
-//   1. clocks      real and game time advance; the fixed-step accumulator fills
-//   2. input       device or timeline events become this frame's input state
-//   3. fixed       zero or more fixed steps of 0.02 s game time: fixedUpdate, then modules
-//                  (physics steps and delivers its trigger and collision callbacks)
-//   4. update      update
-//   5. timed calls due invokes, in due-time order
-//   6. routines    routines whose wait is over
-//   7. late update lateUpdate
-//   8. render      modules render; the GUI pass calls onGUI
-//   9. frame end   routines waiting for the end of the frame
-//  10. destroy     objects and components destroyed during the frame go away
-//  11. scene       a requested scene load replaces the current scene
-// Pending start() calls run before phases 3, 4 and 7.
+// The frame is the table kFrameSchedule below; Engine::step walks it in order.
 
 #include "Application.h"
 #include "Component.h"
@@ -41,17 +28,77 @@
 
 namespace engine {
 
+/// The phases of one frame. Engine::step runs them in the order of kFrameSchedule:
+///
+///   Clocks              real and game time advance; the fixed-step accumulator fills
+///   WindowEvents        the window's events (modules' pollEvents), then the input timeline,
+///                       become this frame's input state
+///   ModuleBegin         modules' beginFrame: web transfers move on, ad networks answer
+///   FixedSteps          zero or more steps of 0.02 s game time: fixedUpdate, then modules'
+///                       fixedStep (physics steps Bullet, then delivers contact callbacks)
+///   Update              update
+///   UiEvents            modules' uiEvents: the pointer, focus and presses act on the UI;
+///                       button handlers and value-changed events run here
+///   TimedCalls          due invokes, in due-time order
+///   Routines            routines whose wait is over
+///   LateUpdate          lateUpdate
+///   Render              modules render the 3D view (when a picture is due)
+///   Gui                 modules' beginGui, the onGUI pass, modules' endGui
+///   ModuleEnd           modules' endFrame: present, screenshots, audio
+///   EndOfFrameRoutines  routines waiting for the end of the frame
+///   Destruction         objects and components destroyed during the frame go away
+///   SceneSwitch         a requested scene load replaces the current scene
+///
+/// Pending start() calls run before each fixed step, before Update and before LateUpdate.
+enum class FramePhase : std::uint8_t {
+    Clocks,
+    WindowEvents,
+    ModuleBegin,
+    FixedSteps,
+    Update,
+    UiEvents,
+    TimedCalls,
+    Routines,
+    LateUpdate,
+    Render,
+    Gui,
+    ModuleEnd,
+    EndOfFrameRoutines,
+    Destruction,
+    SceneSwitch,
+};
+
+inline constexpr FramePhase kFrameSchedule[] = {
+    FramePhase::Clocks,     FramePhase::WindowEvents, FramePhase::ModuleBegin,
+    FramePhase::FixedSteps, FramePhase::Update,       FramePhase::UiEvents,
+    FramePhase::TimedCalls, FramePhase::Routines,     FramePhase::LateUpdate,
+    FramePhase::Render,     FramePhase::Gui,          FramePhase::ModuleEnd,
+    FramePhase::EndOfFrameRoutines, FramePhase::Destruction, FramePhase::SceneSwitch,
+};
+
+const char* framePhaseName(FramePhase phase);
+
 /// A part of the engine that takes part in the frame (physics, rendering, audio, networking).
+/// Each hook belongs to one phase of kFrameSchedule.
 class EngineModule {
 public:
     virtual ~EngineModule() = default;
+    /// WindowEvents: the window's events become input.
+    virtual void pollEvents() {}
+    /// ModuleBegin.
     virtual void beginFrame() {}
-    /// After the fixedUpdate pass of each fixed step.
+    /// FixedSteps: after the fixedUpdate pass of each fixed step.
     virtual void fixedStep(double /*dt*/) {}
+    /// UiEvents: the UI takes this frame's pointer and keys and runs its controls' events.
+    virtual void uiEvents() {}
+    /// Before Render: whether this module draws a picture this frame.
+    virtual bool drawsThisFrame() const { return false; }
+    /// Render.
     virtual void render() {}
-    /// Around the onGUI pass of the render phase.
+    /// Gui: around the onGUI pass.
     virtual void beginGui() {}
     virtual void endGui() {}
+    /// ModuleEnd.
     virtual void endFrame() {}
     virtual void sceneWillUnload(Scene&) {}
     virtual void sceneLoaded(Scene&) {}
@@ -66,6 +113,8 @@ struct EngineConfig {
     std::filesystem::path resourcesDir;
     std::optional<std::uint32_t> randomSeed;
     bool logToStderr = true;
+    /// The least severe level the console shows (warnings and errors unless asked for more).
+    LogLevel consoleLevel = LogLevel::Warning;
     std::filesystem::path logFile;
     /// More sinks, attached before anything is logged (tests capture start-up lines this way).
     std::vector<std::shared_ptr<LogSink>> logSinks;
@@ -83,8 +132,16 @@ public:
     static Engine& current();
     static Engine* currentOrNull() { return s_current; }
 
-    /// Runs one frame that lasted `realDeltaSeconds`.
+    /// Runs one frame that lasted `realDeltaSeconds`: every phase of kFrameSchedule in order.
+    ///   Clocks, WindowEvents, ModuleBegin, FixedSteps, Update, UiEvents, TimedCalls, Routines,
+    ///   LateUpdate, Render, Gui, ModuleEnd, EndOfFrameRoutines, Destruction, SceneSwitch
+    /// (see FramePhase for what each does). UI events run before LateUpdate, so a click's
+    /// handler sees the frame's updates and late updates see what the handler did.
     void step(double realDeltaSeconds);
+    /// The phase running now (Clocks between frames).
+    FramePhase currentPhase() const { return m_phase; }
+    /// Whether a module draws a picture in this frame (known from the Render phase on).
+    bool isPictureFrame() const { return m_isPictureFrame; }
     void runFrames(int frames, double realDeltaSeconds);
 
     Time& time() { return m_time; }
@@ -165,8 +222,9 @@ private:
     void addToHooks(Component& component);
     void removeFromHooks(Component& component);
     void flushStarts();
+    void runPhase(FramePhase phase, double realDeltaSeconds);
     template <class F>
-    void walk(int hookIndex, F&& call);
+    void walk(WalkedHook hook, F&& call);
     void compact(HookList& list, int hookIndex);
 
     // Destruction
@@ -208,6 +266,9 @@ private:
     std::vector<Ref<Component>> m_destroyedComponents;
     int m_buildDepth = 0;
     bool m_isTearingDown = false;
+    FramePhase m_phase = FramePhase::Clocks;
+    int m_fixedStepsDue = 0;
+    bool m_isPictureFrame = false;
 
     std::vector<std::unique_ptr<EngineModule>> m_modules;
     std::unordered_map<std::type_index, EngineModule*> m_modulesByType;

@@ -24,12 +24,25 @@ constexpr const char* kUpsert =
 
 Prefs::Prefs(std::filesystem::path file) : m_file(std::move(file)) {
     if (m_file.empty()) return;
-    if (!open()) {
-        moveAside(m_db ? sqlite3_errmsg(m_db) : "cannot open");
-        if (!open()) {
-            Debug::logError("prefs: cannot create a store at ", m_file.string(), "; keeping preferences in memory");
-            closeDb();
-        }
+    OpenFailure failure = open();
+    if (failure.kind == OpenFailure::Kind::Corrupt) {
+        if (moveAside(failure.message)) failure = open();
+        else failure = {OpenFailure::Kind::Other, failure.message};
+    }
+    switch (failure.kind) {
+    case OpenFailure::Kind::None: return;
+    case OpenFailure::Kind::Busy:
+        closeDb();
+        loadReadOnly();
+        Debug::logError("prefs: the store at ", m_file.string(), " is in use by another copy of the game (",
+                        failure.message, "); this run keeps its preferences in memory and leaves the file as it is");
+        return;
+    case OpenFailure::Kind::Corrupt: // still unreadable after starting afresh
+    case OpenFailure::Kind::Other:
+        closeDb();
+        Debug::logError("prefs: cannot open the store at ", m_file.string(), " (", failure.message,
+                        "); keeping preferences in memory");
+        return;
     }
 }
 
@@ -42,32 +55,70 @@ void Prefs::closeDb() {
     m_db = nullptr;
 }
 
-bool Prefs::open() {
+Prefs::OpenFailure Prefs::failure(int rc, OpenFailure::Kind otherwise) const {
+    std::string message = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
+    switch (rc & 0xff) {
+    case SQLITE_OK: return {};
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return {OpenFailure::Kind::Busy, std::move(message)};
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return {OpenFailure::Kind::Corrupt, std::move(message)};
+    default: return {otherwise, std::move(message)};
+    }
+}
+
+Prefs::OpenFailure Prefs::open() {
     closeDb();
     m_values.clear();
     std::error_code ec;
     if (m_file.has_parent_path()) std::filesystem::create_directories(m_file.parent_path(), ec);
-    if (sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return false;
-    sqlite3_busy_timeout(m_db, 2000);
+    if (int rc = sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        rc != SQLITE_OK)
+        return failure(rc, OpenFailure::Kind::Other);
+    // Another copy of the game may hold the store for a moment (a write, a checkpoint): wait.
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     // WAL with NORMAL sync: a committed write survives the process being killed at any point.
     const char* setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
-    if (sqlite3_exec(m_db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    if (sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    if (!loadAll()) return false;
-    return sqlite3_prepare_v2(m_db, kUpsert, -1, &m_upsert, nullptr) == SQLITE_OK;
+    if (int rc = sqlite3_exec(m_db, setup, nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        return failure(rc, OpenFailure::Kind::Other);
+    if (int rc = sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        return failure(rc, OpenFailure::Kind::Other);
+    if (OpenFailure check = quickCheck(); check.kind != OpenFailure::Kind::None) return check;
+    // A database whose prefs table has other columns is not a store this game can read.
+    if (int rc = loadAll(); rc != SQLITE_DONE) return failure(rc, OpenFailure::Kind::Corrupt);
+    if (int rc = sqlite3_prepare_v2(m_db, kUpsert, -1, &m_upsert, nullptr); rc != SQLITE_OK)
+        return failure(rc, OpenFailure::Kind::Other);
+    return {};
 }
 
-bool Prefs::loadAll() {
+Prefs::OpenFailure Prefs::quickCheck() {
     sqlite3_stmt* check = nullptr;
-    bool healthy = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-                   sqlite3_step(check) == SQLITE_ROW &&
-                   std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    int rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(check);
+    OpenFailure result;
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        if (std::string_view(text ? text : "") != "ok")
+            result = {OpenFailure::Kind::Corrupt, std::string("integrity check: ") + (text ? text : "")};
+    } else {
+        result = failure(rc, OpenFailure::Kind::Other);
+    }
     sqlite3_finalize(check);
-    if (!healthy) return false;
+    return result;
+}
 
+void Prefs::loadReadOnly() {
+    // The values are still worth showing while another copy holds the store, if it lets us read.
+    if (sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        loadAll() != SQLITE_DONE)
+        m_values.clear();
+    closeDb();
+}
+
+int Prefs::loadAll() {
     sqlite3_stmt* all = nullptr;
-    if (sqlite3_prepare_v2(m_db, "SELECT key, kind, value FROM prefs", -1, &all, nullptr) != SQLITE_OK) return false;
+    if (int rc = sqlite3_prepare_v2(m_db, "SELECT key, kind, value FROM prefs", -1, &all, nullptr); rc != SQLITE_OK)
+        return rc;
     int rc;
     while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)),
@@ -85,16 +136,11 @@ bool Prefs::loadAll() {
         }
     }
     sqlite3_finalize(all);
-    return rc == SQLITE_DONE;
+    return rc;
 }
 
-void Prefs::moveAside(const std::string& why) {
+bool Prefs::moveAside(const std::string& why) {
     closeDb();
-    std::error_code existsEc;
-    if (!std::filesystem::exists(m_file, existsEc)) {
-        Debug::logError("prefs: cannot open the store at ", m_file.string(), " (", why, ")");
-        return;
-    }
     auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                      std::chrono::system_clock::now().time_since_epoch())
                      .count();
@@ -102,6 +148,11 @@ void Prefs::moveAside(const std::string& why) {
     aside += ".corrupt-" + std::to_string(stamp);
     std::error_code ec;
     std::filesystem::rename(m_file, aside, ec);
+    if (ec) {
+        Debug::logError("prefs: the store at ", m_file.string(), " is unreadable (", why,
+                        ") and could not be moved aside (", ec.message(), ")");
+        return false;
+    }
     for (const char* suffix : {"-wal", "-shm"}) {
         std::filesystem::path side = m_file;
         side += suffix;
@@ -112,6 +163,7 @@ void Prefs::moveAside(const std::string& why) {
     }
     Debug::logError("prefs: the store at ", m_file.string(), " is unreadable (", why, "); moved it to ",
                     aside.filename().string(), " and started a fresh store");
+    return true;
 }
 
 std::int32_t Prefs::getInt(std::string_view key, std::int32_t defaultValue) const {

@@ -2,8 +2,10 @@
 // The preference store: a persistent map from case-sensitive keys to 32-bit integers, 32-bit
 // floats or strings. Reads come from memory; every write goes through to a SQLite database in
 // WAL mode and is committed before the call returns, so a process killed at any moment keeps
-// every write that returned. A database that cannot be opened or read is moved aside and a fresh
-// store begins; a write the disk refuses is logged and still seen by every later read of the run.
+// every write that returned. Only a file that is not a database, is damaged or is not a preference
+// store is moved aside for a fresh store; one held by another copy of the game is waited for and,
+// if still held, left untouched while this run keeps its preferences in memory; an empty file is a
+// fresh store. A write the disk refuses is logged and still seen by every later read of the run.
 
 #include <cstdint>
 #include <filesystem>
@@ -50,9 +52,20 @@ public:
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
 
-    bool open();
-    void moveAside(const std::string& why);
-    bool loadAll();
+    // Why the store could not be opened: busy (another copy of the game holds it), corrupt (not a
+    // database, damaged, or not a preference store), or anything else (no permission, no space).
+    struct OpenFailure {
+        enum class Kind { None, Busy, Corrupt, Other } kind = Kind::None;
+        std::string message;
+    };
+    static constexpr int kBusyTimeoutMs = 2000;
+
+    OpenFailure open();
+    OpenFailure failure(int sqliteCode, OpenFailure::Kind otherwise) const;
+    OpenFailure quickCheck();
+    bool moveAside(const std::string& why);
+    int loadAll();
+    void loadReadOnly();
     void write(std::string_view key, Value value);
     void closeDb();
     bool exec(const char* sql);

@@ -155,10 +155,27 @@ void RoutineRunner::resumeReady() {
     for (std::size_t i = 0; i < count; ++i) {
         Entry* e = m_entries[i].get();
         if (e->isStopRequested || e->routine.done() || e->isRunning) continue;
-        if (isReady(*e, false)) resume(*e);
+        if (isReadyGuarded(*e, false)) resume(*e);
     }
     --m_walkDepth;
     compact();
+}
+
+bool RoutineRunner::isReadyGuarded(Entry& e, bool endOfFrame) {
+    // A wait condition is game code too (a `WaitUntil` predicate that reads an empty reference,
+    // say): an error in it ends that routine like an error in its body, never the frame.
+    try {
+        return isReady(e, endOfFrame);
+    } catch (const std::exception& ex) {
+        Debug::logError("Routine of ", e.owner ? e.owner->classInfo().name : std::string("?"),
+                        " stopped by an error in its wait condition: ", ex.what());
+    } catch (...) {
+        Debug::logError("Routine of ", e.owner ? e.owner->classInfo().name : std::string("?"),
+                        " stopped by an unknown error in its wait condition");
+    }
+    e.isStopRequested = true;
+    m_needsCompaction = true;
+    return false;
 }
 
 void RoutineRunner::resumeEndOfFrame() {
@@ -167,7 +184,7 @@ void RoutineRunner::resumeEndOfFrame() {
     for (std::size_t i = 0; i < count; ++i) {
         Entry* e = m_entries[i].get();
         if (e->isStopRequested || e->routine.done() || e->isRunning) continue;
-        if (isReady(*e, true)) resume(*e);
+        if (isReadyGuarded(*e, true)) resume(*e);
     }
     --m_walkDepth;
     compact();

@@ -46,6 +46,7 @@ private:
     };
 
     bool isReady(const Entry& e, bool endOfFrame) const;
+    bool isReadyGuarded(Entry& e, bool endOfFrame);
     void resume(Entry& e);
     void compact();
     Entry* find(std::uint64_t id) const;

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 
+#include <curl/curl.h>
+
 namespace engine::net {
 
 namespace {
@@ -31,6 +33,37 @@ std::optional<std::string> checkConfigServerAddress(std::string_view base) {
     if (base.find_first_of("?#") != std::string_view::npos)
         return "the configuration server address cannot have a query or fragment";
     return std::nullopt;
+}
+
+bool hasScheme(std::string_view reference) {
+    // scheme = ALPHA *( ALPHA / DIGIT / "+" / "-" / "." ), then ':'
+    const auto isAlpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (reference.empty() || !isAlpha(reference.front())) return false;
+    for (char c : reference.substr(1)) {
+        if (c == ':') return true;
+        if (!isAlpha(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
+    }
+    return false;
+}
+
+std::optional<std::string> resolveOnConfigServer(std::string_view reference) {
+    if (hasScheme(reference)) return std::string(reference);
+    if (configServer().empty()) return std::nullopt;
+    CURLU* url = curl_url();
+    if (!url) return std::nullopt;
+    std::optional<std::string> resolved;
+    // The base is the server's root folder, so a path-relative reference lands under it.
+    const std::string base = configServer() + "/";
+    const std::string relative(reference);
+    char* text = nullptr;
+    if (relative.find('\0') == std::string::npos &&
+        curl_url_set(url, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
+        curl_url_set(url, CURLUPART_URL, relative.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(url, CURLUPART_URL, &text, 0) == CURLUE_OK)
+        resolved = text;
+    curl_free(text);
+    curl_url_cleanup(url);
+    return resolved;
 }
 
 void setConfigServer(std::string base) {

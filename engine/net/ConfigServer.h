@@ -20,4 +20,14 @@ void setConfigServer(std::string base);
 /// Why `base` cannot serve as the server's address, or nothing when it can (empty is allowed).
 std::optional<std::string> checkConfigServerAddress(std::string_view base);
 
+/// Whether `reference` starts with a scheme ("https:", "file:"): an absolute address, not one
+/// to resolve against a base.
+bool hasScheme(std::string_view reference);
+
+/// `reference` resolved against the configuration server's address in use, as a browser resolves
+/// a relative reference against a page in the server's root folder ("/icons/a.png" and
+/// "icons/a.png" both give base + "/icons/a.png"). Nothing when the game is offline or the
+/// reference cannot be resolved. An absolute reference is returned as it is.
+std::optional<std::string> resolveOnConfigServer(std::string_view reference);
+
 } // namespace engine::net

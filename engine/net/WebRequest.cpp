@@ -176,6 +176,9 @@ bool WebRequest::open(NetModule& module, bool isHttps) {
 void WebRequest::finish(int curlResult) {
     const auto result = static_cast<CURLcode>(curlResult);
     curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &m_responseCode);
+    char* contentType = nullptr;
+    if (curl_easy_getinfo(m_easy, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
+        m_contentType = oneLine(contentType).substr(0, 200);
     const std::string detail = oneLine(*m_curlError ? m_curlError : curl_easy_strerror(result));
     if (m_isOverCap || result == CURLE_FILESIZE_EXCEEDED) {
         fail("response too large (over the " + std::to_string(m_options.maxBytes) + "-byte cap)");
@@ -206,7 +209,7 @@ void WebRequest::fail(std::string reason, LogLevel level) {
     m_error = oneLine(std::move(reason));
     m_isDone = true;
     m_isSucceeded = false;
-    Debug::write(level, concat("GET ", shortUrl(m_url), " failed: ", m_error));
+    Debug::logAt(level, "GET ", shortUrl(m_url), " failed: ", m_error);
 }
 
 void WebRequest::detach(std::string reason) {

@@ -69,6 +69,9 @@ public:
     bool succeeded() const { return m_isSucceeded; }
     /// The final HTTP status; 0 when no HTTP response arrived.
     long responseCode() const { return m_responseCode; }
+    /// The response's Content-Type as the server sent it ("text/xml; charset=utf-8"); empty when
+    /// it sent none or no response arrived.
+    const std::string& contentType() const { return m_contentType; }
     /// The body; empty unless succeeded.
     const std::string& text() const { return m_body; }
     /// Empty when succeeded or still running; otherwise one line saying why it failed.
@@ -91,6 +94,7 @@ private:
     std::string m_url;
     RequestOptions m_options;
     std::string m_body;
+    std::string m_contentType;
     std::string m_error;
     long m_responseCode = 0;
     float m_progress = 0.0f;

@@ -9,6 +9,8 @@ class Button : public Selectable {
     SD_COMPONENT(Button, Selectable)
 
 public:
+    static void bindProperties(PropertyTable& t) { t.property("onClick", &Button::onClick).required(); }
+
     Event<> onClick;
 };
 

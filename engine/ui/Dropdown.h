@@ -15,6 +15,13 @@ class Dropdown : public Selectable {
     SD_COMPONENT(Dropdown, Selectable)
 
 public:
+    static void bindProperties(PropertyTable& t) {
+        t.property("onValueChanged", &Dropdown::onValueChanged).required();
+        t.property("options", &Dropdown::options);
+        t.property("captionText", &Dropdown::captionText);
+        t.property("fontSize", &Dropdown::fontSize);
+    }
+
     Event<int> onValueChanged;
     std::vector<std::string> options;
     /// Shows the chosen option when set; otherwise the drop-down draws its own caption.

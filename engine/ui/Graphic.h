@@ -13,6 +13,11 @@ class Graphic : public Component {
     SD_COMPONENT(Graphic, Component)
 
 public:
+    static void bindProperties(PropertyTable& t) {
+        t.property("color", &Graphic::color);
+        t.property("raycastTarget", &Graphic::raycastTarget);
+    }
+
     Color color = colors::white;
     bool raycastTarget = true;
 

@@ -19,6 +19,11 @@ class Selectable : public Component {
     SD_COMPONENT(Selectable, Component)
 
 public:
+    static void bindProperties(PropertyTable& t) {
+        t.property("interactable", &Selectable::interactable);
+        t.property("targetGraphic", &Selectable::targetGraphic);
+    }
+
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
     bool interactable = true;

@@ -12,6 +12,14 @@ class Text : public Graphic {
     SD_COMPONENT(Text, Graphic)
 
 public:
+    static void bindProperties(PropertyTable& t) {
+        t.property("text", &Text::text);
+        t.property("fontSize", &Text::fontSize);
+        t.property("fontStyle", &Text::fontStyle);
+        t.property("alignment", &Text::alignment);
+        t.property("wrap", &Text::wrap);
+    }
+
     enum class FontStyle { Normal, Bold };
 
     Text() { raycastTarget = false; }

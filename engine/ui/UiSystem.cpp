@@ -40,6 +40,12 @@ void UiSystem::refreshLayout() {
     m_layout.rebuild(screenSize());
 }
 
+void UiSystem::uiEvents() {
+    Engine& engine = Engine::current();
+    m_layout.rebuild(screenSize());
+    m_input.update(m_layout, engine.input());
+}
+
 void UiSystem::beginGui() {
     Engine& engine = Engine::current();
     ImGui::SetCurrentContext(m_context);
@@ -54,13 +60,14 @@ void UiSystem::beginGui() {
     ImGui::NewFrame();
     m_isInFrame = true;
 
-    m_layout.rebuild(size);
-    m_input.update(m_layout, engine.input());
-    // Handlers may have opened screens or moved things: draw what they left.
+    // Handlers, timed calls, routines and late updates may have opened screens or moved things:
+    // draw what they left.
     m_layout.rebuild(size);
     UiPainter::State state{m_input.hovered(), m_input.pressed(), m_input.focused(), m_input.openDropdown(),
                            m_input.hoveredOption()};
-    m_painter.paint(m_layout, state, *ImGui::GetBackgroundDrawList(), m_frameTextures);
+    // Painted only for a picture: on other frames nobody would see it.
+    if (engine.isPictureFrame())
+        m_painter.paint(m_layout, state, *ImGui::GetBackgroundDrawList(), m_frameTextures);
     m_gui.beginFrame(ImGui::GetForegroundDrawList(), engine.input());
 }
 

@@ -3,10 +3,12 @@
 // it needs no window: without a renderer the UI is laid out, takes input and runs its events
 // the same way, it is only not drawn.
 //
-// In the render phase of each frame (beginGui): the layout pass works out every rectangle, the
-// player's pointer and keyboard act on the controls (their events fire here), the retained UI is
-// drawn into Dear ImGui draw lists, and the onGUI pass draws the immediate-mode GUI on top. At
-// the end of the GUI pass (endGui) the draw lists go to the renderer.
+// In the UiEvents phase of each frame (uiEvents, after update and before late update): the
+// layout pass works out every rectangle and the player's pointer and keyboard act on the
+// controls; their events fire here. In the Gui phase (beginGui) the layout is brought up to date
+// with what the rest of the frame changed, the retained UI is drawn into Dear ImGui draw lists,
+// and the onGUI pass draws the immediate-mode GUI on top. At the end of the GUI pass (endGui)
+// the draw lists go to the renderer.
 
 #include "ImmediateGui.h"
 #include "UiAutomation.h"
@@ -38,6 +40,7 @@ public:
     ImmediateGui& immediateGui() { return m_gui; }
     UiAutomation& automation() { return m_automation; }
 
+    void uiEvents() override;
     void beginGui() override;
     void endGui() override;
 

@@ -1,56 +1,57 @@
 #include "AdNameTables.h"
 
+#include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 
 namespace game {
 
 namespace {
 
-std::string lowerCase(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+constexpr std::pair<std::string_view, AdvertisementEventType> kEventTable[] = {
+    {"gamestart", AdvertisementEventType::GameStart},
+    {"playbuttonpress", AdvertisementEventType::PlayButtonPress},
+    {"selectionscene", AdvertisementEventType::SelectionScene},
+    {"gameplaystart", AdvertisementEventType::GameplayStart},
+    {"gamepause", AdvertisementEventType::GamePause},
+    {"gamecomplete", AdvertisementEventType::GameComplete},
+    {"gamefail", AdvertisementEventType::GameFail},
+    {"gameplayhome", AdvertisementEventType::GameplayHome},
+    {"mainmenuexitdialogue", AdvertisementEventType::MainMenuExitDialogue},
+    {"gameplayexitdialogue", AdvertisementEventType::GameplayExitDialogue},
+};
 
-// Built on first use and never changed afterwards.
-const std::unordered_map<std::string, AdvertisementEventType>& eventTable() {
-    static const std::unordered_map<std::string, AdvertisementEventType> table{
-        {"gamestart", AdvertisementEventType::GameStart},
-        {"playbuttonpress", AdvertisementEventType::PlayButtonPress},
-        {"selectionscene", AdvertisementEventType::SelectionScene},
-        {"gameplaystart", AdvertisementEventType::GameplayStart},
-        {"gamepause", AdvertisementEventType::GamePause},
-        {"gamecomplete", AdvertisementEventType::GameComplete},
-        {"gamefail", AdvertisementEventType::GameFail},
-        {"gameplayhome", AdvertisementEventType::GameplayHome},
-        {"mainmenuexitdialogue", AdvertisementEventType::MainMenuExitDialogue},
-        {"gameplayexitdialogue", AdvertisementEventType::GameplayExitDialogue},
-    };
-    return table;
-}
+constexpr std::pair<std::string_view, AdvertisementType> kNetworkTable[] = {
+    {"admob", AdvertisementType::Admob},       {"chartboost", AdvertisementType::Chartboost},
+    {"unityad", AdvertisementType::UnityAd},   {"applovin", AdvertisementType::AppLovin},
+    {"adcolony", AdvertisementType::AdColony}, {"vungle", AdvertisementType::Vungle},
+    {"iconad", AdvertisementType::IconAd},     {"none", AdvertisementType::NONE},
+};
 
-const std::unordered_map<std::string, AdvertisementType>& networkTable() {
-    static const std::unordered_map<std::string, AdvertisementType> table{
-        {"admob", AdvertisementType::Admob},       {"chartboost", AdvertisementType::Chartboost},
-        {"unityad", AdvertisementType::UnityAd},   {"applovin", AdvertisementType::AppLovin},
-        {"adcolony", AdvertisementType::AdColony}, {"vungle", AdvertisementType::Vungle},
-        {"iconad", AdvertisementType::IconAd},     {"none", AdvertisementType::NONE},
-    };
-    return table;
+// Lower-cased into a small buffer: a name longer than every table entry matches none, and the
+// lookup never allocates (documents name an event or a network for every candidate).
+template <class T, std::size_t N>
+std::optional<T> lookUp(const std::pair<std::string_view, T> (&table)[N], std::string_view name) {
+    char buffer[32];
+    if (name.size() > sizeof buffer) return std::nullopt;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        buffer[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    const std::string_view lower(buffer, name.size());
+    for (const auto& [entry, value] : table)
+        if (entry == lower) return value;
+    return std::nullopt;
 }
 
 } // namespace
 
 AdvertisementEventType AdNameTables::eventType(std::string_view documentName) {
-    auto it = eventTable().find(lowerCase(documentName));
-    return it == eventTable().end() ? AdvertisementEventType::Default : it->second;
+    return lookUp(kEventTable, documentName).value_or(AdvertisementEventType::Default);
 }
 
 AdvertisementType AdNameTables::adType(std::string_view documentName) {
-    auto it = networkTable().find(lowerCase(documentName));
-    return it == networkTable().end() ? AdvertisementType::Admob : it->second;
+    return lookUp(kNetworkTable, documentName).value_or(AdvertisementType::Admob);
 }
 
 std::string_view nameOf(AdvertisementType type) {

@@ -5,8 +5,8 @@
 #include "AdNameTables.h"
 #include "AdXml.h"
 #include "game/state/NumberText.h"
+#include "game/state/StrictXml.h"
 
-#include <map>
 #include <sstream>
 #include <utility>
 
@@ -73,25 +73,36 @@ private:
     // One walk over the document files every element the sections look for.
     void collect(const pugi::xml_document& document) {
         AdXml::forEachElement(document, [this](pugi::xml_node element) {
-            std::string_view name = element.name();
-            if (name == "Advertisement")
-                m_events.push_back(element);
-            else if (name == "ApplicationBrandName")
-                addFirst(m_brandName, element);
-            else if (name == "AdShowDelay")
-                addFirst(m_adShowDelay, element);
-            else if (name == "AdvertisementIcons")
-                addFirst(m_icons, element);
-            else if (name == "FailureStack")
-                m_failureStacks.push_back(element);
-            else if (name == "AdvertisementIDs")
-                m_identifierSections.push_back(element);
-            else if (name == "UpdateVersionDialogue")
-                m_updateDialogues.push_back(element);
-            else if (name == "InformationDialogue")
-                m_informationDialogues.push_back(element);
-            else if (name == "PrivacyDialogue")
-                m_privacyDialogues.push_back(element);
+            // Most elements are none of these: the first letter sends them on their way.
+            using A = AdXml;
+            switch (element.name()[0]) {
+            case 'A':
+                if (A::isNamed(element, "Advertisement"))
+                    m_events.push_back(element);
+                else if (A::isNamed(element, "ApplicationBrandName"))
+                    addFirst(m_brandName, element);
+                else if (A::isNamed(element, "AdShowDelay"))
+                    addFirst(m_adShowDelay, element);
+                else if (A::isNamed(element, "AdvertisementIcons"))
+                    addFirst(m_icons, element);
+                else if (A::isNamed(element, "AdvertisementIDs"))
+                    m_identifierSections.push_back(element);
+                break;
+            case 'F':
+                if (A::isNamed(element, "FailureStack")) m_failureStacks.push_back(element);
+                break;
+            case 'U':
+                if (A::isNamed(element, "UpdateVersionDialogue")) m_updateDialogues.push_back(element);
+                break;
+            case 'I':
+                if (A::isNamed(element, "InformationDialogue")) m_informationDialogues.push_back(element);
+                break;
+            case 'P':
+                if (A::isNamed(element, "PrivacyDialogue")) m_privacyDialogues.push_back(element);
+                break;
+            default:
+                break;
+            }
         });
     }
     static void addFirst(pugi::xml_node& slot, pugi::xml_node element) {
@@ -102,6 +113,10 @@ private:
         auto value = AdXml::escapedAttribute(element, name);
         if (!value) reject(AdXml::describe(element), " lacks the mandatory attribute \"", name, "\"");
         return *value;
+    }
+    static void requireAttribute(pugi::xml_node element, const char* name) {
+        if (!element.attribute(name))
+            reject(AdXml::describe(element), " lacks the mandatory attribute \"", name, "\"");
     }
     static pugi::xml_node mandatoryChild(pugi::xml_node element, const char* name) {
         pugi::xml_node child = AdXml::firstChild(element, name);
@@ -149,12 +164,11 @@ private:
         m_model.hasIconsSection = true;
         for (pugi::xml_node child = m_icons.first_child(); child; child = child.next_sibling()) {
             if (child.type() != pugi::node_element) continue;
-            std::string_view name = child.name();
-            if (name == "DelayPerAd") {
+            if (AdXml::isNamed(child, "DelayPerAd")) {
                 float delay = mandatoryDecimal(child, mandatoryAttribute(child, "Value"));
                 m_model.delayPerIconAd = delay;
                 log(LogLevel::Info, "Delay ", delay);
-            } else if (name == "Icons") {
+            } else if (AdXml::isNamed(child, "Icons")) {
                 onlyElementChildren(child);
                 std::vector<IconAd> icons;
                 for (pugi::xml_node icon = child.first_child(); icon; icon = icon.next_sibling()) {
@@ -193,7 +207,7 @@ private:
             }
 
             for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-                if (std::string_view(child.name()) != "AdvertisementType") continue;
+                if (!AdXml::isNamed(child, "AdvertisementType")) continue;
                 AdvertisementInfo candidate;
                 candidate.RawType = mandatoryAttribute(child, "Name");
                 candidate.Type = AdNameTables::adType(candidate.RawType);
@@ -231,7 +245,7 @@ private:
         for (pugi::xml_node stack : m_failureStacks) {
             onlyElementChildren(stack);
             for (pugi::xml_node child = stack.first_child(); child; child = child.next_sibling()) {
-                if (std::string_view(child.name()) != "AdvertisementType") continue;
+                if (!AdXml::isNamed(child, "AdvertisementType")) continue;
                 m_model.FailureStack[filled++] = AdNameTables::adType(mandatoryAttribute(child, "Name"));
             }
         }
@@ -248,25 +262,28 @@ private:
         log(LogLevel::Info, "Using Ads From XML");
         m_model.hasIdentifiersSection = true;
         // Several entries for one network: the last one counts for all of its keys.
-        std::map<std::string, pugi::xml_node, std::less<>> lastEntry;
+        pugi::xml_node lastEntry[std::size(kIdentifierRoutes)];
         for (pugi::xml_node section : m_identifierSections) {
             onlyElementChildren(section);
             for (pugi::xml_node entry = section.first_child(); entry; entry = entry.next_sibling()) {
-                if (std::string_view(entry.name()) != "AdvertisementID") continue;
-                std::string network = mandatoryAttribute(entry, "Name");
+                if (!AdXml::isNamed(entry, "AdvertisementID")) continue;
+                requireAttribute(entry, "Name");
                 onlyElementChildren(entry);
                 for (pugi::xml_node idName = entry.first_child(); idName; idName = idName.next_sibling()) {
-                    if (std::string_view(idName.name()) != "AdvertisementIDName") continue;
-                    mandatoryAttribute(idName, "Name");
+                    if (!AdXml::isNamed(idName, "AdvertisementIDName")) continue;
+                    requireAttribute(idName, "Name");
                     mandatoryChild(idName, "Value");
                 }
-                lastEntry[network] = entry;
+                // The networks' names have nothing to escape, so the value compares as it stands.
+                const std::string_view network = entry.attribute("Name").value();
+                for (std::size_t i = 0; i < std::size(kIdentifierRoutes); ++i)
+                    if (network == kIdentifierRoutes[i].network) lastEntry[i] = entry;
             }
         }
-        for (const IdentifierRoute& route : kIdentifierRoutes) {
-            auto it = lastEntry.find(std::string_view(route.network));
-            if (it == lastEntry.end()) continue;
-            if (auto value = AdSettingsReader::identifierValue(it->second, route.key))
+        for (std::size_t i = 0; i < std::size(kIdentifierRoutes); ++i) {
+            const IdentifierRoute& route = kIdentifierRoutes[i];
+            if (!lastEntry[i]) continue;
+            if (auto value = AdSettingsReader::identifierValue(lastEntry[i], route.key))
                 m_model.identifiers.push_back({route.network, route.key, route.setting, std::move(*value)});
         }
     }
@@ -323,6 +340,7 @@ private:
     }
 
     void summarise() {
+        if (!m_log) return; // nothing below is needed but the lines
         log(LogLevel::Info, "Failure Stack Will Be");
         for (AdvertisementType type : m_model.FailureStack)
             log(LogLevel::Info, nameOf(type));
@@ -369,8 +387,8 @@ AdSettingsReader::Result AdSettingsReader::read(const pugi::xml_document& docume
 
 std::optional<std::string> AdSettingsReader::identifierValue(pugi::xml_node entry, std::string_view key) {
     for (pugi::xml_node idName = entry.first_child(); idName; idName = idName.next_sibling()) {
-        if (std::string_view(idName.name()) != "AdvertisementIDName") continue;
-        if (AdXml::escapedAttribute(idName, "Name") == key)
+        if (!AdXml::isNamed(idName, "AdvertisementIDName")) continue;
+        if (AdXml::attributeIs(idName, "Name", key))
             return AdXml::textContent(AdXml::firstChild(idName, "Value"));
     }
     return std::nullopt;
@@ -378,11 +396,9 @@ std::optional<std::string> AdSettingsReader::identifierValue(pugi::xml_node entr
 
 AdSettingsReader::Result AdSettingsReader::readText(std::string_view text, const LogFunction& log) {
     pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), AdXml::parseOptions());
-    if (!parsed) {
+    if (auto refusal = state::StrictXml::parse(text, document)) {
         Result result;
-        result.error = std::string("not well-formed XML: ") + parsed.description() + " at offset " +
-                       std::to_string(parsed.offset);
+        result.error = std::move(*refusal);
         return result;
     }
     return read(document, log);

@@ -1,7 +1,7 @@
 #pragma once
 // The reader of the ad settings document: sections 1 to 9 in order, then the draw ranges. It only
 // reads; a document that breaks a rule is rejected with a reason naming the element and the rule.
-// It needs nothing but pugixml, so the tools and the fuzz target use exactly this code.
+// It needs nothing but pugixml and expat, so the tools and the fuzz target use exactly this code.
 
 #include "AdSettingsModel.h"
 #include "engine/core/Log.h"
@@ -26,7 +26,7 @@ public:
 
     /// Reads a parsed document. `log` receives the reading's diagnostic lines (may be empty).
     static Result read(const pugi::xml_document& document, const LogFunction& log = {});
-    /// Parses `text` with the ad layer's options, then reads it.
+    /// Checks and parses `text` as every document of the game is (state::StrictXml), then reads it.
     static Result readText(std::string_view text, const LogFunction& log = {});
     /// The "Value" text of the first "AdvertisementIDName" of an "AdvertisementID" whose "Name"
     /// is the key.

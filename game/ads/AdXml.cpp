@@ -1,18 +1,24 @@
 #include "AdXml.h"
 
+#include "game/state/StrictXml.h"
+
 #include <algorithm>
+#include <cstring>
 
 namespace game {
 
 unsigned AdXml::parseOptions() {
-    return pugi::parse_default | pugi::parse_comments;
+    return state::StrictXml::kParseOptions;
 }
 
 std::optional<std::string> AdXml::escapedAttribute(pugi::xml_node element, const char* name) {
     pugi::xml_attribute attribute = element.attribute(name);
     if (!attribute) return std::nullopt;
-    std::string out;
-    for (const char* p = attribute.value(); *p; ++p) {
+    const char* value = attribute.value();
+    const char* special = std::strpbrk(value, "&<>");
+    if (!special) return std::string(value); // the usual case: nothing to escape
+    std::string out(value, special);
+    for (const char* p = special; *p; ++p) {
         switch (*p) {
         case '&':
             out += "&amp;";
@@ -31,11 +37,30 @@ std::optional<std::string> AdXml::escapedAttribute(pugi::xml_node element, const
     return out;
 }
 
+bool AdXml::attributeIs(pugi::xml_node element, const char* name, std::string_view expected) {
+    pugi::xml_attribute attribute = element.attribute(name);
+    if (!attribute) return false;
+    const char* value = attribute.value();
+    if (!std::strpbrk(value, "&<>")) return expected == value;
+    for (const char* p = value; *p; ++p) {
+        std::string_view piece(p, 1);
+        if (*p == '&') piece = "&amp;";
+        else if (*p == '<') piece = "&lt;";
+        else if (*p == '>') piece = "&gt;";
+        if (expected.substr(0, piece.size()) != piece) return false;
+        expected.remove_prefix(piece.size());
+    }
+    return expected.empty();
+}
+
 std::string AdXml::textContent(pugi::xml_node element) {
     auto isText = [](pugi::xml_node node) {
         return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
     };
     if (isText(element)) return element.value();
+    // The usual case: one text child.
+    pugi::xml_node only = element.first_child();
+    if (only && !only.next_sibling() && isText(only)) return only.value();
     std::string out;
     findNode(element, [&](pugi::xml_node node) {
         if (isText(node)) out += node.value();
@@ -46,13 +71,13 @@ std::string AdXml::textContent(pugi::xml_node element) {
 
 pugi::xml_node AdXml::firstDescendant(pugi::xml_node root, std::string_view name) {
     return findNode(root, [name](pugi::xml_node node) {
-        return node.type() == pugi::node_element && name == node.name();
+        return node.type() == pugi::node_element && isNamed(node, name);
     });
 }
 
 pugi::xml_node AdXml::firstChild(pugi::xml_node element, std::string_view name) {
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element && name == child.name()) return child;
+        if (child.type() == pugi::node_element && isNamed(child, name)) return child;
     return {};
 }
 

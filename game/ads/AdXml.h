@@ -15,10 +15,20 @@ namespace game {
 
 class AdXml {
 public:
-    /// The parse options of every document the ad layer reads (comments are kept as nodes, so a
-    /// comment where only elements may stand is seen).
+    /// The parse options of every document the ad layer reads (comments and processing
+    /// instructions are kept as nodes, so one where only elements may stand is seen).
     static unsigned parseOptions();
 
+    /// Whether the node's name is `name` (compared without measuring the node's name first:
+    /// readers ask this of every element they pass).
+    static bool isNamed(pugi::xml_node node, std::string_view name) {
+        const char* own = node.name();
+        for (char c : name)
+            if (*own++ != c) return false;
+        return *own == '\0';
+    }
+    /// Whether the attribute is there and its escaped form is `expected` (nothing is copied).
+    static bool attributeIs(pugi::xml_node element, const char* name, std::string_view expected);
     /// The value with &, < and > written as their entities; nothing when the attribute is absent.
     static std::optional<std::string> escapedAttribute(pugi::xml_node element, const char* name);
     /// Every text and CDATA node below the element, joined in document order.
@@ -32,16 +42,22 @@ public:
     /// Visits every node below `root` in document order until visit(node) returns true; returns
     /// that node, or an empty one.
     template <class F> static pugi::xml_node findNode(pugi::xml_node root, F&& visit) {
+        // Each step asks pugixml as little as it can: its accessors are calls into the library.
         pugi::xml_node node = root.first_child();
-        while (node && node != root) {
+        while (node) {
             if (visit(node)) return node;
-            if (node.first_child()) {
-                node = node.first_child();
+            if (pugi::xml_node child = node.first_child()) {
+                node = child;
                 continue;
             }
-            while (node != root && !node.next_sibling())
+            while (true) {
+                if (pugi::xml_node next = node.next_sibling()) {
+                    node = next;
+                    break;
+                }
                 node = node.parent();
-            if (node != root) node = node.next_sibling();
+                if (node == root) return {};
+            }
         }
         return {};
     }

@@ -9,6 +9,7 @@
 #include "ORVASettings.h"
 #include "engine/core/Engine.h"
 #include "game/state/AtomicFile.h"
+#include "game/state/StrictXml.h"
 
 #include <sstream>
 
@@ -66,55 +67,76 @@ AdvertisementHandler* AdvertisementHandler::GetInstance() {
     if (!current) {
         Debug::log("Creating Ads Handler Instance");
         std::shared_ptr<AdvertisementHandler> created(new AdvertisementHandler());
-        // Stored only once creation has succeeded, so a failed one is tried again next time.
-        if (!created->create()) return nullptr;
+        created->create();
         current = std::move(created);
     }
     Debug::log("returning instance");
     return current.get();
 }
 
-bool AdvertisementHandler::create() {
+std::optional<AdvertisementHandler::ReadCopy> AdvertisementHandler::readCopy(const std::string& path) {
+    ReadCopy copy;
+    if (auto refusal = state::StrictXml::parseFile(path, copy.document)) {
+        Debug::logWarning("Ads file at ", path, " not read: ", *refusal);
+        return std::nullopt;
+    }
+    // The reading's own lines are held back until the copy is known to be the one in use.
+    AdSettingsReader::Result result = AdSettingsReader::read(
+        copy.document, [&copy](engine::LogLevel level, const std::string& line) { copy.lines.push_back({level, line}); });
+    if (!result.model) {
+        Debug::logError("Ads file at ", path, " rejected: ", result.error, "; the next source is tried");
+        return std::nullopt;
+    }
+    copy.model = std::move(*result.model);
+    return copy;
+}
+
+void AdvertisementHandler::create() {
     Debug::log("Advertisement Handler Constructor");
     PersistanceStoragePath = engine::app().persistentDataPath().string();
-    pugi::xml_document document;
 
+    // A copy that cannot be read, or that is read but breaks a rule, counts as missing: the next
+    // source is tried, and only a copy that was read in full is ever saved as the local copy.
     const std::string localPath = GetAdSettingsPersistanceSotorageLocalFilePath();
     Debug::log("Trying to Read Persistance Storage ", localPath);
-    if (document.load_file(localPath.c_str(), AdXml::parseOptions())) {
+    std::optional<ReadCopy> copy = readCopy(localPath);
+    if (copy) {
         Debug::log("Read File Done");
     } else {
         Debug::logError("No File Found At Persistance Storage... Trying To Save Assets File To Storage");
-        document.reset();
         const std::string packagedPath = GetAdSettingsAssetsFilePath();
         Debug::log("Trying to Read ", packagedPath);
-        if (document.load_file(packagedPath.c_str(), AdXml::parseOptions())) {
+        copy = readCopy(packagedPath);
+        if (copy) {
             std::ostringstream text;
-            document.save(text);
+            copy->document.save(text);
             ReplaceLocalXMLFileWithFileData(text.str());
             Debug::log("Read File Done");
         } else {
             Debug::logError("No File Found At Assets As Well... Trying To Save Hard Coded XML To Storage");
             // This run goes on without events; the built-in ones take effect at the next start,
             // unless this run's download replaces them first.
-            document.reset();
             ReplaceLocalXMLFileWithFileData(GetFileXMLData());
+            copy.emplace();
+            AdSettingsReader::Result empty = AdSettingsReader::read(
+                copy->document,
+                [&copy](engine::LogLevel level, const std::string& line) { copy->lines.push_back({level, line}); });
+            copy->model = std::move(*empty.model);
         }
     }
     Debug::log("Offline File With Data is :( Still Working");
-    if (!LoadAdsSettingsFromXMLDocument(document)) return false;
+    for (const auto& [level, line] : copy->lines)
+        logReading(level, line);
+    apply(std::move(copy->model));
     Debug::log("Loading Of All Files Done");
-    return true;
 }
 
 // [reading and applying] -------------------------------------------------------------------------
 
 bool AdvertisementHandler::ReadFileFromXMLData(const std::string& text) {
     pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), AdXml::parseOptions());
-    if (!parsed) {
-        Debug::logError("Ads file is not well-formed XML (", parsed.description(), " at offset ",
-                        parsed.offset, "); the settings in force stay and the local copy is kept");
+    if (auto refusal = state::StrictXml::parse(text, document)) {
+        Debug::logError("Ads file rejected: ", *refusal, "; the settings in force stay and the local copy is kept");
         return false;
     }
     if (!LoadAdsSettingsFromXMLDocument(document)) return false;

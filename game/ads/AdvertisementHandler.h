@@ -11,6 +11,7 @@
 #include "AdvertisementEvent.h"
 #include "AdvertisementEventType.h"
 #include "AdvertisementType.h"
+#include "engine/core/Log.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Routine.h"
 #include "engine/net/WebRequest.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -31,9 +33,9 @@ public:
     std::vector<AdvertisementType> FailureStack;
     std::string ApplicationBrandNameSTR;
 
-    /// The single handler, created on the first call (which reads the local document). Empty when
-    /// creation failed (a local or packaged copy that parses but breaks a rule); the next call
-    /// tries again.
+    /// The single handler, created on the first call, which reads the local copy, else the
+    /// packaged copy, else goes on without events and saves the built-in document for the next
+    /// start. A copy that is not read in full counts as missing, so creation always succeeds.
     static AdvertisementHandler* GetInstance();
 
     /// Downloads the document by package name, else by brand name, and applies it; then tells the
@@ -48,6 +50,8 @@ public:
     bool LoadBrandSettingsFromXMLDocument(const pugi::xml_document& document, const std::string& brandName);
     /// Parses and reads the text; only when both succeed does it replace the local copy.
     bool ReadFileFromXMLData(const std::string& text);
+    /// ReadFileFromXMLData on a downloaded body, unless the server sent a web page.
+    bool ReadDownloadedFile(const engine::net::WebRequest& request);
     /// Reads sections 1 to 9 and the draw ranges; applies all of it, or nothing when rejected.
     bool LoadAdsSettingsFromXMLDocument(const pugi::xml_document& document);
     /// Writes the text as the new local copy (atomically); false, with an error line, on failure.
@@ -71,8 +75,12 @@ public:
     /// Runs the choice once for every event (a test aid; it advances the skip counters).
     void ShowAllAds() const;
 
-    /// Timeouts and size cap of the two document downloads.
+    /// Timeouts and size cap of the document downloads; the cap is never above the one every
+    /// document shares (state::StrictXml::kMaxDocumentBytes).
     inline static engine::ProcessStatic<engine::net::RequestOptions> DownloadOptions;
+    static engine::net::RequestOptions documentDownloadOptions();
+    /// Why a downloaded body is not a document at all (a web page), or nothing.
+    static std::optional<std::string> webPageRefusal(const engine::net::WebRequest& request);
 
     static std::string GetNamedTagFromNodeList(const std::vector<pugi::xml_node>& elements,
                                                const char* attribute);
@@ -81,8 +89,16 @@ public:
     static int GetAdvertisementTypeNodesCountInNodes(pugi::xml_node parent);
 
 private:
+    struct ReadCopy {
+        pugi::xml_document document;
+        AdSettingsModel model;
+        std::vector<std::pair<engine::LogLevel, std::string>> lines; // the reading's diagnostics
+    };
+
     AdvertisementHandler() = default;
-    bool create();
+    void create();
+    /// The copy at `path` parsed and read, or nothing (with a line saying why).
+    static std::optional<ReadCopy> readCopy(const std::string& path);
     void apply(AdSettingsModel model);
 
     inline static engine::ProcessStatic<std::shared_ptr<AdvertisementHandler>> instance;

@@ -1,12 +1,12 @@
 // The brand document: its download at start-up and the application of the game's brand entry.
 #include "AdInitializer.h"
-#include "AdXml.h"
 #include "AdvertisementHandler.h"
 #include "BrandDocumentReader.h"
 #include "ORVASettings.h"
 #include "SecretText.h"
 #include "engine/core/Engine.h"
 #include "engine/net/WebRequest.h"
+#include "game/state/StrictXml.h"
 
 namespace game {
 
@@ -17,17 +17,16 @@ constexpr const char* kBrandDocumentPath = "/advertisement_settings/ApplicationB
 }
 
 engine::Routine AdvertisementHandler::GetBrandDetailOnline(std::string brandName) {
-    auto request = engine::net::WebRequest::getFromConfigServer(kBrandDocumentPath, DownloadOptions.get());
+    auto request = engine::net::WebRequest::getFromConfigServer(kBrandDocumentPath, documentDownloadOptions());
     co_await request;
     if (!request->succeeded()) {
         Debug::logWarning("Error Reading Brand File Online");
+    } else if (auto refusal = webPageRefusal(*request)) {
+        Debug::logError("Brand file rejected: ", *refusal, "; the brand in use stays");
     } else {
         pugi::xml_document document;
-        const std::string& text = request->text();
-        pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), AdXml::parseOptions());
-        if (!parsed) {
-            Debug::logError("Brand file is not well-formed XML (", parsed.description(), " at offset ",
-                            parsed.offset, "); the brand in use stays");
+        if (auto refusal = state::StrictXml::parse(request->text(), document)) {
+            Debug::logError("Brand file rejected: ", *refusal, "; the brand in use stays");
         } else {
             LoadBrandSettingsFromXMLDocument(document, brandName);
         }

@@ -6,6 +6,10 @@
 #include "UrlText.h"
 #include "engine/core/Engine.h"
 #include "engine/net/ConfigServer.h"
+#include "game/state/StrictXml.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace game {
 
@@ -29,6 +33,32 @@ void logReceived(const std::string& received) {
 
 } // namespace
 
+engine::net::RequestOptions AdvertisementHandler::documentDownloadOptions() {
+    engine::net::RequestOptions options = DownloadOptions.get();
+    options.maxBytes = std::min(options.maxBytes, state::StrictXml::kMaxDocumentBytes);
+    return options;
+}
+
+std::optional<std::string> AdvertisementHandler::webPageRefusal(const WebRequest& request) {
+    // A captive portal or a misconfigured server answers 200 with a web page; however well-formed
+    // it is, it is not a settings document.
+    std::string mediaType = request.contentType().substr(0, request.contentType().find(';'));
+    for (char& c : mediaType)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (mediaType.find("html") == std::string::npos) return std::nullopt;
+    return "the server answered with a web page (Content-Type: " + request.contentType() +
+           "), not a settings document";
+}
+
+bool AdvertisementHandler::ReadDownloadedFile(const WebRequest& request) {
+    if (auto refusal = webPageRefusal(request)) {
+        Debug::logError("Ads file rejected: ", *refusal, "; the settings in force stay and the local copy is kept");
+        return false;
+    }
+    logReceived(request.text());
+    return ReadFileFromXMLData(request.text());
+}
+
 std::string AdvertisementHandler::packageDocumentPath() {
     return "/advertisement_settings/" + UrlText::encodeComponent(ORVASettings::getANDROID_PACKAGE()) + ".xml";
 }
@@ -40,7 +70,7 @@ std::string AdvertisementHandler::brandDocumentPath(const std::string& brandName
 engine::Routine AdvertisementHandler::LoadAdvertisementSettingsOnline() {
     Debug::log("Requesting For Online File");
     const std::string address = engine::net::configServer() + packageDocumentPath();
-    auto request = WebRequest::getFromConfigServer(packageDocumentPath(), DownloadOptions.get());
+    auto request = WebRequest::getFromConfigServer(packageDocumentPath(), documentDownloadOptions());
     co_await request;
 
     if (!request->succeeded()) {
@@ -54,19 +84,17 @@ engine::Routine AdvertisementHandler::LoadAdvertisementSettingsOnline() {
             Debug::logError("Error Retrieving Server Ads File");
         } else {
             auto brandRequest =
-                WebRequest::getFromConfigServer(brandDocumentPath(brandName), DownloadOptions.get());
+                WebRequest::getFromConfigServer(brandDocumentPath(brandName), documentDownloadOptions());
             co_await brandRequest;
             if (!brandRequest->succeeded()) {
                 Debug::logError("Error Retrieving Server Ads File");
             } else {
-                logReceived(brandRequest->text());
-                ReadFileFromXMLData(brandRequest->text());
+                ReadDownloadedFile(*brandRequest);
             }
         }
     } else {
         Debug::log("Tring To Read From", address);
-        logReceived(request->text());
-        ReadFileFromXMLData(request->text());
+        ReadDownloadedFile(*request);
     }
     // The start-up goes on in every case, a rejected document included: the settings in force
     // (the local copy's) are sound, and the networks should start with them.

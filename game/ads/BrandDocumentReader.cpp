@@ -38,7 +38,7 @@ BrandDocumentReader::Result BrandDocumentReader::read(const pugi::xml_document& 
                         " where only elements may stand");
 
     for (pugi::xml_node entry = list.first_child(); entry; entry = entry.next_sibling()) {
-        if (std::string_view(entry.name()) != "Brand") continue;
+        if (!AdXml::isNamed(entry, "Brand")) continue;
         std::optional<std::string> name = AdXml::escapedAttribute(entry, "Name");
         if (!name) return rejected(AdXml::describe(entry) + " has no Name attribute");
         if (*name != brandName) continue;

@@ -3,6 +3,7 @@
 #include "AdInitializer.h"
 #include "StoreLinks.h"
 #include "engine/core/Engine.h"
+#include "engine/net/ConfigServer.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Sprite.h"
 
@@ -15,6 +16,13 @@ using engine::Debug;
 void IconAdHandler::bindMethods(engine::MethodTable& t) {
     t.bind("IconAdDidPressed", &IconAdHandler::IconAdDidPressed);
     t.bindRoutine("ChangeIcon", &IconAdHandler::ChangeIcon);
+}
+
+void IconAdHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("icon", &IconAdHandler::icon);
+    t.property("currentindex", &IconAdHandler::currentindex);
+    t.property("DelayPerAd", &IconAdHandler::DelayPerAd);
+    t.property("currentshowingiconindex", &IconAdHandler::currentshowingiconindex);
 }
 
 void IconAdHandler::start() {
@@ -32,18 +40,26 @@ engine::Routine IconAdHandler::ChangeIcon() {
         currentindex = 0;
     const std::string url = AdInitializer::Icons.get()[static_cast<std::size_t>(currentindex)].IconURL;
 
-    {
-        auto request = engine::net::WebRequest::get(url);
+    // An address without scheme and host lives on the configuration server in use, whichever
+    // copy of the document named it.
+    std::optional<std::string> address = engine::net::resolveOnConfigServer(url);
+    if (!address) {
+        if (engine::net::configServer().empty())
+            Debug::logWarning("Icon ", url, " is on the configuration server, and none is set: it is not fetched");
+        else
+            Debug::logWarning("Icon address ", url, " cannot be resolved: it is not fetched");
+    } else {
+        auto request = engine::net::WebRequest::get(*address);
         co_await request;
         std::optional<engine::net::DecodedImage> picture;
         if (request->succeeded()) picture = request->image();
         if (!request->succeeded()) {
             Debug::log(request->error());
         } else if (!picture) {
-            Debug::log("Icon at ", url, " is not a picture; the icon shown stays");
+            Debug::log("Icon at ", *address, " is not a picture; the icon shown stays");
         } else {
             currentshowingiconindex = currentindex;
-            Debug::log("Done Icon From URL ", url);
+            Debug::log("Done Icon From URL ", *address);
             showIcon(*picture);
         }
     } // the request is released before the wait

@@ -27,6 +27,7 @@ public:
     void IconAdDidPressed();
 
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     void showIcon(const engine::net::DecodedImage& picture);

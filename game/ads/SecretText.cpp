@@ -1,6 +1,6 @@
 #include "SecretText.h"
 
-#include "AdXml.h"
+#include "game/state/StrictXml.h"
 
 #include <pugixml.hpp>
 #include <sstream>
@@ -15,10 +15,9 @@ std::string SecretText::masked(std::string_view key) {
 
 std::string SecretText::maskedDocument(std::string_view xml) {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size(), AdXml::parseOptions())) {
-        std::string_view firstLine = xml.substr(0, std::min(xml.find('\n'), std::size_t{120}));
-        return "(" + std::to_string(xml.size()) + " bytes, not well-formed XML, starting: " + std::string(firstLine) +
-               ")";
+    if (auto refusal = state::StrictXml::parse(xml, document)) {
+        // Only the reason: the text itself might hold a key, and nothing in it has been masked.
+        return "(" + std::to_string(xml.size()) + " bytes, not read: " + *refusal + ")";
     }
     for (pugi::xpath_node hit : document.select_nodes("//AdvertisementIDName/Value")) {
         pugi::xml_node value = hit.node();

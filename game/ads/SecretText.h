@@ -12,7 +12,7 @@ public:
     /// "Xb7Qm2Rk9Vt4" -> "********9Vt4"; up to four characters are hidden whole.
     static std::string masked(std::string_view key);
     /// An ad settings document as it may be logged: every identifier value masked. A text
-    /// that does not parse is shown by its size and first line only.
+    /// that is not read as a document is shown by its size and the reason only.
     static std::string maskedDocument(std::string_view xml);
 };
 

@@ -23,6 +23,11 @@ class Timer;
 class ScoreCounterTwo;
 class SliderMovement;
 
+/// How a run of a level ended. One run has one outcome: the first one reported.
+enum class RunOutcome { None, Complete, TryAgain, Failed, TimeUp };
+
+const char* runOutcomeName(RunOutcome outcome);
+
 class GameController : public engine::Behaviour {
     SD_COMPONENT(GameController, engine::Behaviour)
 
@@ -101,13 +106,26 @@ public:
     /// Distance the car in play went after landing (its tracker's NewDist), 0 without a tracker.
     int currentDistance() const;
 
+    /// Ends the run with `outcome` if it is still going: the countdown stops and the controller's
+    /// own pending outcome calls are cancelled. A later outcome of the same run is refused with
+    /// one log line. Returns whether `outcome` is the run's outcome.
+    bool claimOutcome(RunOutcome outcome);
+    /// The run's outcome so far (None while it is still going).
+    RunOutcome runOutcome() const { return m_runOutcome; }
+    /// The same gate for reports from outside the controller (the countdown, the gameplay
+    /// screens): with no controller loaded every report goes through.
+    static bool claimRunOutcome(RunOutcome outcome);
+
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     void unlockNextLevel();
     /// The stored wallet is the truth: a pickup or a purchase may have changed it since level start.
     void addToWallet(int coins);
     void showWallet();
+
+    RunOutcome m_runOutcome = RunOutcome::None;
 };
 
 } // namespace game

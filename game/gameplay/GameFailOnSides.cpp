@@ -2,6 +2,7 @@
 
 #include "GameController.h"
 #include "TargetCols.h"
+#include "VehicleInPlay.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 
@@ -13,9 +14,9 @@ void GameFailOnSides::bindMethods(engine::MethodTable& t) {
 
 void GameFailOnSides::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("PlayerCar")) return;
-    // The car in play is the one the controller placed; the car that touched the zone answers
-    // for itself when the controller has none.
-    engine::GameObject* car = GameController::Instance->currentVehicleObj.get();
+    // The car in play is the one picked in the garage, else the one the controller placed; the
+    // car that touched the zone answers for itself when neither has one.
+    engine::GameObject* car = VehicleInPlay::get(GameController::Instance->currentVehicleObj.get());
     const TargetCols* tracker = car ? car->getComponentInChildren<TargetCols>(true)
                                     : other.gameObject().getComponentInParent<TargetCols>();
     if (tracker && tracker->isFirstCollided) return;

@@ -1,5 +1,7 @@
 #include "GameplayScreensHandler.h"
 
+#include "GameController.h"
+
 #include "engine/core/Engine.h"
 #include "game/ads/AdInitializer.h"
 #include "game/shell/ORVAApplication.h"
@@ -41,6 +43,14 @@ void GameplayScreensHandler::bindMethods(engine::MethodTable& t) {
     t.bind("NextLevelButtonPressed", &GameplayScreensHandler::NextLevelButtonPressed);
 }
 
+void GameplayScreensHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("PauseScreen", &GameplayScreensHandler::PauseScreen);
+    t.property("GCScreen", &GameplayScreensHandler::GCScreen);
+    t.property("GFScreen", &GameplayScreensHandler::GFScreen);
+    t.property("RandomCardScreen", &GameplayScreensHandler::RandomCardScreen);
+    t.property("GiveCardOnLevelComplete", &GameplayScreensHandler::GiveCardOnLevelComplete);
+}
+
 void GameplayScreensHandler::start() {
     Instance = engine::Ref<GameplayScreensHandler>(this);
     findIfUnset(PauseScreen, "PauseScreen");
@@ -64,6 +74,7 @@ void GameplayScreensHandler::ResumeButtonPressed() {
 }
 
 void GameplayScreensHandler::LevelDidCompleted() {
+    if (!GameController::claimRunOutcome(RunOutcome::Complete)) return;
     engine::time().setTimeScale(kScreenTimeScale);
     GameplayScreensHandler* self = handler();
     if (!self) return;
@@ -71,10 +82,15 @@ void GameplayScreensHandler::LevelDidCompleted() {
         if (self->RandomCardScreen) self->RandomCardScreen->setActive(true);
         return;
     }
-    ShowLevelCompleteScreen();
+    openCompleteScreen();
 }
 
 void GameplayScreensHandler::ShowLevelCompleteScreen() {
+    if (!GameController::claimRunOutcome(RunOutcome::Complete)) return;
+    openCompleteScreen();
+}
+
+void GameplayScreensHandler::openCompleteScreen() {
     GameplayScreensHandler* self = handler();
     if (!self || !self->GCScreen || isShown(self->GCScreen)) return;
     const int unlocked = keys::UnlockedLevelsCount.get();
@@ -88,10 +104,12 @@ void GameplayScreensHandler::ShowLevelCompleteScreen() {
 void GameplayScreensHandler::GiftDidGivenNonStatic() {
     engine::Debug::log("Gift Did Given Non Static");
     hide(RandomCardScreen);
-    ShowLevelCompleteScreen();
+    // The gift belongs to the completion that opened its screen.
+    openCompleteScreen();
 }
 
 void GameplayScreensHandler::LevelDidFailed() {
+    if (!GameController::claimRunOutcome(RunOutcome::Failed)) return;
     GameplayScreensHandler* self = handler();
     if (!self || !self->GFScreen || isShown(self->GFScreen)) return;
     self->GFScreen->setActive(true);

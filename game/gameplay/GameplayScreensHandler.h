@@ -12,6 +12,8 @@ class GameplayScreensHandler : public engine::Behaviour {
     SD_COMPONENT(GameplayScreensHandler, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     inline static engine::ProcessStatic<engine::Ref<GameplayScreensHandler>> Instance;
 
     engine::Ref<engine::GameObject> PauseScreen;
@@ -35,6 +37,10 @@ public:
     void NextLevelButtonPressed();
 
     static void bindMethods(engine::MethodTable& t);
+
+private:
+    /// The complete screen of a completion already reported: the unlock, the screen, its ad.
+    static void openCompleteScreen();
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "Timer.h"
 
+#include "GameController.h"
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdInitializer.h"
@@ -19,6 +21,20 @@ void Timer::bindMethods(engine::MethodTable& t) {
     t.bind("TimeOver", &Timer::TimeOver);
     t.bind("InitHuury", &Timer::InitHuury);
     t.bind("HideHurry", &Timer::HideHurry);
+}
+
+void Timer::bindProperties(engine::PropertyTable& t) {
+    t.property("MaxTime", &Timer::MaxTime);
+    t.property("CurrentTime", &Timer::CurrentTime);
+    t.property("CurrentTimeSeconds", &Timer::CurrentTimeSeconds);
+    t.property("Interval", &Timer::Interval);
+    t.property("formatedTime", &Timer::formatedTime);
+    t.property("TimerText", &Timer::TimerText);
+    t.property("gController", &Timer::gController);
+    t.property("HurryText", &Timer::HurryText);
+    t.property("isHurry", &Timer::isHurry);
+    t.property("isRunning", &Timer::isRunning);
+    t.property("isCheckPointFormat", &Timer::isCheckPointFormat);
 }
 
 void Timer::start() {
@@ -85,8 +101,10 @@ void Timer::TimerTickMS() {
 
 void Timer::TimeOver() {
     if (CurrentTime > 0.0f) return;
-    engine::Debug::log("Time's Up . . . . .. . . . .  .");
     cancelInvoke("TimerTickMS");
+    // A run that already ended some other way keeps that outcome.
+    if (!GameController::claimRunOutcome(RunOutcome::TimeUp)) return;
+    engine::Debug::log("Time's Up . . . . .. . . . .  .");
     if (gController) gController->setActive(true);
     AdInitializer::ShowGameFaillScreenAdd();
 }

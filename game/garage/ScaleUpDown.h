@@ -1,6 +1,6 @@
 #pragma once
-// ScaleUpDown: a pulse. Every frame the object's size swings between targetScale and
-// targetScale + length; with the defaults between 1.0 and 1.1, once every 2 seconds of game time.
+// ScaleUpDown: pulses its object's size between targetScale and targetScale + length, with a
+// period of 2 * length / scalingSpeed seconds of game time.
 
 #include "engine/core/Component.h"
 
@@ -10,10 +10,17 @@ class ScaleUpDown : public engine::Behaviour {
     SD_COMPONENT(ScaleUpDown, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("scalingTime", &ScaleUpDown::scalingTime);
+        t.property("length", &ScaleUpDown::length);
+        t.property("scalingSpeed", &ScaleUpDown::scalingSpeed);
+        t.property("targetScale", &ScaleUpDown::targetScale);
+    }
+
     float scalingTime = 0.0f;
-    float length = 0.1f; // the amplitude
+    float length = 0.1f;
     float scalingSpeed = 0.1f;
-    float targetScale = 1.0f; // the base size
+    float targetScale = 1.0f;
 
     void update() override;
 };

@@ -1,16 +1,20 @@
 #include "GameplayScene.h"
 
-// Sections: [track and levels] [cars] [HUD and screens] [the level's behaviours] [buttons]
-//           [gifts and the tutorial]
+// Sections, one function each, in build order: [track and levels] [cars] [HUD and screens]
+// [the level's behaviours] [controller wiring] [zones and props] [distance and dents] [buttons]
+// [back key] [track world] [gifts and the tutorial]
 
 #include "gameplay/CardGiftScreen.h"
 #include "gameplay/Commentary.h"
 #include "gameplay/DrivingTutorial.h"
+#include "gameplay/GameplaySceneParts.h"
 #include "gameplay/GameplayHud.h"
 #include "gameplay/GameplayScreens.h"
+#include "gameplay/LeaveLevel.h"
 #include "gameplay/LevelGeometry.h"
 #include "gameplay/SharedTrack.h"
 #include "gameplay/TrackLayout.h"
+#include "gameplay/TrackWorld.h"
 #include "gameplay/Vehicles.h"
 
 #include "game/garage/ChaseCamera.h"
@@ -60,6 +64,29 @@ void addCommentaryZone(engine::GameObject& zone, HelpManager& help, void (HelpMa
     handler.triggerCallBack.connect(help, line);
 }
 
+/// A landing gets one verdict: the first landing zone the car touches switches the others off
+/// (a car that lands short and rolls on into the target is still a short landing).
+void addLandingZones(const LevelObjects& level, HelpManager& help) {
+    struct Verdict {
+        engine::GameObject* zone;
+        void (HelpManager::*line)();
+    };
+    const Verdict verdicts[] = {{level.veryShortLanding, &HelpManager::showBadGoingString},
+                                {level.shortLanding, &HelpManager::showWorstLandingString},
+                                {level.perfectLanding, &HelpManager::showPerfectLandingString}};
+    for (const Verdict& verdict : verdicts) {
+        auto& handler = verdict.zone->addComponent<CollisionAndTriggerHandler>();
+        handler.isTriggerToBeCalled = true;
+        handler.triggerCallBack.connect(help, verdict.line);
+        for (const Verdict& other : verdicts) {
+            if (other.zone == verdict.zone) continue;
+            handler.triggerCallBack.addListener([zone = engine::Ref<engine::GameObject>(other.zone)] {
+                if (zone) zone->setActive(false);
+            });
+        }
+    }
+}
+
 std::string levelTitle(int levelNo) {
     if (levelNo < 0 || levelNo >= kLevelCount) return "Free Ride";
     return "Level " + std::to_string(levelNo + 1) + ": " + levelDesigns()[static_cast<std::size_t>(levelNo)].title;
@@ -79,25 +106,27 @@ void chooseAndReplay(const state::IntKey& key, int value) {
     ORVAApplication::LoadLevel("GamePlay");
 }
 
-} // namespace
+// [track and levels] ---------------------------------------------------------------------------
 
-void buildGameplayScene(engine::Scene& scene) {
-    const int levelNo = state::keys::SelectedLevel.get();
-    const int vehicleNo = state::keys::SelectedVehicle.get();
+void buildTrackAndLevels(engine::Scene& scene, GameplaySceneParts& parts) {
+    parts.track = buildSharedTrack(scene);
+    for (int i = 0; i < kLevelCount; ++i)
+        parts.levels.push_back(buildLevelGeometry(scene, i, levelDesigns()[static_cast<std::size_t>(i)]));
+    parts.hasLevel = parts.levelNo >= 0 && parts.levelNo < kLevelCount;
+}
 
-    // [track and levels] -----------------------------------------------------------------------
-    const SharedTrackObjects track = buildSharedTrack(scene);
-    std::vector<LevelObjects> levels;
-    for (int i = 0; i < kLevelCount; ++i) levels.push_back(buildLevelGeometry(scene, i, levelDesigns()[static_cast<std::size_t>(i)]));
-    const bool hasLevel = levelNo >= 0 && levelNo < kLevelCount;
+// [cars] ---------------------------------------------------------------------------------------
 
-    // [cars] -----------------------------------------------------------------------------------
-    const std::vector<VehicleObjects> cars = buildVehicles(scene);
-    const bool hasVehicle = vehicleNo >= 0 && vehicleNo < static_cast<int>(cars.size());
+void buildCars(engine::Scene& scene, GameplaySceneParts& parts) {
+    parts.cars = buildVehicles(scene);
+    parts.hasVehicle = parts.vehicleNo >= 0 && parts.vehicleNo < static_cast<int>(parts.cars.size());
+}
 
-    // [HUD and screens] ------------------------------------------------------------------------
-    HudObjects hud = buildHud(scene, levelTitle(levelNo));
-    ScreenObjects screens = buildScreens(scene, levelTitle(levelNo), objectiveText(levelNo));
+// [HUD and screens] ----------------------------------------------------------------------------
+
+void buildHudAndScreens(engine::Scene& scene, GameplaySceneParts& parts) {
+    parts.hud = buildHud(scene, levelTitle(parts.levelNo));
+    parts.screens = buildScreens(scene, levelTitle(parts.levelNo), objectiveText(parts.levelNo));
 
     // The wide view of the result screen.
     auto& resultCamera = scene.createObject("GC_Cam");
@@ -106,20 +135,30 @@ void buildGameplayScene(engine::Scene& scene) {
     resultView.distance = 16.0f;
     resultView.height = 7.0f;
     resultView.lookAhead = 0.0f;
-    if (hasVehicle) resultView.target = cars[static_cast<std::size_t>(vehicleNo)].root;
+    if (parts.hasVehicle) resultView.target = parts.car().root;
+    parts.resultCamera = &resultCamera;
+}
 
-    // [the level's behaviours] -----------------------------------------------------------------
+// [the level's behaviours] ---------------------------------------------------------------------
+
+void addLevelBehaviours(engine::Scene& scene, GameplaySceneParts& parts) {
+    HudObjects& hud = parts.hud;
+    ScreenObjects& screens = parts.screens;
+
     auto& controllerObject = scene.createObject("GameController");
     controllerObject.setTag("GameController");
-    auto& controller = controllerObject.addComponent<GameController>();
+    parts.controllerObject = &controllerObject;
+    parts.controller = &controllerObject.addComponent<GameController>();
     auto& damage = controllerObject.addComponent<DamageManager>();
     damage.innerHealthImage = hud.damageFill;
     damage.healthPercentage = hud.damagePercent;
+    parts.damage = &damage;
 
     auto& timer = hud.drivingPanel->addComponent<Timer>();
     timer.TimerText = hud.timerText;
     timer.HurryText = hud.hurry;
     timer.gController = screens.timeUp;
+    parts.timer = &timer;
 
     auto& help = hud.commentaryCanvas->addComponent<HelpManager>();
     help.AirControlsHelpImage = hud.airHelp;
@@ -130,27 +169,40 @@ void buildGameplayScene(engine::Scene& scene) {
     help.badGoingStringArrays = commentary::badGoing();
     help.perfectLandingStringArrays = commentary::perfectLanding();
     help.worstLandingStringArrays = commentary::worstLanding();
+    parts.help = &help;
 
     auto& counters = screens.result->addComponent<ScoreCounterTwo>();
     counters.scoreUIDistance = screens.resultDistance;
     counters.scoreUIDamage = screens.resultDamage;
     counters.scoreUICoins = screens.resultCoinCount;
+    parts.counters = &counters;
     auto& sliderMove = screens.distanceSlider->gameObject().addComponent<SliderMovement>();
     sliderMove.slider = screens.distanceSlider;
+    parts.slider = &sliderMove;
 
     auto& screensHandler = screens.canvas->addComponent<GameplayScreensHandler>();
     screensHandler.PauseScreen = screens.pause;
     screensHandler.GCScreen = screens.result;
     screensHandler.GFScreen = screens.failed;
+    parts.screensHandler = &screensHandler;
 
     auto& nitro = controllerObject.addComponent<NitroManager>();
-    if (hasVehicle) nitro.setCurrentCar(*cars[static_cast<std::size_t>(vehicleNo)].root);
+    if (parts.hasVehicle) nitro.setCurrentCar(*parts.car().root);
+    parts.nitro = &nitro;
+}
 
-    controller.timerManager = &timer;
-    controller.Score = &counters;
+// [controller wiring] --------------------------------------------------------------------------
+
+void wireController(GameplaySceneParts& parts) {
+    const HudObjects& hud = parts.hud;
+    const ScreenObjects& screens = parts.screens;
+    GameController& controller = *parts.controller;
+
+    controller.timerManager = parts.timer;
+    controller.Score = parts.counters;
     controller.LiveCommentaryHelp = hud.commentaryCanvas;
     controller.GC_Slider = screens.distanceSlider;
-    controller.SM = &sliderMove;
+    controller.SM = parts.slider;
     controller.Splashes = hud.speedLines;
     controller.CoinSoundClip = screens.coinCountSound;
     controller.coins1 = kCoinsShort;
@@ -167,30 +219,34 @@ void buildGameplayScene(engine::Scene& scene) {
     controller.DrivingCanvas = hud.drivingCanvas;
     controller.GC_Canvas = screens.result;
     controller.GC_Coins = screens.resultCoins;
-    controller.GC_Cam = &resultCamera;
+    controller.GC_Cam = parts.resultCamera;
     controller.coinsText = hud.coinsText;
     controller.coinsTextOnLevelComplete = screens.resultAward;
-    for (auto* ramp : track.ramps) controller.Ramps.push_back(ramp);
-    for (const auto& car : cars) controller.Vehicles.push_back(car.root);
-    controller.EnableAfterGameComplete = {screens.result, screens.resultCoins, &resultCamera};
+    for (auto* ramp : parts.track.ramps) controller.Ramps.push_back(ramp);
+    for (const auto& car : parts.cars) controller.Vehicles.push_back(car.root);
+    controller.EnableAfterGameComplete = {screens.result, screens.resultCoins, parts.resultCamera};
     controller.DisableAfterGameComplete = {hud.drivingPanel, hud.drivingCanvas, hud.commentaryCanvas, screens.objective};
     for (auto* button : hud.drivingButtons) controller.Controls_Btns.push_back(button);
     for (int i = 0; i < kLevelCount; ++i) {
-        const LevelObjects& level = levels[static_cast<std::size_t>(i)];
+        const LevelObjects& level = parts.levels[static_cast<std::size_t>(i)];
         controller.levelInfo.push_back(
             {level.startPoint, levelDesigns()[static_cast<std::size_t>(i)].levelTime, level.detail});
     }
+}
 
-    // Zones, props and coins of every level (only the played level's are active).
-    for (const LevelObjects& level : levels) {
+// [zones and props] ----------------------------------------------------------------------------
+
+/// Zones, props and coins of every level (only the played level's are active).
+void addZonesAndProps(GameplaySceneParts& parts) {
+    const HudObjects& hud = parts.hud;
+    HelpManager& help = *parts.help;
+    for (const LevelObjects& level : parts.levels) {
         level.lake->addComponent<GameFail>();
         level.lake->addComponent<SplashOn>().WaterSplash = level.splash;
         for (auto* side : level.offTrack) side->addComponent<GameFail>();
         level.finish->addComponent<DestinationPoint>();
         level.shortLanding->addComponent<LevelCompleteOnTrack>();
-        addCommentaryZone(*level.shortLanding, help, &HelpManager::showWorstLandingString);
-        addCommentaryZone(*level.veryShortLanding, help, &HelpManager::showBadGoingString);
-        addCommentaryZone(*level.perfectLanding, help, &HelpManager::showPerfectLandingString);
+        addLandingZones(level, help);
         for (auto* zone : level.goodGoing) addCommentaryZone(*zone, help, &HelpManager::showGoodGoingString);
         for (auto* coin : level.coins) {
             auto& pickup = coin->addComponent<CoinsCollect>();
@@ -205,37 +261,53 @@ void buildGameplayScene(engine::Scene& scene) {
             auto& move = slider->addComponent<MovementHandler>();
             move.x = 1.0f;
             move.y = 0.0f;
-            move.upperLimit = kRoadWidth - 3.0f;
+            // Across the left half only: a driver who keeps right gets by.
+            move.upperLimit = kRoadWidth * 0.5f - 3.0f;
             move.speed = 0.3f; // a leg of 200 frames, about three seconds
         }
     }
+}
 
-    // Each car measures from the played level's target and reports its dents.
-    for (const auto& car : cars) {
+// [distance and dents] -------------------------------------------------------------------------
+
+/// Each car measures from the played level's target and reports its dents.
+void wireCars(GameplaySceneParts& parts) {
+    for (const auto& car : parts.cars) {
         auto& tracker = car.root->addComponent<TargetCols>();
-        if (hasLevel) {
-            tracker.FirstPoint = levels[static_cast<std::size_t>(levelNo)].firstPoint;
-            tracker.LastPoint = levels[static_cast<std::size_t>(levelNo)].lastPoint;
+        if (parts.hasLevel) {
+            tracker.FirstPoint = parts.level().firstPoint;
+            tracker.LastPoint = parts.level().lastPoint;
         }
-        tracker.distanceTravelledText = hud.distanceText;
-        car.controller->drivingControls = hud.drivingCanvas;
+        tracker.distanceTravelledText = parts.hud.distanceText;
+        car.controller->drivingControls = parts.hud.drivingCanvas;
         car.controller->crashReport = [](float score) {
             if (DamageManager* manager = DamageManager::Instance.get().get()) manager->increaseDamageScore(score);
         };
     }
+}
 
-    // [buttons] --------------------------------------------------------------------------------
-    if (hasVehicle) {
-        const DriveButton::Control kinds[] = {DriveButton::Control::Throttle, DriveButton::Control::Reverse,
-                                              DriveButton::Control::SteerLeft, DriveButton::Control::SteerRight};
-        for (std::size_t i = 0; i < hud.drivingButtons.size(); ++i) {
-            auto& drive = hud.drivingButtons[i]->addComponent<DriveButton>();
-            drive.control = kinds[i];
-            drive.vehicle = cars[static_cast<std::size_t>(vehicleNo)].controller;
-        }
+// [buttons] ------------------------------------------------------------------------------------
+
+void connectDrivingButtons(GameplaySceneParts& parts) {
+    if (!parts.hasVehicle) return;
+    const DriveButton::Control kinds[] = {DriveButton::Control::Throttle, DriveButton::Control::Reverse,
+                                          DriveButton::Control::SteerLeft, DriveButton::Control::SteerRight};
+    const HudObjects& hud = parts.hud;
+    for (std::size_t i = 0; i < hud.drivingButtons.size(); ++i) {
+        auto& drive = hud.drivingButtons[i]->addComponent<DriveButton>();
+        drive.control = kinds[i];
+        drive.vehicle = parts.car().controller;
     }
+}
+
+void connectScreenButtons(GameplaySceneParts& parts) {
+    const HudObjects& hud = parts.hud;
+    const ScreenObjects& screens = parts.screens;
+    GameController& controller = *parts.controller;
+    GameplayScreensHandler& screensHandler = *parts.screensHandler;
+
     hud.pauseButton->onClick.connect(screensHandler, &GameplayScreensHandler::PauseButtonPressed);
-    hud.airHelpOk->onClick.connect(help, &HelpManager::hideAirHelpImage);
+    hud.airHelpOk->onClick.connect(*parts.help, &HelpManager::hideAirHelpImage);
     screens.objectiveOk->onClick.connect(controller, &GameController::objectiveOkButton);
     screens.resume->onClick.connect(screensHandler, &GameplayScreensHandler::ResumeButtonPressed);
     screens.pauseRestart->onClick.connect(screensHandler, &GameplayScreensHandler::RestartButtonPressed);
@@ -258,11 +330,36 @@ void buildGameplayScene(engine::Scene& scene) {
         end->home->onClick.connect(screensHandler, &GameplayScreensHandler::HomeButtonPressed);
         if (end->next) end->next->onClick.connect(screensHandler, &GameplayScreensHandler::NextLevelButtonPressed);
     }
+}
 
-    // [gifts and the tutorial] -----------------------------------------------------------------
-    addCardGiftScreen(scene, screensHandler, controller);
-    if (levelNo == 0 && hasVehicle)
-        addDrivingTutorial(scene, hud, cars[static_cast<std::size_t>(vehicleNo)].controller, *screens.objectiveOk);
+// [gifts and the tutorial] ---------------------------------------------------------------------
+void addGiftsAndTutorial(engine::Scene& scene, GameplaySceneParts& parts) {
+    addCardGiftScreen(scene, *parts.screensHandler, *parts.controller);
+    // The first level teaches the driving controls.
+    if (parts.levelNo == 0 && parts.hasVehicle)
+        addDrivingTutorial(scene, parts.hud, parts.car().controller, *parts.screens.objectiveOk);
+}
+
+} // namespace
+
+void buildGameplayScene(engine::Scene& scene) {
+    GameplaySceneParts parts;
+    parts.levelNo = state::keys::SelectedLevel.get();
+    parts.vehicleNo = state::keys::SelectedVehicle.get();
+
+    buildTrackAndLevels(scene, parts);
+    buildCars(scene, parts);
+    buildHudAndScreens(scene, parts);
+    addLevelBehaviours(scene, parts);
+    wireController(parts);
+    addZonesAndProps(parts);
+    wireCars(parts);
+    connectDrivingButtons(parts);
+    connectScreenButtons(parts);
+    addGameplayBackKey(scene);
+    parts.world = buildTrackWorld(scene, {parts.levelNo, &parts.levels, &parts.hud, &parts.screens});
+    if (parts.hasVehicle) followVehicle(parts.world, parts.car());
+    addGiftsAndTutorial(scene, parts);
 }
 
 } // namespace game

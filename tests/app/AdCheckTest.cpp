@@ -63,7 +63,10 @@ TEST_F(AdCheckTest, RejectedDocumentsSayWhichElementBrokeWhichRule) {
         {"<r><Advertisement Name=\"GameFail\"><AdvertisementType Name=\"Admob\"/></Advertisement></r>",
          "<r/Advertisement/AdvertisementType> lacks the mandatory child <Percentage>"},
         {"<r><Advertisement Name=\"GameFail\">", "not well-formed XML"},
-        {std::string(5 << 20, ' '), "the game accepts documents of at most"},
+        {"<r a=\"1\" a=\"2\"/>", "not well-formed XML: duplicate attribute at line 1"},
+        {std::string("\xFF\xFE<\0r\0/\0>\0", 10), "UTF-16"},
+        // A sound document one byte over the limit every source of the game shares.
+        {"<r/>" + std::string((4 << 20) - 3, ' '), "bytes, over the limit of 4194304 bytes"},
     };
     for (const auto& c : cases) {
         CheckRun run = adcheck({file("doc.xml", c.text)});
@@ -89,6 +92,16 @@ TEST_F(AdCheckTest, SimulationPrintsEachNetworksShare) {
     ASSERT_EQ(unknown.status, 0);
     EXPECT_NE(unknown.out.find("not configured in this document"), std::string::npos);
     EXPECT_NE(unknown.out.find("NONE               10  100.00%"), std::string::npos) << unknown.out;
+}
+
+TEST_F(AdCheckTest, HelpPrintsTheUsageAndTheRulesOfTheGame) {
+    for (const char* help : {"--help", "-h"}) {
+        CheckRun run = adcheck({help});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.err.empty());
+        EXPECT_NE(run.out.find("usage: stuntdrive-adcheck"), std::string::npos);
+        EXPECT_NE(run.out.find("at most 4194304 bytes"), std::string::npos) << run.out;
+    }
 }
 
 TEST_F(AdCheckTest, BadCommandLinesPrintTheUsage) {

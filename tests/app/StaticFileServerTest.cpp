@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -56,6 +57,46 @@ RawResponse rawRequest(int port, const std::string& requestLine) {
     if (out.head.rfind("HTTP/1.1 ", 0) == 0) out.status = std::atoi(out.head.c_str() + 9);
     return out;
 }
+
+// A socket that sends the start of a request and then nothing more, as a stalled client does.
+int stalledClient(int port) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(sock);
+        return -1;
+    }
+    const std::string half = "GET /advertisement_settings/com.stuntdrive.game.xml HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-";
+    ::send(sock, half.data(), half.size(), MSG_NOSIGNAL);
+    return sock;
+}
+
+// True when the server has closed the connection (waits up to `seconds` for it to say so).
+bool closedByServer(int sock, int seconds) {
+    pollfd ready{sock, POLLIN, 0};
+    if (::poll(&ready, 1, seconds * 1000) <= 0) return false;
+    char c;
+    return ::recv(sock, &c, 1, MSG_DONTWAIT) <= 0;
+}
+
+// A server of its own on a scratch root, for tests that set its limits.
+struct ServerOnThread {
+    ServerOnThread(const fs::path& root, app::StaticFileServer::Limits limits) : server(root) {
+        server.setLimits(limits);
+        port = server.bind(0).value_or(0);
+        thread = std::thread([this] { server.run(); });
+    }
+    ~ServerOnThread() {
+        server.stop();
+        thread.join();
+    }
+    app::StaticFileServer server;
+    int port = 0;
+    std::thread thread;
+};
 
 void writeFile(const fs::path& path, const std::string& content) {
     fs::create_directories(path.parent_path());
@@ -184,6 +225,56 @@ TEST_F(StaticFileServerTest, ListsNoFoldersAndAnswersOnlyGetAndHead) {
     }
 }
 
+TEST_F(StaticFileServerTest, AFifoIsRefusedWithoutHoldingUpAnyone) {
+    ASSERT_GT(port, 0);
+    ASSERT_EQ(::mkfifo((root / "advertisement_settings/pipe.xml").c_str(), 0600), 0);
+    // More requests than any worker pool would have: none may wait for a writer that never comes.
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(rawRequest(port, "GET /advertisement_settings/pipe.xml HTTP/1.1").status, 404) << i;
+    EXPECT_EQ(rawRequest(port, "GET /advertisement_settings/com.stuntdrive.game.xml HTTP/1.1").status, 200);
+}
+
+TEST_F(StaticFileServerTest, LargeFilesAreStreamedWholeToSeveralClientsAtOnce) {
+    ASSERT_GT(port, 0);
+    std::string big(8u << 20, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + (i * 7919) % 26);
+    writeFile(root / "advertisement_settings/big.bin", big);
+    std::vector<RawResponse> responses(4);
+    std::vector<std::thread> clients;
+    for (auto& r : responses)
+        clients.emplace_back([&r, this] { r = rawRequest(port, "GET /advertisement_settings/big.bin HTTP/1.1"); });
+    for (auto& t : clients) t.join();
+    for (const auto& r : responses) {
+        EXPECT_EQ(r.status, 200);
+        EXPECT_NE(r.head.find("Content-Length: " + std::to_string(big.size())), std::string::npos);
+        EXPECT_TRUE(r.body == big) << "body of " << r.body.size() << " bytes differs";
+    }
+}
+
+TEST(StaticFileServerLimits, StalledClientsNeitherStarveOthersNorStayForever) {
+    testing_support::ScratchDir scratch;
+    writeFile(scratch.path() / "advertisement_settings/com.stuntdrive.game.xml", "<Pernolivast_SERVER/>");
+    {
+        // Stalled clients are kept for as long as the header timeout allows, yet a normal request
+        // is answered while all of them still hang on.
+        ServerOnThread s(scratch.path(), {.headerTimeout = std::chrono::seconds(60)});
+        ASSERT_GT(s.port, 0);
+        std::vector<int> stalled;
+        for (int i = 0; i < 60; ++i) stalled.push_back(stalledClient(s.port));
+        const auto response = rawRequest(s.port, "GET /advertisement_settings/com.stuntdrive.game.xml HTTP/1.1");
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(response.body, "<Pernolivast_SERVER/>");
+        EXPECT_FALSE(closedByServer(stalled.front(), 0)) << "the stalled clients were still within their time";
+        for (int sock : stalled) ::close(sock);
+    }
+    {
+        // Past the header timeout a stalled client is dropped.
+        ServerOnThread s(scratch.path(), {.headerTimeout = std::chrono::milliseconds(200)});
+        const int sock = stalledClient(s.port);
+        EXPECT_TRUE(closedByServer(sock, 10));
+        ::close(sock);
+    }
+}
+
 TEST(StaticFileServer, RefusesARootThatIsNotAFolder) {
     testing_support::ScratchDir scratch;
     writeFile(scratch.path() / "file.xml", "<a/>");
@@ -234,6 +325,51 @@ TEST_F(ConfigServerToolTest, PrintsItsAddressServesTheGameAndStopsOnSigterm) {
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ::close(out[0]);
+}
+
+TEST_F(ConfigServerToolTest, SigtermEndsItWhileClientsHangOnAndAFifoWasAskedFor) {
+    testing_support::ScratchDir tree;
+    writeFile(tree.path() / "advertisement_settings/ApplicationBrands.xml", "<Brands/>");
+    ASSERT_EQ(::mkfifo((tree.path() / "advertisement_settings/pipe.xml").c_str(), 0600), 0);
+    const std::string rootArg = tree.path().string();
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const char* argv[] = {SD_CONFIG_SERVER_EXE, "--root", rootArg.c_str(), "--port", "0", nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, SD_CONFIG_SERVER_EXE, &actions, nullptr, const_cast<char**>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string first;
+    char c = 0;
+    pollfd ready{out[0], POLLIN, 0};
+    while (::poll(&ready, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') first += c;
+    const int port = std::atoi(first.c_str() + first.rfind(':') + 1);
+    ASSERT_GT(port, 0) << first;
+
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(rawRequest(port, "GET /advertisement_settings/pipe.xml HTTP/1.1").status, 404);
+    std::vector<int> stalled;
+    for (int i = 0; i < 30; ++i) stalled.push_back(stalledClient(port));
+
+    ::kill(pid, SIGTERM);
+    // Waits on the process itself, bounded: a server that hangs fails here instead of blocking.
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 1000 && ended == 0; ++i) {
+        ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (ended == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    EXPECT_EQ(ended, pid) << "SIGTERM did not stop the server";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (int sock : stalled) ::close(sock);
     ::close(out[0]);
 }
 

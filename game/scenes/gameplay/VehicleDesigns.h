@@ -1,6 +1,8 @@
 #pragma once
-// The three drivable cars. Each has its own feel: the hatch is the easy one, the muscle car is
-// fast and heavy and slides, the buggy is light, soft and turns in the air quickly.
+// The drivable vehicles. Each has its own feel: the hatch is the easy one, the muscle car is
+// fast and heavy and slides, the buggy is light, soft and turns in the air quickly; the racer
+// grips, the hypercar pulls hardest, the sedan is soft, the jeep and the truck are tall and
+// heavy, the classic is small and nimble in the air.
 
 #include "engine/physics/VehicleController.h"
 #include "engine/render/Color.h"
@@ -20,7 +22,7 @@ struct VehicleDesign {
     engine::Color paint{0.85f, 0.1f, 0.1f, 1.0f};
 };
 
-inline constexpr int kVehicleCount = 3;
+inline constexpr int kVehicleCount = 9;
 
 const std::array<VehicleDesign, kVehicleCount>& vehicleDesigns();
 

@@ -2,7 +2,12 @@
 
 #include "tests/support/TestEngine.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +28,80 @@ TEST_F(ApplicationTest, OpensOnlyWebLinksAndRefusesEverythingElse) {
     EXPECT_TRUE(log().contains("OpenURL refused", engine::LogLevel::Warning));
     app.allowUrlScheme("market");
     EXPECT_TRUE(app.openURL("market://details?id=com.stuntdrive.game"));
+    EXPECT_TRUE(log().contains("OpenURL: https://stuntdrive.example/privacy")) << "tests log links, never open them";
+}
+
+// Children of this process that have ended and were never reaped.
+int zombieChildren() {
+    int zombies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // pid (comm) state ppid ...: comm may hold spaces, so read after its closing parenthesis.
+        auto close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 1));
+        char state = 0;
+        long ppid = 0;
+        rest >> state >> ppid;
+        if (ppid == getpid() && state == 'Z') ++zombies;
+    }
+    return zombies;
+}
+
+// PATH replaced for the length of a test.
+class PathOverride {
+public:
+    explicit PathOverride(const std::filesystem::path& dir) : m_old(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        setenv("PATH", dir.c_str(), 1);
+    }
+    ~PathOverride() { setenv("PATH", m_old.c_str(), 1); }
+
+private:
+    std::string m_old;
+};
+
+TEST_F(ApplicationTest, ADesktopOpenerGetsTheLinkAsOneArgumentAndIsReaped) {
+    ScratchDir dir;
+    const auto record = dir.path() / "opened.txt";
+    const auto opener = dir.path() / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << record.string() << ".tmp'\nmv '"
+                          << record.string() << ".tmp' '" << record.string() << "'\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    auto& app = engine().application();
+    app.setLaunchesBrowser(true);
+    const std::string link = "https://stuntdrive.example/a?b=1&c=$(touch${IFS}x);d'e";
+    {
+        PathOverride path(dir.path().string() + ":/usr/bin:/bin");
+        EXPECT_TRUE(app.openURL(link));
+    }
+    // The opener writes its arguments, exits, and is reaped by the game: wait for both events.
+    bool reaped = false;
+    for (int i = 0; i < 500 && !reaped; ++i) {
+        reaped = std::filesystem::exists(record) && zombieChildren() == 0;
+        if (!reaped) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(std::filesystem::exists(record)) << "the opener never ran";
+    std::ifstream in(record);
+    std::string count, argument;
+    std::getline(in, count);
+    std::getline(in, argument);
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(argument, link);
+    EXPECT_TRUE(reaped) << "the opener was left a zombie";
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "x"));
+}
+
+TEST_F(ApplicationTest, ALinkIsReportedNotOpenedWhenNoOpenerCanStart) {
+    ScratchDir empty;
+    auto& app = engine().application();
+    app.setLaunchesBrowser(true);
+    {
+        PathOverride path(empty.path());
+        EXPECT_FALSE(app.openURL("https://stuntdrive.example/"));
+    }
+    EXPECT_TRUE(log().contains("could not start the desktop's link opener", engine::LogLevel::Warning));
 }
 
 TEST(Resources, LoadsByNameAndNeverLeavesItsFolder) {

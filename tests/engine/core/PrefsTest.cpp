@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -135,6 +136,127 @@ TEST(PrefsStore, AnUnreadableStoreIsMovedAsideAndAFreshOneStarts) {
         engine::Prefs reopened(file);
         EXPECT_EQ(reopened.getInt("TotalCoins"), 42) << c.name;
     }
+}
+
+// A second connection that holds the store the way another running copy of the game can.
+class StoreHolder {
+public:
+    explicit StoreHolder(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &m_db);
+        sqlite3_exec(m_db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "INSERT INTO prefs (key, kind, value) VALUES ('Holder', 0, 1) "
+                           "ON CONFLICT(key) DO UPDATE SET value = value + 1;",
+                     nullptr, nullptr, nullptr);
+    }
+    ~StoreHolder() { release(); }
+    void release() {
+        if (!m_db) return;
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// An Engine on the folder, so that the store's log lines are captured.
+struct EngineOnFolder {
+    explicit EngineOnFolder(const std::filesystem::path& dir) : engine(configFor(dir, capture)) {}
+    static engine::EngineConfig configFor(const std::filesystem::path& dir, const std::shared_ptr<engine::LogCapture>& sink) {
+        engine::EngineConfig config;
+        config.persistentDataDir = dir;
+        config.logToStderr = false;
+        config.logSinks.push_back(sink);
+        return config;
+    }
+    std::shared_ptr<engine::LogCapture> capture = std::make_shared<engine::LogCapture>();
+    engine::Engine engine;
+};
+
+bool anythingMovedAside(const std::filesystem::path& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) return true;
+    return false;
+}
+
+TEST(PrefsStore, AStoreHeldByAnotherCopyIsLeftAloneAndThisRunKeepsItsPreferencesInMemory) {
+    ScratchDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    { engine::Prefs(file).setInt("TotalCoins", 5000); }
+
+    StoreHolder holder(file);
+    {
+        EngineOnFolder run(dir.path());
+        engine::Prefs& store = run.engine.prefs();
+        EXPECT_FALSE(store.isPersistent());
+        EXPECT_TRUE(run.capture->contains("in use by another copy of the game", engine::LogLevel::Error));
+        EXPECT_FALSE(run.capture->contains("unreadable"));
+        store.setInt("TotalCoins", 1);
+        EXPECT_EQ(store.getInt("TotalCoins"), 1);
+    }
+    holder.release();
+
+    EXPECT_FALSE(anythingMovedAside(dir.path()));
+    engine::Prefs reopened(file);
+    EXPECT_TRUE(reopened.isPersistent());
+    EXPECT_EQ(reopened.getInt("TotalCoins"), 5000) << "the held run's writes stay in its memory";
+}
+
+TEST(PrefsStore, AStoreHeldForAMomentIsWaitedFor) {
+    ScratchDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    { engine::Prefs(file).setInt("TotalCoins", 5000); }
+    StoreHolder holder(file);
+    // Let go well inside the store's busy timeout.
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        holder.release();
+    });
+    engine::Prefs store(file);
+    letGo.join();
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.getInt("TotalCoins"), 5000);
+}
+
+TEST(PrefsStore, AnEmptyFileIsAFreshStore) {
+    ScratchDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    std::ofstream{file};
+    {
+        EngineOnFolder run(dir.path());
+        EXPECT_TRUE(run.engine.prefs().isPersistent());
+        run.engine.prefs().setInt("TotalCoins", 7);
+        EXPECT_FALSE(run.capture->contains("prefs:"));
+    }
+    EXPECT_FALSE(anythingMovedAside(dir.path()));
+    EXPECT_EQ(engine::Prefs(file).getInt("TotalCoins"), 7);
+}
+
+TEST(PrefsStore, AnUnreadableStoreThatCannotBeMovedIsLeftAndSaidSo) {
+    ScratchDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    const std::string garbage = "this is not a database at all, just text\n";
+    std::ofstream(file) << garbage;
+    // Every name the store could be moved to is taken by a folder that is not empty.
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count();
+    for (auto t = now - 1; t < now + 30; ++t) {
+        const auto taken = dir.path() / ("prefs.sqlite.corrupt-" + std::to_string(t));
+        std::filesystem::create_directories(taken);
+        std::ofstream(taken / "keep") << "x";
+    }
+    {
+        EngineOnFolder run(dir.path());
+        engine::Prefs& store = run.engine.prefs();
+        EXPECT_FALSE(store.isPersistent());
+        store.setInt("TotalCoins", 3);
+        EXPECT_EQ(store.getInt("TotalCoins"), 3);
+        EXPECT_TRUE(run.capture->contains("could not be moved aside", engine::LogLevel::Error));
+        EXPECT_FALSE(run.capture->contains("moved it to"));
+    }
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
 }
 
 TEST(PrefsStore, AStoreThatCannotBeCreatedKeepsWorkingInMemory) {

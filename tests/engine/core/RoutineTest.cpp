@@ -56,6 +56,12 @@ public:
         } guard{destroyedFrames};
         while (true) co_await engine::NextFrame{};
     }
+    engine::Ref<engine::GameObject> watched;
+    engine::Routine waitOnWatched() {
+        // Reading through an empty reference throws inside the wait condition, not the body.
+        co_await engine::WaitUntil{[this] { return !watched->activeSelf(); }};
+        steps.push_back("watched went inactive");
+    }
     engine::Routine failing() {
         co_await engine::NextFrame{};
         throw std::runtime_error("boom");
@@ -153,6 +159,22 @@ TEST_F(RoutineTest, AnErrorEndsOnlyThatRoutine) {
     frames(4);
     EXPECT_TRUE(log().contains("stopped by an error: boom", engine::LogLevel::Error));
     EXPECT_EQ(r.steps.back().substr(0, 4), "done");
+}
+
+TEST_F(RoutineTest, AnErrorInAWaitConditionEndsOnlyThatRoutine) {
+    auto& r = runner();
+    engine::GameObject& target = r.gameObject().scene()->createObject("Target");
+    r.watched = &target;
+    r.startCoroutine(r.waitOnWatched());
+    r.startCoroutine(r.frameSteps(3));
+    frames(1);
+    engine().destroy(target);
+    frames(4);
+    EXPECT_TRUE(log().contains("stopped by an error in its wait condition", engine::LogLevel::Error));
+    EXPECT_EQ(r.steps.back().substr(0, 4), "done");
+    EXPECT_EQ(std::count(r.steps.begin(), r.steps.end(), "watched went inactive"), 0);
+    // The routine is gone: the condition is not asked again, so the error is logged once.
+    EXPECT_EQ(log().count("stopped by an error in its wait condition"), 1);
 }
 
 TEST_F(RoutineTest, CannotStartOnAnInactiveObject) {

@@ -1,5 +1,8 @@
 #include "UiFixture.h"
 #include "engine/ui/Fader.h"
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -122,3 +125,43 @@ TEST_F(UiTest, KeyboardMovesTheFocusAndPressesTheFocusedControl) {
 }
 
 } // namespace
+
+namespace {
+
+class FrameNotes : public engine::Behaviour {
+    SD_COMPONENT(FrameNotes, engine::Behaviour)
+
+public:
+    std::vector<std::string>* notes = nullptr;
+    void update() override { note("update"); }
+    void lateUpdate() override { note("lateUpdate"); }
+    void note(const std::string& what) {
+        notes->push_back(what + " " + std::to_string(engine::time().frameCount()));
+    }
+};
+
+} // namespace
+
+TEST_F(UiTest, AClickRunsItsHandlerAfterUpdateAndBeforeLateUpdateOfTheSameFrame) {
+    std::vector<std::string> notes;
+    FrameNotes* recorder = nullptr;
+    loadFixture([&](engine::Scene& scene) {
+        ui::button(ui::canvas(scene, "Canvas"), "Go", "Go", {Anchor::Center, {0, 0}, {200, 60}});
+        recorder = &scene.createObject("Recorder").addComponent<FrameNotes>();
+        recorder->notes = &notes;
+    });
+    auto* button = engine::GameObject::find("Go")->getComponent<engine::Button>();
+    engine::FramePhase phaseOfClick = engine::FramePhase::Clocks;
+    button->onClick.addListener([&] {
+        phaseOfClick = engine().currentPhase();
+        recorder->note("click");
+    });
+    tap(centerOf(*button));
+    const std::string frame = std::to_string(engine().time().frameCount());
+    EXPECT_THAT(notes, testing::IsSupersetOf({"update " + frame, "click " + frame, "lateUpdate " + frame}));
+    const auto at = [&](const std::string& what) { return std::find(notes.begin(), notes.end(), what + " " + frame); };
+    ASSERT_NE(at("click"), notes.end());
+    EXPECT_LT(at("update"), at("click"));
+    EXPECT_LT(at("click"), at("lateUpdate"));
+    EXPECT_EQ(phaseOfClick, engine::FramePhase::UiEvents);
+}

@@ -64,7 +64,7 @@ TEST_F(AdChoiceTest, IconAdsAreNeverInterstitials) {
     auto& handler = handlerWith(event("SelectionScene", 0, {{"IconAd", 100}}) +
                                 event("GameComplete", 0, {{"IconAd", 90}, {"Admob", 10}}) +
                                 event("GameFail", 0, {{"IconAd", 60}, {"iconad", 40}, {"Vungle", 0}}) +
-                                event("GameStart", 3, {{"IconAd", 100}, {"Admob", 0}}));
+                                event("GameStart", 0, {{"IconAd", 100}, {"Admob", 0}}));
     EXPECT_EQ(handler.GetAdTypeToShowAtAdEvent(Event::SelectionScene), Ad::NONE);
     EXPECT_TRUE(log().contains("Selection Screen None"));
     EXPECT_TRUE(handler.TestExistanceIconAdAtAdEvent(Event::SelectionScene));
@@ -77,7 +77,12 @@ TEST_F(AdChoiceTest, IconAdsAreNeverInterstitials) {
     EXPECT_EQ(handler.GetAdTypeToShowAtAdEvent(Event::GameFail), Ad::NONE);
     EXPECT_EQ(log().count("Was Selection Icon Ad, Looping Again"), 1);
     EXPECT_TRUE(log().contains("has only icon ads to draw", engine::LogLevel::Warning));
+    // A network with no weight beside the icon is never drawn either: the same bounded end.
+    log().clear();
     EXPECT_EQ(handler.GetAdTypeToShowAtAdEvent(Event::GameStart), Ad::NONE);
+    EXPECT_EQ(log().count("Was Selection Icon Ad, Looping Again"), 1);
+    EXPECT_TRUE(log().contains("has only icon ads to draw", engine::LogLevel::Warning));
+    EXPECT_FALSE(log().contains("Have To Skip Ad"));
 }
 
 TEST_F(AdChoiceTest, TheFirstEventOfATypeDecides) {

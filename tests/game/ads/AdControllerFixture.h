@@ -12,6 +12,7 @@
 #include "tests/support/StepUntil.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,12 +91,12 @@ protected:
             if (entry.text.rfind(prefix, 0) == 0) out.push_back(entry.text.substr(prefix.size()));
         return out;
     }
-    /// Index of the first log line that starts with `prefix`; -1 when there is none.
-    int firstLine(const std::string& prefix) {
+    /// Index of the first log line that starts with `prefix`; nothing when there is none.
+    std::optional<std::size_t> firstLine(const std::string& prefix) {
         const auto& entries = log().entries();
         for (std::size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].text.rfind(prefix, 0) == 0) return static_cast<int>(i);
-        return -1;
+            if (entries[i].text.rfind(prefix, 0) == 0) return i;
+        return std::nullopt;
     }
 
 private:

@@ -123,20 +123,48 @@ TEST_F(AdDownloadTest, WhenNothingArrivesTheLocalCopyStaysAndTheStartUpGoesOn) {
     EXPECT_EQ(readFile(localCopyPath()), kLocal);
 }
 
+// A sign-in page of a hotel's or a train's network, well-formed as it happens.
+const std::string kWebPage =
+    "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Sign in</title></head>"
+    "<body><a href=\"http://portal.example/login?next=ads&amp;lang=en\">Sign in</a></body></html>";
+
 TEST_F(AdDownloadTest, ADownloadThatIsRejectedKeepsTheSettingsInForce) {
-    const char* rejected[] = {"<Test_SERVER><Advertisement Name=\"GameComplete\">", "{\"ads\": []}",
-                              "<Test_SERVER><Advertisement Name=\"GameComplete\"/></Test_SERVER>"};
-    for (const char* text : rejected) {
-        SCOPED_TRACE(text);
+    struct Case {
+        std::string text;
+        std::string contentType;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"<Test_SERVER><Advertisement Name=\"GameComplete\">", "text/xml", "not well-formed XML"},
+        {"{\"ads\": []}", "application/json", "not well-formed XML"},
+        {"<Test_SERVER><Advertisement Name=\"GameComplete\"/></Test_SERVER>", "text/xml", "has no <AdvertisementType>"},
+        {kWebPage, "text/html; charset=UTF-8", "the server answered with a web page"},
+        {kWebPage, "application/xhtml+xml", "the server answered with a web page"},
+        {"<html><body><a href=\"http://portal.example/login?a=1&b=2\">Sign in</a></body></html>", "text/plain",
+         "not well-formed XML"},
+        {kByPackage + kByPackage, "text/xml", "junk after document element"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60) + " as " + c.contentType);
         restart();
         engine::net::setConfigServer(m_server.baseUrl());
         writeLocalCopy(kLocal);
-        m_server.serve(kPackagePath, CannedResponse::text(text));
+        m_server.serve(kPackagePath, CannedResponse::bytes(c.text, c.contentType));
         EXPECT_TRUE(download()) << "the start-up goes on with the local settings";
+        EXPECT_TRUE(log().contains(c.reason, engine::LogLevel::Error));
         EXPECT_EQ(readFile(localCopyPath()), kLocal);
         EXPECT_EQ(eventInForce(), AdvertisementEventType::GamePause);
         EXPECT_EQ(m_server.hits(kBrandPath), 0) << "a document did arrive; the brand's is not asked for";
     }
+
+    // The page itself would be read (the root's name does not matter): the content type is what
+    // tells it apart.
+    restart();
+    engine::net::setConfigServer(m_server.baseUrl());
+    writeLocalCopy(kLocal);
+    m_server.serve(kPackagePath, CannedResponse::bytes(kWebPage, "text/xml"));
+    EXPECT_TRUE(download());
+    EXPECT_EQ(readFile(localCopyPath()), kWebPage);
 }
 
 TEST_F(AdDownloadTest, ABrandNameCannotLeaveTheSettingsFolder) {

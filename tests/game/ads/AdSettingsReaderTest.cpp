@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 
 namespace {
@@ -84,6 +87,58 @@ TEST(AdSettingsReaderTest, RejectsEveryBrokenRuleAndNamesTheElement) {
     auto broken = AdSettingsReader::readText("<Root><Advertisement Name=\"x\"></Root>");
     EXPECT_FALSE(broken.model);
     EXPECT_NE(broken.error.find("not well-formed"), std::string::npos);
+}
+
+// The hostile documents of tests/data/hostile (also where the settings fuzzer starts from).
+TEST(AdSettingsReaderTest, OnlyWellFormedUtf8IsReadAndEachRefusalSaysWhyOnOneLine) {
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"raw-ampersand-in-text.xml", "not well-formed XML: invalid token at line 2, column 175"},
+        {"raw-ampersand-in-attribute.xml", "not well-formed XML: invalid token at line 2, column 55"},
+        {"less-than-in-attribute.xml", "not well-formed XML: invalid token at line 2"},
+        {"duplicate-attribute.xml", "not well-formed XML: duplicate attribute at line 2"},
+        {"two-roots.xml", "not well-formed XML: junk after document element at line 3"},
+        {"text-before-root.xml", "not well-formed XML: syntax error at line 1, column 1"},
+        {"text-after-root.xml", "not well-formed XML: junk after document element at line 3"},
+        {"declaration-after-root.xml", "not well-formed XML: junk after document element at line 2"},
+        {"pi-inside-advertisement.xml", "holds a processing instruction where only elements may stand"},
+        {"captive-portal.html", "not well-formed XML: invalid token at line 1"},
+        {"entity-bomb.xml", "a document type declaration, which is not allowed"},
+        {"external-entity.xml", "a document type declaration, which is not allowed"},
+        {"declared-latin1.xml", "declares the encoding \"ISO-8859-1\"; only UTF-8 documents are read"},
+        {"latin1-bytes.xml", "not well-formed XML: invalid token at line 1"},
+        {"surrogate-bytes.xml", "not well-formed XML: invalid token at line 1"},
+        {"utf16-le-with-bom.xml", "UTF-16 text (byte order mark)"},
+        {"utf16-be-without-bom.xml", "UTF-16 or binary data"},
+    };
+    const std::filesystem::path folder = std::filesystem::path(SD_SOURCE_DIR) / "tests/data/hostile";
+    std::set<std::string> named;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        named.insert(c.file);
+        std::ifstream file(folder / c.file, std::ios::binary);
+        ASSERT_TRUE(file);
+        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        auto result = AdSettingsReader::readText(text);
+        EXPECT_FALSE(result.model);
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_EQ(result.error.find('\n'), std::string::npos);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_TRUE(named.count(entry.path().filename().string())) << entry.path() << " has no expected reason";
+
+    // The same documents written properly are read, attribute values in their escaped form.
+    auto sound = readDoc(std::string(kOneEvent) + R"(<ApplicationBrandName Value="Torque&amp;Tower &lt;3"/>)"
+                                                  "<PrivacyDialogue><Text>Terms &amp; conditions</Text>"
+                                                  "<PrivacyURL>https://example.com/p</PrivacyURL></PrivacyDialogue>");
+    ASSERT_TRUE(sound.model) << sound.error;
+    EXPECT_EQ(sound.model->ApplicationBrandNameSTR, "Torque&amp;Tower &lt;3");
+    EXPECT_EQ(sound.model->privacy->Text, "Terms & conditions");
+    EXPECT_TRUE(AdSettingsReader::readText("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><r/>").model)
+        << "a UTF-8 byte order mark and declaration are fine";
 }
 
 TEST(AdSettingsReaderTest, EventsMapNamesIgnoringCaseAndLayRangesEndToEnd) {

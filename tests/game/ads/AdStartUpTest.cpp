@@ -140,16 +140,16 @@ TEST_F(AdStartUpTest, TheChainAppliesTheServersDocumentAndBrandThenStartsTheNetw
     EXPECT_EQ(sandbox().visibleBanners(), std::vector<std::string>{"AppLovin"});
 
     // Each step started the next, in this order.
-    const int order[] = {firstLine("Tryng Onlien File Read"),
-                         firstLine("Tring To Read From"),
-                         firstLine("Found Brand"),
-                         firstLine("Will Initialize ads now"),
-                         firstLine("Delay in Ads"),
-                         firstLine("Adinitializer Initialized True"),
-                         firstLine("All Ads Are Loaded")};
-    for (std::size_t i = 0; i < std::size(order); ++i)
-        EXPECT_GE(order[i], 0) << i;
-    EXPECT_TRUE(std::is_sorted(std::begin(order), std::end(order)));
+    const char* const steps[] = {"Tryng Onlien File Read", "Tring To Read From", "Found Brand",
+                                 "Will Initialize ads now", "Delay in Ads", "Adinitializer Initialized True",
+                                 "All Ads Are Loaded"};
+    std::vector<std::size_t> order;
+    for (const char* step : steps) {
+        const auto line = firstLine(step);
+        ASSERT_TRUE(line) << step;
+        order.push_back(*line);
+    }
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].rfind("GET /advertisement_settings/com.stuntdrive.game.xml 200", 0), 0u)
@@ -202,21 +202,63 @@ TEST_F(AdStartUpTest, WithTheServerDownTheChainStillCompletesOnTheDocumentItHas)
     }
 }
 
-TEST_F(AdStartUpTest, ARejectedLocalCopyStopsTheStartUpBeforeAnyDownload) {
+TEST_F(AdStartUpTest, ARejectedLocalCopyGivesWayAndTheDownloadOfThatRunMendsIt) {
     testing_support::LocalHttpServer server;
     server.serve("/advertisement_settings/com.stuntdrive.game.xml",
-                 testing_support::CannedResponse::text(kServerDocument));
+                 testing_support::CannedResponse::bytes(kServerDocument, "text/xml; charset=utf-8"));
     engine::net::setConfigServer(server.baseUrl());
     // Well-formed, but an event without candidates breaks a rule.
     writeLocalCopy(document(R"(<Advertisement Name="GameStart"><SkipCount>0</SkipCount></Advertisement>)"));
 
     loadController();
-    frames(30);
-    EXPECT_TRUE(log().contains("Error Initializing Ads", engine::LogLevel::Error));
-    EXPECT_FALSE(AdInitializer::initialized.get());
-    EXPECT_EQ(server.requests().size(), 0u);
-    AdInitializer::ShowGameCompleteScreenAdd();
-    EXPECT_FALSE(sandbox().isShowingAd());
+    ASSERT_TRUE(finishStartUp());
+    EXPECT_FALSE(log().contains("Error Initializing Ads"));
+    EXPECT_TRUE(log().contains("rejected: ", engine::LogLevel::Error));
+    EXPECT_EQ(server.hits("/advertisement_settings/com.stuntdrive.game.xml"), 1);
+    EXPECT_EQ(readFile(localCopyPath()), kServerDocument) << "the server's document replaced the broken copy";
+    EXPECT_EQ(AdvertisementHandler::GetInstance()->ApplicationBrandNameSTR, "SkidMarkStudio");
+
+    // And the next start reads it without complaint.
+    restartGame();
+    engine::net::setConfigServer("");
+    log().clear();
+    ASSERT_TRUE(AdvertisementHandler::GetInstance());
+    EXPECT_FALSE(log().contains("rejected"));
+    EXPECT_EQ(AdvertisementHandler::GetInstance()->AdEvents[0].DefinedName, AdvertisementEventType::GameStart);
+}
+
+TEST_F(AdStartUpTest, ABrandDocumentReadsByTheSameRulesAndABrokenOneLeavesTheBrandInUse) {
+    const std::string brands =
+        readFile(fs::path(SD_SOURCE_DIR) / "server/advertisement_settings/ApplicationBrands.xml");
+    std::string duplicate = brands;
+    duplicate.insert(duplicate.find("<Brand Name=\"SkidMarkStudio\"") + 7, "Name=\"TorqueTower\" ");
+    struct Case {
+        std::string body;
+        std::string contentType;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {duplicate, "text/xml", "Brand file rejected: not well-formed XML: duplicate attribute"},
+        {brands, "text/html", "Brand file rejected: the server answered with a web page"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        restartGame();
+        testing_support::LocalHttpServer server;
+        server.serve("/advertisement_settings/com.stuntdrive.game.xml",
+                     testing_support::CannedResponse::bytes(kServerDocument, "text/xml"));
+        server.serve("/advertisement_settings/ApplicationBrands.xml",
+                     testing_support::CannedResponse::bytes(c.body, c.contentType));
+        engine::net::setConfigServer(server.baseUrl());
+        const std::string linkBefore = ORVASettings::Instance().Brand->MoreAppURL_Android;
+
+        loadController();
+        ASSERT_TRUE(finishStartUp()) << "the start-up goes on with the brand in use";
+        EXPECT_TRUE(log().contains(c.reason, engine::LogLevel::Error));
+        EXPECT_EQ(server.hits("/advertisement_settings/ApplicationBrands.xml"), 1);
+        EXPECT_FALSE(log().contains("Found Brand"));
+        EXPECT_EQ(AdInitializer::SelectedBrand.get()->MoreAppURL_Android, linkBefore);
+    }
 }
 
 TEST_F(AdStartUpTest, AControllerThatGoesAwayMidChainLeavesTheStartUpToTheNextOne) {

@@ -4,6 +4,7 @@
 #include "game/ads/AdInitializer.h"
 #include "game/ads/ORVASettings.h"
 #include "game/state/AtomicFile.h"
+#include "game/state/StrictXml.h"
 #include "tests/support/ResourceDir.h"
 #include "tests/support/TestEngine.h"
 
@@ -84,16 +85,54 @@ TEST_F(AdvertisementHandlerTest, WithNothingToReadTheBuiltInDocumentServesFromTh
     EXPECT_EQ(handler->AdEvents[0].MaximumPercentage, 100);
 }
 
-TEST_F(AdvertisementHandlerTest, ALocalCopyThatBreaksARuleFailsCreationUntilItIsFixed) {
-    const std::string rejected = document("<Advertisement Name=\"GameFail\"/>");
-    writeLocalCopy(rejected);
-    EXPECT_EQ(AdvertisementHandler::GetInstance(), nullptr);
-    EXPECT_TRUE(log().contains("Ads file rejected", engine::LogLevel::Error));
-    EXPECT_EQ(log().countExact("returning instance"), 0);
-    EXPECT_EQ(readFile(localCopyPath()), rejected) << "a rejected copy is not replaced by creation";
-    writeLocalCopy(kLocalDocument);
-    ASSERT_TRUE(AdvertisementHandler::GetInstance());
-    EXPECT_EQ(log().countExact("Creating Ads Handler Instance"), 2);
+TEST_F(AdvertisementHandlerTest, ACopyThatIsNotReadInFullCountsAsMissingAndIsNeverSaved) {
+    const std::string good = document(event("GameStart", 0, {{"AppLovin", 1}}));
+    // Well-formed, but an event without candidates breaks a rule.
+    const std::string breaksARule = document("<Advertisement Name=\"GameFail\"/>");
+    const std::string notWellFormed = document("<ApplicationBrandName Value=\"a&b\"/>");
+    // A sound document, one byte over the size every source shares.
+    std::string oversized = good;
+    oversized.resize(game::state::StrictXml::kMaxDocumentBytes + 1, ' ');
+    struct Case {
+        const char* what;
+        std::optional<std::string> local, packaged;
+        AdvertisementEventType inForce; // Default: no events this run
+        std::string savedLocalCopy;     // empty: the packaged copy as written back
+    };
+    const Case cases[] = {
+        {"local copy breaks a rule", breaksARule, good, AdvertisementEventType::GameStart, ""},
+        {"local copy not well-formed", notWellFormed, good, AdvertisementEventType::GameStart, ""},
+        {"local copy too large", oversized, good, AdvertisementEventType::GameStart, ""},
+        {"packaged copy breaks a rule", std::nullopt, breaksARule, AdvertisementEventType::Default,
+         AdvertisementHandler::GetFileXMLData()},
+        {"packaged copy too large", breaksARule, oversized, AdvertisementEventType::Default,
+         AdvertisementHandler::GetFileXMLData()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ResourceDir resources;
+        if (c.packaged) resources.write("ORVAAds/ManualXML/ANDROID_PACKAGE.xml", *c.packaged);
+        restart();
+        if (c.local) writeLocalCopy(*c.local);
+        AdvertisementHandler* handler = AdvertisementHandler::GetInstance();
+        ASSERT_TRUE(handler) << "creation never fails: the download of this run can still mend things";
+        EXPECT_TRUE(log().contains("No File Found At Persistance Storage", engine::LogLevel::Error));
+        if (c.inForce == AdvertisementEventType::Default) {
+            EXPECT_TRUE(handler->AdEvents.empty());
+            EXPECT_TRUE(log().contains("No File Found At Assets As Well", engine::LogLevel::Error));
+        } else {
+            ASSERT_EQ(handler->AdEvents.size(), 1u);
+            EXPECT_EQ(handler->AdEvents[0].DefinedName, c.inForce);
+        }
+        const std::string saved = readFile(localCopyPath());
+        if (c.savedLocalCopy.empty()) {
+            EXPECT_NE(saved.find("<Advertisement Name=\"GameStart\">"), std::string::npos) << "the packaged copy";
+            EXPECT_LT(saved.size(), 1000u);
+        } else {
+            EXPECT_EQ(saved, c.savedLocalCopy) << "a rejected packaged copy never becomes the local copy";
+        }
+        std::filesystem::remove(localCopyPath());
+    }
 }
 
 TEST_F(AdvertisementHandlerTest, OnlyADocumentThatIsReadReplacesTheLocalCopy) {

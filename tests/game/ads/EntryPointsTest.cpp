@@ -59,23 +59,21 @@ TEST_F(EntryPointsTest, EachReportsToTheRatingSchedulerOnItsSideOfTheInterstitia
         SCOPED_TRACE(c.event);
         log().clear();
         c.entryPoint();
-        const int interstitial = firstLine(std::string("Trying To Show Ad") + c.event);
-        const int rating = firstLine("Events Occured ");
-        const int icon = firstLine("Showing Icon Ads");
-        ASSERT_GE(interstitial, 0);
+        const auto interstitial = firstLine(std::string("Trying To Show Ad") + c.event);
+        const auto rating = firstLine("Events Occured ");
+        const auto icon = firstLine("Showing Icon Ads");
+        ASSERT_TRUE(interstitial);
         EXPECT_TRUE(log().contains("Cannot Show Ad This Time")) << "the interstitial step was refused";
-        ASSERT_GE(icon, 0) << "the icon-ad step runs all the same";
-        EXPECT_GT(icon, interstitial);
+        ASSERT_TRUE(icon) << "the icon-ad step runs all the same";
+        EXPECT_GT(*icon, *interstitial);
         if (c.when == Rating::None) {
-            EXPECT_EQ(rating, -1);
+            EXPECT_FALSE(rating) << "no report to the rating scheduler";
             continue;
         }
-        ASSERT_GE(rating, 0);
-        EXPECT_NE(log().entries()[static_cast<std::size_t>(rating)].text.find(std::string("Event Name is ") +
-                                                                              c.rating),
-                  std::string::npos);
-        EXPECT_EQ(rating < interstitial, c.when == Rating::Before);
-        EXPECT_LT(rating, icon);
+        ASSERT_TRUE(rating);
+        EXPECT_NE(log().entries()[*rating].text.find(std::string("Event Name is ") + c.rating), std::string::npos);
+        EXPECT_EQ(*rating < *interstitial, c.when == Rating::Before);
+        EXPECT_LT(*rating, *icon);
     }
     int iconAds = 0;
     for (auto* root : engine().activeScene().rootObjects())
@@ -87,8 +85,11 @@ TEST_F(EntryPointsTest, TheGameplayStartIsLoggedWithTheSelectedLevelBeforeItsInt
     game::state::keys::SelectedLevel.set(3);
     log().clear();
     AdInitializer::ShowGamePlayStartAdd();
-    EXPECT_LT(firstLine("Trying to Log Flurry Event GamePlay Start 3"),
-              firstLine("Trying To Show AdGameplayStart"));
+    const auto analytics = firstLine("Trying to Log Flurry Event GamePlay Start 3");
+    const auto interstitial = firstLine("Trying To Show AdGameplayStart");
+    ASSERT_TRUE(analytics) << "the analytics line names the selected level";
+    ASSERT_TRUE(interstitial);
+    EXPECT_LT(*analytics, *interstitial);
 }
 
 TEST_F(EntryPointsTest, ScriptsReachTheEntryPointsByNamedMessageWhileTheBridgeObjectLives) {
@@ -99,8 +100,8 @@ TEST_F(EntryPointsTest, ScriptsReachTheEntryPointsByNamedMessageWhileTheBridgeOb
     log().clear();
     game::AdInitializerJS::ShowGameCompleteScreenAdd();
     game::AdInitializerJS::ShowSelectionScreenEntredAd();
-    EXPECT_GE(firstLine("Trying To Show AdGameComplete"), 0);
-    EXPECT_GE(firstLine("Trying To Show AdSelectionScene"), 0);
+    EXPECT_TRUE(firstLine("Trying To Show AdGameComplete"));
+    EXPECT_TRUE(firstLine("Trying To Show AdSelectionScene"));
     controller->sendMessage("ShowBannerViewNonStatic");
 
     engine().destroy(*controller);

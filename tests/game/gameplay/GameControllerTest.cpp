@@ -183,7 +183,7 @@ TEST_F(GameControllerTest, CompletionSwapsTheHudForTheResultScreenThenStartsCoun
     EXPECT_GT(slider->value(), 0.0f);
 }
 
-TEST_F(GameControllerTest, FailureShowsItsScreenResetsDamageAndAsksForTheFailureAdEachTime) {
+TEST_F(GameControllerTest, FailureShowsItsScreenResetsDamageAndAsksForTheFailureAdOnce) {
     keys::TotalCoins.set(10);
     Level level;
     startFixture([&](engine::Scene& s) { level = buildLevel(s); });
@@ -194,7 +194,7 @@ TEST_F(GameControllerTest, FailureShowsItsScreenResetsDamageAndAsksForTheFailure
     EXPECT_EQ(engine::time().timeScale(), 1.0f);
     EXPECT_EQ(keys::TotalCoins.get(), 10);
     level.controller->GameFailed();
-    EXPECT_EQ(adRequests(log(), "GameFail"), 2);
+    EXPECT_EQ(adRequests(log(), "GameFail"), 1);
 }
 
 TEST_F(GameControllerTest, TryAgainSlowsTheGamePaysAndShowsItsScreenWithoutTheResultCounters) {

@@ -96,7 +96,7 @@ TEST_F(ZonesTest, FailZonesFailAfterTheirDelayExceptTheOnesThatSpareFreeModeOrAL
     }
 }
 
-TEST_F(ZonesTest, EveryEntryOfTheTargetCompletesThirteenSecondsLater) {
+TEST_F(ZonesTest, TheTargetCompletesThirteenSecondsAfterTheFirstEntryAndOnlyOnce) {
     build<game::StuntSuccessful>();
     passThrough(kTarget);
     EXPECT_TRUE(level.tracker->isFirstCollided);
@@ -106,10 +106,9 @@ TEST_F(ZonesTest, EveryEntryOfTheTargetCompletesThirteenSecondsLater) {
     EXPECT_EQ(adRequests(log(), "GameComplete"), 0);
     seconds(0.3); // 13 s after the first entry
     EXPECT_EQ(adRequests(log(), "GameComplete"), 1);
-    seconds(3.8);
+    seconds(4.5); // past 13 s after the second: that completion finds the run over
     EXPECT_EQ(adRequests(log(), "GameComplete"), 1);
-    seconds(0.3); // 13 s after the second
-    EXPECT_EQ(adRequests(log(), "GameComplete"), 2);
+    EXPECT_EQ(log().count("complete ignored"), 1);
 }
 
 TEST_F(ZonesTest, OneShotZonesReactToTheFirstCarOnly) {

@@ -1,0 +1,181 @@
+#pragma once
+// The per-class list of a component's fields, beside its table of named calls. A class lists its
+// fields in a static bindProperties():
+//
+//     static void bindProperties(engine::PropertyTable& t) {
+//         t.property("timerManager", &GameController::timerManager).required();
+//         t.property("isFreeMode", &GameController::isFreeMode);
+//     }
+//
+// Flags, numbers, texts, enumerations, references (Ref<T>), arrays of references, arrays of
+// texts and numbers, vectors and colours (glm), templates and events can be listed. With the table a scene can be printed
+// and checked by a tool: a required reference must be set, a required array must hold only set
+// references and at least one, a required event must have a listener. Other field types are
+// listed where their type offers a `propertyText(const T&)` the table can find.
+
+#include <glm/fwd.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Object;
+template <class T>
+class Ref;
+template <class... Args>
+class Event;
+struct Prefab;
+
+enum class PropertyKind { Flag, Integer, Number, Text, Enumeration, Reference, ReferenceList, Event, Other };
+
+const char* propertyKindName(PropertyKind kind);
+
+/// One listed field: how to read it as text, the objects it refers to, the listeners it has.
+struct PropertyInfo {
+    std::string name;
+    PropertyKind kind = PropertyKind::Other;
+    bool isRequired = false;
+    /// The field's value as one line of text ("3", "0.5", "\"GamePlay\"", "[A, B]").
+    std::function<std::string(const Component&)> text;
+    /// For references and arrays of references: each slot's target (nullptr when empty).
+    std::function<void(const Component&, std::vector<const Object*>&)> references;
+    /// For events: how many listeners are bound.
+    std::function<std::size_t(const Component&)> listenerCount;
+
+    /// Marks the field as one the class cannot work without.
+    PropertyInfo& required() {
+        isRequired = true;
+        return *this;
+    }
+};
+
+std::string propertyNumberText(double value);
+std::string propertyQuoted(std::string_view text);
+/// "Name" of an object, "<none>" for an empty reference.
+std::string propertyObjectText(const Object* target);
+
+namespace property_detail {
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsRefList : std::false_type {};
+template <class T>
+struct IsRefList<std::vector<Ref<T>>> : std::true_type {};
+template <class T>
+struct IsEvent : std::false_type {};
+template <class... Args>
+struct IsEvent<Event<Args...>> : std::true_type {};
+template <class T>
+struct IsPlainList : std::false_type {};
+template <class T>
+struct IsPlainList<std::vector<T>> : std::bool_constant<std::is_arithmetic_v<T> || std::is_same_v<T, std::string>> {};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <glm::length_t L, class V, glm::qualifier Q>
+struct IsVector<glm::vec<L, V, Q>> : std::true_type {};
+
+template <class T>
+std::string valueText(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return value ? "true" : "false";
+    } else if constexpr (std::is_integral_v<T>) {
+        return std::to_string(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return propertyNumberText(static_cast<double>(value));
+    } else if constexpr (std::is_enum_v<T>) {
+        return std::to_string(static_cast<long long>(value));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return propertyQuoted(value);
+    } else if constexpr (std::is_same_v<T, std::shared_ptr<const Prefab>>) {
+        return value ? "template " + propertyQuoted(value->name) : "<none>";
+    } else if constexpr (IsRef<T>::value) {
+        return propertyObjectText(value.get());
+    } else if constexpr (IsVector<T>::value) {
+        std::string out = "(";
+        for (glm::length_t i = 0; i < value.length(); ++i) {
+            if (i) out += ", ";
+            out += propertyNumberText(static_cast<double>(value[i]));
+        }
+        return out + ")";
+    } else {
+        return propertyText(value);
+    }
+}
+
+template <class T>
+std::string listText(const std::vector<T>& values) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) out += ", ";
+        out += valueText(values[i]);
+    }
+    return out + "]";
+}
+
+} // namespace property_detail
+
+class PropertyTable {
+public:
+    template <class C, class T>
+    PropertyInfo& property(std::string name, T C::*field) {
+        namespace pd = property_detail;
+        PropertyInfo& info = add(std::move(name));
+        auto read = [field](const Component& c) -> const T& { return static_cast<const C&>(c).*field; };
+        if constexpr (pd::IsEvent<T>::value) {
+            info.kind = PropertyKind::Event;
+            info.listenerCount = [read](const Component& c) { return read(c).listenerCount(); };
+            info.text = [read](const Component& c) {
+                return std::to_string(read(c).listenerCount()) + " listener(s)";
+            };
+        } else if constexpr (pd::IsRef<T>::value) {
+            info.kind = PropertyKind::Reference;
+            info.references = [read](const Component& c, std::vector<const Object*>& out) {
+                out.push_back(read(c).get());
+            };
+        } else if constexpr (pd::IsRefList<T>::value) {
+            info.kind = PropertyKind::ReferenceList;
+            info.references = [read](const Component& c, std::vector<const Object*>& out) {
+                for (const auto& ref : read(c)) out.push_back(ref.get());
+            };
+        } else if constexpr (std::is_same_v<T, bool>) {
+            info.kind = PropertyKind::Flag;
+        } else if constexpr (std::is_integral_v<T>) {
+            info.kind = PropertyKind::Integer;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            info.kind = PropertyKind::Number;
+        } else if constexpr (std::is_enum_v<T>) {
+            info.kind = PropertyKind::Enumeration;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            info.kind = PropertyKind::Text;
+        }
+        if constexpr (pd::IsRefList<T>::value || pd::IsPlainList<T>::value) {
+            info.text = [read](const Component& c) { return pd::listText(read(c)); };
+        } else if constexpr (!pd::IsEvent<T>::value) {
+            info.text = [read](const Component& c) { return pd::valueText(read(c)); };
+        }
+        return info;
+    }
+
+    const std::vector<PropertyInfo>& all() const { return m_properties; }
+    /// The field of this name, or nullptr.
+    const PropertyInfo* find(std::string_view name) const;
+
+private:
+    /// A class that lists a field its base already lists replaces the base's entry.
+    PropertyInfo& add(std::string name);
+
+    std::vector<PropertyInfo> m_properties;
+};
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#include "BaseSelection.h"
+
+#include "engine/core/Engine.h"
+#include "game/gameplay/GameController.h"
+#include "game/state/PrefKeys.h"
+
+namespace game {
+
+namespace {
+void setActive(const BaseSelection::ObjectRef& object, bool active) {
+    if (object) object->setActive(active);
+}
+} // namespace
+
+void BaseSelection::bindMethods(engine::MethodTable& t) {
+    t.bind("EnvButtonClicked", &BaseSelection::EnvButtonClicked);
+    t.bind("baseSelection", &BaseSelection::baseSelection);
+}
+
+void BaseSelection::start() {
+    setActive(EnvironmentScreen, false);
+    setActive(MovingTrucks, true);
+    // The saved world is shown without resuming time: whatever holds the game still at the
+    // level's start (the first-time help) keeps it held.
+    const float timeScale = engine::time().timeScale();
+    baseSelection(state::keys::SelectedBase.get());
+    engine::time().setTimeScale(timeScale);
+}
+
+void BaseSelection::EnvButtonClicked() {
+    setActive(EnvironmentScreen, true);
+    if (auto& controller = GameController::Instance.get()) setActive(controller->gamePauseScreen, false);
+}
+
+void BaseSelection::baseSelection(int baseSelection) {
+    selectedBase = baseSelection;
+    const ObjectRef* bases[] = {&BaseCity, &BaseTrack, &BaseForest, &Base_Hilly, &Base_Site};
+    if (baseSelection >= 0 && baseSelection < 5) {
+        for (int i = 0; i < 5; ++i)
+            setActive(*bases[i], i == baseSelection);
+        // The trucks drive through the city, the track and the site only.
+        if (baseSelection == 2 || baseSelection == 3) setActive(MovingTrucks, false);
+        state::keys::SelectedBase.set(baseSelection);
+    }
+    setActive(EnvironmentScreen, false);
+    engine::time().setTimeScale(1.0f);
+}
+
+} // namespace game

@@ -1,0 +1,15 @@
+#include "CoinsDiamondsDisplayCount.h"
+
+#include "engine/ui/Text.h"
+#include "game/state/PrefKeys.h"
+
+#include <string>
+
+namespace game {
+
+void CoinsDiamondsDisplayCount::update() {
+    if (CoinsCountDisplay) CoinsCountDisplay->text = std::to_string(state::keys::TotalCoins.get());
+    if (DiamondsCountDisplay) DiamondsCountDisplay->text = std::to_string(state::keys::TotalDiamonds.get());
+}
+
+} // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// JointsManager: a prop held by a hinge and/or a fixed joint that adds to the level's damage
+// score when a joint breaks. Each joint pays once; when both break in one step the fixed joint
+// pays a step later.
+
+#include "engine/core/Component.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
+
+namespace game {
+
+class JointsManager : public engine::Behaviour {
+    SD_COMPONENT(JointsManager, engine::Behaviour)
+
+public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("fixedJointScore", &JointsManager::fixedJointScore);
+        t.property("hingeJointScore", &JointsManager::hingeJointScore);
+        t.property("hasHingeJoint", &JointsManager::hasHingeJoint);
+        t.property("hasFixedJoint", &JointsManager::hasFixedJoint);
+        t.property("hingeJoint", &JointsManager::hingeJoint);
+        t.property("fixedJoint", &JointsManager::fixedJoint);
+    }
+
+    float fixedJointScore = 2.5f;
+    float hingeJointScore = 5.0f;
+    bool hasHingeJoint = false;
+    bool hasFixedJoint = false;
+    engine::Ref<engine::HingeJoint> hingeJoint;
+    engine::Ref<engine::FixedJoint> fixedJoint;
+
+    void start() override;
+    void fixedUpdate() override;
+};
+
+} // namespace game

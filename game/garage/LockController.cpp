@@ -1,0 +1,45 @@
+#include "LockController.h"
+
+#include "engine/ui/Text.h"
+#include "game/state/PrefKeys.h"
+
+#include <string>
+
+namespace game {
+
+namespace keys = state::keys;
+
+void LockController::bindMethods(engine::MethodTable& t) {
+    t.bind("Purchased", &LockController::Purchased);
+}
+
+std::int32_t LockController::unlockFlag() const {
+    return keys::VehicleButtonUnlocked(prefix, id).get();
+}
+
+void LockController::setUnlockFlag() const {
+    keys::VehicleButtonUnlocked(prefix, id).set(1);
+}
+
+void LockController::onEnable() {
+    totalCoins = keys::TotalCoins.get();
+    if (price <= 0) setUnlockFlag();
+    if (priceText) priceText->text = std::to_string(price);
+    Unlock(unlockFlag() == 0);
+}
+
+void LockController::Unlock(bool u) {
+    isLock = u;
+    if (lockImage) lockImage->setActive(u);
+}
+
+void LockController::Purchased() {
+    int coins = keys::TotalCoins.get() - price;
+    if (coins < 1) coins = 0; // the wallet never goes below zero here
+    totalCoins = coins;
+    keys::TotalCoins.set(coins);
+    setUnlockFlag();
+    Unlock(false);
+}
+
+} // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+// The lock of one vehicle button of the vehicle selection screen: its price, its price label,
+// the lock overlay, and the unlock flag kept under `prefix` + `id`. Free vehicles (price 0 or
+// less) unlock for good the first time their button is shown.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+class LockController : public engine::Behaviour {
+    SD_COMPONENT(LockController, engine::Behaviour)
+
+public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("price", &LockController::price);
+        t.property("priceText", &LockController::priceText);
+        t.property("totalCoins", &LockController::totalCoins);
+        t.property("lockImage", &LockController::lockImage);
+        t.property("isLock", &LockController::isLock);
+        t.property("prefix", &LockController::prefix);
+        t.property("id", &LockController::id);
+    }
+
+    std::int32_t price = 0;
+    engine::Ref<engine::Text> priceText;
+    std::int32_t totalCoins = 0;
+    engine::Ref<engine::GameObject> lockImage;
+    bool isLock = false;
+    std::string prefix;
+    /// Vehicle number: the index into the gameplay controller's vehicles and "SelectedVehicle".
+    std::int32_t id = 0;
+
+    void onEnable() override;
+    void Unlock(bool u);
+    void Purchased();
+
+    static void bindMethods(engine::MethodTable& t);
+
+private:
+    std::int32_t unlockFlag() const;
+    void setUnlockFlag() const;
+};
+
+} // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// The in-game ramp screen: two pages of ramp buttons; a ramp button plays the level again on it.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class RampSelectionGP : public engine::Behaviour {
+    SD_COMPONENT(RampSelectionGP, engine::Behaviour)
+
+public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("RampSelection", &RampSelectionGP::RampSelection);
+        t.property("Button_1", &RampSelectionGP::Button_1);
+        t.property("Button_2", &RampSelectionGP::Button_2);
+    }
+
+    engine::Ref<engine::GameObject> RampSelection;
+    engine::Ref<engine::GameObject> Button_1;
+    engine::Ref<engine::GameObject> Button_2;
+
+    void rampSelection(int rampSelection);
+    void BackClick();
+    void NextClicked();
+    void BackClicked();
+
+    static void bindMethods(engine::MethodTable& t);
+};
+
+} // namespace game

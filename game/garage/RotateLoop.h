@@ -1,0 +1,28 @@
+#pragma once
+// RotateLoop: a steady spin of `Speed` degrees per second about the object's own x axis, the
+// world's vertical axis and the world's z axis, each switched on by its flag.
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class RotateLoop : public engine::Behaviour {
+    SD_COMPONENT(RotateLoop, engine::Behaviour)
+
+public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("Speed", &RotateLoop::Speed);
+        t.property("RotateX", &RotateLoop::RotateX);
+        t.property("RotateY", &RotateLoop::RotateY);
+        t.property("RotateZ", &RotateLoop::RotateZ);
+    }
+
+    float Speed = 1.0f;
+    bool RotateX = false;
+    bool RotateY = false;
+    bool RotateZ = false;
+
+    void update() override;
+};
+
+} // namespace game

@@ -1,0 +1,12 @@
+#include "RotationHandler.h"
+
+#include "engine/core/Engine.h"
+
+namespace game {
+
+void RotationHandler::update() {
+    const float step = speed * static_cast<float>(engine::time().deltaTime()) * speed;
+    transform().rotate(glm::vec3(x, y, z) * step);
+}
+
+} // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// RotationHandler: spins its object about its own axes by (x, y, z) * speed * speed degrees per
+// second; the speed counts twice (speed 10 about z: 100 degrees a second).
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class RotationHandler : public engine::Behaviour {
+    SD_COMPONENT(RotationHandler, engine::Behaviour)
+
+public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("speed", &RotationHandler::speed);
+        t.property("x", &RotationHandler::x);
+        t.property("y", &RotationHandler::y);
+        t.property("z", &RotationHandler::z);
+        t.property("rotationLimit", &RotationHandler::rotationLimit);
+    }
+
+    float speed = 50.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 1.0f;
+    float rotationLimit = 360.0f; ///< declared for the scenes, not read
+
+    void update() override;
+};
+
+} // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+// Photo mode: a free camera for pictures of the game. W A S D fly, the mouse looks around
+// (pitch held between minimumY and maximumY), the scroll wheel dollies; F saves a PNG at
+// resolutionX times the screen size, numbered on from the last one saved in any run; I starts
+// and O stops a sequence capture at VideoRecordingFPS frames per second of game time; P pauses
+// and resumes the game.
+
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+enum class RotationAxes : std::int32_t { MouseXAndY = 0, MouseX = 1, MouseY = 2 };
+
+class ScreenShotScript : public engine::Behaviour {
+    SD_COMPONENT(ScreenShotScript, engine::Behaviour)
+
+public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("ImagePrefix", &ScreenShotScript::ImagePrefix);
+        t.property("imageName", &ScreenShotScript::imageName);
+        t.property("resolutionX", &ScreenShotScript::resolutionX);
+        t.property("CurrentTime", &ScreenShotScript::CurrentTime);
+        t.property("TakingScreenShots", &ScreenShotScript::TakingScreenShots);
+        t.property("VideoRecordingFPS", &ScreenShotScript::VideoRecordingFPS);
+        t.property("StartRecording", &ScreenShotScript::StartRecording);
+        t.property("inScreenShot", &ScreenShotScript::inScreenShot);
+        t.property("paused", &ScreenShotScript::paused);
+        t.property("AllowMovement", &ScreenShotScript::AllowMovement);
+        t.property("axes", &ScreenShotScript::axes);
+        t.property("sensitivityX", &ScreenShotScript::sensitivityX);
+        t.property("sensitivityY", &ScreenShotScript::sensitivityY);
+        t.property("minimumX", &ScreenShotScript::minimumX);
+        t.property("maximumX", &ScreenShotScript::maximumX);
+        t.property("minimumY", &ScreenShotScript::minimumY);
+        t.property("maximumY", &ScreenShotScript::maximumY);
+        t.property("rotationY", &ScreenShotScript::rotationY);
+        t.property("MoveSpeed", &ScreenShotScript::MoveSpeed);
+        t.property("ZoomAmount", &ScreenShotScript::ZoomAmount);
+        t.property("MaxZoom", &ScreenShotScript::MaxZoom);
+        t.property("ZoomSpeed", &ScreenShotScript::ZoomSpeed);
+        t.property("LockCurser", &ScreenShotScript::LockCurser);
+    }
+
+    std::string ImagePrefix = "Image ";
+    std::int32_t imageName = 0;
+    std::int32_t resolutionX = 4;
+    float CurrentTime = 0.0f;
+    bool TakingScreenShots = false;
+    float VideoRecordingFPS = 12.0f;
+    bool StartRecording = false;
+    bool inScreenShot = false;
+    bool paused = false;
+    bool AllowMovement = false;
+    RotationAxes axes = RotationAxes::MouseXAndY;
+    float sensitivityX = 15.0f;
+    float sensitivityY = 15.0f;
+    float minimumX = -360.0f; ///< declared for the scenes, not read
+    float maximumX = 360.0f;  ///< declared for the scenes, not read
+    float minimumY = -60.0f;
+    float maximumY = 60.0f;
+    float rotationY = 0.0f;
+    float MoveSpeed = 20.0f;
+    float ZoomAmount = 0.0f;
+    float MaxZoom = 1e8f;
+    float ZoomSpeed = 10.0f;
+    bool LockCurser = false;
+
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+
+    void TakeScreenShot();
+    void MoveCamera();
+
+    static void bindMethods(engine::MethodTable& t);
+};
+
+} // namespace game

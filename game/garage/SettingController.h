@@ -1,0 +1,30 @@
+#pragma once
+// The in-level settings panel: sound on and off, three graphics quality buttons (applied at
+// once, not stored) and a close button that resumes the game.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class SettingController : public engine::Behaviour {
+    SD_COMPONENT(SettingController, engine::Behaviour)
+
+public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("BlackOut", &SettingController::BlackOut);
+        t.property("SettingScreen", &SettingController::SettingScreen).required();
+    }
+
+    engine::Ref<engine::GameObject> BlackOut;
+    engine::Ref<engine::GameObject> SettingScreen;
+
+    void SoundOnBtn();
+    void SoundOffBtn();
+    void SetQualitySettings(int num);
+    void Close();
+
+    static void bindMethods(engine::MethodTable& t);
+};
+
+} // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// Varies the scenery on every load: one of three environments (green, snow with falling snow,
+// desert: sky, ground material and colour) and one of three decorative ramps of its own.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ProcessStatic.h"
+#include "engine/render/Material.h"
+
+namespace game {
+
+class Skybox_RampChanger : public engine::Behaviour {
+    SD_COMPONENT(Skybox_RampChanger, engine::Behaviour)
+
+public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("Ground", &Skybox_RampChanger::Ground);
+        t.property("SnowEffectsVehicle", &Skybox_RampChanger::SnowEffectsVehicle);
+        t.property("SnowEffectsTps", &Skybox_RampChanger::SnowEffectsTps);
+        t.property("RampOne", &Skybox_RampChanger::RampOne);
+        t.property("RampTwo", &Skybox_RampChanger::RampTwo);
+        t.property("RampThree", &Skybox_RampChanger::RampThree);
+    }
+
+    using ObjectRef = engine::Ref<engine::GameObject>;
+
+    inline static engine::ProcessStatic<engine::Ref<Skybox_RampChanger>> Instance;
+
+    engine::MaterialRef Green, Snow, Desert;
+    ObjectRef Ground;
+    ObjectRef SnowEffectsVehicle;
+    ObjectRef SnowEffectsTps;
+    engine::MaterialRef GreenGroundMat, SnowGroundMat, DesertGroundMat;
+    ObjectRef RampOne, RampTwo, RampThree;
+
+    void awake() override;
+    void start() override;
+
+    /// Which environment the last draw chose: 0 green, 1 snow, 2 desert.
+    int environment() const { return m_environment; }
+
+private:
+    void chooseEnvironment();
+    void chooseRamp();
+    int m_environment = 0;
+};
+
+} // namespace game

@@ -1,0 +1,20 @@
+#include "ThirdPersonEnterExit.h"
+
+#include "engine/physics/Collider.h"
+#include "game/gameplay/GameController.h"
+
+namespace game {
+
+void ThirdPersonEnterExit::awake() {
+    gpController = engine::Ref<GameController>(GameController::findByTag());
+}
+
+void ThirdPersonEnterExit::onTriggerEnter(engine::Collider& other) {
+    (void)other.gameObject().compareTag("Player");
+}
+
+void ThirdPersonEnterExit::onTriggerExit(engine::Collider& other) {
+    (void)other.gameObject().compareTag("Player");
+}
+
+} // namespace game

@@ -1,0 +1,173 @@
+#include "ThirdPersonVehicleHandler.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/VehicleInPlay.h"
+#include "game/state/PrefKeys.h"
+
+#include <string>
+
+namespace game {
+
+namespace keys = state::keys;
+
+namespace {
+void setActive(const ThirdPersonVehicleHandler::ObjectRef& object, bool active) {
+    if (object) object->setActive(active);
+}
+template <class C> void setActive(const engine::Ref<C>& component, bool active) {
+    if (component) component->gameObject().setActive(active);
+}
+void showPrice(const engine::Ref<engine::Text>& label, int price) {
+    if (label) label->text = std::to_string(price) + " $";
+}
+} // namespace
+
+void ThirdPersonVehicleHandler::bindMethods(engine::MethodTable& t) {
+    t.bind("hideSelectCarButton", &ThirdPersonVehicleHandler::hideSelectCarButton);
+    t.bind("showPurchaseDialog", &ThirdPersonVehicleHandler::showPurchaseDialog);
+    t.bind("yesBtnPurchaseDialog", &ThirdPersonVehicleHandler::yesBtnPurchaseDialog);
+    t.bind("noBtnPurchaseDialog", &ThirdPersonVehicleHandler::noBtnPurchaseDialog);
+    t.bind("showLackCoinsDialog", &ThirdPersonVehicleHandler::showLackCoinsDialog);
+    t.bind("okBtnLackCoinsDialog", &ThirdPersonVehicleHandler::okBtnLackCoinsDialog);
+    t.bind("ShutterOpen", &ThirdPersonVehicleHandler::ShutterOpen);
+    t.bind("selectCar", &ThirdPersonVehicleHandler::selectCar);
+    t.bind("hideBlackOut", &ThirdPersonVehicleHandler::hideBlackOut);
+}
+
+void ThirdPersonVehicleHandler::awake() {
+    Instance = engine::Ref<ThirdPersonVehicleHandler>(this);
+}
+
+void ThirdPersonVehicleHandler::start() {
+    showWallet(keys::TotalCoins.get());
+    setActive(Timer, false);
+    setActive(DistanceTravelled, false);
+}
+
+void ThirdPersonVehicleHandler::showWallet(int coins) {
+    if (coinsText) coinsText->text = std::to_string(coins);
+}
+
+const CarInfo* ThirdPersonVehicleHandler::currentRecord() const {
+    if (currentVehicleIndex < 0 || currentVehicleIndex >= static_cast<int>(playerVehicleArray.size()))
+        return nullptr;
+    return &playerVehicleArray[static_cast<std::size_t>(currentVehicleIndex)];
+}
+
+std::int32_t ThirdPersonVehicleHandler::getCarIndex(VEHICLE_LIST carName) const {
+    for (std::size_t i = 0; i < playerVehicleArray.size(); ++i)
+        if (playerVehicleArray[i].vehicleName == carName) return static_cast<std::int32_t>(i);
+    return 0;
+}
+
+bool ThirdPersonVehicleHandler::isPurchased(VEHICLE_LIST currentVehicleName) {
+    const std::string_view name = vehicleListName(currentVehicleName);
+    return !name.empty() && keys::GarageVehicle(name).get() == 1;
+}
+
+void ThirdPersonVehicleHandler::showSelectCarButton(VEHICLE_LIST selectedCar) {
+    currentVehicleIndex = getCarIndex(selectedCar);
+    engine::Debug::log("current vehicle index ", currentVehicleIndex);
+    const CarInfo* record = currentRecord();
+    if (!record) return; // a garage without vehicles has nothing to show
+    // The bought flag is looked up by the bay's own name, the price by the record found.
+    if (record->price == 0 || isPurchased(selectedCar)) {
+        setActive(selectCarButton, true);
+    } else {
+        setActive(purchaseBtn, true);
+        showPrice(coinsTextInPurchaseBtn, record->price);
+    }
+    for (std::size_t i = 0; i < playerVehicleArray.size() && i < VehicleProperties.size(); ++i)
+        setActive(VehicleProperties[i], static_cast<int>(i) == currentVehicleIndex);
+}
+
+void ThirdPersonVehicleHandler::hideSelectCarButton() {
+    setActive(selectCarButton, false);
+    setActive(purchaseBtn, false);
+    for (const auto& panel : VehicleProperties)
+        setActive(panel, false);
+}
+
+void ThirdPersonVehicleHandler::showPurchaseDialog() {
+    const CarInfo* record = currentRecord();
+    if (!record) return;
+    if (keys::TotalCoins.get() < record->price) {
+        setActive(lackCoinsDialog, true);
+        return;
+    }
+    setActive(purchaseDialog, true);
+    showPrice(coinsTextInDialog, record->price);
+}
+
+void ThirdPersonVehicleHandler::yesBtnPurchaseDialog() {
+    const CarInfo* record = currentRecord();
+    if (!record) return;
+    keys::GarageVehicle(vehicleListName(record->vehicleName)).set(1);
+    const int coins = keys::TotalCoins.get() - record->price;
+    keys::TotalCoins.set(coins);
+    showWallet(coins);
+    setActive(purchaseDialog, false);
+    setActive(purchaseBtn, false);
+    setActive(selectCarButton, true);
+}
+
+void ThirdPersonVehicleHandler::noBtnPurchaseDialog() {
+    setActive(purchaseDialog, false);
+}
+
+void ThirdPersonVehicleHandler::showLackCoinsDialog() {
+    setActive(lackCoinsDialog, true);
+}
+
+void ThirdPersonVehicleHandler::okBtnLackCoinsDialog() {
+    setActive(lackCoinsDialog, false);
+}
+
+void ThirdPersonVehicleHandler::ShutterOpen() {
+    for (std::size_t i = 0; i < playerVehicleArray.size(); ++i) {
+        const auto& shutter = playerVehicleArray[i].LockedObject;
+        if (!shutter) continue;
+        if (auto* animation = shutter->getComponent<engine::Animation>())
+            animation->setEnabled(static_cast<int>(i) == currentVehicleIndex);
+    }
+    invoke("selectCar", 1.0);
+}
+
+void ThirdPersonVehicleHandler::selectCar() {
+    setActive(BlackOut, true);
+    auto& controller = GameController::Instance.get();
+    const bool isFreeMode = controller && controller->isFreeMode;
+    setActive(Timer, !isFreeMode);
+    setActive(DistanceTravelled, !isFreeMode);
+
+    for (std::size_t i = 0; i < playerVehicleArray.size(); ++i) {
+        const CarInfo& record = playerVehicleArray[i];
+        if (static_cast<int>(i) == currentVehicleIndex) {
+            currentVehicle = record.vehicleObject;
+            setActive(record.vehicleDummyModel, false);
+            setActive(currentVehicle, true);
+        } else if (record.vehicleObject) {
+            engine::destroy(record.vehicleObject.get());
+        }
+    }
+    VehicleInPlay::picked = currentVehicle;
+    if (controller) controller->initLevel(currentVehicle.get());
+    if (currentVehicle) onVehicleTaken.invoke(*currentVehicle);
+
+    for (const auto& object : DisableObjectsAfterSelection)
+        setActive(object, false);
+    for (const auto& object : EnableObjectsAfterSelection)
+        setActive(object, true);
+    hideSelectCarButton();
+    invoke("hideBlackOut", 1.5);
+}
+
+void ThirdPersonVehicleHandler::hideBlackOut() {
+    setActive(BlackOut, false);
+}
+
+} // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// What the vehicle buttons of the vehicle selection screen mean: pressing an unlocked vehicle
+// plays it, pressing a locked one asks to buy it, and buying plays it at once.
+
+#include "ContentHandler.h"
+#include "VehicleSelection.h"
+
+namespace game {
+
+class VehicleContentHandler : public ContentHandler {
+    SD_COMPONENT(VehicleContentHandler, ContentHandler)
+
+public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("VS", &VehicleContentHandler::VS).required();
+    }
+
+    engine::Ref<VehicleSelection> VS;
+
+    void start() override;
+    /// Bound to each vehicle button, which passes its own scene object.
+    void VehicleSelect(engine::GameObject* obj);
+
+    void InitContent() override {}
+    void RefreshAfterPurchase(engine::GameObject* o) override;
+    void RefreshIgnorePurchase() override {}
+
+private:
+    void VehicleLockController(engine::GameObject* obj);
+};
+
+} // namespace game
