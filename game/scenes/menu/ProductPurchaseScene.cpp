@@ -3,6 +3,7 @@
 #include "MenuButton.h"
 #include "MenuKit.h"
 
+#include "game/scenes/ProductStoreCells.h"
 #include "game/shell/BackHandler.h"
 #include "game/shell/ProductSceneHandler.h"
 #include "game/state/PrefKeys.h"
@@ -19,8 +20,9 @@ using namespace game::menu;
 
 namespace menu {
 
-void addProductCells(engine::GameObject&) {
+void addProductCells(engine::GameObject& area) {
     // The product store puts its cells here.
+    addProductStoreCells(area);
 }
 
 } // namespace menu
