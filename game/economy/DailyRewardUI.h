@@ -24,6 +24,14 @@ public:
     void MarkAsClaim(engine::GameObject* glow);
     void MarkAsAlreadyClaimed() {}
     void MarkAsToClaimInFuture() {}
+
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("Heading", &DailyRewardUI::Heading).required();
+        t.property("Name", &DailyRewardUI::Name).required();
+        t.property("Ammount", &DailyRewardUI::Ammount).required();
+        t.property("Icon", &DailyRewardUI::Icon);
+        t.property("Claimed", &DailyRewardUI::Claimed).required();
+    }
 };
 
 } // namespace game

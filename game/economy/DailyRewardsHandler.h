@@ -24,6 +24,7 @@ public:
     void start() override;
     void ShowDailyRewardScreen();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 };
 
