@@ -21,20 +21,27 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usage() {
     return "usage: stuntdrive [--headless] [--scene NAME] [--frames N] [--dt SECONDS] [--input FILE]\n"
            "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
-           "                  [--config-server URL] [--size WxH] [--screenshot FRAME:FILE.png]...\n"
-           "                  [--clock-offset-hours H]\n"
-           "  --headless        run without a window and print the log\n"
+           "                  [--config-server URL] [--size WxH] [--render every-frame|on-demand]\n"
+           "                  [--screenshot FRAME:FILE.png]... [--clock-offset-hours H] [--verbose]\n"
+           "  --headless        run without a window\n"
            "  --scene NAME      start in this scene instead of the first one\n"
-           "  --frames N        headless: stop after N frames\n"
+           "  --frames N        stop after N frames (headless default: 600, or the last screenshot)\n"
            "  --dt SECONDS      headless: length of one frame (default 1/60)\n"
-           "  --input FILE      replay a scripted input timeline\n"
+           "  --input FILE      replay a scripted input timeline (FRAME COMMAND ARGS a line)\n"
            "  --data-dir DIR    keep saved data here (also STUNTDRIVE_DATA_DIR)\n"
            "  --resources-dir DIR  read the game's resources from here (also STUNTDRIVE_RESOURCES)\n"
+           "  --log-file FILE   also append every log line to FILE\n"
+           "  --seed N          seed the game's random numbers, so a run can be repeated\n"
            "  --config-server URL  fetch ad settings from this server, e.g. http://127.0.0.1:8765\n"
            "                    (also STUNTDRIVE_CONFIG_SERVER; none: offline)\n"
            "  --size WxH        window size, or the screen size when headless (default 1280x720)\n"
+           "  --render every-frame|on-demand\n"
+           "                    draw every frame, or only frames with a screenshot (default:\n"
+           "                    every frame in a window, on demand headless)\n"
            "  --screenshot FRAME:FILE.png  write a picture of that frame (may be given more than once)\n"
-           "  --clock-offset-hours H  run as if the device clock were H hours ahead (negative: behind)\n";
+           "  --clock-offset-hours H  run as if the device clock were H hours ahead (negative: behind)\n"
+           "  --verbose         show every log line on the console, not only warnings and errors\n"
+           "  --help, -h        print this and exit\n";
 }
 
 std::optional<std::string> parseCommandLine(const std::vector<std::string>& args, Options& out) {
@@ -43,6 +50,8 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
         auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--verbose") {
+            out.verbose = true;
         } else if (a == "--help" || a == "-h") {
             out.showHelp = true;
         } else if (a == "--scene" || a == "--input" || a == "--data-dir" || a == "--resources-dir" ||
@@ -85,6 +94,12 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
                 !parseNumber(v->substr(x + 1), out.height) || out.width < kMinSide || out.height < kMinSide ||
                 out.width > kMaxSide || out.height > kMaxSide)
                 return "--size needs WIDTHxHEIGHT, each from 16 to 8192 (1280x720)";
+            out.isSizeSet = true;
+        } else if (a == "--render") {
+            const std::string* v = value();
+            if (v && *v == "every-frame") out.render = RenderWhen::EveryFrame;
+            else if (v && *v == "on-demand") out.render = RenderWhen::OnDemand;
+            else return "--render needs every-frame or on-demand";
         } else if (a == "--screenshot") {
             const std::string* v = value();
             const auto colon = v ? v->find(':') : std::string::npos;

@@ -14,6 +14,9 @@ struct ScreenshotRequest {
     std::string file;
 };
 
+/// When the game draws a frame (--render).
+enum class RenderWhen { Default, EveryFrame, OnDemand };
+
 struct Options {
     bool headless = false;
     std::string scene;             // empty: the game's first scene
@@ -23,13 +26,16 @@ struct Options {
     std::string dataDir;           // persistent data folder
     std::string resourcesDir;      // installed resources
     std::string logFile;
+    bool verbose = false;          // the console shows every line, not only warnings and errors
     std::optional<std::uint32_t> seed;
     std::string configServer;      // base address of the configuration server; empty: offline
     double clockOffsetHours = 0.0; // the device clock runs this many hours ahead (negative: behind)
     bool showHelp = false;
     int width = 1280;                          // window (or headless screen) size
     int height = 720;
+    bool isSizeSet = false;                    // --size was given: the saved window size is not used
     std::vector<ScreenshotRequest> screenshots;
+    RenderWhen render = RenderWhen::Default;  // default: on demand headless, every frame in a window
 };
 
 /// Parses argv; an error text names the first argument it could not take.

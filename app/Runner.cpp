@@ -8,6 +8,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/gameplay/DriveCommands.h"
 #include "game/scenes/SceneCatalogue.h"
+#include "game/shell/QualitySettingsDropDown.h"
+#include "game/state/PrefKeys.h"
 
 #include <algorithm>
 #include <chrono>
@@ -59,9 +61,34 @@ int runHeadless(engine::Engine& engine, engine::Renderer& renderer, const Option
     return 0;
 }
 
+/// Keeps the desktop window's full-screen state and size for the next start.
+class WindowMemory {
+public:
+    explicit WindowMemory(const engine::Window& window) : m_window(window), m_size(window.windowSize()) {}
+
+    void keep(const engine::Application& app) {
+        namespace keys = game::state::keys;
+        const int fullscreen = app.isFullscreen() ? 1 : 0;
+        if (fullscreen != keys::WindowFullscreen.get()) keys::WindowFullscreen.set(fullscreen);
+        if (app.isFullscreen()) return; // the size kept is the window's, not the screen's
+        const glm::ivec2 size = m_window.windowSize();
+        if (size == m_size) return;
+        m_size = size;
+        keys::WindowWidth.set(size.x);
+        keys::WindowHeight.set(size.y);
+    }
+
+private:
+    const engine::Window& m_window;
+    glm::ivec2 m_size;
+};
+
 int runWindowed(engine::Engine& engine, engine::Renderer& renderer, const Options& options) {
     using Clock = std::chrono::steady_clock;
     engine::Application& app = engine.application();
+    WindowMemory memory(*renderer.window());
+    // While unfocused the game clock stands still; no need to draw at full speed meanwhile.
+    constexpr auto kUnfocusedFrame = std::chrono::milliseconds(50);
     if (options.frames >= 0) warnAboutLateScreenshots(options, options.frames);
     auto last = Clock::now();
     while (!app.isQuitRequested() && (options.frames < 0 || engine.time().frameCount() < options.frames)) {
@@ -72,6 +99,11 @@ int runWindowed(engine::Engine& engine, engine::Renderer& renderer, const Option
         // The renderer shows the frame at its end, waiting for vertical sync when it is on.
         engine.step(dt);
         if (app.isQuitRequested()) break;
+        memory.keep(app);
+        if (!app.isFocused()) {
+            std::this_thread::sleep_for(kUnfocusedFrame);
+            continue;
+        }
         // With vertical sync off, a target frame rate is kept by waiting out the rest of the frame.
         if (app.vSyncCount() == 0 && app.targetFrameRate() > 0)
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
@@ -89,6 +121,7 @@ int runGame(const Options& options) {
     config.resourcesDir = options.resourcesDir;
     config.randomSeed = options.seed;
     config.logFile = options.logFile;
+    if (options.verbose) config.consoleLevel = engine::LogLevel::Info;
     engine::Engine engine(config);
     engine.application().setClockOffsetSeconds(static_cast<std::int64_t>(options.clockOffsetHours * 3600.0));
     // After the Engine: a new Engine starts offline. The flag wins over the environment.
@@ -110,13 +143,32 @@ int runGame(const Options& options) {
         engine.setInputTimeline(std::move(timeline));
     }
 
+    // The graphics quality the player chose, from the first frame on.
+    game::QualitySettingsDropDown::applySavedLevel();
+    namespace keys = game::state::keys;
+    engine.application().setFullscreen(!options.headless && keys::WindowFullscreen.get() == 1);
+    int width = options.width, height = options.height;
+    if (!options.headless && !options.isSizeSet && keys::WindowWidth.get() >= 16 && keys::WindowHeight.get() >= 16) {
+        width = std::min(keys::WindowWidth.get(), 8192);
+        height = std::min(keys::WindowHeight.get(), 8192);
+    }
+
     const std::string scene = options.scene.empty() ? game::firstSceneName() : options.scene;
     if (!engine.scenes().hasScene(scene)) {
-        engine::Debug::logError("There is no scene called '", scene, "'");
+        std::string known;
+        for (const std::string& name : engine.scenes().sceneNames()) known += (known.empty() ? "" : ", ") + name;
+        engine::Debug::logError("There is no scene called '", scene, "'; the scenes are: ", known);
         return 2;
     }
+    // Headless, only the frames with a screenshot are drawn: every other frame runs the same
+    // without the cost of a picture nobody sees.
+    const bool isEveryFrame = options.render == RenderWhen::EveryFrame ||
+                              (options.render == RenderWhen::Default && !options.headless);
     auto& renderer = engine.addModule<engine::Renderer>(
-        engine::RendererOptions{.width = options.width, .height = options.height, .isHeadless = options.headless});
+        engine::RendererOptions{.width = width,
+                                .height = height,
+                                .isHeadless = options.headless,
+                                .mode = isEveryFrame ? engine::RenderMode::EveryFrame : engine::RenderMode::OnDemand});
     engine.addModule<engine::UiSystem>();
     // Headless runs are tests and tools: they never take the sound card.
     engine.addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = !options.headless});

@@ -54,7 +54,7 @@ private:
     static engine::EngineConfig config() {
         engine::EngineConfig c;
         c.inMemoryPrefs = true;
-        c.logToStderr = false;
+        // The game's own sinks: the console, which keeps warnings and errors.
         c.randomSeed = 1;
         c.persistentDataDir = std::filesystem::temp_directory_path() / "stuntdrive-bench-ads";
         return c;
@@ -100,6 +100,16 @@ void EntryPointBare(benchmark::State& state) {
     }
 }
 BENCHMARK(EntryPointBare)->Name("AdEntryPoint/bare");
+
+const bool goals = [] {
+    bench::figureGoal({.title = "one ad entry-point call, five not-ready networks",
+                       .benchmark = "AdEntryPoint/ours",
+                       .figure = "cpu_time",
+                       .goal = 3.0,
+                       .unit = "us",
+                       .scale = 1e6});
+    return true;
+}();
 
 } // namespace
 

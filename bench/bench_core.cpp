@@ -1,8 +1,9 @@
 // The engine core's costs: one frame with many live behaviours, and one preference write.
 //
-//   FrameLoop/ours   Engine::step over 10,000 behaviours that each override update (plus 10,000
-//                    that override nothing, which must cost nothing per frame)
-//   FrameLoop/bare   the same 10,000 virtual calls from a plain vector
+//   FrameLoop/ours/N Engine::step over N behaviours (10,000 and 100,000) that each override update
+//                    (plus N that override nothing, which must cost nothing per frame);
+//                    per_behaviour is the frame's cost divided by N
+//   FrameLoop/bare/N the same N virtual calls from a plain vector
 //   PrefsWrite/ours  Prefs::setInt of one key (SQLite WAL upsert, committed, plus the cache)
 //   PrefsWrite/bare  the same upsert with bare SQLite calls on an identical database
 
@@ -14,8 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int kBehaviours = 10000;
 
 struct Counter : engine::Behaviour {
     SD_COMPONENT(Counter, engine::Behaviour)
@@ -37,7 +36,14 @@ std::filesystem::path scratch(const char* what) {
     return p;
 }
 
+// Seconds per updating behaviour and frame (the reporter shows it in ns).
+benchmark::Counter perBehaviour(std::int64_t behaviours) {
+    return benchmark::Counter(static_cast<double>(behaviours),
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void FrameLoopOurs(benchmark::State& state) {
+    const auto behaviours = static_cast<int>(state.range(0));
     auto dir = scratch("frame");
     {
         engine::EngineConfig config;
@@ -45,8 +51,8 @@ void FrameLoopOurs(benchmark::State& state) {
         config.logToStderr = false;
         config.inMemoryPrefs = true;
         engine::Engine e(config);
-        e.scenes().registerScene("Many", [](engine::Scene& s) {
-            for (int i = 0; i < kBehaviours; ++i) {
+        e.scenes().registerScene("Many", [behaviours](engine::Scene& s) {
+            for (int i = 0; i < behaviours; ++i) {
                 auto& o = s.createObject("o");
                 o.addComponent<Counter>();
                 o.addComponent<Idle>();
@@ -55,11 +61,11 @@ void FrameLoopOurs(benchmark::State& state) {
         e.scenes().loadScene("Many");
         e.step(1.0 / 60.0);
         for (auto _ : state) e.step(1.0 / 60.0);
-        state.SetItemsProcessed(state.iterations() * kBehaviours);
+        state.counters["per_behaviour"] = perBehaviour(behaviours);
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(FrameLoopOurs)->Name("FrameLoop/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameLoopOurs)->Name("FrameLoop/ours")->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void FrameLoopBare(benchmark::State& state) {
     struct Base {
@@ -70,15 +76,16 @@ void FrameLoopBare(benchmark::State& state) {
         int ticks = 0;
         void update() override { ++ticks; }
     };
+    const auto behaviours = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<Base>> items;
-    for (int i = 0; i < kBehaviours; ++i) items.push_back(std::make_unique<Plain>());
+    for (int i = 0; i < behaviours; ++i) items.push_back(std::make_unique<Plain>());
     for (auto _ : state) {
         for (auto& b : items) b->update();
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kBehaviours);
+    state.counters["per_behaviour"] = perBehaviour(behaviours);
 }
-BENCHMARK(FrameLoopBare)->Name("FrameLoop/bare")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameLoopBare)->Name("FrameLoop/bare")->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void PrefsWriteOurs(benchmark::State& state) {
     auto dir = scratch("prefs-ours");
@@ -117,6 +124,17 @@ void PrefsWriteBare(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(PrefsWriteBare)->Name("PrefsWrite/bare")->Unit(benchmark::kMicrosecond);
+
+const bool goals = [] {
+    for (const auto& [behaviours, goal] : {std::pair{"10000", 2.0}, std::pair{"100000", 3.0}})
+        bench::figureGoal({.title = std::string("frame-loop cost per updating behaviour, ") + behaviours,
+                           .benchmark = std::string("FrameLoop/ours/") + behaviours,
+                           .figure = "per_behaviour",
+                           .goal = goal,
+                           .unit = "ns",
+                           .scale = 1e9});
+    return true;
+}();
 
 } // namespace
 

@@ -125,7 +125,11 @@ public:
         m_font = texture(atlas.width(), atlas.height(), bottomUp.data());
         const std::uint32_t white = 0xFFFFFFFFu;
         m_white = texture(1, 1, &white);
+        ImGuiContext* previous = ImGui::GetCurrentContext();
         m_context = ImGui::CreateContext(engine::UiFonts::shared().atlas());
+        ImGui::SetCurrentContext(m_context);
+        ImGui::GetIO().IniFilename = nullptr; // never writes imgui.ini
+        ImGui::SetCurrentContext(previous ? previous : m_context);
     }
     ~BareFrame() {
         ImGuiContext* previous = ImGui::GetCurrentContext();

@@ -10,6 +10,7 @@ PACKAGES=(
   xvfb xauth
   libimgui-dev libstb-dev libpng-dev libfreetype-dev fonts-dejavu-core
   libpugixml-dev libexpat1-dev libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libssl-dev libsqlite3-dev libglm-dev
+  libfmt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   locales-all

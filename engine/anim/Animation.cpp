@@ -4,6 +4,11 @@
 
 namespace engine {
 
+void Animation::bindProperties(PropertyTable& t) {
+    t.property("speed", &Animation::speed);
+    t.property("usesUnscaledTime", &Animation::usesUnscaledTime);
+}
+
 void Animation::play() {
     m_time = 0.0f;
     m_isPlaying = clip != nullptr;

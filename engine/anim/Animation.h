@@ -11,6 +11,8 @@ class Animation : public Behaviour {
     SD_COMPONENT(Animation, Behaviour)
 
 public:
+    static void bindProperties(PropertyTable& t);
+
     AnimationClipRef clip;
     float speed = 1.0f;
     /// Real time instead of game time (menus that move while the game is paused).

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+void Animator::bindProperties(PropertyTable& t) {
+    t.property("usesUnscaledTime", &Animator::usesUnscaledTime);
+}
+
 void Animator::addBool(std::string name, bool initial) {
     m_bools.insert_or_assign(std::move(name), initial);
 }

@@ -16,6 +16,8 @@ class Animator : public Behaviour {
     SD_COMPONENT(Animator, Behaviour)
 
 public:
+    static void bindProperties(PropertyTable& t);
+
     bool usesUnscaledTime = false;
 
     /// Declares a parameter and its starting value.

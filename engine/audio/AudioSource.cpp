@@ -7,6 +7,15 @@
 
 namespace engine {
 
+void AudioSource::bindProperties(PropertyTable& t) {
+    t.property("loop", &AudioSource::loop);
+    t.property("volume", &AudioSource::volume);
+    t.property("pitch", &AudioSource::pitch);
+    t.property("mute", &AudioSource::mute);
+    t.property("playOnAwake", &AudioSource::playOnAwake);
+    t.property("spatialBlend", &AudioSource::spatialBlend);
+}
+
 double AudioSource::now() const {
     Engine* engine = Engine::currentOrNull();
     return engine ? engine->time().unscaledTime() : 0.0;

@@ -15,6 +15,8 @@ class AudioSource : public Component {
     SD_COMPONENT(AudioSource, Component)
 
 public:
+    static void bindProperties(PropertyTable& t);
+
     AudioClipRef clip;
     bool loop = false;
     /// 0..1.

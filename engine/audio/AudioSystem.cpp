@@ -60,6 +60,7 @@ std::size_t AudioSystem::voiceCount() const {
 void AudioSystem::mix(float* out, int frames) {
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
     std::lock_guard lock(m_mutex);
+    if (m_isHeld) return;
     for (auto& [id, v] : m_voices) {
         if (v.isDone || !v.clip || v.clip->samples().empty()) continue;
         const std::vector<float>& samples = v.clip->samples();
@@ -103,6 +104,10 @@ void AudioSystem::playOneShot(const AudioSource& source, AudioClipRef clip, floa
 }
 
 void AudioSystem::endFrame() {
+    if (const bool held = !Engine::current().application().isFocused(); held != m_isHeld) {
+        std::lock_guard lock(m_mutex);
+        m_isHeld = held;
+    }
     // The sources playing now, found the way the renderer finds meshes.
     std::unordered_map<std::uint64_t, const AudioSource*> playing;
     std::vector<GameObject*> stack = Engine::current().allRoots();

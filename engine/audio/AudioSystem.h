@@ -38,6 +38,9 @@ public:
 
     void playOneShot(const AudioSource& source, AudioClipRef clip, float volumeScale);
 
+    /// Silent and held where it is (no sound moves on) while the window is not focused.
+    bool isHeld() const { return m_isHeld; }
+
     void endFrame() override;
     void componentDestroyed(Component& component) override;
 
@@ -64,6 +67,7 @@ private:
     std::unordered_map<std::uint64_t, Voice> m_voices;
     std::unordered_map<std::uint64_t, Tracked> m_sources;
     std::uint64_t m_nextVoice = 1;
+    bool m_isHeld = false;
 };
 
 } // namespace engine

@@ -64,6 +64,14 @@ public:
     void setQualityLevel(int level);
     const std::vector<std::string>& qualityLevelNames() const { return m_qualityNames; }
 
+    /// While the window is not focused the game clock stands still and the sound is muted; the
+    /// game goes on where it was when the focus returns.
+    bool isFocused() const { return m_isFocused; }
+    void setFocused(bool focused) { m_isFocused = focused; }
+    /// The window covers the screen (the window follows this at its next event pump).
+    bool isFullscreen() const { return m_isFullscreen; }
+    void setFullscreen(bool fullscreen) { m_isFullscreen = fullscreen; }
+
     int screenWidth() const { return m_screenWidth; }
     int screenHeight() const { return m_screenHeight; }
     void setScreenSize(int width, int height);
@@ -86,6 +94,8 @@ private:
     int m_vSyncCount = 1;
     int m_qualityLevel = 3;
     std::vector<std::string> m_qualityNames{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+    bool m_isFocused = true;
+    bool m_isFullscreen = false;
     int m_screenWidth = 1280;
     int m_screenHeight = 720;
     std::function<bool()> m_vibrationHandler;

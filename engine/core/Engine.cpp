@@ -59,7 +59,7 @@ Engine::Engine(EngineConfig config)
       m_scheduler(m_time),
       m_routines(m_time) {
     s_current = this;
-    if (m_config.logToStderr) m_log.addStderrSink();
+    if (m_config.logToStderr) m_log.addStderrSink(m_config.consoleLevel);
     for (auto& sink : m_config.logSinks) m_log.addSink(sink);
     if (!m_config.logFile.empty()) m_log.addFileSink(m_config.logFile.string());
     m_prefs = std::make_unique<Prefs>(m_config.inMemoryPrefs ? std::filesystem::path()
@@ -131,7 +131,8 @@ void Engine::step(double realDeltaSeconds) {
 void Engine::runPhase(FramePhase phase, double realDeltaSeconds) {
     switch (phase) {
     case FramePhase::Clocks:
-        m_fixedStepsDue = m_time.beginFrame(realDeltaSeconds);
+        // An unfocused window holds the game clock: no fixed steps, timed calls or waits move on.
+        m_fixedStepsDue = m_time.beginFrame(realDeltaSeconds, m_application.isFocused());
         m_isPictureFrame = false;
         break;
     case FramePhase::WindowEvents:
@@ -204,7 +205,9 @@ void Engine::walk(WalkedHook hook, F&& call) {
     ++list.walkDepth;
     // Behaviours that start being walked during the pass wait for the next one.
     const std::size_t count = list.items.size();
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(list.items[i + kAhead]);
         Component* c = list.items[i];
         if (!c) continue;
         try {
@@ -423,10 +426,11 @@ std::vector<GameObject*> Engine::allRoots() const {
 
 std::unique_ptr<GameObject> Engine::detach(GameObject& object) {
     auto& list = object.m_parent ? object.m_parent->m_children : object.m_scene->m_roots;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it == list.end()) return nullptr;
+    // From the back: a scene is torn down last object first, so that stays linear.
+    auto it = std::find_if(list.rbegin(), list.rend(), [&](const auto& p) { return p.get() == &object; });
+    if (it == list.rend()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
-    list.erase(it);
+    list.erase(std::next(it).base());
     return owned;
 }
 
@@ -494,6 +498,13 @@ std::optional<std::string> SceneManager::resolve(std::string_view name) const {
 }
 
 bool SceneManager::hasScene(std::string_view name) const { return resolve(name).has_value(); }
+
+std::vector<std::string> SceneManager::sceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(m_builders.size());
+    for (const auto& [name, builder] : m_builders) names.push_back(name);
+    return names;
+}
 
 void SceneManager::loadScene(std::string_view name) {
     auto resolved = resolve(name);

@@ -113,6 +113,8 @@ struct EngineConfig {
     std::filesystem::path resourcesDir;
     std::optional<std::uint32_t> randomSeed;
     bool logToStderr = true;
+    /// The least severe level the console shows (warnings and errors unless asked for more).
+    LogLevel consoleLevel = LogLevel::Warning;
     std::filesystem::path logFile;
     /// More sinks, attached before anything is logged (tests capture start-up lines this way).
     std::vector<std::shared_ptr<LogSink>> logSinks;

@@ -64,6 +64,8 @@ public:
     /// Registers a scene; every alias loads the same scene under the first name.
     void registerScene(std::string name, Builder builder, std::vector<std::string> aliases = {});
     bool hasScene(std::string_view name) const;
+    /// The registered scenes' names (not their aliases), in alphabetical order.
+    std::vector<std::string> sceneNames() const;
     /// The name a request resolves to ("GamePlay" → "Gameplay"), or nothing when unknown.
     std::optional<std::string> resolve(std::string_view name) const;
 

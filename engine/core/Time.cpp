@@ -23,13 +23,13 @@ void Time::setMaximumDeltaTime(double seconds) {
     if (seconds > 0.0 && std::isfinite(seconds)) m_maximumDelta = seconds;
 }
 
-int Time::beginFrame(double realDelta) {
+int Time::beginFrame(double realDelta, bool isGameClockRunning) {
     if (!std::isfinite(realDelta) || realDelta < 0.0) realDelta = 0.0;
     ++m_frameCount;
     m_real.delta = realDelta;
     m_real.elapsed += realDelta;
     // A long stall (a breakpoint, a loading hitch) must not turn into a burst of catch-up steps.
-    m_game.delta = std::min(realDelta, m_maximumDelta) * static_cast<double>(m_timeScale);
+    m_game.delta = isGameClockRunning ? std::min(realDelta, m_maximumDelta) * static_cast<double>(m_timeScale) : 0.0;
     m_game.elapsed += m_game.delta;
     m_fixedAccumulator += m_game.delta;
     // A little slack so that frames of exactly 0.02 s run exactly one step despite rounding.

@@ -44,7 +44,7 @@ public:
 private:
     friend class Engine;
     /// Starts a frame of `realDelta` seconds; returns the number of fixed steps it owes.
-    int beginFrame(double realDelta);
+    int beginFrame(double realDelta, bool isGameClockRunning = true);
     void beginFixedStep();
     void endFixedStep() { m_isInFixedStep = false; }
 

@@ -209,7 +209,7 @@ void WebRequest::fail(std::string reason, LogLevel level) {
     m_error = oneLine(std::move(reason));
     m_isDone = true;
     m_isSucceeded = false;
-    Debug::write(level, concat("GET ", shortUrl(m_url), " failed: ", m_error));
+    Debug::logAt(level, "GET ", shortUrl(m_url), " failed: ", m_error);
 }
 
 void WebRequest::detach(std::string reason) {

@@ -12,6 +12,17 @@
 
 namespace engine {
 
+void CharacterController::bindProperties(PropertyTable& t) {
+    t.property("slopeLimit", &CharacterController::slopeLimit);
+    t.property("stepOffset", &CharacterController::stepOffset);
+    t.property("skinWidth", &CharacterController::skinWidth);
+    t.property("walkSpeed", &CharacterController::walkSpeed);
+    t.property("runSpeed", &CharacterController::runSpeed);
+    t.property("turnSpeed", &CharacterController::turnSpeed);
+    t.property("mouseTurnSpeed", &CharacterController::mouseTurnSpeed);
+    t.property("readsInput", &CharacterController::readsInput);
+}
+
 using physics_detail::toBt;
 using physics_detail::toGlm;
 

@@ -29,6 +29,8 @@ class CharacterController : public Collider {
     SD_COMPONENT(CharacterController, Collider)
 
 public:
+    static void bindProperties(PropertyTable& t);
+
     CharacterController();
     ~CharacterController() override;
 

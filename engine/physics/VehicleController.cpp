@@ -15,6 +15,12 @@
 
 namespace engine {
 
+void VehicleController::bindProperties(PropertyTable& t) {
+    t.property("drivingControls", &VehicleController::drivingControls);
+    t.property("drivingCamera", &VehicleController::drivingCamera);
+    t.property("readsKeyboard", &VehicleController::readsKeyboard);
+}
+
 using physics_detail::toBt;
 using physics_detail::toGlm;
 

@@ -88,6 +88,8 @@ class VehicleController : public Behaviour, public PhysicsStepListener {
     SD_COMPONENT(VehicleController, Behaviour)
 
 public:
+    static void bindProperties(PropertyTable& t);
+
     VehicleController();
     ~VehicleController() override;
 

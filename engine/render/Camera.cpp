@@ -9,6 +9,15 @@
 
 namespace engine {
 
+void Camera::bindProperties(PropertyTable& t) {
+    t.property("fieldOfView", &Camera::fieldOfView);
+    t.property("depth", &Camera::depth);
+    t.property("nearClipPlane", &Camera::nearClipPlane);
+    t.property("farClipPlane", &Camera::farClipPlane);
+    t.property("clearFlags", &Camera::clearFlags);
+    t.property("backgroundColor", &Camera::backgroundColor);
+}
+
 glm::mat4 Camera::viewFromBasis(const glm::vec3& eye, const glm::vec3& right, const glm::vec3& up,
                                 const glm::vec3& forward) {
     glm::mat4 v(1.0f);

@@ -16,6 +16,8 @@ class Camera : public Component {
     SD_COMPONENT(Camera, Component)
 
 public:
+    static void bindProperties(PropertyTable& t);
+
     enum class ClearFlags { Skybox, SolidColor };
 
     /// Vertical field of view in degrees.

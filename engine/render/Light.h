@@ -12,6 +12,13 @@ class Light : public Component {
     SD_COMPONENT(Light, Component)
 
 public:
+    static void bindProperties(PropertyTable& t) {
+        t.property("color", &Light::color);
+        t.property("intensity", &Light::intensity);
+        t.property("shadows", &Light::shadows);
+        t.property("shadowStrength", &Light::shadowStrength);
+    }
+
     enum class Shadows { None, Hard, Soft };
 
     glm::vec3 color{1.0f, 0.96f, 0.88f};

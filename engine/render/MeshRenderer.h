@@ -11,6 +11,11 @@ class MeshRenderer : public Component {
     SD_COMPONENT(MeshRenderer, Component)
 
 public:
+    static void bindProperties(PropertyTable& t) {
+        t.property("castShadows", &MeshRenderer::castShadows);
+        t.property("receiveShadows", &MeshRenderer::receiveShadows);
+    }
+
     MeshRenderer() = default;
     MeshRenderer(MeshRef shape, MaterialRef look) : mesh(std::move(shape)), material(std::move(look)) {}
 

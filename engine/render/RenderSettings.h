@@ -15,6 +15,8 @@ class RenderSettings : public Component {
     SD_COMPONENT(RenderSettings, Component)
 
 public:
+    static void bindProperties(PropertyTable& t);
+
     enum class FogMode { Linear, Exponential, ExponentialSquared };
 
     /// A material with a sky shader; none: the camera's background colour.

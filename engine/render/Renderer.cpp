@@ -65,11 +65,22 @@ struct DrawItem {
 // [setup]
 
 Renderer::Renderer(RendererOptions options) : m_options(std::move(options)) {
+    Engine::current().application().setScreenSize(m_options.width, m_options.height);
+    // Headless and on demand, a run that never takes a picture never pays for a context.
+    if (m_options.isHeadless && m_options.mode == RenderMode::OnDemand) {
+        m_isContextDeferred = true;
+        return;
+    }
+    openContext();
+}
+
+void Renderer::openContext() {
+    m_isContextDeferred = false;
     Engine& engine = Engine::current();
-    engine.application().setScreenSize(m_options.width, m_options.height);
     std::string whyNot;
     m_window = Window::open(
-        {m_options.title, m_options.width, m_options.height, m_options.isHeadless, m_options.isResizable},
+        {m_options.title, m_options.width, m_options.height, m_options.isHeadless, m_options.isResizable,
+         engine.application().isFullscreen()},
         whyNot);
     if (!m_window && !m_options.isHeadless) {
         // No desktop here: draw offscreen, so screenshots and the UI still work.
@@ -164,8 +175,28 @@ void Renderer::pollEvents() {
     if (!m_window->pumpEvents(engine.input(), engine.application())) engine.application().quit();
 }
 
+bool Renderer::drawsThisFrame() const {
+    if (!isRenderingOn()) return false;
+    return m_options.mode == RenderMode::EveryFrame || !m_pending.empty();
+}
+
 void Renderer::render() {
-    if (!isRenderingOn()) return;
+    m_isDrawnThisFrame = false;
+    if (!drawsThisFrame()) {
+        // Nothing is drawn, but lines drawn for one frame are over all the same.
+        m_debugLines.markDrawn();
+        return;
+    }
+    if (m_isContextDeferred) {
+        openContext();
+        if (!isRenderingOn()) {
+            for (const Capture& capture : m_pending)
+                Debug::logError("Screenshot '", capture.file.string(), "' not written: rendering is off");
+            m_pending.clear();
+            return;
+        }
+    }
+    m_isDrawnThisFrame = true;
     Engine& engine = Engine::current();
     ++m_frame;
     m_gl->resources.setFrame(m_frame);
@@ -210,7 +241,7 @@ void Renderer::render() {
 }
 
 void Renderer::renderGui(const ImDrawData& data) {
-    if (!isRenderingOn() || !m_gl->screen.isReady() || m_isGuiDrawn) return;
+    if (!m_isDrawnThisFrame || !m_gl->screen.isReady() || m_isGuiDrawn) return;
     m_isGuiDrawn = true;
     m_gl->screen.bind();
     m_gl->gui.render(data, m_gl->screen.width(), m_gl->screen.height(), m_gl->resources);
@@ -223,10 +254,10 @@ void Renderer::renderGui(const ImDrawData& data) {
 }
 
 void Renderer::endFrame() {
-    if (!isRenderingOn()) return;
+    m_debugLines.expire(Engine::current().time().unscaledTime());
+    if (!m_isDrawnThisFrame) return;
     writeCaptures();
     present();
-    m_debugLines.expire(Engine::current().time().unscaledTime());
     if (m_frame % 120 == 0) m_gl->resources.collectGarbage();
 }
 
@@ -532,7 +563,7 @@ void Renderer::drawLines(const glm::mat4& viewProjection) {
 // [screenshots and presenting]
 
 TextureRef Renderer::readScreen() const {
-    if (!isRenderingOn() || !m_gl->screen.isReady()) return nullptr;
+    if (!m_gl || !m_gl->screen.isReady()) return nullptr;
     return Texture::create(m_gl->screen.width(), m_gl->screen.height(), m_gl->screen.readPixels());
 }
 

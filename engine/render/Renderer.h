@@ -36,6 +36,9 @@ class Light;
 class MeshRenderer;
 class RenderSettings;
 
+/// When frames are drawn: every frame, or only those a picture is asked of (a screenshot).
+enum class RenderMode { EveryFrame, OnDemand };
+
 struct RendererOptions {
     int width = 1280;
     int height = 720;
@@ -43,6 +46,9 @@ struct RendererOptions {
     bool isHeadless = false;
     std::string title = "Stunt Drive";
     bool isResizable = true;
+    /// On demand, frames without a screenshot are not drawn, and a headless renderer makes its
+    /// offscreen context only when the first picture is due.
+    RenderMode mode = RenderMode::EveryFrame;
 };
 
 /// What the last frame drew.
@@ -65,7 +71,11 @@ public:
     /// The renderer of the running engine, or nothing.
     static Renderer* current();
 
-    bool isRenderingOn() const { return m_window != nullptr; }
+    /// Pictures can be had: the context is made, or (on demand) has not been tried yet.
+    bool isRenderingOn() const { return m_window != nullptr || m_isContextDeferred; }
+    RenderMode mode() const { return m_options.mode; }
+    /// Whether the last frame was drawn.
+    bool wasFrameDrawn() const { return m_isDrawnThisFrame; }
     /// The window, or nothing when rendering is off.
     Window* window() const { return m_window.get(); }
 
@@ -85,6 +95,7 @@ public:
     void renderGui(const ImDrawData& data);
 
     void pollEvents() override;
+    bool drawsThisFrame() const override;
     void render() override;
     void endFrame() override;
 
@@ -100,6 +111,7 @@ private:
         RenderTarget resolve;
     };
 
+    void openContext();
     bool initGraphics(std::string& error);
     void collect(SceneView& view) const;
     void drawShadowMap(SceneView& view);
@@ -141,6 +153,8 @@ private:
     std::vector<Capture> m_pending;
     std::vector<Capture> m_thisFrame;
     bool m_isGuiDrawn = false;
+    bool m_isContextDeferred = false;
+    bool m_isDrawnThisFrame = false;
     DebugLines m_debugLines;
     RenderStats m_stats;
 };

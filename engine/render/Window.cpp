@@ -136,6 +136,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.isHeadless) flags |= SDL_WINDOW_HIDDEN;
     if (options.isResizable && !options.isHeadless) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.isFullscreen && !options.isHeadless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         std::max(1, options.width), std::max(1, options.height), flags);
     if (!window->m_window) {
@@ -212,10 +213,20 @@ bool Window::pumpEvents(Input& input, Application& app) {
                 const glm::ivec2 size = drawableSize();
                 app.setScreenSize(size.x, size.y);
             }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                app.setFocused(false);
+                // Keys held when the focus went stay up when it comes back.
+                releaseHeldKeys(input);
+            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.setFocused(true);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
+            if (e.type == SDL_KEYDOWN && isFullscreenToggle(e.key.keysym)) {
+                app.setFullscreen(!app.isFullscreen());
+                break;
+            }
             const KeyCode key = keyFromSdl(e.key.keysym.sym);
             if (key == KeyCode::None) break;
             (e.type == SDL_KEYDOWN) ? input.pressKey(key) : input.releaseKey(key);
@@ -249,7 +260,31 @@ bool Window::pumpEvents(Input& input, Application& app) {
             break;
         }
     }
+    applyFullscreen(app.isFullscreen());
     return isOpen;
+}
+
+bool Window::isFullscreenToggle(const SDL_Keysym& key) {
+    // F11, or Alt+Return as on most desktop games.
+    return key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT));
+}
+
+void Window::applyFullscreen(bool fullscreen) {
+    const bool isNow = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (isNow == fullscreen || m_isHeadless) return;
+    if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Debug::logWarning("The window cannot ", fullscreen ? "cover the screen" : "leave full screen", ": ", SDL_GetError());
+}
+
+void Window::releaseHeldKeys(Input& input) {
+    for (int code = 0; code < static_cast<int>(KeyCode::Count); ++code)
+        if (input.getKey(static_cast<KeyCode>(code))) input.releaseKey(static_cast<KeyCode>(code));
+}
+
+glm::ivec2 Window::windowSize() const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(m_window, &w, &h);
+    return {w, h};
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include <string>
 
 struct SDL_Window;
+struct SDL_Keysym;
 
 namespace engine {
 
@@ -22,6 +23,8 @@ struct WindowOptions {
     int height = 720;
     bool isHeadless = false;
     bool isResizable = true;
+    /// Opened covering the screen.
+    bool isFullscreen = false;
 };
 
 class Window {
@@ -44,6 +47,9 @@ public:
     /// Returns false once the player has closed the window.
     bool pumpEvents(Input& input, Application& app);
 
+    /// Size of the window in screen points (what is kept between runs).
+    glm::ivec2 windowSize() const;
+
     /// Hides the pointer and keeps it in the window; movement is still reported.
     void setMouseLocked(bool locked);
 
@@ -52,6 +58,9 @@ public:
 
 private:
     Window() = default;
+    static bool isFullscreenToggle(const SDL_Keysym& key);
+    void applyFullscreen(bool fullscreen);
+    static void releaseHeldKeys(Input& input);
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;

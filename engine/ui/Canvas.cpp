@@ -5,6 +5,14 @@
 
 namespace engine {
 
+void Canvas::bindProperties(PropertyTable& t) {
+    t.property("sortingOrder", &Canvas::sortingOrder);
+    t.property("scaleMode", &Canvas::scaleMode);
+    t.property("referenceResolution", &Canvas::referenceResolution);
+    t.property("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    t.property("scaleFactor", &Canvas::scaleFactor);
+}
+
 float Canvas::scaleFor(glm::vec2 screenSize) const {
     if (scaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;

@@ -14,6 +14,8 @@ class Canvas : public Component {
     SD_COMPONENT(Canvas, Component)
 
 public:
+    static void bindProperties(PropertyTable& t);
+
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     int sortingOrder = 0;

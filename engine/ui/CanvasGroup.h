@@ -10,6 +10,13 @@ class CanvasGroup : public Component {
     SD_COMPONENT(CanvasGroup, Component)
 
 public:
+    static void bindProperties(PropertyTable& t) {
+        t.property("alpha", &CanvasGroup::alpha);
+        t.property("interactable", &CanvasGroup::interactable);
+        t.property("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+        t.property("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+    }
+
     float alpha = 1.0f;
     /// Off: the controls below cannot be used (they still block clicks).
     bool interactable = true;

@@ -6,6 +6,12 @@
 
 namespace engine {
 
+void Fader::bindProperties(PropertyTable& t) {
+    t.property("isFadingIn", &Fader::isFadingIn);
+    t.property("isFadingOut", &Fader::isFadingOut);
+    t.property("speed", &Fader::speed);
+}
+
 void Fader::fadeIn() {
     isFadingIn = true;
     isFadingOut = false;

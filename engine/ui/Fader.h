@@ -13,6 +13,8 @@ class Fader : public Behaviour {
     SD_COMPONENT(Fader, Behaviour)
 
 public:
+    static void bindProperties(PropertyTable& t);
+
     bool isFadingIn = false;
     bool isFadingOut = false;
     /// Opacity per second.

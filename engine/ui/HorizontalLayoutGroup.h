@@ -18,6 +18,13 @@ class HorizontalLayoutGroup : public Component {
     SD_COMPONENT(HorizontalLayoutGroup, Component)
 
 public:
+    static void bindProperties(PropertyTable& t) {
+        t.property("spacing", &HorizontalLayoutGroup::spacing);
+        t.property("childAlignment", &HorizontalLayoutGroup::childAlignment);
+        t.property("childControlHeight", &HorizontalLayoutGroup::childControlHeight);
+        t.property("childForceExpandWidth", &HorizontalLayoutGroup::childForceExpandWidth);
+    }
+
     float spacing = 0.0f;
     RectOffset padding;
     /// Where the row sits when it is narrower or lower than the group.

@@ -11,6 +11,8 @@ class Image : public Graphic {
     SD_COMPONENT(Image, Graphic)
 
 public:
+    static void bindProperties(PropertyTable& t);
+
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 

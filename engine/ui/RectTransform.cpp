@@ -2,6 +2,14 @@
 
 namespace engine {
 
+void RectTransform::bindProperties(PropertyTable& t) {
+    t.property("anchorMin", &RectTransform::anchorMin);
+    t.property("anchorMax", &RectTransform::anchorMax);
+    t.property("pivot", &RectTransform::pivot);
+    t.property("anchoredPosition", &RectTransform::anchoredPosition);
+    t.property("sizeDelta", &RectTransform::sizeDelta);
+}
+
 void RectTransform::place(Anchor anchor, glm::vec2 position, glm::vec2 size) {
     if (anchor == Anchor::Stretch) {
         anchorMin = {0.0f, 0.0f};

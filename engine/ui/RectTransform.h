@@ -19,6 +19,8 @@ class RectTransform : public Component {
     SD_COMPONENT(RectTransform, Component)
 
 public:
+    static void bindProperties(PropertyTable& t);
+
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};

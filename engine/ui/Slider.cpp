@@ -5,6 +5,16 @@
 
 namespace engine {
 
+void Slider::bindProperties(PropertyTable& t) {
+    t.property("onValueChanged", &Slider::onValueChanged);
+    t.property("direction", &Slider::direction);
+    t.property("fillRect", &Slider::fillRect);
+    t.property("handleRect", &Slider::handleRect);
+    t.property("trackColor", &Slider::trackColor);
+    t.property("fillColor", &Slider::fillColor);
+    t.property("handleColor", &Slider::handleColor);
+}
+
 void Slider::setRange(float minValue, float maxValue) {
     m_minValue = minValue;
     m_maxValue = maxValue;

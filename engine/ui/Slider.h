@@ -12,6 +12,8 @@ class Slider : public Selectable {
     SD_COMPONENT(Slider, Selectable)
 
 public:
+    static void bindProperties(PropertyTable& t);
+
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Event<float> onValueChanged;

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+void Toggle::bindProperties(PropertyTable& t) {
+    t.property("onValueChanged", &Toggle::onValueChanged);
+    t.property("graphic", &Toggle::graphic);
+}
+
 void Toggle::setIsOn(bool on) {
     if (on == m_isOn) return;
     setIsOnWithoutNotify(on);

@@ -10,6 +10,8 @@ class Toggle : public Selectable {
     SD_COMPONENT(Toggle, Selectable)
 
 public:
+    static void bindProperties(PropertyTable& t);
+
     Event<bool> onValueChanged;
     /// Shown while on; when not set, the toggle draws its own box and check mark.
     Ref<Graphic> graphic;

@@ -65,7 +65,9 @@ void UiSystem::beginGui() {
     m_layout.rebuild(size);
     UiPainter::State state{m_input.hovered(), m_input.pressed(), m_input.focused(), m_input.openDropdown(),
                            m_input.hoveredOption()};
-    m_painter.paint(m_layout, state, *ImGui::GetBackgroundDrawList(), m_frameTextures);
+    // Painted only for a picture: on other frames nobody would see it.
+    if (engine.isPictureFrame())
+        m_painter.paint(m_layout, state, *ImGui::GetBackgroundDrawList(), m_frameTextures);
     m_gui.beginFrame(ImGui::GetForegroundDrawList(), engine.input());
 }
 

@@ -30,6 +30,12 @@ void AdCallingTest::bindMethods(engine::MethodTable& t) {
     t.bind("ShowApplovinBanner", &AdCallingTest::ShowApplovinBanner);
 }
 
+void AdCallingTest::bindProperties(engine::PropertyTable& t) {
+    t.property("TestAdMobInter", &AdCallingTest::TestAdMobInter);
+    t.property("TestChartboost", &AdCallingTest::TestChartboost);
+    t.property("TestUnityAds", &AdCallingTest::TestUnityAds);
+}
+
 void AdCallingTest::ShowStartButtonPressAdd() {
     A::ShowStartButtonPressAdd();
 }

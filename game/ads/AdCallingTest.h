@@ -10,6 +10,8 @@ class AdCallingTest : public engine::Behaviour {
     SD_COMPONENT(AdCallingTest, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     bool TestAdMobInter = true;
     bool TestChartboost = true;
     bool TestUnityAds = true;

@@ -200,6 +200,7 @@ public:
     void HideBannerViewNonStatic() { HideBannerView(); }
 
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     /// The analytics line of an event; no analytics call is made.

@@ -3,8 +3,8 @@
 // order; the rating scheduler hears of the moments that count for rating.
 #include "AdInitializer.h"
 #include "engine/core/Engine.h"
-#include "game/economy/RatingSystem.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/RatingEvents.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ using engine::Debug;
 using Event = AdvertisementEventType;
 
 void AdInitializer::reportRatingEvent(const char* eventName) {
-    if (RatingSystem* rating = RatingSystem::Instance.get().get()) rating->EventDidOccur(eventName);
+    state::ratingEventOccurred.get().invoke(eventName);
 }
 
 void AdInitializer::ShowGameStartedAdd() {

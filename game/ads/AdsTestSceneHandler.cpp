@@ -1,12 +1,12 @@
 #include "AdsTestSceneHandler.h"
 
-#include "game/shell/ORVAApplication.h"
+#include "game/state/SceneChange.h"
 
 namespace game {
 
 void AdsTestSceneHandler::BackButtonPressed() {
     // Back to the menu through the loading scene, like every other change of screen.
-    ORVAApplication::LoadLevel(kMainMenuScene);
+    state::loadThroughLoadingScene(kMainMenuScene);
 }
 
 } // namespace game

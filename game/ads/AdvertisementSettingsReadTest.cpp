@@ -15,6 +15,13 @@ void AdvertisementSettingsReadTest::bindMethods(engine::MethodTable& t) {
     t.bind("ShowAllAds", &AdvertisementSettingsReadTest::ShowAllAds);
 }
 
+void AdvertisementSettingsReadTest::bindProperties(engine::PropertyTable& t) {
+    t.property("AtEvent", &AdvertisementSettingsReadTest::AtEvent);
+    t.property("AdShowingThisTime", &AdvertisementSettingsReadTest::AdShowingThisTime);
+    t.property("url", &AdvertisementSettingsReadTest::url);
+    t.property("FileData", &AdvertisementSettingsReadTest::FileData);
+}
+
 void AdvertisementSettingsReadTest::start() {
     AtEvent = AdvertisementEventType::GameComplete;
     Handler = AdvertisementHandler::GetInstance();

@@ -29,6 +29,7 @@ public:
     void ShowAllAds() {}
 
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     engine::Routine download();

@@ -16,6 +16,11 @@ void GoogleAdMobTest::bindMethods(engine::MethodTable& t) {
     t.bind("ShowAd", &GoogleAdMobTest::ShowAd);
 }
 
+void GoogleAdMobTest::bindProperties(engine::PropertyTable& t) {
+    t.property("adUnitId", &GoogleAdMobTest::adUnitId);
+    t.property("adUnitIdBanner", &GoogleAdMobTest::adUnitIdBanner);
+}
+
 // The units are settings: the identifiers asset's, unless the scene sets others.
 GoogleAdMobTest::GoogleAdMobTest()
     : adUnitId(ORVASettings::getAD_UNIT_ID_INTERSTETIAL_ANDROID()),

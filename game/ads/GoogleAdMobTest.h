@@ -18,6 +18,8 @@ class GoogleAdMobTest : public engine::Behaviour {
     SD_COMPONENT(GoogleAdMobTest, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     std::shared_ptr<engine::ads::AdMobInterstitial> interstitial;
     std::shared_ptr<engine::ads::AdMobBanner> bannerView;
     std::string adUnitId;

@@ -18,6 +18,13 @@ void IconAdHandler::bindMethods(engine::MethodTable& t) {
     t.bindRoutine("ChangeIcon", &IconAdHandler::ChangeIcon);
 }
 
+void IconAdHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("icon", &IconAdHandler::icon);
+    t.property("currentindex", &IconAdHandler::currentindex);
+    t.property("DelayPerAd", &IconAdHandler::DelayPerAd);
+    t.property("currentshowingiconindex", &IconAdHandler::currentshowingiconindex);
+}
+
 void IconAdHandler::start() {
     DelayPerAd = AdInitializer::DelayPerIconAd;
     Debug::log("Icon Ad Handler Start");

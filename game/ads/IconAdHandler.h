@@ -5,7 +5,6 @@
 // the one shown before stays, and stays the one a tap opens.
 
 #include "engine/core/Component.h"
-#include "engine/core/PropertyTable.h"
 #include "engine/net/DecodedImage.h"
 #include "engine/ui/Image.h"
 
@@ -28,12 +27,7 @@ public:
     void IconAdDidPressed();
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("icon", &IconAdHandler::icon).required();
-        t.property("currentindex", &IconAdHandler::currentindex);
-        t.property("DelayPerAd", &IconAdHandler::DelayPerAd);
-        t.property("currentshowingiconindex", &IconAdHandler::currentshowingiconindex);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     void showIcon(const engine::net::DecodedImage& picture);

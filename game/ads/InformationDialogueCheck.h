@@ -10,6 +10,8 @@ class InformationDialogueCheck : public engine::Behaviour {
     SD_COMPONENT(InformationDialogueCheck, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     engine::PrefabRef InformationDialogue;
     engine::Ref<engine::GameObject> InformationDialogueInstance;
 

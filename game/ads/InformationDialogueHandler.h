@@ -19,6 +19,7 @@ public:
     static void bindMethods(engine::MethodTable& t) {
         t.bind("DoneInformation", &InformationDialogueHandler::DoneInformation);
     }
+    static void bindProperties(engine::PropertyTable& t);
 };
 
 } // namespace game

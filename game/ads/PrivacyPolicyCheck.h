@@ -10,6 +10,8 @@ class PrivacyPolicyCheck : public engine::Behaviour {
     SD_COMPONENT(PrivacyPolicyCheck, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     engine::PrefabRef PrivacyDialogue;
     engine::Ref<engine::GameObject> PrivacyDialogueInstance;
 

@@ -10,6 +10,10 @@ void PrivacyPolicyHandler::bindMethods(engine::MethodTable& t) {
     t.bind("PrivacyButtonPress", &PrivacyPolicyHandler::PrivacyButtonPress);
 }
 
+void PrivacyPolicyHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("Text", &PrivacyPolicyHandler::Text);
+}
+
 void PrivacyPolicyHandler::start() {
     if (Text) Text->text = AdInitializer::PrivacyDialogueText.get();
 }

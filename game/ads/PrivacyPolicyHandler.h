@@ -10,6 +10,8 @@ class PrivacyPolicyHandler : public engine::Behaviour {
     SD_COMPONENT(PrivacyPolicyHandler, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     engine::Ref<engine::Text> Text;
 
     void start() override;

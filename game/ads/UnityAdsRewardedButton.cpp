@@ -7,6 +7,11 @@
 
 namespace game {
 
+void UnityAdsRewardedButton::bindProperties(engine::PropertyTable& t) {
+    t.property("zoneId", &UnityAdsRewardedButton::zoneId);
+    t.property("rewardQty", &UnityAdsRewardedButton::rewardQty);
+}
+
 void UnityAdsRewardedButton::onGUI() {
     // An empty zone asks for the service's default placement; the video played is always the
     // rewarded one.

@@ -13,6 +13,8 @@ class UnityAdsRewardedButton : public engine::Behaviour {
     SD_COMPONENT(UnityAdsRewardedButton, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     std::string zoneId;
     std::int32_t rewardQty = 250;
 

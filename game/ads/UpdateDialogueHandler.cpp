@@ -11,6 +11,10 @@ void UpdateDialogueHandler::bindMethods(engine::MethodTable& t) {
     t.bind("UpdateButtonPress", &UpdateDialogueHandler::UpdateButtonPress);
 }
 
+void UpdateDialogueHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("UpdateText", &UpdateDialogueHandler::UpdateText);
+}
+
 void UpdateDialogueHandler::start() {
     if (UpdateText) UpdateText->text = AdInitializer::UpdateDialogueText.get();
 }

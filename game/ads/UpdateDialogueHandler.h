@@ -10,6 +10,8 @@ class UpdateDialogueHandler : public engine::Behaviour {
     SD_COMPONENT(UpdateDialogueHandler, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     engine::Ref<engine::Text> UpdateText;
 
     void start() override;

@@ -10,6 +10,8 @@ class UpdateDialogueShowTest : public engine::Behaviour {
     SD_COMPONENT(UpdateDialogueShowTest, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     engine::PrefabRef UpdateDialogue;
     engine::Ref<engine::GameObject> UpdateDialogueInstance;
 

@@ -4,6 +4,11 @@
 
 namespace game {
 
+void WatchVideoGetCoins::bindProperties(engine::PropertyTable& t) {
+    t.property("UI", &WatchVideoGetCoins::UI);
+    t.property("CanShow", &WatchVideoGetCoins::CanShow);
+}
+
 void WatchVideoGetCoins::lateUpdate() {
     engine::GameObject* offer = UI.get();
     if (!offer) return;

@@ -20,6 +20,7 @@ public:
     static void bindMethods(engine::MethodTable& t) {
         t.bind("WatchVideoAndGetCoins", &WatchVideoGetCoins::WatchVideoAndGetCoins);
     }
+    static void bindProperties(engine::PropertyTable& t);
 };
 
 } // namespace game

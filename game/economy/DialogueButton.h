@@ -10,6 +10,10 @@ class DialogueButton : public engine::Behaviour {
     SD_COMPONENT(DialogueButton, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("onClick", &DialogueButton::onClick);
+    }
+
     engine::Event<> onClick;
 
     /// A press of the button (a tap, a click, a scripted "click" of a test).

@@ -16,6 +16,10 @@ void RatingDialogueHandler::bindMethods(engine::MethodTable& t) {
     t.bind("DoneRating", &RatingDialogueHandler::DoneRating);
 }
 
+void RatingDialogueHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("Type", &RatingDialogueHandler::Type);
+}
+
 void RatingDialogueHandler::onEnable() {
     if (m_wasEnabled) return;
     m_wasEnabled = true;

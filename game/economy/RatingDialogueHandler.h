@@ -22,6 +22,7 @@ public:
     void DoneRating();
 
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     bool m_wasEnabled = false;

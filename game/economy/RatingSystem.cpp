@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/state/DateTimeText.h"
 #include "game/state/PrefKeys.h"
-#include "game/state/RatingEventReport.h"
+#include "game/state/RatingEvents.h"
 
 #include <limits>
 
@@ -28,6 +28,19 @@ void RatingSystem::bindMethods(engine::MethodTable& t) {
     t.bind("ShowRatingUnconditionaly", &RatingSystem::ShowRatingUnconditionaly);
 }
 
+void RatingSystem::bindProperties(engine::PropertyTable& t) {
+    t.property("OnLaunchDayLimit", &RatingSystem::OnLaunchDayLimit);
+    t.property("OnLaunchDayReminder", &RatingSystem::OnLaunchDayReminder);
+    t.property("OnLaunchLaunchLimit", &RatingSystem::OnLaunchLaunchLimit);
+    t.property("OnLaunchLaunchReminder", &RatingSystem::OnLaunchLaunchReminder);
+    t.property("LaunchConditionType", &RatingSystem::LaunchConditionType);
+    t.property("HoursSinceLastLaunch", &RatingSystem::HoursSinceLastLaunch);
+    t.property("HoursSinceDayBasedRatingStarted", &RatingSystem::HoursSinceDayBasedRatingStarted);
+    t.property("LaunchCount", &RatingSystem::LaunchCount);
+    t.property("RatingDialogueTemplate", &RatingSystem::RatingDialogueTemplate);
+    t.property("RatingDialogueInstance", &RatingSystem::RatingDialogueInstance);
+}
+
 void RatingSystem::awake() {
     if (Instance.get() && !isTheInstance()) {
         Debug::log("Destroying", gameObject().name());
@@ -37,10 +50,8 @@ void RatingSystem::awake() {
         Debug::log("Rating System Instance Created");
         gameObject().setParent(nullptr);
         Instance = engine::Ref<RatingSystem>(this);
-        // Purchases and other code below the scheduler report their events through this.
-        state::ratingEventReceiver = [](const std::string& eventName) {
-            if (RatingSystem* rating = Instance.get().get()) rating->EventDidOccur(eventName);
-        };
+        // The ad entry points report the moments that count; only the one instance hears them.
+        state::ratingEventOccurred.get().connect(*this, &RatingSystem::EventDidOccur);
         engine::Engine::current().dontDestroyOnLoad(gameObject());
         Debug::log(gameObject().name());
     }

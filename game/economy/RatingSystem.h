@@ -52,6 +52,7 @@ public:
     static void ResetEventWithEventName(const std::string& eventName);
 
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     bool isTheInstance() const { return Instance.get().get() == this; }

@@ -21,6 +21,10 @@ public:
     static void bindMethods(engine::MethodTable& t) {
         t.bind("HideScoreTexts", &BarrierColDetections::HideScoreTexts);
     }
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("BarrierScoreText", &BarrierColDetections::BarrierScoreText);
+        t.property("isBarrierCollidedBefore", &BarrierColDetections::isBarrierCollidedBefore);
+    }
 };
 
 } // namespace game

@@ -21,6 +21,10 @@ public:
     static void bindMethods(engine::MethodTable& t) {
         t.bind("HideScoreTexts", &BoxColDetections::HideScoreTexts);
     }
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("BoxScoreText", &BoxColDetections::BoxScoreText);
+        t.property("isBoxCollidedBefore", &BoxColDetections::isBoxCollidedBefore);
+    }
 };
 
 } // namespace game

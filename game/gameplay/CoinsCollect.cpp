@@ -10,6 +10,12 @@
 
 namespace game {
 
+void CoinsCollect::bindProperties(engine::PropertyTable& t) {
+    t.property("totalCoins", &CoinsCollect::totalCoins);
+    t.property("coinsText", &CoinsCollect::coinsText);
+    t.property("coinSound", &CoinsCollect::coinSound);
+}
+
 void CoinsCollect::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("PlayerCar")) return;
     totalCoins = state::keys::TotalCoins.get();

@@ -17,6 +17,8 @@ class CoinsCollect : public engine::Behaviour {
     SD_COMPONENT(CoinsCollect, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     std::int32_t totalCoins = 0;
     engine::Ref<engine::Text> coinsText;
     engine::Ref<engine::AudioSource> coinSound;

@@ -16,6 +16,8 @@ class CollisionAndTriggerHandler : public engine::Behaviour {
     SD_COMPONENT(CollisionAndTriggerHandler, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     std::string comparingTag = "PlayerCar";
     bool isCollisionToBeCalled = false;
     bool isDestroyAfterCollision = false;

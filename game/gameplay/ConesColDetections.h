@@ -21,6 +21,10 @@ public:
     static void bindMethods(engine::MethodTable& t) {
         t.bind("HideScoreTexts", &ConesColDetections::HideScoreTexts);
     }
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("ConeScoreText", &ConesColDetections::ConeScoreText);
+        t.property("isConeCollidedBefore", &ConesColDetections::isConeCollidedBefore);
+    }
 };
 
 } // namespace game

@@ -19,6 +19,8 @@ class DamageManager : public engine::Behaviour {
     SD_COMPONENT(DamageManager, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     inline static engine::ProcessStatic<float> damageScore{0.0f};
     inline static engine::ProcessStatic<engine::Ref<DamageManager>> Instance;
 

@@ -7,6 +7,10 @@
 
 namespace game {
 
+void DesertCollision::bindProperties(engine::PropertyTable& t) {
+    t.property("flag", &DesertCollision::flag);
+}
+
 void DesertCollision::onCollisionEnter(const engine::Collision& collision) {
     // The collider's own object, not its body's: only the car's tagged colliders count.
     if (!collision.collider || !collision.collider->gameObject().compareTag("PlayerCar") || !flag) return;

@@ -9,6 +9,8 @@ class DesertCollision : public engine::Behaviour {
     SD_COMPONENT(DesertCollision, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     bool flag = true;
 
     void onCollisionEnter(const engine::Collision& collision) override;

@@ -6,6 +6,10 @@
 
 namespace game {
 
+void DestinationPoint::bindProperties(engine::PropertyTable& t) {
+    t.property("flag", &DestinationPoint::flag);
+}
+
 void DestinationPoint::onTriggerEnter(engine::Collider& other) {
     engine::Debug::log("on trigger enter");
     if (!other.gameObject().compareTag("PlayerCar") || !flag) return;

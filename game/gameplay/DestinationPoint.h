@@ -13,6 +13,8 @@ class DestinationPoint : public engine::Behaviour {
     SD_COMPONENT(DestinationPoint, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     /// Not yet reached.
     bool flag = true;
 

@@ -117,6 +117,7 @@ public:
     static bool claimRunOutcome(RunOutcome outcome);
 
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     void unlockNextLevel();

@@ -12,6 +12,8 @@ class GameplayScreensHandler : public engine::Behaviour {
     SD_COMPONENT(GameplayScreensHandler, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     inline static engine::ProcessStatic<engine::Ref<GameplayScreensHandler>> Instance;
 
     engine::Ref<engine::GameObject> PauseScreen;

@@ -58,6 +58,7 @@ public:
     engine::Routine FadeTextToZeroAlpha(float t, engine::Ref<engine::Text> i);
 
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     void showLineFrom(const std::vector<std::string>& lines);

@@ -11,6 +11,13 @@ void NitroManager::bindMethods(engine::MethodTable& t) {
     t.bind("turnNosOff", &NitroManager::turnNosOff);
 }
 
+void NitroManager::bindProperties(engine::PropertyTable& t) {
+    t.property("playerCarController", &NitroManager::playerCarController);
+    t.property("currentCar", &NitroManager::currentCar);
+    t.property("maxSpeed", &NitroManager::maxSpeed);
+    t.property("rigidBody", &NitroManager::rigidBody);
+}
+
 void NitroManager::awake() {
     Instance = engine::Ref<NitroManager>(this);
 }

@@ -17,6 +17,8 @@ class NitroManager : public engine::Behaviour {
     SD_COMPONENT(NitroManager, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     inline static engine::ProcessStatic<engine::Ref<NitroManager>> Instance;
 
     engine::Ref<engine::VehicleController> playerCarController;

@@ -9,6 +9,12 @@ void ScoreCounter::bindMethods(engine::MethodTable& t) {
     t.bindRoutine("CountTo", &ScoreCounter::CountTo);
 }
 
+void ScoreCounter::bindProperties(engine::PropertyTable& t) {
+    t.property("duration", &ScoreCounter::duration);
+    t.property("score", &ScoreCounter::score);
+    t.property("target", &ScoreCounter::target);
+}
+
 void ScoreCounter::ButtonCountTo(int countTarget) {
     startCoroutine("CountTo", countTarget);
     engine::Debug::logError("i m here in buttonCountTo");

@@ -11,6 +11,8 @@ class ScoreCounter : public engine::Behaviour {
     SD_COMPONENT(ScoreCounter, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     float duration = 0.5f;
     std::int32_t score = 0;
     std::int32_t target = 0;

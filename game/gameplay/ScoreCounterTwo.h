@@ -31,6 +31,7 @@ public:
     void StartCountingCoins();
 
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     /// Runs until the scene goes; every running count moves all three numbers.

@@ -9,6 +9,12 @@ void SliderMovement::bindMethods(engine::MethodTable& t) {
     t.bind("SliderValueChanged", &SliderMovement::SliderValueChanged);
 }
 
+void SliderMovement::bindProperties(engine::PropertyTable& t) {
+    t.property("currentValue", &SliderMovement::currentValue);
+    t.property("changed", &SliderMovement::changed);
+    t.property("slider", &SliderMovement::slider);
+}
+
 void SliderMovement::SliderValueChanged(float /*val*/) {
     changed = true;
 }

@@ -14,6 +14,8 @@ class SliderMovement : public engine::Behaviour {
     SD_COMPONENT(SliderMovement, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     float currentValue = 0.0f;
     bool changed = false;
     engine::Ref<engine::Slider> slider;

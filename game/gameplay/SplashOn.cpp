@@ -4,6 +4,10 @@
 
 namespace game {
 
+void SplashOn::bindProperties(engine::PropertyTable& t) {
+    t.property("WaterSplash", &SplashOn::WaterSplash);
+}
+
 void SplashOn::start() {
     if (WaterSplash) WaterSplash->setActive(false);
 }

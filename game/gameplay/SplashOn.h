@@ -14,6 +14,8 @@ class SplashOn : public engine::Behaviour {
     SD_COMPONENT(SplashOn, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     engine::Ref<engine::GameObject> WaterSplash;
 
     void start() override;

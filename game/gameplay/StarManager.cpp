@@ -8,6 +8,10 @@
 
 namespace game {
 
+void StarManager::bindProperties(engine::PropertyTable& t) {
+    t.property("LevelStars", &StarManager::LevelStars);
+}
+
 void StarManager::StarAssignment() {
     const engine::Color starYellow{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
     for (int row = 0; row < 5; ++row) {

@@ -5,6 +5,10 @@
 
 namespace game {
 
+void StuntSuccessful::bindProperties(engine::PropertyTable& t) {
+    t.property("status", &StuntSuccessful::status);
+}
+
 void StuntSuccessful::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("PlayerCar") || !status) return;
     status = false;

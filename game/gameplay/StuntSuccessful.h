@@ -13,6 +13,8 @@ class StuntSuccessful : public engine::Behaviour {
     SD_COMPONENT(StuntSuccessful, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     /// Not yet passed.
     bool status = true;
 

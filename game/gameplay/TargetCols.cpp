@@ -16,6 +16,16 @@ void TargetCols::bindMethods(engine::MethodTable& t) {
     t.bind("ShowStatesNow", &TargetCols::ShowStatesNow);
 }
 
+void TargetCols::bindProperties(engine::PropertyTable& t) {
+    t.property("totalCoins", &TargetCols::totalCoins);
+    t.property("isFirstCollided", &TargetCols::isFirstCollided);
+    t.property("FirstPoint", &TargetCols::FirstPoint);
+    t.property("LastPoint", &TargetCols::LastPoint);
+    t.property("distanceTravelledText", &TargetCols::distanceTravelledText);
+    t.property("NewDist", &TargetCols::NewDist);
+    t.property("distanceTravelled", &TargetCols::distanceTravelled);
+}
+
 std::int32_t TargetCols::toWholeDistance(float distance) {
     // The game never changes the rounding mode, so nearbyint rounds halves to even.
     return static_cast<std::int32_t>(std::nearbyint(distance));

@@ -19,6 +19,8 @@ class TargetCols : public engine::Behaviour {
     SD_COMPONENT(TargetCols, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     std::int32_t totalCoins = 0;
     bool isFirstCollided = false;
     engine::Ref<engine::GameObject> FirstPoint;

@@ -23,6 +23,20 @@ void Timer::bindMethods(engine::MethodTable& t) {
     t.bind("HideHurry", &Timer::HideHurry);
 }
 
+void Timer::bindProperties(engine::PropertyTable& t) {
+    t.property("MaxTime", &Timer::MaxTime);
+    t.property("CurrentTime", &Timer::CurrentTime);
+    t.property("CurrentTimeSeconds", &Timer::CurrentTimeSeconds);
+    t.property("Interval", &Timer::Interval);
+    t.property("formatedTime", &Timer::formatedTime);
+    t.property("TimerText", &Timer::TimerText);
+    t.property("gController", &Timer::gController);
+    t.property("HurryText", &Timer::HurryText);
+    t.property("isHurry", &Timer::isHurry);
+    t.property("isRunning", &Timer::isRunning);
+    t.property("isCheckPointFormat", &Timer::isCheckPointFormat);
+}
+
 void Timer::start() {
     if (HurryText) HurryText->setActive(false);
     // No warning in the first seconds of a level: the flag holds it back until InitHuury.

@@ -45,6 +45,7 @@ public:
     std::string GetTImeValueFormated();
 
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     void scheduleTicks();

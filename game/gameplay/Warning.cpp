@@ -5,6 +5,10 @@
 
 namespace game {
 
+void Warning::bindProperties(engine::PropertyTable& t) {
+    t.property("WarningText", &Warning::WarningText);
+}
+
 void Warning::start() {
     if (WarningText) WarningText->setActive(false);
 }

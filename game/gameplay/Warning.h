@@ -14,6 +14,8 @@ class Warning : public engine::Behaviour {
     SD_COMPONENT(Warning, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     engine::Ref<engine::GameObject> WarningText;
 
     void start() override;

@@ -20,7 +20,11 @@ void BaseSelection::bindMethods(engine::MethodTable& t) {
 void BaseSelection::start() {
     setActive(EnvironmentScreen, false);
     setActive(MovingTrucks, true);
+    // The saved world is shown without resuming time: whatever holds the game still at the
+    // level's start (the first-time help) keeps it held.
+    const float timeScale = engine::time().timeScale();
     baseSelection(state::keys::SelectedBase.get());
+    engine::time().setTimeScale(timeScale);
 }
 
 void BaseSelection::EnvButtonClicked() {

@@ -4,6 +4,10 @@
 
 namespace game {
 
+void CarBodyMesh::bindProperties(engine::PropertyTable& t) {
+    t.property("vehicle", &CarBodyMesh::vehicle);
+}
+
 void CarBodyMesh::lateUpdate() {
     if (!vehicle || !mesh) return;
     const engine::DeformableMesh& body = vehicle->bodyMesh;

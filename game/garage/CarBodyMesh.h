@@ -17,6 +17,8 @@ class CarBodyMesh : public engine::Behaviour {
     SD_COMPONENT(CarBodyMesh, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     engine::Ref<engine::VehicleController> vehicle;
     engine::MeshRef mesh;
 

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -17,5 +19,8 @@ struct CarInfo {
     /// Carries the animation that plays the shutter opening while it is enabled.
     engine::Ref<engine::GameObject> LockedObject;
 };
+
+/// The garage's list as one line of a scene dump: each vehicle with its price.
+std::string propertyText(const std::vector<CarInfo>& vehicles);
 
 } // namespace game

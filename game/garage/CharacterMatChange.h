@@ -14,6 +14,11 @@ class CharacterMatChange : public engine::Behaviour {
     SD_COMPONENT(CharacterMatChange, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("CharacterChangeScree", &CharacterMatChange::CharacterChangeScree);
+        t.property("selectedCharColor", &CharacterMatChange::selectedCharColor);
+    }
+
     engine::Ref<engine::GameObject> CharacterChangeScree;
     std::int32_t selectedCharColor = 0;
     engine::MaterialRef original_mat;

@@ -2,10 +2,20 @@
 
 #include "engine/core/Engine.h"
 
-#include <cmath>
 #include <glm/geometric.hpp>
 
+#include <cmath>
+
 namespace game {
+
+void ChaseCamera::bindProperties(engine::PropertyTable& t) {
+    t.property("target", &ChaseCamera::target);
+    t.property("distance", &ChaseCamera::distance);
+    t.property("height", &ChaseCamera::height);
+    t.property("lookAhead", &ChaseCamera::lookAhead);
+    t.property("followRate", &ChaseCamera::followRate);
+    t.property("riseRate", &ChaseCamera::riseRate);
+}
 
 namespace {
 

@@ -14,6 +14,8 @@ class ChaseCamera : public engine::Behaviour {
     SD_COMPONENT(ChaseCamera, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     engine::Ref<engine::GameObject> target;
     float distance = 10.0f;
     float height = 5.0f;

@@ -2,10 +2,7 @@
 // Labels that always show the wallet's coins and diamonds, whoever changed them.
 
 #include "engine/core/Component.h"
-
-namespace engine {
-class Text;
-}
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -13,6 +10,11 @@ class CoinsDiamondsDisplayCount : public engine::Behaviour {
     SD_COMPONENT(CoinsDiamondsDisplayCount, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("CoinsCountDisplay", &CoinsDiamondsDisplayCount::CoinsCountDisplay);
+        t.property("DiamondsCountDisplay", &CoinsDiamondsDisplayCount::DiamondsCountDisplay);
+    }
+
     engine::Ref<engine::Text> CoinsCountDisplay;
     engine::Ref<engine::Text> DiamondsCountDisplay;
 

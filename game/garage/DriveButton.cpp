@@ -6,6 +6,11 @@
 
 namespace game {
 
+void DriveButton::bindProperties(engine::PropertyTable& t) {
+    t.property("control", &DriveButton::control);
+    t.property("vehicle", &DriveButton::vehicle);
+}
+
 void DriveButton::apply(float amount) {
     if (!vehicle) return;
     switch (control) {
@@ -25,7 +30,9 @@ void DriveButton::apply(float amount) {
         vehicle->setSteer(amount);
         vehicle->setAirRoll(amount);
         break;
-    case Control::Brake: vehicle->setBrake(amount); break;
+    case Control::Brake:
+        vehicle->setBrake(amount);
+        break;
     }
 }
 

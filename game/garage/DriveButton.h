@@ -15,6 +15,8 @@ class DriveButton : public engine::Behaviour {
     SD_COMPONENT(DriveButton, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     enum class Control { Throttle, Reverse, SteerLeft, SteerRight, Brake };
 
     Control control = Control::Throttle;

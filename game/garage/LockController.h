@@ -5,13 +5,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <string>
-
-namespace engine {
-class Text;
-}
 
 namespace game {
 
@@ -19,6 +16,16 @@ class LockController : public engine::Behaviour {
     SD_COMPONENT(LockController, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("price", &LockController::price);
+        t.property("priceText", &LockController::priceText);
+        t.property("totalCoins", &LockController::totalCoins);
+        t.property("lockImage", &LockController::lockImage);
+        t.property("isLock", &LockController::isLock);
+        t.property("prefix", &LockController::prefix);
+        t.property("id", &LockController::id);
+    }
+
     std::int32_t price = 0;
     engine::Ref<engine::Text> priceText;
     std::int32_t totalCoins = 0;

@@ -13,6 +13,8 @@ class MovementHandler : public engine::Behaviour {
     SD_COMPONENT(MovementHandler, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     float speed = 0.5f;
     float upperLimit = 15.0f;
     float lowerLimit = 0.0f;

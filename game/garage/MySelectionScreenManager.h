@@ -11,6 +11,15 @@ class MySelectionScreenManager : public engine::Behaviour {
     SD_COMPONENT(MySelectionScreenManager, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("BlackOut", &MySelectionScreenManager::BlackOut);
+        t.property("SettingPanel", &MySelectionScreenManager::SettingPanel);
+        t.property("ModeSelection", &MySelectionScreenManager::ModeSelection);
+        t.property("RampSelection", &MySelectionScreenManager::RampSelection);
+        t.property("Button_1", &MySelectionScreenManager::Button_1);
+        t.property("Button_2", &MySelectionScreenManager::Button_2);
+    }
+
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     ObjectRef BlackOut;

@@ -10,6 +10,12 @@ class RampSelectionGP : public engine::Behaviour {
     SD_COMPONENT(RampSelectionGP, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("RampSelection", &RampSelectionGP::RampSelection);
+        t.property("Button_1", &RampSelectionGP::Button_1);
+        t.property("Button_2", &RampSelectionGP::Button_2);
+    }
+
     engine::Ref<engine::GameObject> RampSelection;
     engine::Ref<engine::GameObject> Button_1;
     engine::Ref<engine::GameObject> Button_2;

@@ -10,6 +10,14 @@ class RotationHandler : public engine::Behaviour {
     SD_COMPONENT(RotationHandler, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("speed", &RotationHandler::speed);
+        t.property("x", &RotationHandler::x);
+        t.property("y", &RotationHandler::y);
+        t.property("z", &RotationHandler::z);
+        t.property("rotationLimit", &RotationHandler::rotationLimit);
+    }
+
     float speed = 50.0f;
     float x = 0.0f;
     float y = 0.0f;

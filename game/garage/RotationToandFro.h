@@ -13,6 +13,11 @@ class RotationToandFro : public engine::Behaviour {
     SD_COMPONENT(RotationToandFro, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("Rotation", &RotationToandFro::Rotation);
+        t.property("AnimationTime", &RotationToandFro::AnimationTime);
+    }
+
     glm::vec3 Rotation{0.0f};
     float AnimationTime = 1.0f;
     engine::tween::TweenArgs tweenArgs;

@@ -11,6 +11,11 @@ class SettingController : public engine::Behaviour {
     SD_COMPONENT(SettingController, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("BlackOut", &SettingController::BlackOut);
+        t.property("SettingScreen", &SettingController::SettingScreen).required();
+    }
+
     engine::Ref<engine::GameObject> BlackOut;
     engine::Ref<engine::GameObject> SettingScreen;
 

@@ -13,6 +13,15 @@ class Skybox_RampChanger : public engine::Behaviour {
     SD_COMPONENT(Skybox_RampChanger, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("Ground", &Skybox_RampChanger::Ground);
+        t.property("SnowEffectsVehicle", &Skybox_RampChanger::SnowEffectsVehicle);
+        t.property("SnowEffectsTps", &Skybox_RampChanger::SnowEffectsTps);
+        t.property("RampOne", &Skybox_RampChanger::RampOne);
+        t.property("RampTwo", &Skybox_RampChanger::RampTwo);
+        t.property("RampThree", &Skybox_RampChanger::RampThree);
+    }
+
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     inline static engine::ProcessStatic<engine::Ref<Skybox_RampChanger>> Instance;

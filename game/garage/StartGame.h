@@ -4,12 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 #include <vector>
-
-namespace engine {
-class Text;
-}
 
 namespace game {
 
@@ -17,6 +14,13 @@ class StartGame : public engine::Behaviour {
     SD_COMPONENT(StartGame, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("timeLeft", &StartGame::timeLeft);
+        t.property("startText", &StartGame::startText);
+        t.property("EnableAfterCountdown", &StartGame::EnableAfterCountdown);
+        t.property("DisableAfterCountdown", &StartGame::DisableAfterCountdown);
+    }
+
     float timeLeft = 3.0f;
     engine::Ref<engine::Text> startText;
     std::vector<engine::Ref<engine::GameObject>> EnableAfterCountdown;

@@ -15,6 +15,10 @@ class ThirdPersonCarSelection : public engine::Behaviour {
     SD_COMPONENT(ThirdPersonCarSelection, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("currentCarName", &ThirdPersonCarSelection::currentCarName);
+    }
+
     VEHICLE_LIST currentCarName = VEHICLE_LIST::MUSTANG;
 
     void onTriggerEnter(engine::Collider& other) override;

@@ -3,6 +3,7 @@
 // only look at whether the other object is the walking character and change nothing.
 
 #include "engine/core/Component.h"
+#include "game/gameplay/GameController.h"
 
 namespace engine {
 class Collider;
@@ -10,12 +11,14 @@ class Collider;
 
 namespace game {
 
-class GameController;
-
 class ThirdPersonEnterExit : public engine::Behaviour {
     SD_COMPONENT(ThirdPersonEnterExit, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("gpController", &ThirdPersonEnterExit::gpController);
+    }
+
     engine::Ref<GameController> gpController;
 
     void awake() override;

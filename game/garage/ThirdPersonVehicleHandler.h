@@ -9,13 +9,10 @@
 #include "CarInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <vector>
-
-namespace engine {
-class Button;
-class Text;
-} // namespace engine
 
 namespace game {
 
@@ -23,6 +20,26 @@ class ThirdPersonVehicleHandler : public engine::Behaviour {
     SD_COMPONENT(ThirdPersonVehicleHandler, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("coinsText", &ThirdPersonVehicleHandler::coinsText);
+        t.property("Timer", &ThirdPersonVehicleHandler::Timer);
+        t.property("DistanceTravelled", &ThirdPersonVehicleHandler::DistanceTravelled);
+        t.property("selectCarButton", &ThirdPersonVehicleHandler::selectCarButton).required();
+        t.property("currentVehicle", &ThirdPersonVehicleHandler::currentVehicle);
+        t.property("playerVehicleArray", &ThirdPersonVehicleHandler::playerVehicleArray);
+        t.property("DisableObjectsAfterSelection", &ThirdPersonVehicleHandler::DisableObjectsAfterSelection);
+        t.property("EnableObjectsAfterSelection", &ThirdPersonVehicleHandler::EnableObjectsAfterSelection);
+        t.property("BlackOut", &ThirdPersonVehicleHandler::BlackOut);
+        t.property("currentVehicleIndex", &ThirdPersonVehicleHandler::currentVehicleIndex);
+        t.property("purchaseDialog", &ThirdPersonVehicleHandler::purchaseDialog).required();
+        t.property("lackCoinsDialog", &ThirdPersonVehicleHandler::lackCoinsDialog).required();
+        t.property("coinsTextInDialog", &ThirdPersonVehicleHandler::coinsTextInDialog);
+        t.property("purchaseBtn", &ThirdPersonVehicleHandler::purchaseBtn).required();
+        t.property("coinsTextInPurchaseBtn", &ThirdPersonVehicleHandler::coinsTextInPurchaseBtn);
+        t.property("VehicleProperties", &ThirdPersonVehicleHandler::VehicleProperties);
+        t.property("onVehicleTaken", &ThirdPersonVehicleHandler::onVehicleTaken);
+    }
+
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     inline static engine::ProcessStatic<engine::Ref<ThirdPersonVehicleHandler>> Instance;

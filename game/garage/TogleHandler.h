@@ -3,10 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-
-namespace engine {
-class Toggle;
-}
+#include "engine/ui/Toggle.h"
 
 namespace game {
 
@@ -14,6 +11,12 @@ class TogleHandler : public engine::Behaviour {
     SD_COMPONENT(TogleHandler, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("OnOn", &TogleHandler::OnOn);
+        t.property("OnOff", &TogleHandler::OnOff);
+        t.property("Tog", &TogleHandler::Tog);
+    }
+
     engine::Ref<engine::GameObject> OnOn;
     engine::Ref<engine::GameObject> OnOff;
     engine::Ref<engine::Toggle> Tog;

@@ -2,14 +2,19 @@
 
 // Sections, one function each, in build order: [track and levels] [cars] [HUD and screens]
 // [the level's behaviours] [controller wiring] [zones and props] [distance and dents] [buttons]
+// [back key] [track world] [gifts and the tutorial]
 
+#include "gameplay/CardGiftScreen.h"
 #include "gameplay/Commentary.h"
+#include "gameplay/DrivingTutorial.h"
 #include "gameplay/GameplaySceneParts.h"
 #include "gameplay/GameplayHud.h"
 #include "gameplay/GameplayScreens.h"
+#include "gameplay/LeaveLevel.h"
 #include "gameplay/LevelGeometry.h"
 #include "gameplay/SharedTrack.h"
 #include "gameplay/TrackLayout.h"
+#include "gameplay/TrackWorld.h"
 #include "gameplay/Vehicles.h"
 
 #include "game/garage/ChaseCamera.h"
@@ -57,6 +62,29 @@ void addCommentaryZone(engine::GameObject& zone, HelpManager& help, void (HelpMa
     auto& handler = zone.addComponent<CollisionAndTriggerHandler>();
     handler.isTriggerToBeCalled = true;
     handler.triggerCallBack.connect(help, line);
+}
+
+/// A landing gets one verdict: the first landing zone the car touches switches the others off
+/// (a car that lands short and rolls on into the target is still a short landing).
+void addLandingZones(const LevelObjects& level, HelpManager& help) {
+    struct Verdict {
+        engine::GameObject* zone;
+        void (HelpManager::*line)();
+    };
+    const Verdict verdicts[] = {{level.veryShortLanding, &HelpManager::showBadGoingString},
+                                {level.shortLanding, &HelpManager::showWorstLandingString},
+                                {level.perfectLanding, &HelpManager::showPerfectLandingString}};
+    for (const Verdict& verdict : verdicts) {
+        auto& handler = verdict.zone->addComponent<CollisionAndTriggerHandler>();
+        handler.isTriggerToBeCalled = true;
+        handler.triggerCallBack.connect(help, verdict.line);
+        for (const Verdict& other : verdicts) {
+            if (other.zone == verdict.zone) continue;
+            handler.triggerCallBack.addListener([zone = engine::Ref<engine::GameObject>(other.zone)] {
+                if (zone) zone->setActive(false);
+            });
+        }
+    }
 }
 
 std::string levelTitle(int levelNo) {
@@ -218,9 +246,7 @@ void addZonesAndProps(GameplaySceneParts& parts) {
         for (auto* side : level.offTrack) side->addComponent<GameFail>();
         level.finish->addComponent<DestinationPoint>();
         level.shortLanding->addComponent<LevelCompleteOnTrack>();
-        addCommentaryZone(*level.shortLanding, help, &HelpManager::showWorstLandingString);
-        addCommentaryZone(*level.veryShortLanding, help, &HelpManager::showBadGoingString);
-        addCommentaryZone(*level.perfectLanding, help, &HelpManager::showPerfectLandingString);
+        addLandingZones(level, help);
         for (auto* zone : level.goodGoing) addCommentaryZone(*zone, help, &HelpManager::showGoodGoingString);
         for (auto* coin : level.coins) {
             auto& pickup = coin->addComponent<CoinsCollect>();
@@ -235,7 +261,8 @@ void addZonesAndProps(GameplaySceneParts& parts) {
             auto& move = slider->addComponent<MovementHandler>();
             move.x = 1.0f;
             move.y = 0.0f;
-            move.upperLimit = kRoadWidth - 3.0f;
+            // Across the left half only: a driver who keeps right gets by.
+            move.upperLimit = kRoadWidth * 0.5f - 3.0f;
             move.speed = 0.3f; // a leg of 200 frames, about three seconds
         }
     }
@@ -305,6 +332,14 @@ void connectScreenButtons(GameplaySceneParts& parts) {
     }
 }
 
+// [gifts and the tutorial] ---------------------------------------------------------------------
+void addGiftsAndTutorial(engine::Scene& scene, GameplaySceneParts& parts) {
+    addCardGiftScreen(scene, *parts.screensHandler, *parts.controller);
+    // The first level teaches the driving controls.
+    if (parts.levelNo == 0 && parts.hasVehicle)
+        addDrivingTutorial(scene, parts.hud, parts.car().controller, *parts.screens.objectiveOk);
+}
+
 } // namespace
 
 void buildGameplayScene(engine::Scene& scene) {
@@ -321,6 +356,10 @@ void buildGameplayScene(engine::Scene& scene) {
     wireCars(parts);
     connectDrivingButtons(parts);
     connectScreenButtons(parts);
+    addGameplayBackKey(scene);
+    parts.world = buildTrackWorld(scene, {parts.levelNo, &parts.levels, &parts.hud, &parts.screens});
+    if (parts.hasVehicle) followVehicle(parts.world, parts.car());
+    addGiftsAndTutorial(scene, parts);
 }
 
 } // namespace game

@@ -88,11 +88,6 @@ void buildStartScene(engine::Scene& scene) {
 
     auto& loader = scene.createObject("StartLoading").addComponent<ORVAStartLoading>();
     loader.AnimationTime = 1.0f;
-    // Without the menus the game goes straight to the track, through the loading screen.
-    if (!engine::scenes().hasScene("MainMenu")) {
-        loader.SceneToLoad = std::string(ORVAApplication::kLoadingSceneName);
-        state::keys::ORVASceneToLoadName.set("Gameplay");
-    }
 }
 
 } // namespace game

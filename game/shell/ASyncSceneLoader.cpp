@@ -1,5 +1,7 @@
 #include "ASyncSceneLoader.h"
 
+#include "ORVAApplication.h"
+
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Fader.h"
@@ -12,6 +14,14 @@ namespace game {
 
 void ASyncSceneLoader::bindMethods(engine::MethodTable& t) {
     t.bind("DemoSceneLoadAsync", &ASyncSceneLoader::DemoSceneLoadAsync);
+}
+
+void ASyncSceneLoader::bindProperties(engine::PropertyTable& t) {
+    t.property("BlackGui", &ASyncSceneLoader::BlackGui);
+    t.property("LoadingScreen", &ASyncSceneLoader::LoadingScreen);
+    t.property("LoadingScaleImage", &ASyncSceneLoader::LoadingScaleImage);
+    t.property("LoadingTextMaskImage", &ASyncSceneLoader::LoadingTextMaskImage);
+    t.property("LoadingPercentage", &ASyncSceneLoader::LoadingPercentage);
 }
 
 void ASyncSceneLoader::DemoSceneLoadAsync(const std::string& scene) {
@@ -33,12 +43,9 @@ engine::Routine ASyncSceneLoader::CompleteDemoLoading(std::string scene) {
         LoadingScreen->isFadingIn = true;
     }
     co_await engine::WaitForSeconds{1.0};
-    async = engine::scenes().loadSceneAsync(scene);
-    if (!async) {
-        // The engine has said which name it does not know; the loading screen stays up.
-        engine::Debug::logError("The loading screen cannot open the scene '", scene, "'");
-        co_return;
-    }
+    const auto target = ORVAApplication::reachableScene(scene);
+    if (!target) co_return;
+    async = engine::scenes().loadSceneAsync(*target);
     while (!async->isDone()) {
         showProgress(async->progress());
         if (async->progress() >= 0.9f) break;

@@ -34,6 +34,7 @@ public:
     engine::Routine CompleteDemoLoading(std::string scene);
 
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     void showProgress(float progress);

@@ -6,6 +6,10 @@
 
 namespace game {
 
+void FirstTimeSceneLoad::bindProperties(engine::PropertyTable& t) {
+    t.property("OnLoad", &FirstTimeSceneLoad::OnLoad);
+}
+
 void FirstTimeSceneLoad::start() {
     const auto visited = state::keys::SceneVisited(gameObject().scene()->name());
     const bool isFirstVisit = !visited.isPresent();

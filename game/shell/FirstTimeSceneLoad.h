@@ -10,6 +10,8 @@ class FirstTimeSceneLoad : public engine::Behaviour {
     SD_COMPONENT(FirstTimeSceneLoad, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     engine::Ref<engine::GameObject> OnLoad;
 
     void start() override;

@@ -5,6 +5,10 @@
 
 namespace game {
 
+void LoadCustomSceneOnStart::bindProperties(engine::PropertyTable& t) {
+    t.property("Loader", &LoadCustomSceneOnStart::Loader);
+}
+
 void LoadCustomSceneOnStart::start() {
     Loader->DemoSceneLoadAsync(state::keys::ORVASceneToLoadName.get());
 }

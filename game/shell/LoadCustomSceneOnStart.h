@@ -11,6 +11,8 @@ class LoadCustomSceneOnStart : public engine::Behaviour {
     SD_COMPONENT(LoadCustomSceneOnStart, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     engine::Ref<ASyncSceneLoader> Loader;
 
     void start() override;

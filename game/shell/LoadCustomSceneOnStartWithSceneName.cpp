@@ -4,6 +4,11 @@
 
 namespace game {
 
+void LoadCustomSceneOnStartWithSceneName::bindProperties(engine::PropertyTable& t) {
+    t.property("SceneName", &LoadCustomSceneOnStartWithSceneName::SceneName);
+    t.property("Loader", &LoadCustomSceneOnStartWithSceneName::Loader);
+}
+
 void LoadCustomSceneOnStartWithSceneName::start() {
     Loader->DemoSceneLoadAsync(SceneName);
 }

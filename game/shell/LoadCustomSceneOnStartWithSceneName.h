@@ -13,6 +13,8 @@ class LoadCustomSceneOnStartWithSceneName : public engine::Behaviour {
     SD_COMPONENT(LoadCustomSceneOnStartWithSceneName, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     std::string SceneName = "MainMenu";
     engine::Ref<ASyncSceneLoader> Loader;
 

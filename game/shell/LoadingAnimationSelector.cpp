@@ -4,6 +4,11 @@
 
 namespace game {
 
+void LoadingAnimationSelector::bindProperties(engine::PropertyTable& t) {
+    t.property("names", &LoadingAnimationSelector::names);
+    t.property("LoadedAnimationIndex", &LoadingAnimationSelector::LoadedAnimationIndex);
+}
+
 namespace {
 constexpr const char* kIconTag = "AnimatedIcon";
 }

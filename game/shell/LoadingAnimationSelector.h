@@ -14,6 +14,8 @@ class LoadingAnimationSelector : public engine::Behaviour {
     SD_COMPONENT(LoadingAnimationSelector, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     std::vector<std::string> names;
     std::int32_t LoadedAnimationIndex = 0;
 

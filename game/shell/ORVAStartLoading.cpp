@@ -8,6 +8,11 @@ void ORVAStartLoading::bindMethods(engine::MethodTable& t) {
     t.bind("StartLoading", &ORVAStartLoading::StartLoading);
 }
 
+void ORVAStartLoading::bindProperties(engine::PropertyTable& t) {
+    t.property("SceneToLoad", &ORVAStartLoading::SceneToLoad);
+    t.property("AnimationTime", &ORVAStartLoading::AnimationTime);
+}
+
 void ORVAStartLoading::start() {
     invoke("StartLoading", static_cast<double>(AnimationTime) + 0.2);
 }

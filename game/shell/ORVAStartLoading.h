@@ -12,6 +12,8 @@ class ORVAStartLoading : public engine::Behaviour {
     SD_COMPONENT(ORVAStartLoading, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     std::string SceneToLoad = "MainMenu";
     float AnimationTime = 1.0f;
 

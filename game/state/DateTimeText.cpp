@@ -1,7 +1,5 @@
 #include "DateTimeText.h"
 
-#include "engine/core/Engine.h"
-
 #include <clocale>
 #include <cstring>
 #include <locale.h>
@@ -32,11 +30,6 @@ private:
 };
 
 } // namespace
-
-std::time_t DateTimeText::now() {
-    if (engine::Engine* running = engine::Engine::currentOrNull()) return running->application().wallClockNow();
-    return std::time(nullptr);
-}
 
 std::string DateTimeText::format(std::time_t when) {
     DeviceLocale locale;

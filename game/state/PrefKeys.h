@@ -37,6 +37,9 @@ inline constexpr IntKey SoundOFF{"SoundOFF", 0};         // 1 off, 0 on; nothing
 inline constexpr IntKey QualityLevel{"QualityLevel", 0}; // engine graphics quality level
 inline constexpr FloatKey BackgroundMusicVolume{"BackgroundMusicVolume", 0.0f};
 inline constexpr FloatKey EffectsVolume{"EffectsVolume", 0.0f};
+inline constexpr IntKey WindowFullscreen{"WindowFullscreen", 0}; // 1 the desktop window covers the screen
+inline constexpr IntKey WindowWidth{"WindowWidth", 0};           // desktop window size in points; 0 none kept
+inline constexpr IntKey WindowHeight{"WindowHeight", 0};
 
 // Navigation
 inline constexpr StringKey ORVASceneToLoadName{"ORVASceneToLoadName"}; // scene the loading scene opens next

@@ -53,12 +53,37 @@ TEST(CommandLine, RefusesMalformedValuesWithTheirName) {
         {{"--config-server", "127.0.0.1:8765"}, "--config-server"},
         {{"--clock-offset-hours", "inf"}, "--clock-offset-hours"}, {{"--clock-offset-hours", "1e9"}, "--clock-offset-hours"},
         {{"--clock-offset-hours"}, "--clock-offset-hours"},
+        {{"--render"}, "--render"}, {{"--render", "sometimes"}, "--render"},
     };
     for (const auto& c : cases) {
         app::Options o;
         auto error = app::parseCommandLine(c.args, o);
         ASSERT_TRUE(error) << c.args[0];
         EXPECT_NE(error->find(c.mentions), std::string::npos) << *error;
+    }
+}
+
+TEST(CommandLine, RenderModeIsChosenByName) {
+    app::Options o;
+    EXPECT_EQ(o.render, app::RenderWhen::Default);
+    ASSERT_FALSE(app::parseCommandLine({"--render", "every-frame"}, o));
+    EXPECT_EQ(o.render, app::RenderWhen::EveryFrame);
+    ASSERT_FALSE(app::parseCommandLine({"--render", "on-demand"}, o));
+    EXPECT_EQ(o.render, app::RenderWhen::OnDemand);
+}
+
+TEST(CommandLine, HelpExplainsEveryFlagItLists) {
+    const std::string help = app::usage();
+    const std::string synopsis = help.substr(0, help.find("\n  --"));
+    std::vector<std::string> flags;
+    for (std::size_t at = synopsis.find("--"); at != std::string::npos; at = synopsis.find("--", at + 2))
+        flags.push_back(synopsis.substr(at, synopsis.find_first_of(" ]", at) - at));
+    ASSERT_GE(flags.size(), 10u);
+    for (const std::string& flag : flags) {
+        EXPECT_NE(help.find("\n  " + flag + " "), std::string::npos) << flag << " is listed but not explained";
+        app::Options o;
+        const auto error = app::parseCommandLine({flag}, o);
+        EXPECT_TRUE(!error || error->find("unknown") == std::string::npos) << flag << " is listed but not taken";
     }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -39,6 +40,65 @@ TEST(HeadlessRun, TheDemoIsDrivenByItsHudAndPhotographedAtTheFramesAsked) {
     // The end scene is a plain dark room: the click reached the button.
     const engine::Color room = end->pixel(300, 5);
     EXPECT_LT(room.r + room.g + room.b, 0.5f);
+}
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream f(p);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+/// The log without the lines that name a run's own files, and without the graphics card's line,
+/// which an on-demand run writes when its first picture is due.
+std::string logOfTheGame(const std::string& log, const std::string& folder) {
+    std::string out, line;
+    std::istringstream in(log);
+    while (std::getline(in, line))
+        if (line.find(folder) == std::string::npos && line.find("Graphics: ") == std::string::npos)
+            out += line + "\n";
+    return out;
+}
+
+TEST(HeadlessRun, DrawingOnlyTheScreenshotFramesEndsInTheSameStateWithTheSamePictures) {
+    testing_support::ScratchDir scratch;
+    // Past the first-time help, then down the descent, steering a little.
+    std::ofstream(scratch.path() / "drive.txt") << "5 click AirHelpOk\n"
+                                                   "20 key down w\n"
+                                                   "110 key down d\n"
+                                                   "140 key up d\n";
+    struct Run {
+        app::RenderWhen render;
+        std::string name;
+        std::string log;
+        engine::TextureRef early, late;
+    };
+    Run runs[] = {{app::RenderWhen::EveryFrame, "every", {}, {}, {}},
+                  {app::RenderWhen::OnDemand, "demand", {}, {}, {}}};
+    for (Run& run : runs) {
+        const auto folder = scratch.path() / run.name;
+        std::filesystem::create_directories(folder);
+        app::Options options;
+        options.headless = true;
+        options.render = run.render;
+        options.scene = "Gameplay";
+        options.frames = 180;
+        options.seed = 3;
+        options.dataDir = (folder / "data").string();
+        options.logFile = (folder / "log.txt").string();
+        options.inputFile = (scratch.path() / "drive.txt").string();
+        options.width = 192;
+        options.height = 108;
+        options.screenshots = {{60, (folder / "early.png").string()}, {170, (folder / "late.png").string()}};
+        ASSERT_EQ(app::runGame(options), 0);
+        run.log = logOfTheGame(readFile(options.logFile), folder.string());
+        run.early = engine::Texture::load(folder / "early.png");
+        run.late = engine::Texture::load(folder / "late.png");
+        ASSERT_TRUE(run.early && run.late) << run.name;
+    }
+    EXPECT_NE(runs[0].log.find("Headless run ended after 180 frames"), std::string::npos) << runs[0].log;
+    EXPECT_EQ(runs[0].log, runs[1].log);
+    EXPECT_EQ(runs[0].early->pixels(), runs[1].early->pixels());
+    EXPECT_EQ(runs[0].late->pixels(), runs[1].late->pixels());
+    EXPECT_NE(runs[0].early->pixels(), runs[0].late->pixels()) << "the car moved between the pictures";
 }
 
 } // namespace

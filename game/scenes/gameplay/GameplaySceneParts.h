@@ -7,6 +7,7 @@
 #include "GameplayScreens.h"
 #include "LevelGeometry.h"
 #include "SharedTrack.h"
+#include "TrackWorld.h"
 #include "Vehicles.h"
 
 #include "engine/core/Scene.h"
@@ -50,6 +51,8 @@ struct GameplaySceneParts {
     SliderMovement* slider = nullptr;
     GameplayScreensHandler* screensHandler = nullptr;
     NitroManager* nitro = nullptr;
+
+    TrackWorldObjects world;
 
     /// The played level's objects; only valid when `hasLevel`.
     const LevelObjects& level() const { return levels[static_cast<std::size_t>(levelNo)]; }

@@ -33,25 +33,29 @@ constexpr engine::Color kSnow{0.86f, 0.89f, 0.92f, 1.0f};
 constexpr engine::Color kLake{0.10f, 0.38f, 0.62f, 1.0f};
 constexpr engine::Color kLagoon{0.08f, 0.55f, 0.60f, 1.0f};
 constexpr engine::Color kMud{0.30f, 0.32f, 0.22f, 1.0f};
+// Brown but clearly water beside the mud: darker, bluer and glossier than the ground.
+constexpr engine::Color kMudWater{0.16f, 0.24f, 0.30f, 1.0f};
 constexpr engine::Color kIce{0.55f, 0.72f, 0.85f, 1.0f};
 
 } // namespace
 
 const std::array<LevelDesign, kLevelCount>& levelDesigns() {
-    // The landing strip's target shrinks from the whole road to a lane a little wider than a
-    // car; the gap grows; from level 4 on obstacles stand where a long jump lands.
+    // Levels 1-3 lie within a straight-ramp jump at full throttle; 4-7 need the kicker or the
+    // step, whose lips throw further; 8-10 lie beyond any jump without the nitro. The target
+    // shrinks, the gap and the obstacles grow, and the clock gets tighter: from level 6 on a
+    // driver who dawdles on the deck runs out of time.
     static const std::array<LevelDesign, kLevelCount> designs{{
         //     title            run-up gap target  length width obstacles coins seconds
         level("First Flight",      40, 14,   34,    62, 14.0f, 0, 6, 60, kMeadow, kLake, 24),
-        level("Over The Pond",     55, 17,   46,    52, 13.0f, 0, 7, 58, kMeadow, kLake, 28),
-        level("Long Haul",         70, 20,   52,    45, 12.0f, 1, 8, 56, kDryGrass, kLake, 30),
-        level("Dry Lake",          85, 23,   58,    38, 11.0f, 2, 8, 54, kSand, kLagoon, 12),
-        level("Boxed In",         100, 26,   63,    32, 10.0f, 3, 9, 52, kSand, kLagoon, 14),
-        level("Pine Jump",        115, 28,   68,    27,  9.0f, 4, 9, 50, kForest, kLake, 44),
-        level("Mud Run",          130, 30,   73,    23,  8.0f, 5, 10, 48, kMud, kMud, 30),
-        level("Frozen Gap",       145, 32,   78,    20,  7.0f, 6, 10, 46, kSnow, kIce, 36),
-        level("Needle",           160, 34,   80,    19,  6.0f, 7, 11, 44, kSnow, kIce, 40),
-        level("Big Air",          175, 36,   84,    17,  5.0f, 8, 12, 42, kDryGrass, kLagoon, 34),
+        level("Over The Pond",     55, 16,   37,    57, 13.0f, 0, 7, 55, kMeadow, kLake, 28),
+        level("Long Haul",         70, 18,   39,    52, 12.0f, 1, 8, 50, kDryGrass, kLake, 30),
+        level("Dry Lake",          85, 22,   62,    40, 11.0f, 2, 8, 45, kSand, kLagoon, 12),
+        level("Boxed In",         100, 26,   66,    34, 10.0f, 3, 9, 40, kSand, kLagoon, 14),
+        level("Pine Jump",        115, 30,   70,    30,  9.0f, 4, 9, 29, kForest, kLake, 44),
+        level("Mud Run",          130, 34,   74,    26,  8.0f, 5, 10, 28.5f, kMud, kMudWater, 30),
+        level("Frozen Gap",       145, 38,  148,    30,  6.5f, 6, 10, 28, kSnow, kIce, 36),
+        level("Needle",           160, 42,  150,    28,  6.0f, 7, 11, 27.5f, kSnow, kIce, 40),
+        level("Big Air",          175, 46,  152,    26,  5.0f, 8, 12, 27, kDryGrass, kLagoon, 34),
     }};
     return designs;
 }

@@ -21,6 +21,13 @@ struct LevelDesign {
     float targetStart = 40.0f;
     float targetLength = 60.0f;
     float targetWidth = 14.0f;
+    /// The finish: metres beyond the target's near end (the point the distance is measured
+    /// from). The award is measured there, or 13 s after the car first enters the target if it
+    /// has not got there by then; 1.2 x this distance is in the top tier.
+    float finishBeyondTarget = 215.0f;
+    /// Beyond the target the run-out climbs at this angle (degrees), so a car that rolls on
+    /// without the throttle runs out of speed before the finish.
+    float runOutClimb = 20.0f;
     /// Boxes, cones and barriers standing on the landing strip.
     int obstacles = 0;
     /// Barriers sliding across the strip beyond the target.

@@ -30,6 +30,7 @@ constexpr engine::Color kBarrier{0.92f, 0.92f, 0.92f, 1.0f};
 constexpr engine::Color kTrunk{0.40f, 0.26f, 0.14f, 1.0f};
 constexpr engine::Color kSplash{0.85f, 0.93f, 1.0f, 0.7f};
 constexpr float kStripHeight = 0.5f;
+constexpr float kLakebedTop = track::kWaterLevel - 1.1f;
 // The landing zones are shallow: a car flying low over them must not count as touching down,
 // while a car rolling on the surface (its chassis half a metre up) does.
 constexpr float kTouchDownDepth = 0.6f;
@@ -149,17 +150,30 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
     // it comes down; then the strip runs out to a wall.
     const Profile hill = landingHill(d.gap);
     const float targetNear = d.targetStart;
-    const float finishNear = targetNear + kFinishBeyondTarget;
+    const float targetFar = targetNear + d.targetLength;
+    const float finishNear = targetNear + d.finishBeyondTarget;
     const float stripEnd = finishNear + 26.0f;
+    // Flat through the target (a long target may start on the hill), then climbing to the end.
+    const float climbStart = std::max(targetFar, hill.back().x);
+    const float climb = std::tan(glm::radians(d.runOutClimb));
     Profile landing = hill;
-    landing.push_back({stripEnd, kStripHeight});
+    landing.push_back({climbStart, kStripHeight});
+    landing.push_back({stripEnd, kStripHeight + climb * (stripEnd - climbStart)});
+    const Profile runOut(landing.begin() + static_cast<std::ptrdiff_t>(hill.size()) - 1, landing.end());
     profileSolid(scene, &detail, "LandingHill", hill, kRoadWidth + 2.0f, -4.0f, kLandingRamp);
-    profileSolid(scene, &detail, "LandingStrip", {hill.back(), landing.back()}, kRoadWidth + 2.0f, -4.0f, kAsphalt);
-    solidBlock(scene, &detail, "EndWall", {0, kStripHeight + 1.5f, stripEnd - 1.0f}, {kRoadWidth + 2.0f, 3.0f, 2.0f}, kWall);
+    profileSolid(scene, &detail, "LandingStrip", runOut, kRoadWidth + 2.0f, -4.0f, kAsphalt);
+    auto surfaceAt = [&](float z) { return profileHeightAt(landing, z); };
+    // Guard walls along the run-out, taller than a car, keep one knocked
+    // about by the obstacles on the strip.
+    for (float side : {-1.0f, 1.0f}) {
+        Profile guard;
+        for (const auto& p : runOut) guard.push_back({p.x, p.y + 1.8f});
+        profileSolid(scene, &detail, "StripGuard", guard, 0.6f, -4.0f, kWall, side * (kRoadWidth * 0.5f + 1.3f));
+    }
+    solidBlock(scene, &detail, "EndWall", {0, surfaceAt(stripEnd) + 1.5f, stripEnd - 1.0f}, {kRoadWidth + 2.0f, 3.0f, 2.0f},
+               kWall);
 
     // The target: painted on the surface, and the "One" volume lying along it.
-    auto surfaceAt = [&](float z) { return profileHeightAt(landing, z); };
-    const float targetFar = targetNear + d.targetLength;
     constexpr int kPaintSlices = 16;
     for (int i = 0; i < kPaintSlices; ++i) {
         // In slices, so the paint follows the hill's curve.
@@ -173,22 +187,24 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
     level.firstPoint = &marker(scene, &detail, "FirstPoint", {0, surfaceAt(targetNear), targetNear});
     level.lastPoint = &marker(scene, &detail, "LastPoint", {0, surfaceAt(targetNear), targetNear});
 
-    // Finish bay near the end of the strip.
-    shape(scene, &detail, "FinishPaint", engine::PrimitiveType::Box, {0, kStripHeight + 0.03f, finishNear + 5.0f},
-          {kRoadWidth, 0.04f, 10.0f}, kFinishPaint)
-        .getComponent<engine::MeshRenderer>()
-        ->castShadows = false;
+    // Finish bay near the end of the strip, lying on the climb.
+    slopedSlab(scene, &detail, "FinishPaint", {surfaceAt(finishNear), finishNear},
+               {surfaceAt(finishNear + 10.0f), finishNear + 10.0f}, kRoadWidth, 0.04f, 0.03f, kFinishPaint);
     for (float side : {-1.0f, 1.0f})
-        solidBlock(scene, &detail, "FinishPost", {side * (kRoadWidth * 0.5f + 0.6f), kStripHeight + 2.5f, finishNear},
-                   {0.4f, 5.0f, 0.4f}, kFinishPaint);
-    level.finish = &triggerVolume(scene, &detail, "Finish", {0, kStripHeight + 2.0f, finishNear + 5.0f}, {kRoadWidth, 4.0f, 10.0f});
+        solidBlock(scene, &detail, "FinishPost",
+                   {side * (kRoadWidth * 0.5f + 0.6f), surfaceAt(finishNear) + 2.5f, finishNear}, {0.4f, 5.0f, 0.4f},
+                   kFinishPaint);
+    level.finish = &slopedVolume(scene, &detail, "Finish", landing, finishNear, finishNear + 10.0f, kRoadWidth, 4.0f, 0.5f);
 
     // Landing short: the first half of the hill before the target is a bad landing, the second
-    // half a poor one.
-    const float shortMid = d.gap + (targetNear - d.gap) * 0.5f;
+    // half a poor one. The poor-landing zone stops a car's length before the target, so a car
+    // that touches down in the target never brushes it.
+    constexpr float kCarLength = 4.5f;
+    const float shortFar = std::max(d.gap + 2.0f, targetNear - kCarLength);
+    const float shortMid = d.gap + (shortFar - d.gap) * 0.5f;
     level.veryShortLanding = &slopedVolume(scene, &detail, "VeryShortLanding", landing, d.gap, shortMid, kRoadWidth,
                                            kTouchDownDepth, kTouchDownSink);
-    level.shortLanding = &slopedVolume(scene, &detail, "ShortLanding", landing, shortMid, targetNear, kRoadWidth,
+    level.shortLanding = &slopedVolume(scene, &detail, "ShortLanding", landing, shortMid, shortFar, kRoadWidth,
                                        kTouchDownDepth, kTouchDownSink);
     const float perfectFar = targetNear + d.targetLength * 0.5f;
     level.perfectLanding = &slopedVolume(scene, &detail, "PerfectLanding", landing, targetNear, perfectFar, d.targetWidth,
@@ -204,7 +220,11 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
           {300.0f, 1.0f, lakeLength}, d.waterColor)
         .getComponent<engine::MeshRenderer>()
         ->castShadows = false;
-    level.lake = &triggerVolume(scene, &detail, "Lake", {0, kWaterLevel - 2.0f, lakeLength * 0.5f}, {300.0f, 3.0f, lakeLength});
+    level.lake = &triggerVolume(scene, &detail, "Lake", {0, kWaterLevel - 1.5f, lakeLength * 0.5f}, {300.0f, 3.0f, lakeLength});
+    // A shallow lakebed inside the lake's fail volume: a car that goes in comes to rest there
+    // with its roof out of the water, in view, instead of sinking for ever.
+    solidBlock(scene, &detail, "Lakebed", {0, kLakebedTop - 1.0f, lakeLength * 0.5f - 1.0f}, {300.0f, 2.0f, lakeLength},
+               d.groundColor * glm::vec4(0.55f, 0.5f, 0.45f, 1.0f));
     solidBlock(scene, &detail, "Ground", {0, -1.0f, -201.0f}, {300.0f, 2.0f, 400.0f}, d.groundColor);
     for (float side : {-1.0f, 1.0f}) {
         level.offTrack.push_back(&triggerVolume(scene, &detail, side < 0 ? "OffTrackLeft" : "OffTrackRight",
@@ -235,11 +255,12 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
                                     {1.1f, 1.1f, 1.1f}, kBoxWood, 40.0f));
     }
     level.barriers.push_back(&prop(scene, &detail, "Barrier", engine::PrimitiveType::Box,
-                                   {0.0f, kStripHeight, finishNear + 18.0f}, {6.0f, 1.0f, 0.5f}, kBarrier, 120.0f));
+                                   {0.0f, surfaceAt(finishNear + 18.0f), finishNear + 18.0f}, {6.0f, 1.0f, 0.5f}, kBarrier, 120.0f));
     for (int i = 0; i < d.obstacles; ++i) {
-        const float z = targetNear + 25.0f + scatter.range(0.0f, 150.0f);
+        // On the run-out beyond the target: what the car meets rolling on, not where it lands.
+        const float z = targetFar + 10.0f + scatter.range(0.0f, 150.0f);
         const float x = scatter.range(-kRoadWidth * 0.4f, kRoadWidth * 0.4f);
-        const glm::vec3 base{x, kStripHeight, z};
+        const glm::vec3 base{x, surfaceAt(z), z};
         switch (i % 3) {
         case 0:
             level.barriers.push_back(&prop(scene, &detail, "Barrier", engine::PrimitiveType::Box, base, {2.4f, 1.0f, 0.5f},
@@ -257,8 +278,8 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
 
     for (int i = 0; i < d.slidingBarriers; ++i) {
         // Kinematic: it pushes the car aside and is not pushed itself.
-        auto& slider = solidBlock(scene, &detail, "SlidingBarrier",
-                                  {-kRoadWidth * 0.5f + 1.5f, kStripHeight + 0.6f, targetNear + 70.0f + 60.0f * static_cast<float>(i)},
+        const float z = targetFar + 40.0f + 60.0f * static_cast<float>(i);
+        auto& slider = solidBlock(scene, &detail, "SlidingBarrier", {-kRoadWidth * 0.5f + 1.5f, surfaceAt(z) + 0.6f, z},
                                   {3.0f, 1.2f, 0.6f}, kWall);
         slider.addComponent<engine::Rigidbody>(200.0f).setIsKinematic(true);
         level.slidingBarriers.push_back(&slider);

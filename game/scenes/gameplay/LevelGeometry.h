@@ -42,7 +42,4 @@ Profile landingHill(float gap);
 /// Builds level `index` of `design`.
 LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesign& design);
 
-/// Where the strip's finish zone begins, in metres beyond the level's first reference point.
-inline constexpr float kFinishBeyondTarget = 218.0f;
-
 } // namespace game::scenes

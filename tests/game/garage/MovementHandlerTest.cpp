@@ -1,6 +1,7 @@
 // The sliding prop, frame by frame.
 
 #include "game/garage/MovementHandler.h"
+
 #include "tests/support/TestEngine.h"
 
 namespace {

@@ -105,11 +105,13 @@ TEST_F(SelectionTest, EachBaseShowsOneWorldAndTheForestAndHillsSendTheTrucksAway
     }
 }
 
-TEST_F(SelectionTest, TheTrucksStayAwayAfterTheHillsAndASavedForestStartsWithoutThem) {
+TEST_F(SelectionTest, TheTrucksStayAwayAfterTheHillsAndASavedForestStartsWithoutThemOrTime) {
     keys::SelectedBase.set(2);
     Bases b;
     loadFixture([&](engine::Scene& s) { b = buildBases(s); });
+    engine().time().setTimeScale(0.0001f); // a first-time help holding the level's start
     frame();
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.0001f) << "the saved world does not resume time";
     EXPECT_EQ(b.activeWorld(), 2);
     EXPECT_FALSE(b.trucks->activeSelf());
     b.selection->baseSelection(3);

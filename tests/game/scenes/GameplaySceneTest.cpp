@@ -12,11 +12,13 @@
 #include "game/gameplay/TargetCols.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/scenes/gameplay/Commentary.h"
+#include "game/scenes/gameplay/TrackLayout.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/TestEngine.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/UiSystem.h"
 
@@ -27,6 +29,7 @@
 namespace {
 
 namespace keys = game::state::keys;
+namespace track = game::scenes::track;
 
 class GameplaySceneTest : public testing_support::EngineTest {
 protected:
@@ -177,21 +180,28 @@ TEST_F(GameplaySceneTest, TheStraightRampThrowsShortOfTheLastLevelsTargetAndTheL
     EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.01f);
 }
 
-TEST_F(GameplaySceneTest, SteeringOffTheStripIntoTheLakeFailsWithoutPaying) {
+TEST_F(GameplaySceneTest, RollingOffTheLipIntoTheLakeFailsWithoutPayingAndTheCarRestsInView) {
     startLevel();
-    auto* vehicle = car->getComponent<engine::VehicleController>();
-    bool wasAirborne = false;
-    ASSERT_TRUE(driveOffTheRamp([&] { return wasAirborne && vehicle->areAllWheelsGrounded(); }, &wasAirborne))
-        << whereIsTheCar();
-    engine().input().pressKey(engine::KeyCode::D);
-    ASSERT_TRUE(runUntil([&] { return isShown("GameFailScreen"); }, 10.0)) << whereIsTheCar();
+    // Too slow to clear the gap: throttle to the approach, then roll off the lip.
+    engine().input().pressKey(engine::KeyCode::W);
+    ASSERT_TRUE(runUntil([&] { return car->transform().position().z > track::kDescentEndZ; }, 30.0)) << whereIsTheCar();
     engine().input().releaseKey(engine::KeyCode::W);
-    engine().input().releaseKey(engine::KeyCode::D);
-    EXPECT_LT(car->transform().position().y, 0.0f) << "the car is not in the water";
+    engine().input().pressKey(engine::KeyCode::Space);
+    ASSERT_TRUE(runUntil([&] { return car->getComponent<engine::VehicleController>()->currentSpeed() < 25.0f; }, 10.0));
+    engine().input().releaseKey(engine::KeyCode::Space);
+    engine().input().pressKey(engine::KeyCode::W);
+    ASSERT_TRUE(runUntil([&] { return isShown("GameFailScreen"); }, 20.0)) << whereIsTheCar();
+    engine().input().releaseKey(engine::KeyCode::W);
+    frames(180);
     EXPECT_FALSE(isShown("GameCompleteScreen"));
     EXPECT_EQ(keys::TotalCoins.get(), coinsFromTheTrack());
     EXPECT_EQ(keys::UnlockedLevelsCount.get(), 1);
     EXPECT_FLOAT_EQ(game::DamageManager::damageScore.get(), 0.0f);
+    // On the lakebed, its roof out of the water, not sinking out of sight.
+    const glm::vec3 at = car->transform().position();
+    EXPECT_LT(at.y, track::kWaterLevel) << whereIsTheCar();
+    EXPECT_GT(at.y, track::kWaterLevel - 2.0f) << whereIsTheCar();
+    EXPECT_LT(std::fabs(car->getComponent<engine::Rigidbody>()->velocity().y), 0.5f) << "still falling";
 }
 
 TEST_F(GameplaySceneTest, ThePauseMenuPausesResumesAndReplaysWithAnotherRamp) {

@@ -23,10 +23,12 @@ TEST(LevelDesigns, EachLevelIsHarderThanTheOneBefore) {
         EXPECT_GT(harder.runUp, easier.runUp);
         EXPECT_GT(harder.gap, easier.gap);
         EXPECT_GT(harder.targetStart, easier.targetStart);
-        EXPECT_LT(harder.targetLength, easier.targetLength);
+        // A smaller target: its area shrinks and it never gets wider.
+        EXPECT_LT(harder.targetLength * harder.targetWidth, easier.targetLength * easier.targetWidth);
         EXPECT_LE(harder.targetWidth, easier.targetWidth);
         EXPECT_GE(harder.obstacles, easier.obstacles);
         EXPECT_LT(harder.levelTime, easier.levelTime);
+        EXPECT_GE(harder.slidingBarriers, easier.slidingBarriers);
         // The target always lies beyond the gap.
         EXPECT_GT(harder.targetStart, harder.gap);
     }
@@ -34,24 +36,19 @@ TEST(LevelDesigns, EachLevelIsHarderThanTheOneBefore) {
 
 class SceneFlowTest : public testing_support::EngineTest {};
 
-TEST_F(SceneFlowTest, TheFirstSceneGoesThroughTheLoadingScreenToTheTrack) {
-    auto& ui = engine().addModule<engine::UiSystem>();
+TEST_F(SceneFlowTest, TheFirstSceneOpensTheMainMenuDirectlyAfterItsIntro) {
     game::registerScenes(engine().scenes());
     engine().scenes().loadScene(game::firstSceneName());
-    std::set<std::string> percentages;
     std::set<std::string> scenes;
-    for (int i = 0; i < 60 * 5 && engine().scenes().activeSceneName() != "Gameplay"; ++i) {
-        frame();
+    int framesToMenu = 0;
+    for (; framesToMenu < 200 && engine().scenes().activeSceneName() != "MainMenu"; ++framesToMenu) {
+        frame(0.02);
         scenes.insert(engine().scenes().activeSceneName());
-        ui.refreshLayout();
-        if (auto shown = ui.automation().textOf("LoadingPercentage"); shown && ui.automation().isVisible("LoadingPercentage"))
-            percentages.insert(*shown);
     }
-    EXPECT_EQ(engine().scenes().activeSceneName(), "Gameplay");
-    EXPECT_TRUE(scenes.count("ORVAInGameLoadingAnimated"));
-    EXPECT_TRUE(percentages.count("0"));
-    EXPECT_GE(percentages.size(), 3u) << "the percentage should climb while loading";
-    for (const auto& p : percentages) EXPECT_EQ(p.find_first_not_of("0123456789"), std::string::npos) << p;
+    EXPECT_EQ(engine().scenes().activeSceneName(), "MainMenu");
+    EXPECT_FALSE(scenes.count("ORVAInGameLoadingAnimated"));
+    // 1.2 s of intro: 60 frames of 0.02 s, and the frame that switches.
+    EXPECT_NEAR(framesToMenu, 61, 2);
 }
 
 } // namespace

@@ -60,13 +60,12 @@ protected:
     }
 };
 
-// Level 0 is made for a first try: every car off the straight ramp lands in the target. The
-// last level's target lies beyond the straight ramp's reach: the kicker gets there.
+// Level 0 is made for a first try: every car off the straight ramp lands in the target. Level 4's
+// target lies beyond the straight ramp's reach: the kicker and the step get there.
 INSTANTIATE_TEST_SUITE_P(Jumps, TrackDriveTest,
                          ::testing::Values(Jump{0, 0, 0}, Jump{0, 1, 0}, Jump{0, 2, 0}, Jump{0, 3, 0},
                                            Jump{0, 4, 0}, Jump{0, 5, 0}, Jump{0, 6, 0}, Jump{0, 7, 0},
-                                           Jump{0, 8, 0}, Jump{1, 0, 9}, Jump{1, 1, 9}, Jump{1, 3, 9},
-                                           Jump{1, 4, 9}),
+                                           Jump{0, 8, 0}, Jump{1, 0, 3}, Jump{2, 0, 3}),
                          [](const ::testing::TestParamInfo<Jump>& jump) {
                              return "Ramp" + std::to_string(jump.param.ramp) + "Car" +
                                     std::to_string(jump.param.car) + "Level" +

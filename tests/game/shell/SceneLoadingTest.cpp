@@ -34,10 +34,10 @@ protected:
     LoadingScreen screen;
     std::vector<std::string> shownTexts;
 
-    SceneLoadingTest() {
+    explicit SceneLoadingTest(bool hasMainMenu = true) {
         auto& scenes = engine().scenes();
-        for (const char* name : {"Store", "MainMenu", "Start"})
-            scenes.registerScene(name, [](engine::Scene&) {});
+        for (const char* name : {"Store", "Start"}) scenes.registerScene(name, [](engine::Scene&) {});
+        if (hasMainMenu) scenes.registerScene("MainMenu", [](engine::Scene&) {});
     }
 
     /// The animated loading scene; `withName` uses the fixed-destination starter.
@@ -135,14 +135,28 @@ TEST_F(SceneLoadingTest, TheBarAndMaskFollowTheProgressWithATenthsHeadStart) {
     EXPECT_GT(framesUntil("Store"), 0);
 }
 
-TEST_F(SceneLoadingTest, AnUnknownSceneIsLoggedAndTheLoadingScreenStays) {
+TEST_F(SceneLoadingTest, AnUnknownSceneIsLoggedAndThePlayerGoesBackToTheMainMenu) {
     registerLoadingScene();
     loadFixture([](engine::Scene&) {});
     game::ORVAApplication::LoadLevel("NoSuchScene");
-    EXPECT_EQ(framesUntil("NoSuchScene", 100), -1);
-    EXPECT_EQ(engine().scenes().activeSceneName(), "ORVAInGameLoadingAnimated");
-    EXPECT_TRUE(
-        log().contains("The loading screen cannot open the scene 'NoSuchScene'", engine::LogLevel::Error));
+    EXPECT_GT(framesUntil("MainMenu", 200), 0);
+    EXPECT_TRUE(log().contains("There is no scene 'NoSuchScene' to load; back to the main menu", engine::LogLevel::Error));
+    EXPECT_FALSE(engine().application().isQuitRequested());
+}
+
+class SceneLoadingWithoutMenuTest : public SceneLoadingTest {
+protected:
+    SceneLoadingWithoutMenuTest() : SceneLoadingTest(false) {}
+};
+
+TEST_F(SceneLoadingWithoutMenuTest, AMissingMainMenuEndsTheGameWithTheError) {
+    registerLoadingScene();
+    loadFixture([](engine::Scene&) {});
+    game::ORVAApplication::LoadLevel("MainMenu");
+    for (int i = 0; i < 100 && !engine().application().isQuitRequested(); ++i) frame(0.02);
+    EXPECT_TRUE(engine().application().isQuitRequested());
+    EXPECT_TRUE(log().contains("There is no scene 'MainMenu' to load and no main menu to go back to; the game ends",
+                               engine::LogLevel::Error));
 }
 
 TEST_F(SceneLoadingTest, TheFirstSceneMovesOnAfterItsAnimationAndAFifthOfASecond) {

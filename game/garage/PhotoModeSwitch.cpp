@@ -1,0 +1,37 @@
+#include "PhotoModeSwitch.h"
+
+#include "ScreenShotScript.h"
+#include "engine/core/Engine.h"
+
+namespace game {
+
+void PhotoModeSwitch::bindMethods(engine::MethodTable& t) {
+    t.bind("Toggle", &PhotoModeSwitch::Toggle);
+}
+
+void PhotoModeSwitch::update() {
+    if (engine::input().getKeyUp("c")) Toggle();
+}
+
+void PhotoModeSwitch::Toggle() {
+    if (!photoCamera) return;
+    const bool isEntering = !photoCamera->activeSelf();
+    if (isEntering) {
+        if (viewFrom) {
+            photoCamera->transform().setPosition(viewFrom->transform().position());
+            const glm::vec3 e = viewFrom->transform().eulerAngles();
+            photoCamera->transform().setEulerAngles({0.0f, e.y, 0.0f});
+        }
+        photoCamera->setActive(true);
+        engine::Debug::log("Photo mode: F saves a picture to ", engine::app().persistentDataPath().string(),
+                           ", I and O start and stop a sequence, P pauses, C leaves");
+        return;
+    }
+    if (auto* photo = photoCamera->getComponent<ScreenShotScript>(); photo && photo->paused) {
+        photo->paused = false;
+        engine::time().setTimeScale(1.0f);
+    }
+    photoCamera->setActive(false);
+}
+
+} // namespace game

@@ -1,0 +1,84 @@
+#include "ProductStoreCells.h"
+
+#include "EconomyIcons.h"
+
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/economy/ProductsPurchaseHandler.h"
+#include "game/state/ORVAGameplaySettings.h"
+#include "game/state/ProductUI.h"
+
+namespace game {
+
+namespace {
+
+namespace ui = engine::ui;
+using engine::Anchor;
+using engine::TextAnchor;
+
+constexpr glm::vec2 kCellSize{172.0f, 330.0f};
+constexpr float kCellSpacing = 12.0f;
+constexpr engine::Color kCell{0.13f, 0.17f, 0.26f, 0.96f};
+constexpr engine::Color kCoinButton{0.78f, 0.55f, 0.08f, 1.0f};
+constexpr engine::Color kDiamondButton{0.12f, 0.5f, 0.8f, 1.0f};
+constexpr engine::Color kGold{1.0f, 0.84f, 0.15f, 1.0f};
+
+// A buy button whose label is the price, with the currency's picture before it.
+engine::Button& priceButton(engine::GameObject& cell, const char* name, float y, const engine::Color& color,
+                            engine::SpriteRef currency, engine::Ref<engine::Text>& priceLabel) {
+    auto& button = ui::button(cell, name, "0", {Anchor::Bottom, {0, y}, {148, 46}}, color, 24);
+    ui::image(button.gameObject(), "Currency", {Anchor::Left, {24, 0}, {30, 30}}, std::move(currency)).raycastTarget =
+        false;
+    priceLabel = button.gameObject().findChild("Text")->getComponent<engine::Text>();
+    return button;
+}
+
+} // namespace
+
+engine::PrefabRef productCellPrefab() {
+    static const engine::PrefabRef prefab = engine::makePrefab("ProductCell", [](engine::GameObject& root) {
+        root.addComponent<engine::RectTransform>().place(Anchor::Left, {0, 0}, kCellSize);
+        root.addComponent<engine::Image>().color = kCell;
+        auto& cell = root.addComponent<ProductUI>();
+        cell.Name = &ui::text(root, "Name", "", {Anchor::Top, {0, -26}, {160, 44}}, 21);
+        cell.Name->fontStyle = engine::Text::FontStyle::Bold;
+        cell.Icon = &ui::image(root, "Icon", {Anchor::Top, {0, -100}, {84, 84}}, nullptr);
+        cell.Ammount = &ui::text(root, "Ammount", "", {Anchor::Top, {52, -136}, {60, 30}}, 22, TextAnchor::MiddleRight, kGold);
+        // The owned count, with its caption inside so both hide together.
+        auto& count = ui::text(root, "PurchasedCount", "0", {Anchor::Top, {40, -166}, {60, 28}}, 22,
+                               TextAnchor::MiddleLeft, kGold);
+        ui::text(count.gameObject(), "Caption", "OWNED", {Anchor::Left, {-60, 0}, {90, 28}}, 18, TextAnchor::MiddleRight);
+        cell.ConsumablePurchasedCount = &count;
+        auto& locked = ui::text(root, "Locked", "NOT OWNED", {Anchor::Top, {0, -166}, {160, 28}}, 18,
+                                TextAnchor::MiddleCenter, {0.7f, 0.72f, 0.8f, 1.0f});
+        cell.NonConsumableLockedImage = &locked.gameObject();
+        auto& bought = ui::panel(root, "Purchased", {Anchor::Bottom, {0, 64}, {148, 56}}, {0.15f, 0.55f, 0.25f, 1.0f});
+        ui::text(bought.gameObject(), "Text", "BOUGHT", {Anchor::Center, {0, 0}, {140, 40}}, 24).fontStyle =
+            engine::Text::FontStyle::Bold;
+        cell.NonConsumablePurchasedImage = &bought.gameObject();
+        bought.gameObject().setActive(false);
+        cell.DebugStat = &ui::text(root, "State", "", {Anchor::Top, {0, -196}, {164, 24}}, 13, TextAnchor::MiddleCenter,
+                                   {0.6f, 0.65f, 0.75f, 1.0f});
+        cell.CoinPurchaseButton = &priceButton(root, "CoinPurchaseButton", 66, kCoinButton, coinIcon(), cell.PriceInCoins);
+        cell.DiamondPurchaseButton =
+            &priceButton(root, "DiamondPurchaseButton", 14, kDiamondButton, diamondIcon(), cell.PriceInDiamonds);
+    });
+    return prefab;
+}
+
+void addProductStoreCells(engine::GameObject& area) {
+    auto& row = ui::rect(area, "ProductRow", {Anchor::Center, {0, 0}, {0, kCellSize.y}});
+    auto& layout = row.addComponent<engine::HorizontalLayoutGroup>();
+    layout.spacing = kCellSpacing;
+    auto& handler = area.addComponent<ProductsPurchaseHandler>();
+    handler.ProducUIParent = &row;
+    handler.ProductUICell = productCellPrefab();
+    const auto& catalogue = ORVAGameplaySettings::getProducts();
+    for (const ProductInfo& product : catalogue) handler.Products.push_back({product.ProductId, productIcon(product.ProductId)});
+    // Centre the row on the cells it will hold.
+    const auto count = static_cast<float>(catalogue.size());
+    row.getComponent<engine::RectTransform>()->sizeDelta.x =
+        count * kCellSize.x + std::max(0.0f, count - 1.0f) * kCellSpacing;
+}
+
+} // namespace game

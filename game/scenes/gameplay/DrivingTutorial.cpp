@@ -1,0 +1,107 @@
+#include "DrivingTutorial.h"
+
+#include "engine/physics/VehicleController.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/economy/TutorialCompleteTests.h"
+#include "game/economy/TutorialControlWatch.h"
+#include "game/economy/TutorialManager.h"
+
+namespace game::scenes {
+
+namespace {
+
+namespace ui = engine::ui;
+using engine::Anchor;
+using engine::TextAnchor;
+
+constexpr int kTutorialSortingOrder = 3; // over the driving buttons, under the screens
+constexpr engine::Color kHelp{0.04f, 0.07f, 0.14f, 0.86f};
+constexpr engine::Color kGold{1.0f, 0.84f, 0.15f, 1.0f};
+constexpr float kStepDelay = 0.6f;
+
+// A help card: a heading, the explanation and an arrow towards the control it is about.
+engine::GameObject& helpCard(engine::GameObject& parent, const std::string& name, const ui::Place& place,
+                             const std::string& heading, const std::string& body, const std::string& arrow) {
+    auto& card = ui::panel(parent, name, place, kHelp).gameObject();
+    auto& title = ui::text(card, "Heading", heading, {Anchor::Top, {0, -22}, {place.size.x - 30, 40}}, 30,
+                           TextAnchor::MiddleCenter, kGold);
+    title.fontStyle = engine::Text::FontStyle::Bold;
+    ui::text(card, "Body", body, {Anchor::Center, {0, -12}, {place.size.x - 40, place.size.y - 80}}, 22);
+    if (!arrow.empty()) ui::text(card, "Arrow", arrow, {Anchor::Bottom, {0, 4}, {80, 40}}, 34, TextAnchor::MiddleCenter, kGold);
+    return card;
+}
+
+} // namespace
+
+engine::GameObject& addDrivingTutorial(engine::Scene& scene, const HudObjects& hud, engine::VehicleController* vehicle,
+                                       engine::Button& start) {
+    // The HUD's driving buttons: gas, brake, left, right.
+    auto button = [&](std::size_t i) { return i < hud.drivingButtons.size() ? hud.drivingButtons[i] : nullptr; };
+    struct {
+        engine::GameObject* drivingCanvas;
+        engine::GameObject *gas, *brake, *steerLeft, *steerRight;
+        engine::VehicleController* vehicle;
+        engine::GameObject* airHelp;
+    } controls{hud.drivingCanvas, button(0), button(1), button(2), button(3), vehicle, hud.airHelp};
+
+    auto& canvas = ui::canvas(scene, "TutorialCanvas", kTutorialSortingOrder);
+    auto& tutorial = scene.createObject("DrivingTutorial");
+    auto& manager = tutorial.addComponent<TutorialManager>();
+    auto& bridge = tutorial.addComponent<TutorialCompleteTests>();
+    bridge.Manager = &manager;
+    auto& watch = tutorial.addComponent<TutorialControlWatch>();
+    watch.Bridge = &bridge;
+    watch.Vehicle = controls.vehicle;
+    watch.TutorialUI = &canvas;
+    watch.HideWhileShown = controls.airHelp;
+    manager.TutorialUIParent = &canvas;
+
+    // Both steering buttons are one control of the tutorial.
+    engine::GameObject* steering = nullptr;
+    if (controls.drivingCanvas && controls.steerLeft && controls.steerRight) {
+        steering = &ui::rect(*controls.drivingCanvas, "SteerButtons", {Anchor::Stretch, {0, 0}, {0, 0}});
+        controls.steerLeft->setParent(steering, false);
+        controls.steerRight->setParent(steering, false);
+    }
+
+    auto& welcome = helpCard(canvas, "WelcomeHelp", {Anchor::Center, {0, 40}, {560, 230}}, "FIRST DRIVE",
+                             "A few seconds to learn the controls.\nEach one unlocks when you have tried the last.", "");
+    auto& ok = ui::button(welcome, "TutorialOk", "OK", {Anchor::Bottom, {0, 20}, {160, 50}}, {0.15f, 0.65f, 0.28f, 1.0f});
+    ok.onClick.addListener([ref = engine::Ref<TutorialManager>(&manager)] {
+        if (ref) ref->TutorialHelpDidCompleted(0);
+    });
+    auto& gasHelp = helpCard(canvas, "GasHelp", {Anchor::BottomRight, {-20, 190}, {330, 160}}, "GAS",
+                             "Hold GAS, W or Up\n(or the gamepad stick up) to drive.", "v");
+    auto& steerHelp = helpCard(canvas, "SteerHelp", {Anchor::BottomLeft, {30, 170}, {340, 160}}, "STEER",
+                               "Steer with < and >, A/D or Left/Right\nto stay on the track.", "v");
+    auto& brakeHelp = helpCard(canvas, "BrakeHelp", {Anchor::BottomRight, {-160, 160}, {330, 160}}, "BRAKE",
+                               "BRAKE, S or Down slows you down;\nhold it to reverse.", "v");
+    auto& nitroHelp = helpCard(canvas, "NitroHelp", {Anchor::Center, {0, 120}, {420, 150}}, "NITRO",
+                               "Hold Q for a burst of speed\nbefore the ramp: fly further!", "");
+
+    manager.Tutorial = {
+        {&welcome, nullptr, nullptr, kStepDelay},
+        {&gasHelp, controls.gas, nullptr, kStepDelay},
+        {&steerHelp, steering, nullptr, kStepDelay},
+        {&brakeHelp, controls.brake, nullptr, kStepDelay},
+        {&nitroHelp, nullptr, nullptr, kStepDelay},
+    };
+    // The on-screen buttons report their step themselves too, on release.
+    const auto reportOnClick = [&bridge](engine::GameObject* control, void (TutorialCompleteTests::*report)()) {
+        if (!control) return;
+        if (auto* button = control->getComponent<engine::Button>()) button->onClick.connect(bridge, report);
+    };
+    reportOnClick(controls.gas, &TutorialCompleteTests::DriveCarPressed);
+    reportOnClick(controls.steerLeft, &TutorialCompleteTests::RacePressed);
+    reportOnClick(controls.steerRight, &TutorialCompleteTests::RacePressed);
+    reportOnClick(controls.brake, &TutorialCompleteTests::BrakePressed);
+
+    canvas.setActive(false);
+    tutorial.setActive(false);
+    start.onClick.addListener([ref = engine::Ref<engine::GameObject>(&tutorial)] {
+        if (ref) ref->setActive(true);
+    });
+    return tutorial;
+}
+
+} // namespace game::scenes

@@ -1,0 +1,30 @@
+#include "LeaveLevel.h"
+
+#include "game/scenes/menu/MenuButton.h"
+#include "game/scenes/menu/MenuKit.h"
+#include "game/shell/ExitButtonGameplayHandler.h"
+#include "game/shell/GamePlaySceneBackHandler.h"
+
+namespace game::scenes {
+
+using engine::Anchor;
+
+engine::PrefabRef leaveLevelDialoguePrefab() {
+    static const engine::PrefabRef prefab = engine::makePrefab("LeaveLevelDialogue", [](engine::GameObject& root) {
+        auto& handler = root.addComponent<ExitButtonGameplayHandler>();
+        auto& window = menu::dialogueWindow(root, "LEAVE THE LEVEL?", "Your run so far will not count.");
+        menu::menuButton(window, "YesButton", "YES", {Anchor::Bottom, {-130, 50}, {200, 60}}, menu::kRed)
+            .onClick.connect(handler, &ExitButtonGameplayHandler::ExitGameplayYesPressed);
+        menu::menuButton(window, "NoButton", "NO", {Anchor::Bottom, {130, 50}, {200, 60}}, menu::kGreen)
+            .onClick.connect(handler, &ExitButtonGameplayHandler::ExitGameplayNoPressed);
+    });
+    return prefab;
+}
+
+engine::GameObject& addGameplayBackKey(engine::Scene& scene) {
+    auto& object = scene.createObject("BackKey");
+    object.addComponent<GamePlaySceneBackHandler>().ExitDialogue = leaveLevelDialoguePrefab();
+    return object;
+}
+
+} // namespace game::scenes

@@ -1,0 +1,552 @@
+#include "TrackWorld.h"
+
+// Sections: [environment] [scenery groups and ramps] [base worlds] [level props]
+// [stunt cameras] [screens and labels] [photo mode]
+
+#include "LevelDesigns.h"
+#include "TrackLayout.h"
+#include "TrackPieces.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/garage/BaseSelection.h"
+#include "game/garage/BlackOutCover.h"
+#include "game/garage/CoinsDiamondsDisplayCount.h"
+#include "game/garage/EnvChanger.h"
+#include "game/garage/FallingSnow.h"
+#include "game/garage/JointsManager.h"
+#include "game/garage/MovementHandler.h"
+#include "game/garage/PendulumHandler.h"
+#include "game/garage/PhotoModeSwitch.h"
+#include "game/garage/RefreshLevelNoOnStart.h"
+#include "game/garage/RotateLoop.h"
+#include "game/garage/RotationHandler.h"
+#include "game/garage/RotationToandFro.h"
+#include "game/garage/ScaleUpDown.h"
+#include "game/garage/ScreenShotScript.h"
+#include "game/garage/SettingController.h"
+#include "game/garage/SkyboxRotation.h"
+#include "game/garage/Skybox_RampChanger.h"
+#include "game/garage/StuntCamChange.h"
+#include "game/garage/TrackSideCamera.h"
+
+#include <cmath>
+
+namespace game::scenes {
+
+namespace {
+
+using engine::Anchor;
+using engine::PrimitiveType;
+using engine::TextAnchor;
+using namespace track;
+namespace ui = engine::ui;
+
+constexpr float kStripTop = 0.5f; ///< the landing strip's surface
+constexpr engine::Color kConcrete{0.62f, 0.62f, 0.60f, 1.0f};
+constexpr engine::Color kSteel{0.45f, 0.48f, 0.52f, 1.0f};
+constexpr engine::Color kWarning{0.95f, 0.70f, 0.08f, 1.0f};
+constexpr engine::Color kRed{0.82f, 0.16f, 0.12f, 1.0f};
+constexpr engine::Color kWhite{0.94f, 0.94f, 0.92f, 1.0f};
+constexpr engine::Color kLeaf{0.20f, 0.42f, 0.18f, 1.0f};
+constexpr engine::Color kBark{0.36f, 0.25f, 0.16f, 1.0f};
+constexpr engine::Color kNeutral{0.25f, 0.30f, 0.40f, 1.0f};
+constexpr engine::Color kGood{0.15f, 0.65f, 0.28f, 1.0f};
+
+/// Scenery that is drawn but not felt.
+engine::GameObject& decor(engine::Scene& scene, engine::GameObject* parent, std::string name,
+                          PrimitiveType type, const glm::vec3& position, const glm::vec3& scale,
+                          const engine::Color& color) {
+    auto& o = scene.createObject(std::move(name), parent);
+    o.transform().setLocalPosition(position);
+    o.transform().setLocalScale(scale);
+    o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(type), litMaterial(color));
+    return o;
+}
+
+engine::GameObject& group(engine::Scene& scene, engine::GameObject* parent, std::string name,
+                          const glm::vec3& position = glm::vec3(0.0f)) {
+    auto& o = scene.createObject(std::move(name), parent);
+    o.transform().setLocalPosition(position);
+    return o;
+}
+
+void tree(engine::Scene& scene, engine::GameObject* parent, const glm::vec3& base, float height) {
+    auto& t = group(scene, parent, "Tree", base);
+    decor(scene, &t, "Trunk", PrimitiveType::Cylinder, {0, height * 0.2f, 0}, {0.6f, height * 0.4f, 0.6f},
+          kBark);
+    decor(scene, &t, "Crown", PrimitiveType::Sphere, {0, height * 0.65f, 0}, glm::vec3(height * 0.45f),
+          kLeaf);
+}
+
+// [environment] --------------------------------------------------------------------------------
+
+Skybox_RampChanger& buildEnvironments(engine::Scene& scene, const TrackWorldInputs& in,
+                                      TrackWorldObjects& out) {
+    auto& holder = scene.createObject("EnvironmentChanger");
+    auto& changer = holder.addComponent<Skybox_RampChanger>();
+    changer.Green = engine::Material::createSky({0.25f, 0.50f, 0.90f, 1.0f}, {0.78f, 0.86f, 0.95f, 1.0f},
+                                                {0.35f, 0.38f, 0.35f, 1.0f});
+    changer.Snow = engine::Material::createSky({0.52f, 0.60f, 0.72f, 1.0f}, {0.88f, 0.90f, 0.94f, 1.0f},
+                                               {0.82f, 0.84f, 0.88f, 1.0f});
+    changer.Desert = engine::Material::createSky({0.30f, 0.52f, 0.86f, 1.0f}, {0.98f, 0.84f, 0.58f, 1.0f},
+                                                 {0.74f, 0.60f, 0.40f, 1.0f});
+    // Each ground material is the environment's own: the changer tints it.
+    changer.GreenGroundMat =
+        engine::Material::create(engine::Material::Shader::Lit, {0.32f, 0.55f, 0.25f, 1.0f}, "GreenGround");
+    changer.SnowGroundMat =
+        engine::Material::create(engine::Material::Shader::Lit, {0.92f, 0.94f, 0.97f, 1.0f}, "SnowGround");
+    changer.DesertGroundMat =
+        engine::Material::create(engine::Material::Shader::Lit, {0.85f, 0.72f, 0.48f, 1.0f}, "DesertGround");
+    if (in.levelNo >= 0 && in.levelNo < static_cast<int>(in.levels->size()))
+        changer.Ground = (*in.levels)[static_cast<std::size_t>(in.levelNo)].detail->findChild("Ground");
+
+    auto& snowVehicle = scene.createObject("SnowEffectsVehicle");
+    out.snowVehicle = &snowVehicle.addComponent<FallingSnow>();
+    auto& snowTps = scene.createObject("SnowEffectsTps");
+    out.snowTps = &snowTps.addComponent<FallingSnow>();
+    out.snowTps->boxSize = {24.0f, 12.0f, 24.0f};
+    changer.SnowEffectsVehicle = &snowVehicle;
+    changer.SnowEffectsTps = &snowTps;
+
+    holder.addComponent<SkyboxRotation>().RotationSpeed = 1.0f;
+    return changer;
+}
+
+// [scenery groups and ramps] -------------------------------------------------------------------
+
+/// The environment chooser's three ramps of its own: show-piece ramps in the scenery beside the
+/// deck. The ramp the player drives is the gameplay controller's, chosen by the player.
+void buildSceneryRamps(engine::Scene& scene, Skybox_RampChanger& changer) {
+    auto& one = group(scene, nullptr, "RampOne", {70.0f, 0.0f, -230.0f});
+    auto& wedge = decor(scene, &one, "Wedge", PrimitiveType::Wedge, {0, 6, 0}, {18, 12, 40}, kRed);
+    wedge.transform().setLocalEulerAngles({0, 180, 0});
+    decor(scene, &one, "Deck", PrimitiveType::Box, {0, 5.9f, -26}, {18, 11.8f, 12}, kConcrete);
+
+    auto& two = group(scene, nullptr, "RampTwo", {75.0f, 0.0f, -200.0f});
+    for (float side : {-1.0f, 1.0f}) {
+        auto& kicker =
+            decor(scene, &two, "Kicker", PrimitiveType::Wedge, {0, 4, side * 18}, {14, 8, 20}, kWarning);
+        kicker.transform().setLocalEulerAngles({0, side > 0 ? 180.0f : 0.0f, 0});
+    }
+    auto& three = group(scene, nullptr, "RampThree", {72.0f, 0.0f, -215.0f});
+    for (int i = 0; i < 12; ++i) {
+        const float a = glm::radians(-80.0f + 160.0f * static_cast<float>(i) / 11.0f);
+        auto& plank = decor(scene, &three, "Pipe", PrimitiveType::Box,
+                            {14.0f * std::sin(a), 14.0f - 14.0f * std::cos(a), 0}, {4.0f, 0.8f, 30.0f},
+                            {0.2f, 0.5f, 0.9f, 1.0f});
+        plank.transform().setLocalEulerAngles({0, 0, glm::degrees(a)});
+    }
+    changer.RampOne = &one;
+    changer.RampTwo = &two;
+    changer.RampThree = &three;
+}
+
+/// Three groups of scenery; one comes on at random with each load.
+void buildSceneryGroups(engine::Scene& scene) {
+    auto& changer = scene.createObject("EnvChanger").addComponent<EnvChanger>();
+    auto& billboards = group(scene, nullptr, "Billboards");
+    for (int i = 0; i < 5; ++i) {
+        const float z = -300.0f + 38.0f * static_cast<float>(i);
+        decor(scene, &billboards, "Post", PrimitiveType::Box, {-20, 11, z}, {0.6f, 22, 0.6f}, kSteel);
+        decor(scene, &billboards, "Board", PrimitiveType::Box, {-20, 22, z}, {0.4f, 6, 12},
+              i % 2 ? kRed : engine::Color{0.15f, 0.35f, 0.80f, 1.0f});
+    }
+    auto& balloons = group(scene, nullptr, "Balloons");
+    for (int i = 0; i < 6; ++i) {
+        const float x = (i % 2 ? 1.0f : -1.0f) * (45.0f + 12.0f * static_cast<float>(i));
+        auto& balloon =
+            group(scene, &balloons, "Balloon",
+                  {x, 34.0f + 5.0f * static_cast<float>(i % 3), -280.0f + 45.0f * static_cast<float>(i)});
+        auto& pulse = balloon.addComponent<ScaleUpDown>();
+        pulse.length = 0.08f;
+        pulse.scalingSpeed = 0.05f + 0.01f * static_cast<float>(i);
+        decor(scene, &balloon, "Envelope", PrimitiveType::Sphere, {0, 0, 0}, {9, 11, 9},
+              i % 3 == 0 ? kRed : (i % 3 == 1 ? kWarning : kGood));
+        decor(scene, &balloon, "Basket", PrimitiveType::Box, {0, -7.5f, 0}, {1.6f, 1.2f, 1.6f}, kBark);
+    }
+    auto& flags = group(scene, nullptr, "Flags");
+    for (int i = 0; i < 8; ++i) {
+        for (float side : {-1.0f, 1.0f}) {
+            const float z = kDeckEndZ - 10.0f - 24.0f * static_cast<float>(i);
+            decor(scene, &flags, "Pole", PrimitiveType::Cylinder, {side * 11, 11, z}, {0.25f, 11, 0.25f},
+                  kWhite);
+            auto& flag = decor(scene, &flags, "Flag", PrimitiveType::Box, {side * 11, 20.5f, z + 1.2f},
+                               {0.05f, 1.4f, 2.2f}, i % 2 ? kRed : kWarning);
+            auto& wave = flag.addComponent<RotationToandFro>();
+            wave.Rotation = {0.0f, 25.0f, 0.0f};
+            wave.AnimationTime = 0.8f + 0.1f * static_cast<float>(i % 3);
+        }
+    }
+    for (auto* g : {&billboards, &balloons, &flags})
+        g->setActive(false);
+    changer.Dollar1 = &billboards;
+    changer.Dollar2 = &balloons;
+    changer.Dollar3 = &flags;
+}
+
+// [base worlds] --------------------------------------------------------------------------------
+
+BaseSelection& buildBaseWorlds(engine::Scene& scene, engine::GameObject& environmentScreen) {
+    auto& holder = scene.createObject("BaseSelection");
+    auto& bases = holder.addComponent<BaseSelection>();
+    bases.EnvironmentScreen = &environmentScreen;
+    engine::Random layout(17);
+
+    auto& city = group(scene, nullptr, "BaseCity");
+    for (int i = 0; i < 36; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        const float x = side * layout.range(42.0f, 130.0f);
+        const float z = layout.range(-390.0f, -40.0f);
+        const float h = layout.range(14.0f, 60.0f);
+        const float shade = layout.range(0.45f, 0.8f);
+        decor(scene, &city, "Building", PrimitiveType::Box, {x, h * 0.5f, z},
+              {layout.range(10.0f, 18.0f), h, layout.range(10.0f, 18.0f)},
+              {shade, shade, shade * 1.05f, 1.0f});
+    }
+    auto& trackWorld = group(scene, nullptr, "BaseTrack");
+    for (float side : {-1.0f, 1.0f}) {
+        for (int i = 0; i < 4; ++i) {
+            const float z = -320.0f + 60.0f * static_cast<float>(i);
+            for (int step = 0; step < 4; ++step)
+                decor(scene, &trackWorld, "Grandstand", PrimitiveType::Box,
+                      {side * (26.0f + 3.0f * static_cast<float>(step)),
+                       1.5f + 3.0f * static_cast<float>(step), z},
+                      {3.0f, 3.0f + 6.0f * static_cast<float>(step), 40.0f}, step % 2 ? kConcrete : kRed);
+        }
+        for (int i = 0; i < 20; ++i)
+            decor(scene, &trackWorld, "Tyres", PrimitiveType::Cylinder,
+                  {side * 18.0f, 0.6f, -380.0f + 17.0f * static_cast<float>(i)}, {1.6f, 0.6f, 1.6f},
+                  engine::Color{0.08f, 0.08f, 0.08f, 1.0f});
+    }
+    auto& forest = group(scene, nullptr, "BaseForest");
+    for (int i = 0; i < 70; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        tree(scene, &forest, {side * layout.range(24.0f, 140.0f), 0.0f, layout.range(-395.0f, -30.0f)},
+             layout.range(8.0f, 16.0f));
+    }
+    auto& hills = group(scene, nullptr, "Base_Hilly");
+    for (int i = 0; i < 12; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        const float r = layout.range(25.0f, 45.0f);
+        decor(scene, &hills, "Hill", PrimitiveType::Sphere,
+              {side * layout.range(70.0f, 140.0f), -r * 0.35f, layout.range(-380.0f, -60.0f)},
+              {r * 2.0f, r * 1.1f, r * 2.0f}, {0.30f, 0.50f, 0.22f, 1.0f});
+    }
+    auto& site = group(scene, nullptr, "Base_Site");
+    for (int i = 0; i < 4; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        const float z = -340.0f + 80.0f * static_cast<float>(i);
+        decor(scene, &site, "CraneMast", PrimitiveType::Box, {side * 40.0f, 22, z}, {1.5f, 44, 1.5f},
+              kWarning);
+        auto& jib = decor(scene, &site, "CraneJib", PrimitiveType::Box, {side * 40.0f, 43, z},
+                          {1.2f, 1.2f, 36}, kWarning);
+        auto& turn = jib.addComponent<RotateLoop>();
+        turn.Speed = 6.0f + 2.0f * static_cast<float>(i);
+        turn.RotateY = true;
+        for (int c = 0; c < 5; ++c)
+            decor(scene, &site, "Container", PrimitiveType::Box,
+                  {side * (55.0f + 7.0f * static_cast<float>(c % 2)), 1.3f + 2.6f * static_cast<float>(c / 2),
+                   z + 12.0f},
+                  {6, 2.6f, 12}, c % 2 ? engine::Color{0.15f, 0.35f, 0.70f, 1.0f} : kRed);
+    }
+    auto& trucks = group(scene, nullptr, "MovingTrucks");
+    decor(scene, &trucks, "ServiceRoad", PrimitiveType::Box, {-30.0f, 0.03f, -215.0f}, {8.0f, 0.06f, 350.0f},
+          {0.25f, 0.25f, 0.27f, 1.0f});
+    for (int i = 0; i < 3; ++i) {
+        auto& truck = group(scene, &trucks, "Truck",
+                            {-30.0f + (i % 2 ? 1.8f : -1.8f), 0.0f, -380.0f + 40.0f * static_cast<float>(i)});
+        decor(scene, &truck, "Cargo", PrimitiveType::Box, {0, 2.2f, -1.5f}, {2.5f, 3.2f, 7},
+              i % 2 ? kWhite : kRed);
+        decor(scene, &truck, "Cab", PrimitiveType::Box, {0, 1.6f, 3.0f}, {2.4f, 2.4f, 2.2f},
+              {0.15f, 0.35f, 0.80f, 1.0f});
+        auto& drive = truck.addComponent<MovementHandler>();
+        drive.x = 0.0f;
+        drive.y = 0.0f;
+        drive.z = 1.0f;
+        drive.upperLimit = 260.0f - 40.0f * static_cast<float>(i);
+        drive.movingToUpperLimit = true;
+        drive.speed = 0.03f + 0.01f * static_cast<float>(i);
+    }
+
+    bases.BaseCity = &city;
+    bases.BaseTrack = &trackWorld;
+    bases.BaseForest = &forest;
+    bases.Base_Hilly = &hills;
+    bases.Base_Site = &site;
+    bases.MovingTrucks = &trucks;
+    return bases;
+}
+
+// [level props] --------------------------------------------------------------------------------
+
+/// A prop held to the world by a breakable joint: it pays damage once when a car tears it off.
+void breakableSign(engine::Scene& scene, engine::GameObject& parent, const glm::vec3& position,
+                   bool isHinged) {
+    auto& sign = scene.createObject(isHinged ? "HangingSign" : "CrateStack", &parent);
+    sign.transform().setLocalPosition(position);
+    const glm::vec3 size = isHinged ? glm::vec3(0.2f, 1.2f, 1.6f) : glm::vec3(1.2f);
+    sign.addComponent<engine::Rigidbody>(isHinged ? 40.0f : 80.0f);
+    sign.addComponent<engine::BoxCollider>(size);
+    decor(scene, &sign, "Look", PrimitiveType::Box, glm::vec3(0.0f), size, isHinged ? kWarning : kBark);
+    if (isHinged) {
+        auto& hinge = sign.addComponent<engine::HingeJoint>();
+        hinge.setAnchor({0.0f, 0.6f, 0.0f});
+        hinge.setAxis({0.0f, 0.0f, 1.0f});
+        hinge.setBreakForce(9000.0f);
+    } else {
+        sign.addComponent<engine::FixedJoint>().setBreakForce(12000.0f);
+    }
+    sign.addComponent<JointsManager>();
+}
+
+void buildLevelProps(engine::Scene& scene, const LevelObjects& level, const LevelDesign& d) {
+    engine::GameObject& root = *level.detail;
+    const float targetFar = d.targetStart + d.targetLength;
+
+    // Windmills turning beside the landing strip.
+    for (int i = 0; i < 2; ++i) {
+        const float side = i ? 1.0f : -1.0f;
+        const float z = d.targetStart + d.targetLength * 0.5f + 50.0f * static_cast<float>(i);
+        decor(scene, &root, "WindmillTower", PrimitiveType::Cylinder, {side * (kRoadWidth * 0.5f + 16), 7, z},
+              {1.4f, 7, 1.4f}, kWhite);
+        auto& rotor = group(scene, &root, "WindmillRotor", {side * (kRoadWidth * 0.5f + 14.8f), 14, z});
+        auto& spin = rotor.addComponent<RotationHandler>();
+        spin.speed = 6.0f; // 36 degrees a second
+        spin.x = 1.0f;
+        spin.z = 0.0f;
+        for (int b = 0; b < 3; ++b) {
+            auto& blade =
+                decor(scene, &rotor, "Blade", PrimitiveType::Box, {0, 0, 0}, {0.3f, 11, 1.2f}, kWhite);
+            blade.transform().setLocalEulerAngles({120.0f * static_cast<float>(b), 0, 0});
+            blade.transform().setLocalPosition(blade.transform().localRotation() * glm::vec3(0, 5.5f, 0));
+        }
+    }
+
+    // A ring turning high over the far end of the target.
+    auto& ring = group(scene, &root, "StarRing", {0, 15, targetFar});
+    auto& loop = ring.addComponent<RotateLoop>();
+    loop.Speed = 45.0f;
+    loop.RotateY = true;
+    for (int i = 0; i < 10; ++i) {
+        const float a = glm::radians(36.0f * static_cast<float>(i));
+        decor(scene, &ring, "RingPiece", PrimitiveType::Box, {4.0f * std::cos(a), 4.0f * std::sin(a), 0},
+              {1.2f, 1.2f, 0.5f}, kWarning);
+    }
+
+    // Beacons pulsing at the target's corners.
+    for (float z : {d.targetStart, targetFar}) {
+        for (float side : {-1.0f, 1.0f}) {
+            auto& beacon =
+                group(scene, &root, "Beacon", {side * (d.targetWidth * 0.5f + 1.2f), kStripTop + 1.0f, z});
+            auto& pulse = beacon.addComponent<ScaleUpDown>();
+            pulse.length = 0.35f;
+            pulse.scalingSpeed = 0.35f;
+            decor(scene, &beacon, "Light", PrimitiveType::Sphere, {0, 0, 0}, glm::vec3(1.0f),
+                  {0.2f, 1.0f, 0.35f, 1.0f});
+        }
+    }
+
+    // Wrecking balls swinging to and fro beside the approach, outside the guard walls.
+    for (float side : {-1.0f, 1.0f}) {
+        const glm::vec3 top{side * (kRoadWidth * 0.5f + 5.0f), kApproachHeight + 12.0f,
+                            kLaunchStartZ - 22.0f};
+        decor(scene, &root, "GantryPost", PrimitiveType::Box, {top.x, (top.y) * 0.5f, top.z},
+              {0.8f, top.y, 0.8f}, kSteel);
+        auto& arm = group(scene, &root, "PendulumArm", top);
+        auto& swing = arm.addComponent<PendulumHandler>();
+        swing.x = 1.0f;
+        swing.y = 0.0f;
+        swing.upperLimit = 55.0f;
+        swing.lowerLimit = -55.0f;
+        swing.speed = 0.006f; // a swing of 170 frames
+        decor(scene, &arm, "Chain", PrimitiveType::Box, {0, -4, 0}, {0.15f, 8, 0.15f}, kSteel);
+        decor(scene, &arm, "Ball", PrimitiveType::Sphere, {0, -8.5f, 0}, glm::vec3(2.2f),
+              {0.12f, 0.12f, 0.14f, 1.0f});
+    }
+
+    // A banner rocking over the top of the descent, and boards sliding up and down beside the approach.
+    auto& banner = decor(scene, &root, "StartBanner", PrimitiveType::Box,
+                         {0, kDeckHeight + 9.0f, kDeckEndZ + 4.0f}, {kRoadWidth + 2, 2.2f, 0.3f}, kRed);
+    auto& rock = banner.addComponent<RotationToandFro>();
+    rock.Rotation = {8.0f, 0.0f, 3.0f};
+    rock.AnimationTime = 1.6f;
+    for (float side : {-1.0f, 1.0f}) {
+        auto& board = decor(scene, &root, "SlidingBoard", PrimitiveType::Box,
+                            {side * (kRoadWidth * 0.5f + 3.0f), kApproachHeight + 1.5f, kLaunchStartZ - 8.0f},
+                            {0.4f, 3, 6}, side > 0 ? kWarning : engine::Color{0.15f, 0.35f, 0.80f, 1.0f});
+        auto& slide = board.addComponent<MovementHandler>();
+        slide.upperLimit = 5.0f;
+        slide.speed = 0.25f;
+        slide.movingToUpperLimit = side > 0;
+    }
+
+    // Breakable props at the edges of the strip beyond the target: they pay damage once.
+    const float edge = kRoadWidth * 0.5f + 0.2f;
+    breakableSign(scene, root, {-edge, kStripTop + 2.4f, targetFar + 18.0f}, true);
+    breakableSign(scene, root, {edge, kStripTop + 2.4f, targetFar + 30.0f}, true);
+    breakableSign(scene, root, {edge, kStripTop + 0.6f, targetFar + 12.0f}, false);
+    breakableSign(scene, root, {-edge, kStripTop + 0.6f, targetFar + 40.0f}, false);
+}
+
+// [stunt cameras] ------------------------------------------------------------------------------
+
+void buildStuntCameras(engine::Scene& scene, const LevelObjects& level, const LevelDesign& d,
+                       TrackWorldObjects& out) {
+    engine::GameObject& root = *level.detail;
+    auto& camera = scene.createObject("StuntCamera", &root);
+    camera.transform().setLocalPosition({-24.0f, 9.0f, d.gap * 0.6f});
+    auto& lens = camera.addComponent<engine::Camera>();
+    lens.depth = 0.5f; // above the driving camera, below the result screen's
+    lens.fieldOfView = 55.0f;
+    lens.farClipPlane = 900.0f;
+    out.stuntCameras.push_back(&camera.addComponent<TrackSideCamera>());
+    camera.setActive(false);
+
+    // Over the gap: the cut to the track-side view. On the strip beyond the target: back again.
+    auto& over = triggerVolume(scene, &root, "StuntCamZone", {0.0f, 7.0f, d.gap * 0.45f},
+                               {kRoadWidth + 8.0f, 14.0f, d.gap * 0.7f});
+    auto& cut = over.addComponent<StuntCamChange>();
+    cut.Stunt_Cam = &camera;
+    out.stuntCuts.push_back(&cut);
+    auto& after = triggerVolume(scene, &root, "DrivingCamZone",
+                                {0.0f, kStripTop + 3.0f, d.targetStart + d.targetLength + 6.0f},
+                                {kRoadWidth + 4.0f, 8.0f, 6.0f});
+    auto& back = after.addComponent<StuntCamChange>();
+    back.Vehicle_Cam = &camera;
+    out.stuntReturns.push_back(&back);
+}
+
+// [screens and labels] -------------------------------------------------------------------------
+
+engine::GameObject& cover(engine::GameObject& canvas, const std::string& name) {
+    auto& black = ui::panel(canvas, name, {Anchor::Stretch, {0, 0}, {0, 0}}, {0, 0, 0, 1}).gameObject();
+    black.addComponent<BlackOutCover>();
+    black.setActive(false);
+    return black;
+}
+
+engine::GameObject& buildEnvironmentScreen(const ScreenObjects& screens) {
+    auto& panel = ui::panel(*screens.canvas, "EnvironmentScreen", {Anchor::Center, {0, 0}, {680, 300}},
+                            {0.04f, 0.06f, 0.11f, 0.9f})
+                      .gameObject();
+    ui::text(panel, "Title", "CHOOSE A WORLD", {Anchor::Top, {0, -26}, {600, 60}}, 44).fontStyle =
+        engine::Text::FontStyle::Bold;
+    return panel;
+}
+
+void buildScreensAndLabels(engine::Scene& scene, const TrackWorldInputs& in, TrackWorldObjects& out) {
+    const ScreenObjects& screens = *in.screens;
+    auto& covers = ui::canvas(scene, "CoverCanvas", 20);
+
+    // The world choice, opened from the pause screen.
+    static const char* kBaseNames[] = {"CITY", "TRACK", "FOREST", "HILLS", "SITE"};
+    for (int i = 0; i < 5; ++i) {
+        auto& b = ui::button(
+            *out.environmentScreen, std::string("Base") + std::to_string(i) + "Button", kBaseNames[i],
+            {Anchor::Center, {-248.0f + 124.0f * static_cast<float>(i), -10}, {116, 70}}, kNeutral, 22);
+        b.onClick.addListener([bases = engine::Ref<BaseSelection>(out.bases), i] {
+            if (bases) bases->baseSelection(i);
+        });
+    }
+    auto& pause = *screens.pause;
+    auto& world =
+        ui::button(pause, "WorldButton", "WORLD", {Anchor::Top, {-180, -378}, {160, 48}}, kNeutral, 22);
+    world.onClick.connect(*out.bases, &BaseSelection::EnvButtonClicked);
+    auto& photo =
+        ui::button(pause, "PhotoButton", "PHOTO", {Anchor::Top, {180, -378}, {160, 48}}, kNeutral, 22);
+    photo.onClick.addListener([pauseScreen = engine::Ref<engine::GameObject>(&pause),
+                               switcher = engine::Ref<PhotoModeSwitch>(out.photoMode)] {
+        if (pauseScreen) pauseScreen->setActive(false);
+        engine::time().setTimeScale(1.0f);
+        if (switcher) switcher->Toggle();
+    });
+    auto& index = ui::text(pause, "LevelIndex", "", {Anchor::Top, {0, -72}, {400, 30}}, 20,
+                           TextAnchor::MiddleCenter, {0.8f, 0.85f, 0.9f, 1.0f});
+    index.gameObject().addComponent<RefreshLevelNoOnStart>().LevelPrefix = "Level index ";
+
+    // The in-level settings: sound and three qualities, applied at once.
+    auto& settingsPanel = *screens.settingsScreen;
+    if (auto* hint = settingsPanel.findChild("Hint")) hint->setActive(false);
+    auto& settings = settingsPanel.addComponent<SettingController>();
+    settings.SettingScreen = &settingsPanel;
+    settings.BlackOut = &cover(covers, "SettingsBlackOut");
+    out.settings = &settings;
+    ui::button(settingsPanel, "SoundOnButton", "SOUND ON", {Anchor::Top, {-110, -100}, {200, 52}}, kGood, 22)
+        .onClick.connect(settings, &SettingController::SoundOnBtn);
+    ui::button(settingsPanel, "SoundOffButton", "SOUND OFF", {Anchor::Top, {110, -100}, {200, 52}}, kNeutral,
+               22)
+        .onClick.connect(settings, &SettingController::SoundOffBtn);
+    static const char* kQualities[] = {"SIMPLE", "BEAUTIFUL", "FANTASTIC"};
+    for (int q = 0; q < 3; ++q)
+        ui::button(settingsPanel, std::string("Quality") + std::to_string(q) + "Button", kQualities[q],
+                   {Anchor::Top, {-160.0f + 160.0f * static_cast<float>(q), -166}, {150, 52}}, kNeutral, 20)
+            .onClick.addListener([s = engine::Ref<SettingController>(&settings), q] {
+                if (s) s->SetQualitySettings(q);
+            });
+
+    // Diamonds beside the coins, both always showing the wallet.
+    const HudObjects& hud = *in.hud;
+    auto* driving = hud.drivingPanel;
+    auto& gems =
+        ui::panel(*driving, "Diamonds", {Anchor::TopRight, {-100, -84}, {190, 48}}, {0.0f, 0.0f, 0.0f, 0.45f})
+            .gameObject();
+    ui::panel(gems, "DiamondIcon", {Anchor::Left, {28, 0}, {24, 24}}, {0.45f, 0.85f, 1.0f, 1.0f});
+    auto& gemCount = ui::text(gems, "DiamondsText", "0", {Anchor::Right, {-12, 0}, {130, 40}}, 28,
+                              TextAnchor::MiddleRight);
+    auto& wallet = driving->addComponent<CoinsDiamondsDisplayCount>();
+    wallet.CoinsCountDisplay = hud.coinsText;
+    wallet.DiamondsCountDisplay = &gemCount;
+}
+
+// [photo mode] ---------------------------------------------------------------------------------
+
+void buildPhotoMode(engine::Scene& scene, TrackWorldObjects& out) {
+    auto& camera = scene.createObject("PhotoCamera");
+    auto& lens = camera.addComponent<engine::Camera>();
+    lens.depth = 5.0f;
+    lens.farClipPlane = 900.0f;
+    auto& photo = camera.addComponent<ScreenShotScript>();
+    photo.AllowMovement = true;
+    camera.setActive(false);
+    auto& holder = scene.createObject("PhotoMode");
+    out.photoMode = &holder.addComponent<PhotoModeSwitch>();
+    out.photoMode->photoCamera = &camera;
+}
+
+} // namespace
+
+TrackWorldObjects buildTrackWorld(engine::Scene& scene, const TrackWorldInputs& in) {
+    TrackWorldObjects out;
+    out.environment = &buildEnvironments(scene, in, out);
+    buildSceneryRamps(scene, *out.environment);
+    buildSceneryGroups(scene);
+    out.environmentScreen = &buildEnvironmentScreen(*in.screens);
+    out.bases = &buildBaseWorlds(scene, *out.environmentScreen);
+    for (std::size_t i = 0; i < in.levels->size() && i < levelDesigns().size(); ++i) {
+        buildLevelProps(scene, (*in.levels)[i], levelDesigns()[i]);
+        buildStuntCameras(scene, (*in.levels)[i], levelDesigns()[i], out);
+    }
+    buildPhotoMode(scene, out);
+    buildScreensAndLabels(scene, in, out);
+    return out;
+}
+
+void followVehicle(TrackWorldObjects& world, const VehicleObjects& car) {
+    for (auto* cut : world.stuntCuts)
+        cut->Vehicle_Cam = car.camera;
+    for (auto* back : world.stuntReturns)
+        back->Stunt_Cam = car.camera;
+    for (auto* camera : world.stuntCameras)
+        camera->target = car.root;
+    world.snowVehicle->target = car.root;
+    world.photoMode->viewFrom = car.camera;
+}
+
+} // namespace game::scenes

@@ -1,0 +1,15 @@
+#include "BackHandler.h"
+
+#include "BackKey.h"
+
+#include "game/ads/AdInitializer.h"
+
+namespace game {
+
+void BackHandler::start() { AdInitializer::ShowBannerView(); }
+
+void BackHandler::update() {
+    if (backkey::wentDown()) backkey::loadDirectly(BackSceneName);
+}
+
+} // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// What the back-key behaviours share: the key itself (Escape, which a gamepad's B also sends) and
+// the open-or-close toggle of an exit dialogue.
+
+#include "engine/core/GameObject.h"
+
+namespace game::backkey {
+
+/// The back key went down in this frame.
+bool wentDown();
+
+/// Closes the open dialogue: the time scale goes back to 1 and the copy is destroyed. False when
+/// none is open (never made, or destroyed by its own "no" button).
+bool closeDialogue(engine::Ref<engine::GameObject>& instance);
+
+/// Makes a copy of the dialogue template; nothing, with an error line, without a template.
+engine::GameObject* openDialogue(const engine::PrefabRef& dialogue);
+
+/// Loads `scene` at once, without the loading screen.
+void loadDirectly(const std::string& scene);
+
+} // namespace game::backkey

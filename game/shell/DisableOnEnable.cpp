@@ -1,0 +1,10 @@
+#include "DisableOnEnable.h"
+
+namespace game {
+
+void DisableOnEnable::onEnable() {
+    for (auto& object : ToDisable)
+        if (object) object->setActive(false);
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// The sound-effect volume slider: stores its value and sets the mixer's volume from it.
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Slider;
+}
+
+namespace game {
+
+class EffectsVolume : public engine::Behaviour {
+    SD_COMPONENT(EffectsVolume, engine::Behaviour)
+
+public:
+    engine::Ref<engine::Slider> Slide;
+    engine::AudioMixerRef Mixer;
+
+    void start() override;
+    void SetValue();
+    void ResetToDefault();
+
+    static void bindMethods(engine::MethodTable& t);
+};
+
+} // namespace game

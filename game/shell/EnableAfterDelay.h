@@ -1,0 +1,24 @@
+#pragma once
+// Shows the objects listed `Delay` seconds after the scene starts.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+#include <vector>
+
+namespace game {
+
+class EnableAfterDelay : public engine::Behaviour {
+    SD_COMPONENT(EnableAfterDelay, engine::Behaviour)
+
+public:
+    std::vector<engine::Ref<engine::GameObject>> Objects;
+    float Delay = 0.0f;
+
+    void start() override { invoke("Enable", Delay); }
+    void Enable();
+
+    static void bindMethods(engine::MethodTable& t) { t.bind("Enable", &EnableAfterDelay::Enable); }
+};
+
+} // namespace game

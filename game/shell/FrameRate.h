@@ -1,0 +1,22 @@
+#pragma once
+// A scene's frame pacing: vertical sync and the target frame rate, set when the scene starts.
+
+#include "game/state/ORVAGameplaySettings.h"
+
+#include "engine/core/Component.h"
+
+#include <cstdint>
+
+namespace game {
+
+class FrameRate : public engine::Behaviour {
+    SD_COMPONENT(FrameRate, engine::Behaviour)
+
+public:
+    vSyncCountType vSync = vSyncCountType::DontvSync;
+    std::int32_t TargetFrameRate = 60;
+
+    void start() override;
+};
+
+} // namespace game

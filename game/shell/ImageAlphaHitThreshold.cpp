@@ -1,0 +1,12 @@
+#include "ImageAlphaHitThreshold.h"
+
+#include "engine/ui/Image.h"
+
+namespace game {
+
+void ImageAlphaHitThreshold::start() {
+    theButton = gameObject().getComponent<engine::Image>();
+    if (theButton) theButton->alphaHitTestMinimumThreshold = kHitThreshold;
+}
+
+} // namespace game

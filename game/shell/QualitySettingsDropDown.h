@@ -1,0 +1,34 @@
+#pragma once
+// The graphics-quality drop-down: shows the saved level, stores and applies the chosen one.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Dropdown;
+}
+
+namespace game {
+
+class QualitySettingsDropDown : public engine::Behaviour {
+    SD_COMPONENT(QualitySettingsDropDown, engine::Behaviour)
+
+public:
+    static constexpr int kDefaultLevel = 1;
+
+    /// The drop-down on the same object, taken on start.
+    engine::Ref<engine::Dropdown> Quality;
+
+    void start() override;
+    void SetInitialValue();
+    void SetValue();
+    void ResetToDefault();
+
+    /// The level the engine runs at: the saved one when there is one. Called at every start of
+    /// the game, before the first scene.
+    static void applySavedLevel();
+
+    static void bindMethods(engine::MethodTable& t);
+};
+
+} // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+// A showcase of one object at a time: every `DelayPerObject` seconds it fades out, and 1.5 s
+// later fades in on another object, in random order with no repeat within a pass.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class Fader;
+}
+
+namespace game {
+
+class RandomObjectEnabler : public engine::Behaviour {
+    SD_COMPONENT(RandomObjectEnabler, engine::Behaviour)
+
+public:
+    std::vector<engine::Ref<engine::GameObject>> Objects;
+    float DelayPerObject = 5.0f;
+    engine::Ref<engine::Fader> Fade;
+    std::vector<bool> Checked;
+    bool FreeBit = false;
+    std::int32_t LastObjectIndex = -1;
+    bool DontAnimateIfSingleObject = true;
+
+    void start() override;
+    void ChangeObject();
+    void FadeObjectIn();
+    bool AllDone() const;
+    int GetRandomIndex();
+
+    static void bindMethods(engine::MethodTable& t);
+};
+
+} // namespace game

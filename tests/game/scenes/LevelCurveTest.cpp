@@ -1,0 +1,149 @@
+// The ten levels played for real: the gameplay scene, the default car, Bullet, and a scripted
+// driver. One row per level and ramp with a good drive and what it must earn; then the drives
+// that must not finish (throttle alone on the last levels, a hesitant start on the timed ones)
+// and the drives that earn the lower tiers.
+
+#include "LevelDriver.h"
+#include "game/scenes/SceneCatalogue.h"
+#include "game/state/ORVAGameplaySettings.h"
+#include "game/state/PrefKeys.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+namespace keys = game::state::keys;
+using game::RunOutcome;
+using namespace level_testing;
+
+// The drives. A good driver flies the car level; on the last levels it fires the nitro on the
+// launch ramp (how far before the lip depends on the ramp's throw).
+const Drive kGood{"Good", 0.0, 1.0f, -1.0f, true};
+const Drive kNitroLate{"NitroAtTheLip", 0.0, 1.0f, 10.0f, true};
+const Drive kNitroEarly{"NitroOnTheRamp", 0.0, 1.0f, 30.0f, true};
+const Drive kThrottleOnly{"ThrottleOnly", 0.0, 1.0f, -1.0f, false};
+const Drive kHesitant{"Hesitant", 12.0, 1.0f, -1.0f, true};
+const Drive kHesitantNitro{"HesitantNitro", 12.0, 1.0f, 10.0f, true};
+const Drive kCoast{"CoastAfterLanding", 0.0, 1.0f, -1.0f, true, AfterLanding::Coast};
+const Drive kBrake{"BrakeAfterLanding", 0.0, 1.0f, -1.0f, true, AfterLanding::Brake};
+
+struct Row {
+    int level; ///< 0-based
+    int ramp;  ///< 0 straight, 1 kicker, 2 step
+    Drive drive;
+    RunOutcome outcome;
+    int tier; ///< the award tier paid (0: none, or the flat award of a distance of 0)
+};
+
+std::string rowName(const ::testing::TestParamInfo<Row>& info) {
+    return "Level" + std::to_string(info.param.level + 1) + "Ramp" + std::to_string(info.param.ramp) +
+           info.param.drive.name;
+}
+
+class LevelCurveTest : public testing_support::EngineTest, public ::testing::WithParamInterface<Row> {
+protected:
+    DriveResult play(const Row& row) {
+        game::registerScenes(engine().scenes());
+        keys::TotalLevels.set(game::ORVAGameplaySettings::getTotalNoOfLevels());
+        keys::UnlockedLevelsCount.set(10);
+        keys::firstTime.set(2); // the air-controls help was dismissed long ago
+        keys::SelectedLevel.set(row.level);
+        keys::SelectedRamp.set(row.ramp);
+        keys::SelectedVehicle.set(0);
+        engine().scenes().loadScene("GamePlay");
+        frames(2);
+        return drive(engine(), row.drive);
+    }
+    void check(const Row& row) {
+        const DriveResult result = play(row);
+        EXPECT_EQ(result.outcome, row.outcome) << result.describe();
+        EXPECT_EQ(result.tier, row.tier) << result.describe();
+        // Past the outcome: the result stays as it was decided.
+        frames(120);
+        auto* controller = game::GameController::Instance.get().get();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->runOutcome(), row.outcome);
+    }
+};
+
+// A good drive on every level and ramp. The straight ramp finishes levels 1-3, the kicker and the
+// step 1-7; levels 8-10 need the nitro, and the kicker throws the car past their targets.
+class GoodDrives : public LevelCurveTest {};
+TEST_P(GoodDrives, EarnTheirOutcomeAndTier) { check(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(StraightRamp, GoodDrives,
+                         ::testing::Values(Row{0, 0, kGood, RunOutcome::Complete, 3},
+                                           Row{1, 0, kGood, RunOutcome::Complete, 3},
+                                           Row{2, 0, kGood, RunOutcome::Complete, 3},
+                                           Row{3, 0, kGood, RunOutcome::TryAgain, 2},
+                                           Row{4, 0, kGood, RunOutcome::TryAgain, 2},
+                                           Row{5, 0, kGood, RunOutcome::TryAgain, 1},
+                                           Row{6, 0, kGood, RunOutcome::TryAgain, 1},
+                                           Row{7, 0, kNitroLate, RunOutcome::Complete, 3},
+                                           Row{8, 0, kNitroEarly, RunOutcome::Complete, 3},
+                                           Row{9, 0, kNitroLate, RunOutcome::Complete, 3}),
+                         rowName);
+INSTANTIATE_TEST_SUITE_P(Kicker, GoodDrives,
+                         ::testing::Values(Row{0, 1, kGood, RunOutcome::Complete, 3},
+                                           Row{1, 1, kGood, RunOutcome::Complete, 3},
+                                           Row{2, 1, kGood, RunOutcome::Complete, 3},
+                                           Row{3, 1, kGood, RunOutcome::Complete, 3},
+                                           Row{4, 1, kGood, RunOutcome::Complete, 3},
+                                           Row{5, 1, kGood, RunOutcome::Complete, 3},
+                                           Row{6, 1, kGood, RunOutcome::Complete, 3},
+                                           Row{7, 1, kNitroLate, RunOutcome::Complete, 0},
+                                           Row{8, 1, kNitroLate, RunOutcome::Complete, 0},
+                                           Row{9, 1, kNitroEarly, RunOutcome::Complete, 3}),
+                         rowName);
+INSTANTIATE_TEST_SUITE_P(Step, GoodDrives,
+                         ::testing::Values(Row{0, 2, kGood, RunOutcome::Complete, 3},
+                                           Row{1, 2, kGood, RunOutcome::Complete, 3},
+                                           Row{2, 2, kGood, RunOutcome::Complete, 3},
+                                           Row{3, 2, kGood, RunOutcome::Complete, 3},
+                                           Row{4, 2, kGood, RunOutcome::Complete, 3},
+                                           Row{5, 2, kGood, RunOutcome::Complete, 3},
+                                           Row{6, 2, kGood, RunOutcome::Complete, 3},
+                                           Row{7, 2, kNitroLate, RunOutcome::Complete, 3},
+                                           Row{8, 2, kNitroEarly, RunOutcome::Complete, 3},
+                                           Row{9, 2, kNitroLate, RunOutcome::Complete, 3}),
+                         rowName);
+
+// Without the nitro no ramp throws the car to the last three targets.
+class ThrottleAlone : public LevelCurveTest {};
+TEST_P(ThrottleAlone, DoesNotFinishTheLastLevels) { check(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(LastLevels, ThrottleAlone,
+                         ::testing::Values(Row{7, 0, kThrottleOnly, RunOutcome::TryAgain, 0},
+                                           Row{7, 1, kThrottleOnly, RunOutcome::TryAgain, 1},
+                                           Row{7, 2, kThrottleOnly, RunOutcome::TryAgain, 1},
+                                           Row{8, 0, kThrottleOnly, RunOutcome::TryAgain, 0},
+                                           Row{8, 1, kThrottleOnly, RunOutcome::TryAgain, 1},
+                                           Row{8, 2, kThrottleOnly, RunOutcome::TryAgain, 0},
+                                           Row{9, 0, kThrottleOnly, RunOutcome::TryAgain, 0},
+                                           Row{9, 1, kThrottleOnly, RunOutcome::Failed, 0},
+                                           Row{9, 2, kThrottleOnly, RunOutcome::TryAgain, 0}),
+                         rowName);
+
+// From level 6 on the clock is tight: twelve seconds lost on the deck and the time runs out,
+// with the same drive that finishes when started at once.
+class HesitantStart : public LevelCurveTest {};
+TEST_P(HesitantStart, RunsOutOfTime) { check(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(TimedLevels, HesitantStart,
+                         ::testing::Values(Row{5, 1, kHesitant, RunOutcome::TimeUp, 0},
+                                           Row{6, 2, kHesitant, RunOutcome::TimeUp, 0},
+                                           Row{7, 0, kHesitantNitro, RunOutcome::TimeUp, 0},
+                                           Row{8, 2, kHesitantNitro, RunOutcome::TimeUp, 0},
+                                           Row{9, 0, kHesitantNitro, RunOutcome::TimeUp, 0}),
+                         rowName);
+
+// The tier follows the drive after the landing: on the throttle to the finish, the top tier;
+// rolling on up the run-out without it, the middle one; braking, the lowest.
+class AfterTheLanding : public LevelCurveTest {};
+TEST_P(AfterTheLanding, DecidesTheTier) { check(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Tiers, AfterTheLanding,
+                         ::testing::Values(Row{0, 2, kCoast, RunOutcome::Complete, 2},
+                                           Row{0, 2, kBrake, RunOutcome::Complete, 1},
+                                           Row{2, 1, kCoast, RunOutcome::Complete, 2},
+                                           Row{2, 1, kBrake, RunOutcome::Complete, 1},
+                                           Row{4, 2, kCoast, RunOutcome::Complete, 2},
+                                           Row{4, 2, kBrake, RunOutcome::Complete, 1}),
+                         rowName);
+
+} // namespace
