@@ -23,6 +23,7 @@ std::string usage() {
            "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
            "                  [--config-server URL] [--size WxH] [--screenshot FRAME:FILE.png]...\n"
            "                  [--clock-offset-hours H]\n"
+           "       stuntdrive --dump-scene NAME | --check-scenes [--resources-dir DIR]\n"
            "  --headless        run without a window and print the log\n"
            "  --scene NAME      start in this scene instead of the first one\n"
            "  --frames N        headless: stop after N frames\n"
@@ -34,7 +35,12 @@ std::string usage() {
            "                    (also STUNTDRIVE_CONFIG_SERVER; none: offline)\n"
            "  --size WxH        window size, or the screen size when headless (default 1280x720)\n"
            "  --screenshot FRAME:FILE.png  write a picture of that frame (may be given more than once)\n"
-           "  --clock-offset-hours H  run as if the device clock were H hours ahead (negative: behind)\n";
+           "  --clock-offset-hours H  run as if the device clock were H hours ahead (negative: behind)\n"
+           "  --dump-scene NAME print the scene's object tree as it is built, with every component's fields\n"
+           "  --check-scenes    build every scene without a window and report wiring faults (empty required\n"
+           "                    references, references out of the scene, controls with no listener, calls\n"
+           "                    by names no class has, ambiguous control paths, objects switched on at start\n"
+           "                    under objects switched off at start); exits 1 when it finds any\n";
 }
 
 std::optional<std::string> parseCommandLine(const std::vector<std::string>& args, Options& out) {
@@ -45,6 +51,12 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             out.headless = true;
         } else if (a == "--help" || a == "-h") {
             out.showHelp = true;
+        } else if (a == "--check-scenes") {
+            out.checkScenes = true;
+        } else if (a == "--dump-scene") {
+            const std::string* v = value();
+            if (!v) return a + " needs a scene name";
+            out.dumpScene = *v;
         } else if (a == "--scene" || a == "--input" || a == "--data-dir" || a == "--resources-dir" ||
                    a == "--log-file") {
             const std::string* v = value();

@@ -64,6 +64,12 @@ public:
     /// Registers a scene; every alias loads the same scene under the first name.
     void registerScene(std::string name, Builder builder, std::vector<std::string> aliases = {});
     bool hasScene(std::string_view name) const;
+    /// Every registered scene by its first name, in name order (aliases left out).
+    std::vector<std::string> sceneNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : m_builders) names.push_back(entry.first);
+        return names;
+    }
     /// The name a request resolves to ("GamePlay" → "Gameplay"), or nothing when unknown.
     std::optional<std::string> resolve(std::string_view name) const;
 
