@@ -120,7 +120,10 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
     hud.commentary = &ui::text(talk, "LiveCommentary", "", {Anchor::Top, {0, -120}, {900, 60}}, 40,
                                TextAnchor::MiddleCenter, {1.0f, 0.95f, 0.35f, 0.0f});
     hud.commentary->fontStyle = engine::Text::FontStyle::Bold;
-    auto& help = ui::panel(talk, "AirControlsHelpImage", {Anchor::Center, {0, 0}, {660, 380}}, {0.05f, 0.08f, 0.14f, 1.0f})
+    // The help has a canvas of its own: free mode switches the commentary canvas off at start,
+    // and the help, once shown, must keep its OK button within reach.
+    auto& helpCanvas = ui::canvas(scene, "AirControlsHelp", 8);
+    auto& help = ui::panel(helpCanvas, "AirControlsHelpImage", {Anchor::Center, {0, 0}, {660, 380}}, {0.05f, 0.08f, 0.14f, 1.0f})
                      .gameObject();
     ui::text(help, "Title", "AIR CONTROLS", {Anchor::Top, {0, -24}, {560, 50}}, 38).fontStyle = engine::Text::FontStyle::Bold;
     ui::text(help, "Body",
