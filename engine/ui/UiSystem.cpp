@@ -77,6 +77,8 @@ void UiSystem::uiEvents() {
 
 void UiSystem::beginGui() {
     Engine& engine = m_engine;
+    // A frame that is not drawn needs the immediate-mode frame only for onGUI behaviours.
+    if (!engine.isPictureFrame() && engine.walkedCount(kHookGui) == 0) return;
     ImGui::SetCurrentContext(m_context);
     ImGuiIO& io = ImGui::GetIO();
     const glm::vec2 size = screenSize();
