@@ -47,11 +47,11 @@ void UiInput::closeDropdown() {
 }
 
 void UiInput::activate(Selectable& s) {
-    if (auto* button = dynamic_cast<Button*>(&s)) {
+    if (auto* button = s.as<Button>()) {
         button->onClick.invoke();
-    } else if (auto* toggle = dynamic_cast<Toggle*>(&s)) {
+    } else if (auto* toggle = s.as<Toggle>()) {
         toggle->setIsOn(!toggle->isOn());
-    } else if (auto* dropdown = dynamic_cast<Dropdown*>(&s)) {
+    } else if (auto* dropdown = s.as<Dropdown>()) {
         if (dropdown->isExpanded()) {
             closeDropdown();
         } else {
@@ -132,7 +132,7 @@ void UiInput::pointer(const UiLayout& layout, const Input& input, Actions& actio
     if (isDown && !isConsumed) {
         m_focused.reset();
         m_pressed = under;
-        if (auto* slider = dynamic_cast<Slider*>(under)) {
+        if (auto* slider = componentAs<Slider>(under)) {
             m_dragging = slider;
             const float fraction = sliderFractionAt(*slider, hit.element->screenRect, p);
             Ref<Slider> target(slider);
@@ -229,7 +229,7 @@ void UiInput::keyboard(const UiLayout& layout, const Input& input, Actions& acti
         return;
     }
     if (arrow != glm::vec2(0.0f)) {
-        auto* slider = dynamic_cast<Slider*>(focused);
+        auto* slider = componentAs<Slider>(focused);
         const bool isVertical = slider && (slider->direction == Slider::Direction::BottomToTop ||
                                            slider->direction == Slider::Direction::TopToBottom);
         const float along = isVertical ? -arrow.y : arrow.x;

@@ -2,17 +2,19 @@
 
 // Sections, one function each, in build order: [track and levels] [cars] [HUD and screens]
 // [the level's behaviours] [controller wiring] [zones and props] [distance and dents] [buttons]
-// [back key] [track world] [gifts and the tutorial]
+// [back key] [track world] [choice screens and the garage] [gifts and the tutorial]
 
 #include "gameplay/CardGiftScreen.h"
 #include "gameplay/Commentary.h"
 #include "gameplay/DrivingTutorial.h"
+#include "gameplay/Garage.h"
 #include "gameplay/GameplaySceneParts.h"
 #include "gameplay/ReplayRig.h"
 #include "gameplay/GameplayHud.h"
 #include "gameplay/GameplayScreens.h"
 #include "gameplay/LeaveLevel.h"
 #include "gameplay/LevelGeometry.h"
+#include "gameplay/SelectionScreens.h"
 #include "gameplay/SharedTrack.h"
 #include "gameplay/TrackLayout.h"
 #include "gameplay/TrackWorld.h"
@@ -20,6 +22,7 @@
 
 #include "game/garage/ChaseCamera.h"
 #include "game/garage/DriveButton.h"
+#include "game/garage/GarageVisit.h"
 #include "game/garage/MovementHandler.h"
 #include "game/gameplay/BarrierColDetections.h"
 #include "game/gameplay/BoxColDetections.h"
@@ -364,6 +367,9 @@ void buildGameplayScene(engine::Scene& scene) {
     addInstantReplay(scene, parts);
     parts.world = buildTrackWorld(scene, {parts.levelNo, &parts.levels, &parts.hud, &parts.screens});
     if (parts.hasVehicle) followVehicle(parts.world, parts.car());
+    buildSelectionScreens(parts);
+    buildGarage(scene, parts, GarageVisit::take());
+    addGarageButtons(parts);
     addGiftsAndTutorial(scene, parts);
 }
 

@@ -105,7 +105,8 @@ protected:
                 frame();
             }
             for (const char* button : {"InformationDialogue/Window/DoneButton", "PrivacyDialogue/Window/DoneButton",
-                                       "UpdateDialogue/Window/NotNowButton", "MainMenuCanvas/RateUsDialogue/Window/LaterButton"})
+                                       "UpdateDialogue/Window/NotNowButton", "MainMenuCanvas/RateUsDialogue/Window/LaterButton",
+                                       "DailyRewardDialogue/Window/ClaimButton", "DailyRewardDialogue/Window/CloseButton"})
                 if (isShown(button)) click(button);
         }
     }
@@ -210,6 +211,12 @@ TEST_F(PlaythroughWithServerTest, FromTheFirstSceneThroughTwoLevelsAndTheStoreTo
     EXPECT_EQ(keys::UnlockedLevelsCount.get(), 2) << "the gift did not unlock anything more";
     EXPECT_GE(keys::TotalCoins.get(), coinsBeforeTheGift);
     dismissCovers();
+    // A gift card for finishing: pick one, then done.
+    if (isShown("RandomCardScreen/Card0")) {
+        click("RandomCardScreen/Card0");
+        frames(30);
+        click("RandomCardScreen/DoneButton");
+    }
     click("NextLevelButton");
     ASSERT_TRUE(until([&] { return engine().scenes().activeSceneName() == "ORVAInGameLoadingAnimated"; }, 2.0));
     ASSERT_TRUE(reaches("Gameplay"));

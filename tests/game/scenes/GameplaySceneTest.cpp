@@ -215,6 +215,7 @@ TEST_F(GameplaySceneTest, ThePauseMenuPausesResumesAndReplaysWithAnotherRamp) {
     click("PauseButton");
     click("RampButton");
     EXPECT_TRUE(isShown("RampSelectionScreen"));
+    click("RampNext"); // the third ramp is on the second page
     click("Ramp2Button");
     EXPECT_EQ(keys::SelectedRamp.get(), 2);
     ASSERT_TRUE(runUntil([&] { return engine().scenes().activeSceneName() == "ORVAInGameLoadingAnimated"; }, 1.0));
