@@ -23,6 +23,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Fader.h"
+#include "engine/ui/ModalScreen.h"
 
 namespace game {
 
@@ -151,6 +152,7 @@ void addSettingsPanel(MainMenuParts& parts) {
         if (p) p->setActive(false);
     });
     panel.addComponent<UI_SlideIn>().slideType = SlideType::FromRight;
+    panel.addComponent<engine::ModalScreen>();
     panel.setActive(false);
 
     parts.buttonColumn->findChild("SettingsButton")->getComponent<engine::Button>()->onClick.addListener(
