@@ -6,6 +6,7 @@
 #include "MenuButton.h"
 #include "MenuKit.h"
 
+#include "game/scenes/GameSetupPanel.h"
 #include "game/scenes/ServiceDialogues.h"
 #include "game/shell/BackgroundMusicVolume.h"
 #include "game/shell/EffectsVolume.h"
@@ -186,8 +187,9 @@ void addBackKey(MainMenuParts& parts) {
 
 namespace menu {
 
-void addSelectionPanel(MainMenuParts&) {
+void addSelectionPanel(MainMenuParts& parts) {
     // The pre-game choices (mode, ramp, settings) sit in the space right of the main buttons.
+    scenes::buildGameSetupPanel(*parts.scene, *parts.canvas, {220.0f, -40.0f});
 }
 
 void addDailyReward(MainMenuParts&) {
