@@ -273,7 +273,8 @@ void addZonesAndProps(GameplaySceneParts& parts) {
 
 // [distance and dents] -------------------------------------------------------------------------
 
-/// Each car measures from the played level's target and reports its dents.
+/// Each car measures from the played level's target (the controller routes its dents to the
+/// damage manager).
 void wireCars(GameplaySceneParts& parts) {
     for (const auto& car : parts.cars) {
         auto& tracker = car.root->addComponent<TargetCols>();
@@ -283,9 +284,6 @@ void wireCars(GameplaySceneParts& parts) {
         }
         tracker.distanceTravelledText = parts.hud.distanceText;
         car.controller->drivingControls = parts.hud.drivingCanvas;
-        car.controller->crashReport = [](float score) {
-            if (DamageManager* manager = DamageManager::Instance.get().get()) manager->increaseDamageScore(score);
-        };
     }
 }
 

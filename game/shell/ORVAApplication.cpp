@@ -1,6 +1,9 @@
 #include "ORVAApplication.h"
 
+#include "engine/core/Engine.h"
 #include "game/state/SceneChange.h"
+
+#include "engine/core/Engine.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "MenuButton.h"
 #include "MenuKit.h"
 
+#include "game/scenes/DailyRewardDialogue.h"
 #include "game/scenes/GameSetupPanel.h"
 #include "game/scenes/ServiceDialogues.h"
 #include "game/shell/BackgroundMusicVolume.h"
@@ -192,8 +193,9 @@ void addSelectionPanel(MainMenuParts& parts) {
     scenes::buildGameSetupPanel(*parts.scene, *parts.canvas, {220.0f, -40.0f});
 }
 
-void addDailyReward(MainMenuParts&) {
-    // The daily-reward check runs on the menu's first enabling and shows its dialogue here.
+void addDailyReward(MainMenuParts& parts) {
+    // The daily-reward check runs on the menu's first enabling and opens its dialogue when due.
+    addDailyRewards(*parts.scene);
 }
 
 } // namespace menu

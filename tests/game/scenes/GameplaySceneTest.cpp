@@ -162,10 +162,9 @@ TEST_F(GameplaySceneTest, FlyingIntoTheTargetAndOnToTheFinishPaysTheTierAndUnloc
     EXPECT_EQ(textOf("DistanceCount"), std::to_string(counters->score));
     EXPECT_EQ(textOf("CoinsCount"), std::to_string(controller->coins3));
     EXPECT_EQ(textOf("CoinsOnLevelComplete"), std::to_string(controller->coins3));
+    // The damage counter shows the level's damage in whole percent (the scene's 0 when none).
     const int damage = static_cast<int>(game::DamageManager::damageScore.get());
-    if (damage > 0) {
-        EXPECT_EQ(textOf("DamageCount"), std::to_string(damage));
-    }
+    EXPECT_EQ(textOf("DamageCount"), std::to_string(damage));
     EXPECT_FALSE(controller->CoinSoundClip->isPlaying());
 }
 
