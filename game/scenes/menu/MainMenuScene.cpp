@@ -193,7 +193,7 @@ void addSelectionPanel(MainMenuParts&) {
 
 void addDailyReward(MainMenuParts& parts) {
     // The daily-reward check runs on the menu's first enabling and shows its dialogue here.
-    addDailyRewards(*parts.scene);
+    addDailyRewards(*parts.scene, parts.canvas);
 }
 
 } // namespace menu
