@@ -12,6 +12,8 @@ class DailyRewardUI : public engine::Behaviour {
     SD_COMPONENT(DailyRewardUI, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     engine::Ref<engine::Text> Heading;
     engine::Ref<engine::Text> Name;
     engine::Ref<engine::Text> Ammount;

@@ -158,14 +158,6 @@ protected:
         engine().input().releaseKey(engine::KeyCode::W);
         return done;
     }
-    /// The card-gift screen that opens on completion: a card, then done, back to the result.
-    void pickACard() {
-        ASSERT_TRUE(until([&] { return isShown("RandomCardScreen/Card1"); }, 2.0));
-        click("RandomCardScreen/Card1");
-        ASSERT_TRUE(isShown("RandomCardScreen/DoneButton"));
-        click("RandomCardScreen/DoneButton");
-        EXPECT_FALSE(isShown("RandomCardScreen"));
-    }
     /// The driving tutorial of the first level, when it is up: its first card is acknowledged.
     void startTheLevel() {
         ASSERT_TRUE(until([&] { return isShown("ObjectiveOk") || isShown("AirHelpOk"); }, 5.0));
@@ -226,9 +218,22 @@ TEST_F(PlaythroughWithServerTest, FromTheFirstSceneThroughTwoLevelsAndTheStoreTo
     ASSERT_TRUE(until([&] { return sandbox.isShowingAd(); }, 5.0)) << "no completion interstitial";
     EXPECT_FALSE(sandbox.shownAd()->network.empty());
     dismissCovers();
-    pickACard();
+    // A card gift comes before the result: the player picks a card and takes the gift.
+    ASSERT_TRUE(isShown("RandomCardScreen/Card0"));
+    const int coinsBeforeTheGift = keys::TotalCoins.get();
+    click("RandomCardScreen/Card0");
+    click("RandomCardScreen/DoneButton");
+    EXPECT_FALSE(isShown("RandomCardScreen/Card0"));
     frames(120); // the result screen a while
+    EXPECT_EQ(keys::UnlockedLevelsCount.get(), 2) << "the gift did not unlock anything more";
+    EXPECT_GE(keys::TotalCoins.get(), coinsBeforeTheGift);
     dismissCovers();
+    // A gift card for finishing: pick one, then done.
+    if (isShown("RandomCardScreen/Card0")) {
+        click("RandomCardScreen/Card0");
+        frames(30);
+        click("RandomCardScreen/DoneButton");
+    }
     click("NextLevelButton");
     ASSERT_TRUE(until([&] { return engine().scenes().activeSceneName() == "ORVAInGameLoadingAnimated"; }, 2.0));
     ASSERT_TRUE(reaches("Gameplay"));

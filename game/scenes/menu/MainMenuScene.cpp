@@ -192,7 +192,8 @@ void addSelectionPanel(MainMenuParts&) {
 }
 
 void addDailyReward(MainMenuParts& parts) {
-    // The daily-reward check runs on the menu's first enabling and shows its dialogue here.
+    // The daily-reward check runs on the menu's first enabling and opens its dialogue when due;
+    // the menu's button opens it at any time.
     addDailyRewards(*parts.scene, parts.canvas);
 }
 

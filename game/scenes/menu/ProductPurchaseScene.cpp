@@ -20,10 +20,7 @@ using namespace game::menu;
 
 namespace menu {
 
-void addProductCells(engine::GameObject& area) {
-    // The product store puts its cells here.
-    addProductStoreCells(area);
-}
+void addProductCells(engine::GameObject& cells) { addProductStoreCells(cells); }
 
 } // namespace menu
 
