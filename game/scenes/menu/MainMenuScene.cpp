@@ -196,8 +196,9 @@ void addSelectionPanel(MainMenuParts& parts) {
 }
 
 void addDailyReward(MainMenuParts& parts) {
-    // The daily-reward check runs on the menu's first enabling and opens its dialogue when due.
-    addDailyRewards(*parts.scene);
+    // The daily-reward check runs on the menu's first enabling and opens its dialogue when due;
+    // the menu's button opens it at any time.
+    addDailyRewards(*parts.scene, parts.canvas);
 }
 
 } // namespace menu
