@@ -1,5 +1,6 @@
 #include "ORVAApplication.h"
 
+#include "engine/core/Engine.h"
 #include "game/state/SceneChange.h"
 
 namespace game {
