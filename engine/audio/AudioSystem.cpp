@@ -108,19 +108,10 @@ void AudioSystem::endFrame() {
         std::lock_guard lock(m_mutex);
         m_isHeld = held;
     }
-    // The sources playing now, found the way the renderer finds meshes.
+    // The sources playing now, from the live ones the engine told us of.
     std::unordered_map<std::uint64_t, const AudioSource*> playing;
-    std::vector<GameObject*> stack = Engine::current().allRoots();
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy()) continue;
-        for (const auto& c : o->components())
-            if (auto* s = dynamic_cast<AudioSource*>(c.get()); s && s->isActiveAndEnabled() && s->isPlaying())
-                playing.emplace(s->instanceId(), s);
-        for (std::size_t i = 0; i < o->childCount(); ++i)
-            stack.push_back(&o->child(i));
-    }
+    for (const AudioSource* s : m_liveSources.unordered())
+        if (s->isPlaying()) playing.emplace(s->instanceId(), s);
 
     std::lock_guard lock(m_mutex);
     for (auto it = m_sources.begin(); it != m_sources.end();) {
@@ -155,7 +146,7 @@ void AudioSystem::endFrame() {
 }
 
 void AudioSystem::componentDestroyed(Component& component) {
-    if (!dynamic_cast<AudioSource*>(&component)) return;
+    if (!component.as<AudioSource>()) return;
     std::lock_guard lock(m_mutex);
     if (auto it = m_sources.find(component.instanceId()); it != m_sources.end()) {
         m_voices.erase(it->second.voice);

@@ -5,6 +5,8 @@
 // output device it is silent and everything else works the same (one log line says so).
 
 #include "AudioClip.h"
+#include "AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 
 #include <cstdint>
@@ -43,8 +45,10 @@ public:
 
     void endFrame() override;
     void componentDestroyed(Component& component) override;
+    void componentLive(Component& component, bool isLive) override { m_liveSources.track(component, isLive); }
 
 private:
+    ComponentRegistry<AudioSource> m_liveSources;
     struct Voice {
         AudioClipRef clip;
         double position = 0.0;

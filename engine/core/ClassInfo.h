@@ -106,6 +106,15 @@ struct ClassInfo {
     std::uint32_t hooks = 0;
     MethodTable methods;
     PropertyTable properties;
+    /// The class it derives from; nothing for Component.
+    const ClassInfo* base = nullptr;
+
+    /// This class, or one derived from it (a few pointer compares, no RTTI).
+    bool isA(const ClassInfo& other) const {
+        for (const ClassInfo* c = this; c; c = c->base)
+            if (c == &other) return true;
+        return false;
+    }
 };
 
 template <class T>
@@ -142,10 +151,16 @@ const ClassInfo& classInfoOf(const char* name) {
         i.hooks = overriddenHooks<T>();
         collectMethods<T>(i.methods);
         collectProperties<T>(i.properties);
+        if constexpr (!std::is_same_v<typename T::BaseClass, void>) i.base = &T::BaseClass::staticClassInfo();
         return i;
     }();
     return info;
 }
+
+/// T declares its own class information (SD_COMPONENT), so a component's class can be
+/// tested against it without RTTI.
+template <class T>
+concept HasOwnClassInfo = requires { typename T::DeclaredClass; } && std::is_same_v<typename T::DeclaredClass, T>;
 
 } // namespace engine
 
@@ -153,6 +168,7 @@ const ClassInfo& classInfoOf(const char* name) {
 #define SD_COMPONENT(Class, Base)                                                                          \
 public:                                                                                                    \
     using BaseClass [[maybe_unused]] = Base;                                                               \
+    using DeclaredClass [[maybe_unused]] = Class;                                                          \
     static const ::engine::ClassInfo& staticClassInfo() { return ::engine::classInfoOf<Class>(#Class); }   \
     const ::engine::ClassInfo& classInfo() const override { return staticClassInfo(); }                    \
                                                                                                            \

@@ -34,6 +34,7 @@ struct Collision;
 class Component : public Object {
 public:
     using BaseClass = void;
+    using DeclaredClass = Component;
     static void bindMethods(MethodTable&) {}
     static void bindProperties(PropertyTable& t);
     static const ClassInfo& staticClassInfo() { return classInfoOf<Component>("Component"); }
@@ -54,6 +55,20 @@ public:
 
     template <class T>
     T* getComponent() const;
+
+    /// This component as a T, or nothing; by the engine's class information where T has its own.
+    template <class T>
+    T* as() {
+        if constexpr (HasOwnClassInfo<T>) {
+            return classInfo().isA(T::staticClassInfo()) ? static_cast<T*>(this) : nullptr;
+        } else {
+            return dynamic_cast<T*>(this);
+        }
+    }
+    template <class T>
+    const T* as() const {
+        return const_cast<Component*>(this)->as<T>();
+    }
 
     virtual void awake() {}
     virtual void onEnable() {}
@@ -82,6 +97,12 @@ private:
     bool m_isStartQueued = false;
     int m_hookSlots[kWalkedHookCount] = {-1, -1, -1, -1};
 };
+
+/// `component` as a T, or nothing (also for no component); see Component::as.
+template <class T>
+T* componentAs(Component* component) {
+    return component ? component->template as<T>() : nullptr;
+}
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 

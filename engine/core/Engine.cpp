@@ -85,6 +85,37 @@ Engine& Engine::current() {
     return *s_current;
 }
 
+void Engine::introduceLiveComponents(EngineModule& module) {
+    for (GameObject* root : allRoots()) {
+        std::vector<GameObject*> stack{root};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            for (auto& c : o->m_components)
+                if (c->m_isLive) module.componentLive(*c, true);
+            for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it) stack.push_back(it->get());
+        }
+    }
+}
+
+std::uint32_t Engine::hierarchyIndex(const GameObject& object) {
+    if (m_numberedVersion != m_hierarchyVersion) {
+        m_numberedVersion = m_hierarchyVersion;
+        std::uint32_t next = 0;
+        std::vector<GameObject*> stack;
+        for (Scene* scene : {m_activeScene.get(), m_persistentScene.get()}) {
+            for (auto it = scene->m_roots.rbegin(); it != scene->m_roots.rend(); ++it) stack.push_back(it->get());
+            while (!stack.empty()) {
+                GameObject* o = stack.back();
+                stack.pop_back();
+                o->m_hierarchyIndex = next++;
+                for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it) stack.push_back(it->get());
+            }
+        }
+    }
+    return object.m_hierarchyIndex;
+}
+
 void Engine::addTimelineCommand(std::string verb, InputTimeline::Command command) {
     m_timelineCommands[std::move(verb)] = std::move(command);
 }
@@ -266,6 +297,7 @@ void Engine::removeFromHooks(Component& c) {
 void Engine::setLive(Component& c, bool live) {
     if (c.m_isLive == live) return;
     c.m_isLive = live;
+    forEachModule([&](EngineModule& m) { m.componentLive(c, live); });
     if (live) {
         addToHooks(c);
         if (!c.m_isStarted && !c.m_isStartQueued) {
@@ -415,6 +447,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
         for (auto& c : o->m_children) stack.push_back(c.get());
     }
     m_persistentScene->m_roots.push_back(std::move(owned));
+    hierarchyReordered();
 }
 
 std::vector<GameObject*> Engine::allRoots() const {
@@ -425,6 +458,7 @@ std::vector<GameObject*> Engine::allRoots() const {
 }
 
 std::unique_ptr<GameObject> Engine::detach(GameObject& object) {
+    hierarchyChanged();
     auto& list = object.m_parent ? object.m_parent->m_children : object.m_scene->m_roots;
     // From the back: a scene is torn down last object first, so that stays linear.
     auto it = std::find_if(list.rbegin(), list.rend(), [&](const auto& p) { return p.get() == &object; });

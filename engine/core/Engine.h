@@ -104,6 +104,10 @@ public:
     virtual void sceneLoaded(Scene&) {}
     /// A component is about to be destroyed (physics drops its body, for instance).
     virtual void componentDestroyed(Component&) {}
+    /// A component starts or stops being live (enabled on an active object; destroyed ones
+    /// stop first). Modules keep their registries from this, so no frame has to search the
+    /// scene. A module added late hears of every component already live.
+    virtual void componentLive(Component&, bool /*isLive*/) {}
 };
 
 struct EngineConfig {
@@ -166,6 +170,7 @@ public:
         M& ref = *module;
         m_modules.push_back(std::move(module));
         m_modulesByType[std::type_index(typeid(M))] = &ref;
+        introduceLiveComponents(ref);
         return ref;
     }
     template <class M>
@@ -196,6 +201,15 @@ public:
     /// until the build is over; then awake and onEnable run in hierarchy order.
     bool isBuilding() const { return m_buildDepth > 0; }
 
+    /// The object's place in a depth-first walk of the loaded scenes (the current one first);
+    /// worked out again only after objects were made, moved or destroyed.
+    std::uint32_t hierarchyIndex(const GameObject& object);
+    /// Rises whenever objects are made, moved in the hierarchy or destroyed.
+    std::uint64_t hierarchyVersion() const { return m_hierarchyVersion; }
+    /// Rises whenever an object moves to another parent or scene (what changes the order of
+    /// objects that already exist).
+    std::uint64_t reorderVersion() const { return m_reorderVersion; }
+
     /// Behaviours currently walked for a hook (for tests and benchmarks).
     std::size_t walkedCount(HookBits hook) const;
 
@@ -213,6 +227,12 @@ private:
 
     template <class F>
     void forEachModule(F&& call);
+    void introduceLiveComponents(EngineModule& module);
+    void hierarchyChanged() { ++m_hierarchyVersion; }
+    void hierarchyReordered() {
+        ++m_hierarchyVersion;
+        ++m_reorderVersion;
+    }
 
     // Lifecycle
     void onAttached(Component& component);
@@ -267,6 +287,9 @@ private:
     int m_buildDepth = 0;
     bool m_isTearingDown = false;
     FramePhase m_phase = FramePhase::Clocks;
+    std::uint64_t m_hierarchyVersion = 1;
+    std::uint64_t m_numberedVersion = 0;
+    std::uint64_t m_reorderVersion = 1;
     int m_fixedStepsDue = 0;
     bool m_isPictureFrame = false;
 

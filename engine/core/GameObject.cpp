@@ -40,6 +40,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     glm::vec3 worldScale = m_transform.lossyScale();
     Scene* targetScene = newParent ? newParent->m_scene : &m_engine.activeScene();
     std::unique_ptr<GameObject> self = m_engine.detach(*this);
+    m_engine.hierarchyReordered();
     m_parent = newParent;
     if (newParent) {
         newParent->m_children.push_back(std::move(self));
@@ -174,6 +175,7 @@ std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> object(new GameObject(m_engine, std::move(name)));
     GameObject& ref = *object;
+    m_engine.hierarchyChanged();
     if (parent) {
         ref.m_parent = parent;
         ref.m_scene = parent->m_scene;

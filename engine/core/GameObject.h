@@ -58,14 +58,14 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyPending()) return t;
+            if (auto* t = c->template as<T>(); t && !c->isDestroyPending()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyPending()) out.push_back(t);
+            if (auto* t = c->template as<T>(); t && !c->isDestroyPending()) out.push_back(t);
         return out;
     }
     /// On this object or its descendants (depth first); inactive objects only when asked.
@@ -125,6 +125,7 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     GameObject* m_parent = nullptr;
+    std::uint32_t m_hierarchyIndex = 0;
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
 };

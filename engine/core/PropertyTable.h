@@ -95,7 +95,7 @@ std::string valueText(const T& value) {
         return propertyNumberText(static_cast<double>(value));
     } else if constexpr (std::is_enum_v<T>) {
         return std::to_string(static_cast<long long>(value));
-    } else if constexpr (std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_base_of_v<std::string, T>) { // texts, and the UI's tracked texts
         return propertyQuoted(value);
     } else if constexpr (std::is_same_v<T, std::shared_ptr<const Prefab>>) {
         return value ? "template " + propertyQuoted(value->name) : "<none>";
@@ -156,7 +156,7 @@ public:
             info.kind = PropertyKind::Number;
         } else if constexpr (std::is_enum_v<T>) {
             info.kind = PropertyKind::Enumeration;
-        } else if constexpr (std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_base_of_v<std::string, T>) { // texts, and the UI's tracked texts
             info.kind = PropertyKind::Text;
         }
         if constexpr (pd::IsRefList<T>::value || pd::IsPlainList<T>::value) {

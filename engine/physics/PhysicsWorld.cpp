@@ -161,10 +161,10 @@ std::size_t PhysicsWorld::bulletObjectCount() const {
 }
 
 void PhysicsWorld::componentDestroyed(Component& component) {
-    if (auto* c = dynamic_cast<Collider*>(&component)) removeCollider(*c);
-    if (auto* r = dynamic_cast<Rigidbody*>(&component)) removeRigidbody(*r);
-    if (auto* j = dynamic_cast<Joint*>(&component)) removeJoint(*j);
-    if (auto* l = dynamic_cast<PhysicsStepListener*>(&component)) removeStepListener(*l);
+    if (auto* c = component.as<Collider>()) removeCollider(*c);
+    if (auto* r = component.as<Rigidbody>()) removeRigidbody(*r);
+    if (auto* j = component.as<Joint>()) removeJoint(*j);
+    if (auto* l = component.as<PhysicsStepListener>()) removeStepListener(*l);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -266,10 +266,10 @@ void PhysicsWorld::removeStepListener(PhysicsStepListener& listener) {
 }
 
 Rigidbody* PhysicsWorld::bodyFor(const Collider& collider) const {
-    if (dynamic_cast<const CharacterController*>(&collider)) return nullptr;
+    if (collider.as<CharacterController>()) return nullptr;
     for (const GameObject* o = &collider.gameObject(); o; o = o->parent())
         for (const auto& component : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->m_isRegistered) return rb;
+            if (auto* rb = component->as<Rigidbody>(); rb && rb->m_isRegistered) return rb;
     return nullptr;
 }
 
@@ -379,7 +379,7 @@ void PhysicsWorld::placeCollider(Collider& c) {
     unplaceCollider(c);
     c.m_isDirty = false;
     Rigidbody* owner = bodyFor(c);
-    const bool isCharacter = dynamic_cast<CharacterController*>(&c) != nullptr;
+    const bool isCharacter = c.as<CharacterController>() != nullptr;
     const bool forMovingBody = owner && !owner->isKinematic() && !c.isTrigger();
     c.m_shape = c.createShape(physics_detail::shapeScale(c.transform()), forMovingBody);
     if (!c.m_shape) return;
@@ -405,7 +405,7 @@ void PhysicsWorld::addStandalone(Collider& c, Rigidbody* owner) {
     b.seenScale = physics_detail::shapeScale(t);
     const btTransform where = colliderTransform(c, b.seenWorld);
 
-    if (dynamic_cast<CharacterController*>(&c)) {
+    if (c.as<CharacterController>()) {
         b.kind = BodyKind::Character;
     } else if (c.isTrigger()) {
         b.kind = owner ? BodyKind::MovingTrigger : BodyKind::StaticTrigger;

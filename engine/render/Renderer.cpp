@@ -264,33 +264,30 @@ void Renderer::endFrame() {
 // ---------------------------------------------------------------------------------------------
 // [scene]
 
-void Renderer::collect(SceneView& view) const {
-    float bestDepth = 0.0f;
-    std::vector<GameObject*> stack = Engine::current().allRoots();
-    std::reverse(stack.begin(), stack.end());
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy()) continue;
-        for (const auto& c : o->components()) {
-            if (!c->enabled() || c->isDestroyPending()) continue;
-            Component* component = c.get();
-            if (auto* r = dynamic_cast<MeshRenderer*>(component)) {
-                if (r->mesh && r->material) view.renderers.push_back(r);
-            } else if (auto* cam = dynamic_cast<Camera*>(component)) {
-                if (!view.camera || cam->depth > bestDepth) {
-                    view.camera = cam;
-                    bestDepth = cam->depth;
-                }
-            } else if (auto* light = dynamic_cast<Light*>(component)) {
-                if (!view.light) view.light = light;
-            } else if (auto* settings = dynamic_cast<RenderSettings*>(component)) {
-                if (!view.settings) view.settings = settings;
-            }
+void Renderer::componentLive(Component& component, bool isLive) {
+    m_meshRenderers.track(component, isLive) || m_cameras.track(component, isLive) ||
+        m_lights.track(component, isLive) || m_renderSettings.track(component, isLive);
+}
+
+void Renderer::collect(SceneView& view) {
+    // Those destroyed during this frame are still live until its end; they are not drawn.
+    Engine& engine = Engine::current();
+    const auto& renderers = m_meshRenderers.items(engine);
+    view.renderers.reserve(renderers.size());
+    for (MeshRenderer* r : renderers)
+        if (!r->isDestroyPending() && r->mesh && r->material) view.renderers.push_back(r);
+    for (Camera* cam : m_cameras.items(engine))
+        if (!cam->isDestroyPending() && (!view.camera || cam->depth > view.camera->depth)) view.camera = cam;
+    for (Light* light : m_lights.items(engine))
+        if (!light->isDestroyPending()) {
+            view.light = light;
+            break;
         }
-        for (std::size_t i = o->childCount(); i-- > 0;)
-            stack.push_back(&o->child(i));
-    }
+    for (RenderSettings* settings : m_renderSettings.items(engine))
+        if (!settings->isDestroyPending()) {
+            view.settings = settings;
+            break;
+        }
 }
 
 void Renderer::drawView(SceneView& view, RenderTarget& output, float resolutionScale, ViewTargets& targets) {
@@ -498,6 +495,7 @@ void Renderer::drawShadowMap(SceneView& view) {
         m_gl->shadow.set("uModel", model);
         glBindVertexArray(gpu->vertexArray);
         glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++m_stats.shadowDrawCalls;
     }
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);

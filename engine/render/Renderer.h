@@ -10,14 +10,19 @@
 // Where no OpenGL context can be had, rendering is off (one log line): the game runs on, frames
 // are not drawn and screenshots are refused with a log line.
 
+#include "Camera.h"
 #include "Color.h"
 #include "DebugLines.h"
 #include "GpuResources.h"
 #include "GuiRenderer.h"
+#include "Light.h"
+#include "MeshRenderer.h"
 #include "QualitySettings.h"
+#include "RenderSettings.h"
 #include "RenderTarget.h"
 #include "ShaderProgram.h"
 #include "Window.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 
 #include <glm/mat4x4.hpp>
@@ -31,10 +36,6 @@ struct ImDrawData;
 
 namespace engine {
 
-class Camera;
-class Light;
-class MeshRenderer;
-class RenderSettings;
 
 /// When frames are drawn: every frame, or only those a picture is asked of (a screenshot).
 enum class RenderMode { EveryFrame, OnDemand };
@@ -56,6 +57,7 @@ struct RenderStats {
     bool hadCamera = false;
     int drawCalls = 0;
     int culled = 0;
+    int shadowDrawCalls = 0;
     std::size_t triangles = 0;
     bool hadShadows = false;
     int sceneWidth = 0;
@@ -94,6 +96,7 @@ public:
     /// Draws the UI over this frame (the UI layer calls it once per frame, after its pass).
     void renderGui(const ImDrawData& data);
 
+    void componentLive(Component& component, bool isLive) override;
     void pollEvents() override;
     bool drawsThisFrame() const override;
     void render() override;
@@ -113,7 +116,7 @@ private:
 
     void openContext();
     bool initGraphics(std::string& error);
-    void collect(SceneView& view) const;
+    void collect(SceneView& view);
     void drawShadowMap(SceneView& view);
     void drawView(SceneView& view, RenderTarget& output, float resolutionScale, ViewTargets& targets);
     void drawScene(SceneView& view, int width, int height);
@@ -156,6 +159,11 @@ private:
     bool m_isContextDeferred = false;
     bool m_isDrawnThisFrame = false;
     DebugLines m_debugLines;
+    // What a frame draws, kept as components come and go.
+    ComponentRegistry<MeshRenderer> m_meshRenderers;
+    ComponentRegistry<Camera> m_cameras;
+    ComponentRegistry<Light> m_lights;
+    ComponentRegistry<RenderSettings> m_renderSettings;
     RenderStats m_stats;
 };
 

@@ -3,6 +3,7 @@
 
 #include "Graphic.h"
 #include "TextAnchor.h"
+#include "TrackedText.h"
 
 #include <string>
 
@@ -24,7 +25,7 @@ public:
 
     Text() { raycastTarget = false; }
 
-    std::string text;
+    TrackedText text;
     /// In canvas units.
     int fontSize = 14;
     FontStyle fontStyle = FontStyle::Normal;

@@ -161,14 +161,14 @@ std::vector<VisibleElement> UiAutomation::visibleElements() const {
         VisibleElement v{objectPath(*e.object), {}, {}, e.screenRect, false};
         if (auto* s = e.object->getComponent<Selectable>(); s && s->isActiveAndEnabled()) {
             v.isUsable = layout.isUsable(*s);
-            if (auto* slider = dynamic_cast<Slider*>(s)) {
+            if (auto* slider = componentAs<Slider>(s)) {
                 v.kind = "slider";
                 v.text = formatValue(slider->value());
-            } else if (auto* dropdown = dynamic_cast<Dropdown*>(s)) {
+            } else if (auto* dropdown = componentAs<Dropdown>(s)) {
                 v.kind = "dropdown";
                 if (!dropdown->options.empty())
                     v.text = dropdown->options[static_cast<std::size_t>(dropdown->value())];
-            } else if (auto* toggle = dynamic_cast<Toggle*>(s)) {
+            } else if (auto* toggle = componentAs<Toggle>(s)) {
                 v.kind = "toggle";
                 v.text = toggle->isOn() ? "on" : "off";
             } else {

@@ -2,6 +2,7 @@
 
 #include "Button.h"
 #include "Dropdown.h"
+#include "ModalScreen.h"
 #include "Slider.h"
 #include "Toggle.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,25 @@
 
 namespace engine {
 
+namespace {
+
+/// The modal screen that owns the input now: the last shown in drawing order, if any.
+const GameObject* topModal(const UiLayout& layout) {
+    const GameObject* top = nullptr;
+    for (const UiElement& e : layout.elements())
+        if (e.object->getComponent<ModalScreen>()) top = e.object;
+    return top;
+}
+
+bool isInside(const GameObject& object, const GameObject* modal) {
+    if (!modal) return true;
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o == modal) return true;
+    return false;
+}
+
+} // namespace
+
 Dropdown* UiInput::openDropdown() const {
     Dropdown* d = m_open.get();
     return d && d->isExpanded() ? d : nullptr;
@@ -27,11 +47,11 @@ void UiInput::closeDropdown() {
 }
 
 void UiInput::activate(Selectable& s) {
-    if (auto* button = dynamic_cast<Button*>(&s)) {
+    if (auto* button = s.as<Button>()) {
         button->onClick.invoke();
-    } else if (auto* toggle = dynamic_cast<Toggle*>(&s)) {
+    } else if (auto* toggle = s.as<Toggle>()) {
         toggle->setIsOn(!toggle->isOn());
-    } else if (auto* dropdown = dynamic_cast<Dropdown*>(&s)) {
+    } else if (auto* dropdown = s.as<Dropdown>()) {
         if (dropdown->isExpanded()) {
             closeDropdown();
         } else {
@@ -104,12 +124,15 @@ void UiInput::pointer(const UiLayout& layout, const Input& input, Actions& actio
     }
 
     const UiHit hit = layout.hitTest(p);
-    Selectable* under = hit.selectable && layout.isUsable(*hit.selectable) ? hit.selectable : nullptr;
+    Selectable* under = hit.selectable && layout.isUsable(*hit.selectable) &&
+                                isInside(hit.selectable->gameObject(), topModal(layout))
+                            ? hit.selectable
+                            : nullptr;
     m_hovered = isConsumed ? nullptr : under;
     if (isDown && !isConsumed) {
         m_focused.reset();
         m_pressed = under;
-        if (auto* slider = dynamic_cast<Slider*>(under)) {
+        if (auto* slider = componentAs<Slider>(under)) {
             m_dragging = slider;
             const float fraction = sliderFractionAt(*slider, hit.element->screenRect, p);
             Ref<Slider> target(slider);
@@ -144,9 +167,10 @@ Selectable* UiInput::neighbour(const UiLayout& layout, const Selectable& from, g
     const glm::vec2 c = origin->screenRect.center();
     Selectable* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
+    const GameObject* modal = topModal(layout);
     for (const UiElement& e : layout.elements()) {
         auto* s = e.object->getComponent<Selectable>();
-        if (!s || s == &from || !layout.isUsable(*s) || e.alpha <= 0.0f) continue;
+        if (!s || s == &from || !layout.isUsable(*s) || e.alpha <= 0.0f || !isInside(*e.object, modal)) continue;
         const glm::vec2 d = e.screenRect.center() - c;
         const float along = glm::dot(d, direction);
         if (along <= 0.5f) continue;
@@ -161,10 +185,14 @@ Selectable* UiInput::neighbour(const UiLayout& layout, const Selectable& from, g
 }
 
 void UiInput::keyboard(const UiLayout& layout, const Input& input, Actions& actions) {
+    // A modal screen keeps the focus, and what Return presses, inside itself.
+    const GameObject* modal = topModal(layout);
     std::vector<Selectable*> usable;
     for (const UiElement& e : layout.elements())
-        if (auto* s = e.object->getComponent<Selectable>(); s && layout.isUsable(*s) && e.alpha > 0.0f)
+        if (auto* s = e.object->getComponent<Selectable>();
+            s && layout.isUsable(*s) && e.alpha > 0.0f && isInside(*e.object, modal))
             usable.push_back(s);
+    if (m_focused && !isInside(m_focused->gameObject(), modal)) m_focused.reset();
 
     if (input.getKeyDown(KeyCode::Tab)) {
         closeDropdown();
@@ -201,7 +229,7 @@ void UiInput::keyboard(const UiLayout& layout, const Input& input, Actions& acti
         return;
     }
     if (arrow != glm::vec2(0.0f)) {
-        auto* slider = dynamic_cast<Slider*>(focused);
+        auto* slider = componentAs<Slider>(focused);
         const bool isVertical = slider && (slider->direction == Slider::Direction::BottomToTop ||
                                            slider->direction == Slider::Direction::TopToBottom);
         const float along = isVertical ? -arrow.y : arrow.x;

@@ -18,19 +18,8 @@ namespace {
 
 template <class T> T* enabledComponent(const GameObject& o) {
     for (const auto& c : o.components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled() && !c->isDestroyPending()) return t;
+        if (auto* t = c->as<T>(); t && t->enabled() && !c->isDestroyPending()) return t;
     return nullptr;
-}
-
-void findCanvases(GameObject& o, std::vector<Canvas*>& out) {
-    if (!o.activeInHierarchy()) return;
-    if (auto* canvas = enabledComponent<Canvas>(o)) {
-        // A canvas inside a canvas is laid out as part of the outer one.
-        out.push_back(canvas);
-        return;
-    }
-    for (std::size_t i = 0; i < o.childCount(); ++i)
-        findCanvases(o.child(i), out);
 }
 
 /// Writes the children's rectangles as a row; the anchor formula then puts them in place.
@@ -74,16 +63,65 @@ void arrangeRow(const HorizontalLayoutGroup& group, GameObject& parent, glm::vec
 
 } // namespace
 
-void UiLayout::rebuild(glm::vec2 screenSize) {
+UiLayout::RectInputs UiLayout::RectInputs::of(const RectTransform& rt) {
+    const glm::vec3& scale = rt.gameObject().transform().localScale();
+    return {&rt, rt.anchorMin, rt.anchorMax, rt.pivot, rt.anchoredPosition, rt.sizeDelta, {scale.x, scale.y}};
+}
+
+UiLayout::GroupInputs UiLayout::GroupInputs::of(const CanvasGroup& g) {
+    return {&g, g.alpha, g.interactable, g.blocksRaycasts, g.ignoreParentGroups};
+}
+
+UiLayout::CanvasInputs UiLayout::CanvasInputs::of(const Canvas& c) {
+    return {&c, c.sortingOrder, static_cast<int>(c.scaleMode), c.referenceResolution, c.matchWidthOrHeight,
+            c.scaleFactor};
+}
+
+UiLayout::RowInputs UiLayout::RowInputs::of(const HorizontalLayoutGroup& g) {
+    return {&g,
+            g.spacing,
+            g.padding.left,
+            g.padding.right,
+            g.padding.top,
+            g.padding.bottom,
+            static_cast<int>(g.childAlignment),
+            g.childControlHeight,
+            g.childForceExpandWidth};
+}
+
+bool UiLayout::haveInputsChanged(glm::vec2 screenSize) const {
+    if (screenSize != m_screenSize) return true;
+    for (const RectInputs& r : m_rectInputs)
+        if (!(RectInputs::of(*r.rectTransform) == r)) return true;
+    for (const GroupInputs& g : m_groupInputs)
+        if (!(GroupInputs::of(*g.group) == g)) return true;
+    for (const CanvasInputs& c : m_canvasInputs)
+        if (!(CanvasInputs::of(*c.canvas) == c)) return true;
+    for (const RowInputs& r : m_rowInputs)
+        if (!(RowInputs::of(*r.row) == r)) return true;
+    return false;
+}
+
+void UiLayout::rebuild(glm::vec2 screenSize, const std::vector<Canvas*>& liveCanvases) {
     m_screenSize = screenSize;
     m_elements.clear();
     m_index.clear();
+    m_rectInputs.clear();
+    m_groupInputs.clear();
+    m_canvasInputs.clear();
+    m_rowInputs.clear();
     std::vector<Canvas*> canvases;
-    for (GameObject* root : Engine::current().allRoots())
-        findCanvases(*root, canvases);
+    for (Canvas* canvas : liveCanvases) {
+        if (canvas->isDestroyPending()) continue;
+        bool isNested = false;
+        for (const GameObject* o = canvas->gameObject().parent(); o && !isNested; o = o->parent())
+            isNested = enabledComponent<Canvas>(*o) != nullptr;
+        if (!isNested) canvases.push_back(canvas);
+    }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : canvases) {
+        m_canvasInputs.push_back(CanvasInputs::of(*canvas));
         const float scale = canvas->scaleFor(screenSize);
         visit(canvas->gameObject(), *canvas, {0.0f, 0.0f}, screenSize / scale, Frame{}, scale, 1.0f, true,
               true, true, nullptr);
@@ -120,6 +158,7 @@ void UiLayout::visit(GameObject& object, Canvas& canvas, glm::vec2 parentMin, gl
     e.screenRect = {low.x, m_screenSize.y - high.y, high.x - low.x, high.y - low.y};
     e.pixelScale = glm::abs(frame.scale) * canvasScale;
     if (auto* group = enabledComponent<CanvasGroup>(object)) {
+        m_groupInputs.push_back(GroupInputs::of(*group));
         if (group->ignoreParentGroups) {
             alpha = group->alpha;
             blocks = group->blocksRaycasts;
@@ -137,7 +176,10 @@ void UiLayout::visit(GameObject& object, Canvas& canvas, glm::vec2 parentMin, gl
         e.isClipped = true;
         e.clip = *clip;
     }
-    if (rt) rt->setComputed(size, e.screenRect, e.pixelScale);
+    if (rt) {
+        rt->setComputed(size, e.screenRect, e.pixelScale);
+        m_rectInputs.push_back(RectInputs::of(*rt));
+    }
     m_elements.push_back(e);
 
     // A mask narrows the clip of everything below it to its own rectangle.
@@ -155,7 +197,10 @@ void UiLayout::visit(GameObject& object, Canvas& canvas, glm::vec2 parentMin, gl
         below = &childClip;
     }
 
-    if (auto* row = enabledComponent<HorizontalLayoutGroup>(object)) arrangeRow(*row, object, ownMin, size);
+    if (auto* row = enabledComponent<HorizontalLayoutGroup>(object)) {
+        m_rowInputs.push_back(RowInputs::of(*row));
+        arrangeRow(*row, object, ownMin, size);
+    }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         GameObject& child = object.child(i);
         if (child.activeInHierarchy() && !child.isDestroyPending())
@@ -179,7 +224,7 @@ UiHit UiLayout::hitTest(glm::vec2 point) const {
         bool isHit = false;
         bool hasGraphic = false;
         for (const auto& c : e.object->components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = c->as<Graphic>();
             if (!g || !g->isActiveAndEnabled()) continue;
             hasGraphic = true;
             if (g->raycastTarget && g->isHitAt(uv)) {

@@ -15,6 +15,8 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class HorizontalLayoutGroup;
 class Dropdown;
 class GameObject;
 class Graphic;
@@ -47,7 +49,13 @@ struct UiHit {
 
 class UiLayout {
 public:
-    void rebuild(glm::vec2 screenSize);
+    /// Lays out the given canvases (live ones, in hierarchy order; a canvas inside another
+    /// is laid out as part of the outer one).
+    void rebuild(glm::vec2 screenSize, const std::vector<Canvas*>& canvases);
+    /// Whether a value the last rebuild read has changed since: a rectangle's anchors, pivot,
+    /// position or size, a UI object's scale, a canvas's or canvas group's or layout group's
+    /// settings, the screen's size. Components coming and going are not seen here.
+    bool haveInputsChanged(glm::vec2 screenSize) const;
     const std::vector<UiElement>& elements() const { return m_elements; }
     const UiElement* find(const GameObject* object) const;
     glm::vec2 screenSize() const { return m_screenSize; }
@@ -67,6 +75,42 @@ private:
     void visit(GameObject& object, Canvas& canvas, glm::vec2 parentMin, glm::vec2 parentSize,
                const Frame& parentFrame, float canvasScale, float alpha, bool blocks, bool interactable,
                bool isRoot, const Rect* clip);
+
+    // What the last rebuild read, to tell whether it would come out differently now.
+    struct RectInputs {
+        const RectTransform* rectTransform;
+        glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, scale;
+        bool operator==(const RectInputs&) const = default;
+        static RectInputs of(const RectTransform& rt);
+    };
+    struct GroupInputs {
+        const CanvasGroup* group;
+        float alpha;
+        bool interactable, blocksRaycasts, ignoreParentGroups;
+        bool operator==(const GroupInputs&) const = default;
+        static GroupInputs of(const CanvasGroup& g);
+    };
+    struct CanvasInputs {
+        const Canvas* canvas;
+        int sortingOrder;
+        int scaleMode;
+        glm::vec2 referenceResolution;
+        float matchWidthOrHeight, scaleFactor;
+        bool operator==(const CanvasInputs&) const = default;
+        static CanvasInputs of(const Canvas& c);
+    };
+    struct RowInputs {
+        const HorizontalLayoutGroup* row;
+        float spacing, left, right, top, bottom;
+        int alignment;
+        bool childControlHeight, childForceExpandWidth;
+        bool operator==(const RowInputs&) const = default;
+        static RowInputs of(const HorizontalLayoutGroup& g);
+    };
+    std::vector<RectInputs> m_rectInputs;
+    std::vector<GroupInputs> m_groupInputs;
+    std::vector<CanvasInputs> m_canvasInputs;
+    std::vector<RowInputs> m_rowInputs;
 
     std::vector<UiElement> m_elements;
     std::unordered_map<const GameObject*, std::size_t> m_index;

@@ -63,13 +63,13 @@ void UiPainter::paintElement(const UiLayout& layout, const State& state, ImDrawL
     if (selectable && !selectable->isActiveAndEnabled()) selectable = nullptr;
     const Color tint = selectable ? selectable->tintFor(stateOf(layout, *selectable, state)) : colors::white;
     for (const auto& c : e.object->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = c->as<Graphic>();
         if (!g || !g->isActiveAndEnabled()) continue;
         const bool isTarget = selectable && selectable->targetGraphic.get() == g;
         const Color color = withAlpha(g->color * (isTarget ? tint : colors::white), e.alpha);
-        if (auto* image = dynamic_cast<Image*>(g)) {
+        if (auto* image = componentAs<Image>(g)) {
             drawImage(list, *image, e.screenRect, color);
-        } else if (auto* text = dynamic_cast<Text*>(g)) {
+        } else if (auto* text = componentAs<Text>(g)) {
             drawText(list, text->text, e.screenRect, static_cast<float>(text->fontSize) * e.pixelScale.y,
                      text->fontStyle == Text::FontStyle::Bold, static_cast<int>(text->alignment), text->wrap,
                      color);
@@ -77,12 +77,12 @@ void UiPainter::paintElement(const UiLayout& layout, const State& state, ImDrawL
     }
     if (!selectable) return;
     const Color selfTint = withAlpha(tint, e.alpha);
-    if (auto* slider = dynamic_cast<Slider*>(selectable); slider && !slider->fillRect && !slider->handleRect)
+    if (auto* slider = componentAs<Slider>(selectable); slider && !slider->fillRect && !slider->handleRect)
         drawSlider(list, *slider, e.screenRect, selfTint);
-    else if (auto* toggle = dynamic_cast<Toggle*>(selectable);
+    else if (auto* toggle = componentAs<Toggle>(selectable);
              toggle && !toggle->graphic && !toggle->targetGraphic)
         drawToggle(list, *toggle, e.screenRect, selfTint);
-    else if (auto* dropdown = dynamic_cast<Dropdown*>(selectable); dropdown && !dropdown->targetGraphic)
+    else if (auto* dropdown = componentAs<Dropdown>(selectable); dropdown && !dropdown->targetGraphic)
         drawDropdownBox(list, *dropdown, e, selfTint);
     if (state.focused == selectable)
         list.AddRect({e.screenRect.x - 2, e.screenRect.y - 2},

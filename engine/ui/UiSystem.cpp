@@ -1,6 +1,12 @@
 #include "UiSystem.h"
 
+#include "CanvasGroup.h"
 #include "Dropdown.h"
+#include "Graphic.h"
+#include "HorizontalLayoutGroup.h"
+#include "RectMask.h"
+#include "RectTransform.h"
+#include "Selectable.h"
 #include "UiFonts.h"
 #include "engine/render/Renderer.h"
 
@@ -36,14 +42,37 @@ glm::vec2 UiSystem::screenSize() const {
     return {static_cast<float>(app.screenWidth()), static_cast<float>(app.screenHeight())};
 }
 
+void UiSystem::componentLive(Component& component, bool isLive) {
+    if (m_canvases.track(component, isLive)) {
+        m_isLayoutDirty = true;
+        return;
+    }
+    const ClassInfo& info = component.classInfo();
+    for (const ClassInfo* ui : {&RectTransform::staticClassInfo(), &Graphic::staticClassInfo(),
+                                &Selectable::staticClassInfo(), &CanvasGroup::staticClassInfo(),
+                                &HorizontalLayoutGroup::staticClassInfo(), &RectMask::staticClassInfo()})
+        if (info.isA(*ui)) {
+            m_isLayoutDirty = true;
+            return;
+        }
+}
+
 void UiSystem::refreshLayout() {
-    m_layout.rebuild(screenSize());
+    Engine& engine = Engine::current();
+    const glm::vec2 size = screenSize();
+    if (!m_isLayoutDirty && m_seenReorder == engine.reorderVersion() && m_seenTexts == TrackedText::revision() &&
+        !m_layout.haveInputsChanged(size))
+        return;
+    m_isLayoutDirty = false;
+    m_seenReorder = engine.reorderVersion();
+    m_seenTexts = TrackedText::revision();
+    m_layout.rebuild(size, m_canvases.items(engine));
+    ++m_layoutCount;
 }
 
 void UiSystem::uiEvents() {
-    Engine& engine = Engine::current();
-    m_layout.rebuild(screenSize());
-    m_input.update(m_layout, engine.input());
+    refreshLayout();
+    m_input.update(m_layout, Engine::current().input());
 }
 
 void UiSystem::beginGui() {
@@ -60,14 +89,14 @@ void UiSystem::beginGui() {
     ImGui::NewFrame();
     m_isInFrame = true;
 
-    // Handlers, timed calls, routines and late updates may have opened screens or moved things:
-    // draw what they left.
-    m_layout.rebuild(size);
-    UiPainter::State state{m_input.hovered(), m_input.pressed(), m_input.focused(), m_input.openDropdown(),
-                           m_input.hoveredOption()};
-    // Painted only for a picture: on other frames nobody would see it.
-    if (engine.isPictureFrame())
+    // Painted only for a picture: on other frames nobody would see it. Handlers, timed calls,
+    // routines and late updates may have opened screens or moved things: draw what they left.
+    if (engine.isPictureFrame()) {
+        refreshLayout();
+        UiPainter::State state{m_input.hovered(), m_input.pressed(), m_input.focused(), m_input.openDropdown(),
+                               m_input.hoveredOption()};
         m_painter.paint(m_layout, state, *ImGui::GetBackgroundDrawList(), m_frameTextures);
+    }
     m_gui.beginFrame(ImGui::GetForegroundDrawList(), engine.input());
 }
 

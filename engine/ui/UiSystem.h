@@ -15,6 +15,8 @@
 #include "UiInput.h"
 #include "UiLayout.h"
 #include "UiPainter.h"
+#include "Canvas.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Texture.h"
 
@@ -33,13 +35,19 @@ public:
     /// The UI of the running engine, or nothing.
     static UiSystem* current();
 
-    /// Works the layout out again now (the automation API reads it between frames).
+    /// Brings the layout up to date now, if anything it depends on changed since it was last
+    /// worked out (the automation API reads it between frames).
     void refreshLayout();
+    /// How many times the layout has been worked out. It is worked out only when something it
+    /// depends on changed: UI components coming, going, enabled or disabled, objects activated
+    /// or moved, a rectangle, scale, text or canvas setting, or the screen's size.
+    std::uint64_t layoutCount() const { return m_layoutCount; }
     const UiLayout& layout() const { return m_layout; }
     UiInput& pointer() { return m_input; }
     ImmediateGui& immediateGui() { return m_gui; }
     UiAutomation& automation() { return m_automation; }
 
+    void componentLive(Component& component, bool isLive) override;
     void uiEvents() override;
     void beginGui() override;
     void endGui() override;
@@ -48,6 +56,11 @@ private:
     glm::vec2 screenSize() const;
 
     ImGuiContext* m_context = nullptr;
+    ComponentRegistry<Canvas> m_canvases;
+    bool m_isLayoutDirty = true;
+    std::uint64_t m_seenReorder = 0;
+    std::uint64_t m_seenTexts = 0;
+    std::uint64_t m_layoutCount = 0;
     UiLayout m_layout;
     UiInput m_input;
     UiPainter m_painter;

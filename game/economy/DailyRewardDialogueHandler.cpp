@@ -30,11 +30,38 @@ float widthOf(const engine::RectTransform& rect) {
 
 } // namespace
 
+void DailyRewardDialogueHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("Rewards", &DailyRewardDialogueHandler::Rewards);
+    t.property("CurrentDailyRewardToShowIndex", &DailyRewardDialogueHandler::CurrentDailyRewardToShowIndex);
+    t.property("SecondsSinceLastLaunch", &DailyRewardDialogueHandler::SecondsSinceLastLaunch);
+    t.property("HoursToCheckBeforeNextReward", &DailyRewardDialogueHandler::HoursToCheckBeforeNextReward);
+    t.property("SecondsElapsed", &DailyRewardDialogueHandler::SecondsElapsed);
+    t.property("TimeDisplay", &DailyRewardDialogueHandler::TimeDisplay).required();
+    t.property("Claim", &DailyRewardDialogueHandler::Claim).required();
+    t.property("NoClaim", &DailyRewardDialogueHandler::NoClaim).required();
+    t.property("ClaimObjectGlow", &DailyRewardDialogueHandler::ClaimObjectGlow).required();
+    t.property("RewardCellTemplate", &DailyRewardDialogueHandler::RewardCellTemplate).required();
+    t.property("RewardCellsParent", &DailyRewardDialogueHandler::RewardCellsParent).required();
+}
+
 void DailyRewardDialogueHandler::bindMethods(engine::MethodTable& t) {
     t.bind("RefreshClaim", &DailyRewardDialogueHandler::RefreshClaim);
     t.bind("UpdateTime", &DailyRewardDialogueHandler::UpdateTime);
     t.bind("ClaimDailyReward", &DailyRewardDialogueHandler::ClaimDailyReward);
     t.bind("CloseButtonPressed", &DailyRewardDialogueHandler::CloseButtonPressed);
+}
+
+void DailyRewardDialogueHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("CurrentDailyRewardToShowIndex", &DailyRewardDialogueHandler::CurrentDailyRewardToShowIndex);
+    t.property("SecondsSinceLastLaunch", &DailyRewardDialogueHandler::SecondsSinceLastLaunch);
+    t.property("HoursToCheckBeforeNextReward", &DailyRewardDialogueHandler::HoursToCheckBeforeNextReward);
+    t.property("SecondsElapsed", &DailyRewardDialogueHandler::SecondsElapsed);
+    t.property("TimeDisplay", &DailyRewardDialogueHandler::TimeDisplay);
+    t.property("Claim", &DailyRewardDialogueHandler::Claim);
+    t.property("NoClaim", &DailyRewardDialogueHandler::NoClaim);
+    t.property("ClaimObjectGlow", &DailyRewardDialogueHandler::ClaimObjectGlow);
+    t.property("RewardCellTemplate", &DailyRewardDialogueHandler::RewardCellTemplate);
+    t.property("RewardCellsParent", &DailyRewardDialogueHandler::RewardCellsParent);
 }
 
 void DailyRewardDialogueHandler::start() {

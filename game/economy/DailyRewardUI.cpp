@@ -6,6 +6,14 @@
 
 namespace game {
 
+void DailyRewardUI::bindProperties(engine::PropertyTable& t) {
+    t.property("Heading", &DailyRewardUI::Heading);
+    t.property("Name", &DailyRewardUI::Name);
+    t.property("Ammount", &DailyRewardUI::Ammount);
+    t.property("Icon", &DailyRewardUI::Icon);
+    t.property("Claimed", &DailyRewardUI::Claimed);
+}
+
 namespace {
 
 constexpr engine::Color kTodayYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};

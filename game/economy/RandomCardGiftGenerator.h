@@ -17,6 +17,8 @@ class RandomCardGiftGenerator : public engine::Behaviour {
     SD_COMPONENT(RandomCardGiftGenerator, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     engine::Ref<engine::Text> CardResultShowText;
     std::vector<engine::Ref<engine::GameObject>> Buttons; // the cards
     bool HideButtonsOnGiftGive = true;
@@ -35,6 +37,7 @@ public:
     /// The tier of level `level` of `totalLevels` among `tierCount` tiers.
     static int tierForLevel(int level, int totalLevels, int tierCount);
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 };
 

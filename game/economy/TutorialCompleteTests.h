@@ -21,12 +21,18 @@ public:
     /// Removes the bridge: the controls report nothing more.
     void AllHelpDone() { engine::destroy(this); }
 
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("Manager", &TutorialCompleteTests::Manager).required();
+    }
     static void bindMethods(engine::MethodTable& t) {
         t.bind("DriveCarPressed", &TutorialCompleteTests::DriveCarPressed);
         t.bind("RacePressed", &TutorialCompleteTests::RacePressed);
         t.bind("BrakePressed", &TutorialCompleteTests::BrakePressed);
         t.bind("ControlCarPressed", &TutorialCompleteTests::ControlCarPressed);
         t.bind("AllHelpDone", &TutorialCompleteTests::AllHelpDone);
+    }
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("Manager", &TutorialCompleteTests::Manager);
     }
 
 private:

@@ -40,6 +40,7 @@ public:
     void Purchased();
 
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     std::int32_t unlockFlag() const;

@@ -41,6 +41,7 @@ public:
     void BackClicked();
 
     static void bindMethods(engine::MethodTable& t);
+    static void bindProperties(engine::PropertyTable& t);
 
 private:
     void showBlackOut();

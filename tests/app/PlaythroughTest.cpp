@@ -105,7 +105,8 @@ protected:
                 frame();
             }
             for (const char* button : {"InformationDialogue/Window/DoneButton", "PrivacyDialogue/Window/DoneButton",
-                                       "UpdateDialogue/Window/NotNowButton", "MainMenuCanvas/RateUsDialogue/Window/LaterButton"})
+                                       "UpdateDialogue/Window/NotNowButton", "MainMenuCanvas/RateUsDialogue/Window/LaterButton",
+                                       "DailyRewardDialogue/Window/ClaimButton", "DailyRewardDialogue/Window/CloseButton"})
                 if (isShown(button)) click(button);
         }
     }
@@ -199,8 +200,23 @@ TEST_F(PlaythroughWithServerTest, FromTheFirstSceneThroughTwoLevelsAndTheStoreTo
     auto& sandbox = engine::ads::AdSandbox::of(engine());
     ASSERT_TRUE(until([&] { return sandbox.isShowingAd(); }, 5.0)) << "no completion interstitial";
     EXPECT_FALSE(sandbox.shownAd()->network.empty());
-    frames(120); // the result screen a while
     dismissCovers();
+    // A card gift comes before the result: the player picks a card and takes the gift.
+    ASSERT_TRUE(isShown("RandomCardScreen/Card0"));
+    const int coinsBeforeTheGift = keys::TotalCoins.get();
+    click("RandomCardScreen/Card0");
+    click("RandomCardScreen/DoneButton");
+    EXPECT_FALSE(isShown("RandomCardScreen/Card0"));
+    frames(120); // the result screen a while
+    EXPECT_EQ(keys::UnlockedLevelsCount.get(), 2) << "the gift did not unlock anything more";
+    EXPECT_GE(keys::TotalCoins.get(), coinsBeforeTheGift);
+    dismissCovers();
+    // A gift card for finishing: pick one, then done.
+    if (isShown("RandomCardScreen/Card0")) {
+        click("RandomCardScreen/Card0");
+        frames(30);
+        click("RandomCardScreen/DoneButton");
+    }
     click("NextLevelButton");
     ASSERT_TRUE(until([&] { return engine().scenes().activeSceneName() == "ORVAInGameLoadingAnimated"; }, 2.0));
     ASSERT_TRUE(reaches("Gameplay"));

@@ -6,6 +6,7 @@
 #include "MenuButton.h"
 #include "MenuKit.h"
 
+#include "game/scenes/DailyRewardDialogue.h"
 #include "game/scenes/ServiceDialogues.h"
 #include "game/shell/BackgroundMusicVolume.h"
 #include "game/shell/EffectsVolume.h"
@@ -190,8 +191,9 @@ void addSelectionPanel(MainMenuParts&) {
     // The pre-game choices (mode, ramp, settings) sit in the space right of the main buttons.
 }
 
-void addDailyReward(MainMenuParts&) {
-    // The daily-reward check runs on the menu's first enabling and shows its dialogue here.
+void addDailyReward(MainMenuParts& parts) {
+    // The daily-reward check runs on the menu's first enabling and opens its dialogue when due.
+    addDailyRewards(*parts.scene);
 }
 
 } // namespace menu

@@ -1,5 +1,8 @@
 #include "UiFixture.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+
+#include <functional>
 
 namespace {
 
@@ -90,6 +93,61 @@ TEST_F(UiTest, HorizontalLayoutGroupLinesChildrenUp) {
     ui().refreshLayout();
     EXPECT_FLOAT_EQ(rectOf("Canvas/Bar/B").x, 115.0f);
     EXPECT_FLOAT_EQ(rectOf("Canvas/Bar/C").x, 225.0f);
+}
+
+} // namespace
+
+namespace {
+
+using namespace ui_testing;
+using engine::Anchor;
+namespace ui = engine::ui;
+
+TEST_F(UiTest, LayoutIsWorkedOutOnlyOnFramesAfterSomethingItDependsOnChanged) {
+    engine::Text* label = nullptr;
+    engine::Image* panel = nullptr;
+    engine::CanvasGroup* group = nullptr;
+    loadFixture([&](engine::Scene& scene) {
+        auto& canvas = ui::canvas(scene, "Canvas");
+        panel = &ui::panel(canvas, "Panel", {Anchor::Center, {0, 0}, {300, 200}});
+        label = &ui::text(panel->gameObject(), "Label", "Ready", {Anchor::Top, {0, -10}, {280, 40}});
+        group = &panel->gameObject().addComponent<engine::CanvasGroup>();
+    });
+    auto* rt = panel->getComponent<engine::RectTransform>();
+    frames(2);
+    const auto still = ui().layoutCount();
+    frames(5);
+    EXPECT_EQ(ui().layoutCount(), still) << "nothing changed";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a text", [&] { label->text = "Steady"; }},
+        {"a size", [&] { rt->sizeDelta = {320, 200}; }},
+        {"a scale", [&] { panel->transform().setLocalScale({2.0f, 2.0f, 1.0f}); }},
+        {"a canvas group's opacity", [&] { group->alpha = 0.5f; }},
+        {"an object switched off", [&] { label->gameObject().setActive(false); }},
+        {"an object switched on", [&] { label->gameObject().setActive(true); }},
+        {"a component disabled", [&] { panel->setEnabled(false); }},
+        {"the screen's size", [&] { engine().application().setScreenSize(1024, 768); }},
+    };
+    for (const Change& change : changes) {
+        const auto before = ui().layoutCount();
+        change.make();
+        frames(3);
+        EXPECT_EQ(ui().layoutCount(), before + 1) << change.what;
+    }
+    // What was laid out last is what the values say now: the label, inside the scaled panel,
+    // keeps its share of the panel's new width.
+    const float labelWidth = label->getComponent<engine::RectTransform>()->screenRect().width;
+    EXPECT_NEAR(rt->screenRect().width / labelWidth, 320.0f / 280.0f, 1e-4f);
+
+    const auto before = ui().layoutCount();
+    label->text = "Steady"; // the same text again
+    frames(3);
+    EXPECT_EQ(ui().layoutCount(), before) << "a text set to what it already was";
 }
 
 } // namespace

@@ -162,10 +162,9 @@ TEST_F(GameplaySceneTest, FlyingIntoTheTargetAndOnToTheFinishPaysTheTierAndUnloc
     EXPECT_EQ(textOf("DistanceCount"), std::to_string(counters->score));
     EXPECT_EQ(textOf("CoinsCount"), std::to_string(controller->coins3));
     EXPECT_EQ(textOf("CoinsOnLevelComplete"), std::to_string(controller->coins3));
+    // The damage counter shows the level's damage in whole percent (the scene's 0 when none).
     const int damage = static_cast<int>(game::DamageManager::damageScore.get());
-    if (damage > 0) {
-        EXPECT_EQ(textOf("DamageCount"), std::to_string(damage));
-    }
+    EXPECT_EQ(textOf("DamageCount"), std::to_string(damage));
     EXPECT_FALSE(controller->CoinSoundClip->isPlaying());
 }
 
@@ -216,6 +215,7 @@ TEST_F(GameplaySceneTest, ThePauseMenuPausesResumesAndReplaysWithAnotherRamp) {
     click("PauseButton");
     click("RampButton");
     EXPECT_TRUE(isShown("RampSelectionScreen"));
+    click("RampNext"); // the third ramp is on the second page
     click("Ramp2Button");
     EXPECT_EQ(keys::SelectedRamp.get(), 2);
     ASSERT_TRUE(runUntil([&] { return engine().scenes().activeSceneName() == "ORVAInGameLoadingAnimated"; }, 1.0));
