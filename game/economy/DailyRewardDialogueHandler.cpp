@@ -51,18 +51,6 @@ void DailyRewardDialogueHandler::bindMethods(engine::MethodTable& t) {
     t.bind("CloseButtonPressed", &DailyRewardDialogueHandler::CloseButtonPressed);
 }
 
-void DailyRewardDialogueHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("CurrentDailyRewardToShowIndex", &DailyRewardDialogueHandler::CurrentDailyRewardToShowIndex);
-    t.property("SecondsSinceLastLaunch", &DailyRewardDialogueHandler::SecondsSinceLastLaunch);
-    t.property("HoursToCheckBeforeNextReward", &DailyRewardDialogueHandler::HoursToCheckBeforeNextReward);
-    t.property("SecondsElapsed", &DailyRewardDialogueHandler::SecondsElapsed);
-    t.property("TimeDisplay", &DailyRewardDialogueHandler::TimeDisplay);
-    t.property("Claim", &DailyRewardDialogueHandler::Claim);
-    t.property("NoClaim", &DailyRewardDialogueHandler::NoClaim);
-    t.property("ClaimObjectGlow", &DailyRewardDialogueHandler::ClaimObjectGlow);
-    t.property("RewardCellTemplate", &DailyRewardDialogueHandler::RewardCellTemplate);
-    t.property("RewardCellsParent", &DailyRewardDialogueHandler::RewardCellsParent);
-}
 
 void DailyRewardDialogueHandler::start() {
     HoursToCheckBeforeNextReward = ORVAGameplaySettings::getHoursToCheckBeforeNextReward();

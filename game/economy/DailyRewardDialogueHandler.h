@@ -45,7 +45,6 @@ public:
 
     static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
 
 private:
     void scrollToFirstUnclaimed(int lastClaimed);

@@ -6,13 +6,6 @@
 
 namespace game {
 
-void DailyRewardUI::bindProperties(engine::PropertyTable& t) {
-    t.property("Heading", &DailyRewardUI::Heading);
-    t.property("Name", &DailyRewardUI::Name);
-    t.property("Ammount", &DailyRewardUI::Ammount);
-    t.property("Icon", &DailyRewardUI::Icon);
-    t.property("Claimed", &DailyRewardUI::Claimed);
-}
 
 namespace {
 

@@ -12,7 +12,6 @@ class DailyRewardUI : public engine::Behaviour {
     SD_COMPONENT(DailyRewardUI, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
 
     engine::Ref<engine::Text> Heading;
     engine::Ref<engine::Text> Name;

@@ -23,12 +23,6 @@ void DailyRewardsHandler::bindMethods(engine::MethodTable& t) {
     t.bind("ShowDailyRewardScreen", &DailyRewardsHandler::ShowDailyRewardScreen);
 }
 
-void DailyRewardsHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("DailyRewardDialogueTemplate", &DailyRewardsHandler::DailyRewardDialogueTemplate);
-    t.property("DailyRewardDialogueInstance", &DailyRewardsHandler::DailyRewardDialogueInstance);
-    t.property("NextDailyRewardToShowIndex", &DailyRewardsHandler::NextDailyRewardToShowIndex);
-    t.property("HoursToCheckBeforeNextReward", &DailyRewardsHandler::HoursToCheckBeforeNextReward);
-}
 
 void DailyRewardsHandler::start() {
     if (!ORVAGameplaySettings::getDailyRewardsAllowed()) {

@@ -24,7 +24,6 @@ public:
     void start() override;
     void ShowDailyRewardScreen();
 
-    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 };
 

@@ -20,10 +20,6 @@ void ProductsPurchaseHandler::bindMethods(engine::MethodTable& t) {
            &ProductsPurchaseHandler::PurchaseProductWithDiamondsWithProductId);
 }
 
-void ProductsPurchaseHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("ProducUIParent", &ProductsPurchaseHandler::ProducUIParent);
-    t.property("ProductUICell", &ProductsPurchaseHandler::ProductUICell);
-}
 
 void ProductsPurchaseHandler::start() {
     ProductsGPSettings = &ORVAGameplaySettings::getProducts();

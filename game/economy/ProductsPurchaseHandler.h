@@ -28,7 +28,6 @@ public:
     void PurchaseProductWithCoinsWithProductId(int id);
     void PurchaseProductWithDiamondsWithProductId(int id);
 
-    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 };
 

@@ -26,14 +26,6 @@ void RandomCardGiftGenerator::bindMethods(engine::MethodTable& t) {
     t.bind("GiftMessage", &RandomCardGiftGenerator::GiftMessage);
 }
 
-void RandomCardGiftGenerator::bindProperties(engine::PropertyTable& t) {
-    t.property("CardResultShowText", &RandomCardGiftGenerator::CardResultShowText);
-    t.property("Buttons", &RandomCardGiftGenerator::Buttons);
-    t.property("HideButtonsOnGiftGive", &RandomCardGiftGenerator::HideButtonsOnGiftGive);
-    t.property("ObjectToRecieveMessageAfterGiftRecieve", &RandomCardGiftGenerator::ObjectToRecieveMessageAfterGiftRecieve);
-    t.property("Message", &RandomCardGiftGenerator::Message);
-    t.property("DoneButton", &RandomCardGiftGenerator::DoneButton);
-}
 
 void RandomCardGiftGenerator::start() {
     if (DoneButton) DoneButton->setActive(false);

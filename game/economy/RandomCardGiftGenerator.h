@@ -37,7 +37,6 @@ public:
     /// The tier of level `level` of `totalLevels` among `tierCount` tiers.
     static int tierForLevel(int level, int totalLevels, int tierCount);
 
-    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 };
 

@@ -31,9 +31,6 @@ public:
         t.bind("ControlCarPressed", &TutorialCompleteTests::ControlCarPressed);
         t.bind("AllHelpDone", &TutorialCompleteTests::AllHelpDone);
     }
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("Manager", &TutorialCompleteTests::Manager);
-    }
 
 private:
     void report(int step) {

@@ -36,10 +36,6 @@ void TutorialManager::bindMethods(engine::MethodTable& t) {
     t.bind("AllHelpDone", &TutorialManager::AllHelpDone);
 }
 
-void TutorialManager::bindProperties(engine::PropertyTable& t) {
-    t.property("CurrentHelpToShowShownIndex", &TutorialManager::CurrentHelpToShowShownIndex);
-    t.property("TutorialUIParent", &TutorialManager::TutorialUIParent);
-}
 
 void TutorialManager::onEnable() {
     if (m_isDone) return;

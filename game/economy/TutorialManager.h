@@ -30,7 +30,6 @@ public:
 
     static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
 
 private:
     bool isStep(int ind) const { return ind >= 0 && ind < static_cast<int>(Tutorial.size()); }

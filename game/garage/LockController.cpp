@@ -13,15 +13,6 @@ void LockController::bindMethods(engine::MethodTable& t) {
     t.bind("Purchased", &LockController::Purchased);
 }
 
-void LockController::bindProperties(engine::PropertyTable& t) {
-    t.property("price", &LockController::price);
-    t.property("priceText", &LockController::priceText);
-    t.property("totalCoins", &LockController::totalCoins);
-    t.property("lockImage", &LockController::lockImage);
-    t.property("isLock", &LockController::isLock);
-    t.property("prefix", &LockController::prefix);
-    t.property("id", &LockController::id);
-}
 
 std::int32_t LockController::unlockFlag() const {
     return keys::VehicleButtonUnlocked(prefix, id).get();

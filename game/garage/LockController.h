@@ -40,7 +40,6 @@ public:
     void Purchased();
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
 
 private:
     std::int32_t unlockFlag() const;

@@ -25,14 +25,6 @@ void MySelectionScreenManager::bindMethods(engine::MethodTable& t) {
     t.bind("BackClicked", &MySelectionScreenManager::BackClicked);
 }
 
-void MySelectionScreenManager::bindProperties(engine::PropertyTable& t) {
-    t.property("BlackOut", &MySelectionScreenManager::BlackOut);
-    t.property("SettingPanel", &MySelectionScreenManager::SettingPanel);
-    t.property("ModeSelection", &MySelectionScreenManager::ModeSelection);
-    t.property("RampSelection", &MySelectionScreenManager::RampSelection);
-    t.property("Button_1", &MySelectionScreenManager::Button_1);
-    t.property("Button_2", &MySelectionScreenManager::Button_2);
-}
 
 void MySelectionScreenManager::start() {
     setActive(ModeSelection, false);

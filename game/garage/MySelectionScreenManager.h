@@ -41,7 +41,6 @@ public:
     void BackClicked();
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
 
 private:
     void showBlackOut();

@@ -38,23 +38,6 @@ void ThirdPersonVehicleHandler::bindMethods(engine::MethodTable& t) {
     t.bind("hideBlackOut", &ThirdPersonVehicleHandler::hideBlackOut);
 }
 
-void ThirdPersonVehicleHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("coinsText", &ThirdPersonVehicleHandler::coinsText);
-    t.property("Timer", &ThirdPersonVehicleHandler::Timer);
-    t.property("DistanceTravelled", &ThirdPersonVehicleHandler::DistanceTravelled);
-    t.property("selectCarButton", &ThirdPersonVehicleHandler::selectCarButton);
-    t.property("currentVehicle", &ThirdPersonVehicleHandler::currentVehicle);
-    t.property("DisableObjectsAfterSelection", &ThirdPersonVehicleHandler::DisableObjectsAfterSelection);
-    t.property("EnableObjectsAfterSelection", &ThirdPersonVehicleHandler::EnableObjectsAfterSelection);
-    t.property("BlackOut", &ThirdPersonVehicleHandler::BlackOut);
-    t.property("currentVehicleIndex", &ThirdPersonVehicleHandler::currentVehicleIndex);
-    t.property("purchaseDialog", &ThirdPersonVehicleHandler::purchaseDialog);
-    t.property("lackCoinsDialog", &ThirdPersonVehicleHandler::lackCoinsDialog);
-    t.property("coinsTextInDialog", &ThirdPersonVehicleHandler::coinsTextInDialog);
-    t.property("purchaseBtn", &ThirdPersonVehicleHandler::purchaseBtn);
-    t.property("coinsTextInPurchaseBtn", &ThirdPersonVehicleHandler::coinsTextInPurchaseBtn);
-    t.property("VehicleProperties", &ThirdPersonVehicleHandler::VehicleProperties);
-}
 
 void ThirdPersonVehicleHandler::awake() {
     Instance = engine::Ref<ThirdPersonVehicleHandler>(this);

@@ -82,7 +82,6 @@ public:
     void hideBlackOut();
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
 
 private:
     /// The record of the bay last entered; nothing when the garage has no vehicles.

@@ -145,6 +145,10 @@ TEST_F(GaragePlayerTest, LevelCoinsBuyACarThatIsDrivenKeptForTheNextRunAndPlayed
     click("ObjectiveOk");
     ASSERT_NE(carInPlay(), nullptr);
     ASSERT_TRUE(driveToTheResult(*carInPlay()));
+    // The card gift before the result: a card picked, the gift taken.
+    ASSERT_TRUE(isShown("RandomCardScreen/Card0"));
+    click("RandomCardScreen/Card0");
+    click("RandomCardScreen/DoneButton");
     frames(120); // the counters run on the result screen
     const int coins = keys::TotalCoins.get();
     ASSERT_GE(coins, 100) << "level 1 pays at least the first tier";
