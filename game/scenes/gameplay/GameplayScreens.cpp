@@ -57,7 +57,7 @@ engine::Text& counterRow(engine::GameObject& panel, const std::string& name, con
 
 engine::Button& replayButton(engine::GameObject& panel) {
     // Above the row of end buttons, clear of the title and the counters.
-    return ui::button(panel, "ReplayButton", "REPLAY", {Anchor::Bottom, {0, 104}, {200, 44}}, kNeutral, 24);
+    return ui::button(panel, "ReplayButton", "REPLAY", {Anchor::Bottom, {-220, 100}, {160, 46}}, kNeutral, 22);
 }
 
 } // namespace
