@@ -56,8 +56,8 @@ engine::Text& counterRow(engine::GameObject& panel, const std::string& name, con
 }
 
 engine::Button& replayButton(engine::GameObject& panel) {
-    // Above the row of end buttons, clear of the title and the counters, left of the garage button.
-    return ui::button(panel, "ReplayButton", "REPLAY", {Anchor::Bottom, {-110, 104}, {200, 44}}, kNeutral, 24);
+    // Above the row of end buttons, clear of the title and the counters.
+    return ui::button(panel, "ReplayButton", "REPLAY", {Anchor::Bottom, {-220, 100}, {160, 46}}, kNeutral, 22);
 }
 
 } // namespace

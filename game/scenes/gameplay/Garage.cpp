@@ -446,12 +446,11 @@ void addGarageButtons(GameplaySceneParts& parts) {
     };
     ui::button(*parts.screens.pause, "GarageButton", "GARAGE", {Anchor::Top, {0, -378}, {160, 48}}, kBuy, 22)
         .onClick.addListener(visit);
-    // On the end screens above the row of end buttons, beside the replay button where there is one.
     for (engine::GameObject* end :
          {parts.screens.result ? parts.screens.result->findChild("GameCompleteScreen") : nullptr,
           parts.screens.tryAgain, parts.screens.failed})
         if (end)
-            ui::button(*end, "GarageButton", "GARAGE", {Anchor::Bottom, {110, 102}, {200, 46}}, kBuy, 22)
+            ui::button(*end, "GarageButton", "GARAGE", {Anchor::Bottom, {0, 100}, {200, 46}}, kBuy, 22)
                 .onClick.addListener(visit);
 }
 

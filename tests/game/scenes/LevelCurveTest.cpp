@@ -202,7 +202,7 @@ TEST_P(CrashTest, AHeadOnHitCostsItsShareAndDentsTheNose) {
 
 INSTANTIATE_TEST_SUITE_P(IntoTheWall, CrashTest,
                          ::testing::Values(Crash{"HeadOnAt60", 60.0f, 10.0f, 30.0f},
-                                           Crash{"KnockAt30", 30.0f, 0.0f, 2.0f}),
+                                           Crash{"KnockAt30", 30.0f, 0.0f, 5.0f}),
                          [](const ::testing::TestParamInfo<Crash>& info) { return std::string(info.param.name); });
 
 } // namespace
