@@ -7,6 +7,7 @@
 #include "MenuKit.h"
 
 #include "game/scenes/DailyRewardDialogue.h"
+#include "game/scenes/GameSetupPanel.h"
 #include "game/scenes/ServiceDialogues.h"
 #include "game/shell/BackgroundMusicVolume.h"
 #include "game/shell/EffectsVolume.h"
@@ -189,13 +190,15 @@ void addBackKey(MainMenuParts& parts) {
 
 namespace menu {
 
-void addSelectionPanel(MainMenuParts&) {
+void addSelectionPanel(MainMenuParts& parts) {
     // The pre-game choices (mode, ramp, settings) sit in the space right of the main buttons.
+    scenes::buildGameSetupPanel(*parts.scene, *parts.canvas, {220.0f, -40.0f});
 }
 
 void addDailyReward(MainMenuParts& parts) {
-    // The daily-reward check runs on the menu's first enabling and opens its dialogue when due.
-    addDailyRewards(*parts.scene);
+    // The daily-reward check runs on the menu's first enabling and opens its dialogue when due;
+    // the menu's button opens it at any time.
+    addDailyRewards(*parts.scene, parts.canvas);
 }
 
 } // namespace menu
