@@ -1,6 +1,7 @@
 #include "GameplayHud.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/shell/GameMixer.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
@@ -26,6 +27,7 @@ engine::AudioSource& sound(engine::GameObject& owner, engine::AudioClipRef clip,
     source.clip = std::move(clip);
     source.loop = loop;
     source.playOnAwake = false;
+    source.outputAudioMixerGroup = GameMixer::effects(); // the effects volume of the settings
     return source;
 }
 

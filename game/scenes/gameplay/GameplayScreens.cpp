@@ -1,6 +1,7 @@
 #include "GameplayScreens.h"
 
 #include "RampLayouts.h"
+#include "game/shell/GameMixer.h"
 #include "VehicleDesigns.h"
 
 #include "engine/audio/AudioSource.h"
@@ -96,6 +97,7 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
     countSound.clip = engine::sounds::coinBlip();
     countSound.loop = true;
     countSound.playOnAwake = false;
+    countSound.outputAudioMixerGroup = GameMixer::effects();
     s.coinCountSound = &countSound;
 
     s.tryAgain = &screen(canvas, "TryAgainScreen", "LANDED SHORT!", kGold);
