@@ -57,6 +57,11 @@ std::string fmtFigure(double value) {
     return text;
 }
 
+// A time in µs, shown in ms once it is that long.
+std::string fmtTime(double microseconds) {
+    return microseconds >= 1000.0 ? fmtFigure(microseconds / 1000.0) + "ms" : fmtFigure(microseconds) + "us";
+}
+
 std::string fmtGoal(const char* sign, double value) { return std::string(sign) + " " + fmtFigure(value); }
 
 } // namespace
@@ -131,8 +136,7 @@ void RatioReporter::Finalize() {
         }
         if (!figure(name, timeName, 1e6, ours) || !figure(bareName, timeName, 1e6, bare) || bare <= 0.0) continue;
         const double ratio = ours / bare;
-        std::printf("%-58s %12s %12s %10.3f %10s  %s\n", title.c_str(), (fmtFigure(ours) + "us").c_str(),
-                    (fmtFigure(bare) + "us").c_str(), ratio,
+        std::printf("%-58s %12s %12s %10.3f %10s  %s\n", title.c_str(), fmtTime(ours).c_str(), fmtTime(bare).c_str(), ratio,
                     goal ? fmtGoal("<=", goal->atMost).c_str() : "-", goal ? verdict(ratio <= goal->atMost) : "");
     }
 

@@ -1,11 +1,16 @@
 // Headless gameplay at a fixed frame time of 1/60 s: the real gameplay scene, level 0, the car
 // driven down the ramp, over the gap and on to the finish bay.
 //
-//   WholeLevel   one level from loading the scene to the result screen; the counter
-//                sim_seconds_per_wall_second is how many seconds of game time run per second
-//   FrameSplit   frames of the same drive, timed by phase: physics (the Bullet world's steps),
-//                behaviours (input, fixed updates, updates, timed calls, routines, late updates)
-//                and the rest (UI layout and input, end of frame, destruction), in µs per frame
+//   HeadlessRun/screenshots:0|1  the shipped program (stuntdrive --headless, renderer and every
+//                module as the game has them) playing 1200 frames of the level, without pictures
+//                or with a screenshot every 300 frames, at quality 0 on one rasteriser thread
+//                (LP_NUM_THREADS=1). sim_per_wall is seconds of play per second of wall time,
+//                sim_per_cpu per second of the run's CPU time (all its threads), peak_rss_mb
+//                the run's peak resident memory
+//   FrameSplit   frames of the same drive in this process, timed by phase: physics (the Bullet
+//                world's steps), behaviours (input, fixed updates, updates, timed calls, routines,
+//                late updates) and the rest (UI, rendering, end of frame, destruction), in µs
+//                per frame
 
 #include "bench/RatioReporter.h"
 #include "engine/core/Engine.h"
@@ -17,10 +22,22 @@
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/PrefKeys.h"
 
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -55,11 +72,21 @@ struct Stopwatch : engine::EngineModule {
     }
 };
 
-std::filesystem::path scratch() {
-    auto p = std::filesystem::temp_directory_path() / ("stuntdrive-bench-gameplay-" + std::to_string(::getpid()));
+std::filesystem::path scratch(const std::string& what = "level") {
+    auto p = std::filesystem::temp_directory_path() /
+             ("stuntdrive-bench-gameplay-" + std::to_string(::getpid()) + "-" + what);
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
     return p;
+}
+
+/// The saved state of a player who has seen the help and objective and plays level 0 at quality 0.
+void setUpSave() {
+    namespace keys = game::state::keys;
+    keys::firstTime.set(2);
+    keys::TotalLevels.set(10);
+    keys::UnlockedLevelsCount.set(1);
+    keys::QualityLevel.set(0);
 }
 
 /// One engine with the gameplay scene loaded at level 0, the help and objective already seen.
@@ -80,14 +107,13 @@ struct Level {
         after = &engine->addModule<Stopwatch>();
         after->isBefore = false;
         after->partner = before;
+        engine->addModule<engine::Renderer>(engine::RendererOptions{
+            .width = 1280, .height = 720, .isHeadless = true, .mode = engine::RenderMode::OnDemand});
         engine->addModule<engine::UiSystem>();
         // Up front, as the game does: a module added in the middle of a frame is not safe.
         engine::net::NetModule::of(*engine);
         game::registerScenes(engine->scenes());
-        namespace keys = game::state::keys;
-        keys::firstTime.set(2);
-        keys::TotalLevels.set(10);
-        keys::UnlockedLevelsCount.set(1);
+        setUpSave();
         engine->scenes().loadScene("Gameplay");
         engine->step(kFrame);
         engine->step(kFrame);
@@ -108,26 +134,96 @@ struct Level {
     }
 };
 
-void WholeLevel(benchmark::State& state) {
-    double simulated = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto level = std::make_unique<Level>();
-        level->car()->setThrottle(1.0f);
-        state.ResumeTiming();
-        int frames = 0;
-        while (!level->isComplete() && frames < 60 * 60) {
-            level->engine->step(kFrame);
-            ++frames;
-        }
-        simulated += frames * kFrame;
-        state.PauseTiming();
-        level.reset();
-        state.ResumeTiming();
-    }
-    state.counters["sim_seconds_per_wall_second"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+constexpr int kRunFrames = 1200;
+constexpr int kScreenshotEvery = 300;
+
+struct RunFigures {
+    int exitCode = -1;
+    double wallSeconds = 0.0, cpuSeconds = 0.0, peakRssMb = 0.0;
+};
+
+/// Runs the shipped program to the end and reads its wall time, CPU time and peak memory.
+RunFigures runProgram(const std::vector<std::string>& args, const std::filesystem::path& output) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).substr(0, 15) != "LP_NUM_THREADS=") environment.emplace_back(*e);
+    environment.emplace_back("LP_NUM_THREADS=1");
+    std::vector<char*> envp;
+    for (auto& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    RunFigures figures;
+    const auto begin = Clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return figures;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) return figures;
+    figures.wallSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+    figures.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    figures.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
+    figures.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return figures;
 }
-BENCHMARK(WholeLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void HeadlessRun(benchmark::State& state) {
+    const bool takesScreenshots = state.range(0) != 0;
+    const auto dir = scratch(takesScreenshots ? "run-shots" : "run");
+    {
+        std::ofstream(dir / "drive.txt") << "5 throttle 1\n";
+    }
+    double wall = 0.0, cpu = 0.0, peakRss = 0.0, simulated = 0.0;
+    for (auto _ : state) {
+        const auto data = dir / "data";
+        std::filesystem::remove_all(data);
+        {
+            engine::EngineConfig config;
+            config.persistentDataDir = data;
+            config.logToStderr = false;
+            engine::Engine engine(config);
+            setUpSave();
+        }
+        std::vector<std::string> args = {SD_STUNTDRIVE_PROGRAM, "--headless", "--scene", "Gameplay",
+                                         "--frames", std::to_string(kRunFrames), "--input",
+                                         (dir / "drive.txt").string(), "--data-dir", data.string(),
+                                         "--seed", "1"};
+        if (takesScreenshots)
+            for (int frame = kScreenshotEvery; frame <= kRunFrames; frame += kScreenshotEvery) {
+                args.emplace_back("--screenshot");
+                args.push_back(std::to_string(frame) + ":" + (dir / ("frame" + std::to_string(frame) + ".png")).string());
+            }
+        const RunFigures run = runProgram(args, dir / "output.txt");
+        if (run.exitCode != 0) {
+            state.SkipWithError(("the run failed (exit " + std::to_string(run.exitCode) + "); see " +
+                                 (dir / "output.txt").string()).c_str());
+            return;
+        }
+        if (takesScreenshots && !std::filesystem::exists(dir / ("frame" + std::to_string(kRunFrames) + ".png"))) {
+            state.SkipWithError("the run wrote no screenshots");
+            return;
+        }
+        state.SetIterationTime(run.wallSeconds);
+        wall += run.wallSeconds;
+        cpu += run.cpuSeconds;
+        peakRss = std::max(peakRss, run.peakRssMb);
+        simulated += kRunFrames * kFrame;
+    }
+    state.counters["sim_per_wall"] = simulated / wall;
+    state.counters["sim_per_cpu"] = simulated / cpu;
+    state.counters["peak_rss_mb"] = peakRss;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(HeadlessRun)->ArgName("screenshots")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void FrameSplit(benchmark::State& state) {
     auto level = std::make_unique<Level>();
@@ -157,6 +253,19 @@ void FrameSplit(benchmark::State& state) {
     state.counters["rest_us"] = rest / n * 1e6;
 }
 BENCHMARK(FrameSplit)->Unit(benchmark::kMicrosecond);
+
+const bool goals = [] {
+    using bench::Better;
+    bench::figureGoal({"headless gameplay, no screenshots, simulated s per wall s", "HeadlessRun/screenshots:0",
+                       "sim_per_wall", Better::Higher, 300.0, "x"});
+    bench::figureGoal({"the same, a screenshot every 300 frames, quality 0, one thread", "HeadlessRun/screenshots:1",
+                       "sim_per_wall", Better::Higher, 100.0, "x"});
+    bench::figureGoal({"peak RSS of a headless gameplay run without screenshots", "HeadlessRun/screenshots:0",
+                       "peak_rss_mb", Better::Lower, 80.0, "MB"});
+    bench::figureGoal({"engine frame cost outside physics and behaviours", "FrameSplit", "rest_us", Better::Lower,
+                       20.0, "us"});
+    return true;
+}();
 
 } // namespace
 

@@ -1,12 +1,14 @@
 // One fixed step of a gameplay-sized world: a ramp of a few thousand triangles on a flat ground,
-// one car driving at it with the throttle down, 200 props dropped around the track and 30
-// trigger zones along it. "/ours" steps it through the engine's physics layer (components,
+// one car driving at it with the throttle down, 50, 200 or 800 props dropped either side of its
+// lane and 30 trigger zones along it. "/ours" steps it through the engine's physics layer (components,
 // transform sync, trigger and collision tracking, the vehicle controller); "/bare" builds the
 // same world with plain Bullet calls and does the least a game must do besides stepping: drive
 // the car, find trigger enters and exits, and read back the poses of moving bodies.
 //
 // Both restart their world every 250 steps (5 s of game time), outside the timing, so each
-// measures the same mix of falling, colliding and sleeping props.
+// measures the same mix of falling, colliding and sleeping props. Before timing, one such run of
+// each side is compared: the car must travel the same distance and the zones see the same number
+// of trigger enters, or the pair reports an error instead of a ratio.
 
 #include "bench/RatioReporter.h"
 #include "engine/core/Engine.h"
@@ -21,14 +23,18 @@
 #include <bullet/btBulletDynamicsCommon.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+#include <type_traits>
 #include <memory>
 #include <set>
 #include <vector>
 
 namespace {
 
-constexpr int kProps = 200;
 constexpr int kTriggers = 30;
 constexpr int kStepsPerRun = 250;
 constexpr float kStep = 0.02f;
@@ -80,15 +86,18 @@ struct Prop {
     float mass;
 };
 
-std::vector<Prop> makeProps() {
+std::vector<Prop> makeProps(int count) {
     std::vector<Prop> props;
     std::uint32_t seed = 12345;
     auto next = [&] {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
     };
-    for (int i = 0; i < kProps; ++i) {
-        const float x = -9.0f + 18.0f * next(), z = 200.0f * next();
+    for (int i = 0; i < count; ++i) {
+        // Either side of the car's lane, so that the car's run does not hang on how a prop
+        // happens to bounce and both sides' drives can be compared.
+        const float side = next() < 0.5f ? -1.0f : 1.0f;
+        const float x = side * (2.5f + 6.5f * next()), z = 200.0f * next();
         Prop p;
         p.isBox = next() < 0.7f;
         p.size = p.isBox ? glm::vec3(0.5f + 0.7f * next(), 0.5f + 0.7f * next(), 0.5f + 0.7f * next())
@@ -109,9 +118,18 @@ const glm::vec3 kCarStart(0.0f, 0.0f, -20.0f);
 // ---------------------------------------------------------------------------------------------
 // Through our layer
 
+// Counts the trigger enters of one zone.
+struct EnterCounter : engine::Behaviour {
+    SD_COMPONENT(EnterCounter, engine::Behaviour)
+
+public:
+    long* enters = nullptr;
+    void onTriggerEnter(engine::Collider&) override { ++*enters; }
+};
+
 class OursWorld {
 public:
-    OursWorld() {
+    explicit OursWorld(int props) : m_props(props) {
         std::filesystem::create_directories(dir());
         engine::EngineConfig config;
         config.persistentDataDir = dir();
@@ -124,6 +142,8 @@ public:
     ~OursWorld() { m_engine.reset(); }
 
     void step() { m_world->fixedStep(kStep); }
+    float carDistance() const { return glm::length(m_car->transform().position() - kCarStart); }
+    long triggerEnters() const { return m_enters; }
 
 private:
     static std::filesystem::path dir() {
@@ -139,7 +159,7 @@ private:
             CollisionMesh::make(ground.vertices, ground.indices, "ground"));
         auto& rampObject = scene.createObject("Ramp");
         rampObject.addComponent<MeshCollider>(CollisionMesh::make(ramp.vertices, ramp.indices, "ramp"));
-        for (const Prop& p : makeProps()) {
+        for (const Prop& p : makeProps(m_props)) {
             auto& o = scene.createObject("Prop");
             o.transform().setLocalPosition(p.position);
             o.addComponent<Rigidbody>(p.mass);
@@ -153,6 +173,7 @@ private:
             auto& zone = scene.createObject("Zone");
             zone.transform().setLocalPosition(triggerPosition(i));
             zone.addComponent<BoxCollider>(kTriggerSize).setIsTrigger(true);
+            zone.addComponent<EnterCounter>().enters = &m_enters;
         }
         auto& car = scene.createObject("Car");
         car.setTag("PlayerCar");
@@ -163,12 +184,16 @@ private:
         auto& controller = car.addComponent<VehicleController>();
         controller.readsKeyboard = false;
         controller.setThrottle(1.0f);
+        m_car = &car;
         m_world = PhysicsWorld::find(*m_engine);
         m_world->syncPending();
     }
 
+    int m_props;
     std::unique_ptr<engine::Engine> m_engine;
     engine::PhysicsWorld* m_world = nullptr;
+    engine::GameObject* m_car = nullptr;
+    long m_enters = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -176,11 +201,11 @@ private:
 
 class BareWorld {
 public:
-    BareWorld() {
+    explicit BareWorld(int props) {
         m_world.setGravity(btVector3(0, -9.81f, 0));
         addMesh(makeGround());
         addMesh(makeRamp());
-        for (const Prop& p : makeProps())
+        for (const Prop& p : makeProps(props))
             addProp(p);
         for (int i = 0; i < kTriggers; ++i)
             addTrigger(triggerPosition(i));
@@ -231,7 +256,16 @@ public:
         benchmark::DoNotOptimize(m_poses.data());
     }
 
+    float carDistance() const {
+        const btVector3 at = m_chassis->getWorldTransform().getOrigin() - kCarCentreOfMass;
+        return glm::length(glm::vec3(at.x(), at.y(), at.z()) - kCarStart);
+    }
+    long triggerEnters() const { return m_enters; }
+
 private:
+    // The chassis box sits above a low centre of mass, as the controller sets it up.
+    inline static const btVector3 kCarCentreOfMass{0.0f, 0.45f, 0.05f};
+
     void addMesh(const Mesh& mesh) {
         auto& stored = m_meshes.emplace_back(std::make_unique<Mesh>(mesh));
         btIndexedMesh part;
@@ -294,8 +328,7 @@ private:
     }
 
     void addCar() {
-        // The chassis box sits above a low centre of mass, as the controller sets it up.
-        const btVector3 com(0.0f, 0.45f, 0.05f);
+        const btVector3 com = kCarCentreOfMass;
         auto box = std::make_unique<btBoxShape>(btVector3(0.9f, 0.35f, 2.1f));
         auto compound = std::make_unique<btCompoundShape>();
         compound->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.75f, 0) - com),
@@ -353,14 +386,52 @@ private:
     long m_enters = 0, m_exits = 0;
 };
 
+struct Work {
+    float carDistance = 0.0f;
+    long triggerEnters = 0;
+};
+
+template <class World> Work oneRun(int props) {
+    World world(props);
+    for (int i = 0; i < kStepsPerRun; ++i) world.step();
+    return {world.carDistance(), world.triggerEnters()};
+}
+
+// Both sides' work in one run, measured once per prop count, or the reason they differ: the car
+// drives as far (within 5%), and the props tumbling about fall into about as many zones (within
+// 10%: how a sphere rolls off a ramp is not repeatable across two set-ups).
+std::string differentWork(int props, Work& ours, Work& bare) {
+    static std::map<int, std::pair<Work, Work>> measured;
+    auto found = measured.find(props);
+    if (found == measured.end())
+        found = measured.emplace(props, std::pair{oneRun<OursWorld>(props), oneRun<BareWorld>(props)}).first;
+    std::tie(ours, bare) = found->second;
+    const bool sameDistance = std::abs(ours.carDistance - bare.carDistance) <= 0.05f * bare.carDistance;
+    const bool sameEnters = std::abs(ours.triggerEnters - bare.triggerEnters) <= bare.triggerEnters / 10 + 1;
+    if (bare.carDistance < 10.0f || bare.triggerEnters == 0) return "the bare world did not move";
+    if (sameDistance && sameEnters) return {};
+    char text[160];
+    std::snprintf(text, sizeof text, "different work: car %.1f m vs %.1f m, %ld vs %ld trigger enters",
+                  static_cast<double>(ours.carDistance), static_cast<double>(bare.carDistance), ours.triggerEnters,
+                  bare.triggerEnters);
+    return text;
+}
+
 template <class World> void stepWorld(benchmark::State& state) {
-    auto world = std::make_unique<World>();
+    const int props = static_cast<int>(state.range(0));
+    Work ours, bare;
+    if (const std::string problem = differentWork(props, ours, bare); !problem.empty())
+        return state.SkipWithError(problem.c_str());
+    const Work& mine = std::is_same_v<World, OursWorld> ? ours : bare;
+    state.counters["car_m"] = mine.carDistance;
+    state.counters["enters"] = static_cast<double>(mine.triggerEnters);
+    auto world = std::make_unique<World>(props);
     int steps = 0;
     for (auto _ : state) {
         if (steps == kStepsPerRun) {
             state.PauseTiming();
             world.reset();
-            world = std::make_unique<World>();
+            world = std::make_unique<World>(props);
             steps = 0;
             state.ResumeTiming();
         }
@@ -376,9 +447,15 @@ void PhysicsStepBare(benchmark::State& state) {
     stepWorld<BareWorld>(state);
 }
 
+const bool goals = [] {
+    for (const char* props : {"50", "200", "800"})
+        bench::ratioGoal(std::string("PhysicsStep/") + props, 1.10);
+    return true;
+}();
+
 } // namespace
 
-BENCHMARK(PhysicsStepOurs)->Name("PhysicsStep/ours")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-BENCHMARK(PhysicsStepBare)->Name("PhysicsStep/bare")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(PhysicsStepOurs)->Name("PhysicsStep/ours")->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(PhysicsStepBare)->Name("PhysicsStep/bare")->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 SD_BENCH_MAIN()

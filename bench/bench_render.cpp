@@ -1,11 +1,18 @@
 // Cost of a frame: a scene of 300 meshes under the sun with 50 UI elements over it, at
 // 1280 × 720 on Mesa's software rasteriser, at each quality level.
 //
-//   frame/level:N/ours  Engine::step with the renderer and the UI layer: the scene walk,
+//   frame/ours/level:N  Engine::step with the renderer and the UI layer: the scene walk,
 //                       culling and sorting, shadow map, sky, meshes, UI layout and drawing
-//   frame/level:N/bare  the same pictures made with OpenGL and Dear ImGui directly, with the same
+//   frame/bare/level:N  the same pictures made with OpenGL and Dear ImGui directly, with the same
 //                       shaders and shapes: the shadow pass, the sky, 300 draws into a frame of the level's
 //                       resolution and anti-aliasing, 50 ImGui rectangles and texts
+//   gameplay/quality:N  a frame of the real gameplay scene (level 0, the car on the start deck) at
+//                       quality 0 and 5, beside the synthetic scene
+//
+// The field of meshes lies inside the camera's view and every level's shadow area, so both sides
+// draw the same 300 meshes in each pass; ours reports an error when its renderer culled any. The
+// rasteriser's thread count is fixed for the whole run (LP_NUM_THREADS, 2 unless set) and the
+// figures are the process's CPU time over all its threads.
 //
 // Run: cmake --preset bench && cmake --build --preset bench -j 4 && build/bench/bench/bench_render
 
@@ -23,6 +30,9 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiFonts.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/net/NetModule.h"
+#include "game/scenes/SceneCatalogue.h"
+#include "game/state/PrefKeys.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -44,9 +54,10 @@ constexpr glm::vec3 kEye{0.0f, 6.0f, -12.0f};
 const engine::PrimitiveType kShapes[] = {engine::PrimitiveType::Box, engine::PrimitiveType::Cylinder,
                                          engine::PrimitiveType::Sphere, engine::PrimitiveType::Wedge};
 
-/// Where the i-th mesh stands: a field of props in front of the camera.
+/// Where the i-th mesh stands: a field of props in front of the camera, 20 across and 15 deep,
+/// all of it in view and within the shadow area of every quality level.
 glm::vec3 meshPosition(int i) {
-    return {static_cast<float>(i % 20 - 10) * 3.0f, 0.75f, static_cast<float>(i / 20) * 4.0f};
+    return {(static_cast<float>(i % 20) - 9.5f) * 1.6f, 0.75f, 8.0f + static_cast<float>(i / 20) * 1.6f};
 }
 
 void buildScene(engine::Scene& scene) {
@@ -361,28 +372,50 @@ private:
     ImGuiContext* m_context = nullptr;
 };
 
-/// One engine for the whole run: a GL context and the scene, built once.
+/// The engine being measured, with a renderer and the UI: the synthetic scene, or the real
+/// gameplay scene as the game sets it up. One engine exists at a time, so asking for the other
+/// scene ends this one.
 struct Bench {
-    Bench() {
+    enum class Content { Synthetic, Gameplay };
+
+    explicit Bench(Content what) : content(what) {
+        const auto dir = std::filesystem::temp_directory_path() / "stuntdrive-bench-render";
+        std::filesystem::remove_all(dir);
         engine::EngineConfig config;
-        config.inMemoryPrefs = true;
+        config.persistentDataDir = dir;
+        config.inMemoryPrefs = what == Content::Synthetic;
         config.logToStderr = false;
         config.randomSeed = 1;
         engine = std::make_unique<engine::Engine>(config);
         renderer = &engine->addModule<engine::Renderer>(
             engine::RendererOptions{.width = kWidth, .height = kHeight, .isHeadless = true});
         engine->addModule<engine::UiSystem>();
-        engine->scenes().registerScene("Bench", buildScene);
-        engine->scenes().loadScene("Bench");
-        engine->step(1.0 / 60.0);
+        if (what == Content::Synthetic) {
+            engine->scenes().registerScene("Bench", buildScene);
+            engine->scenes().loadScene("Bench");
+        } else {
+            engine::net::NetModule::of(*engine);
+            game::registerScenes(engine->scenes());
+            namespace keys = game::state::keys;
+            keys::firstTime.set(2);
+            keys::TotalLevels.set(10);
+            keys::UnlockedLevelsCount.set(1);
+            engine->scenes().loadScene("Gameplay");
+        }
+        engine->runFrames(3, 1.0 / 60.0);
     }
+    Content content;
     std::unique_ptr<engine::Engine> engine;
     engine::Renderer* renderer = nullptr;
 };
 
-Bench& bench() {
-    static Bench b;
-    return b;
+Bench& bench(Bench::Content content = Bench::Content::Synthetic) {
+    static std::unique_ptr<Bench> current;
+    if (!current || current->content != content) {
+        current.reset();
+        current = std::make_unique<Bench>(content);
+    }
+    return *current;
 }
 
 /// With SD_BENCH_PICTURES set to a folder, each side's last frame is written there to compare.
@@ -397,6 +430,13 @@ void frameOurs(benchmark::State& state) {
     if (!b.renderer->isRenderingOn()) return state.SkipWithError("rendering is off");
     b.engine->application().setQualityLevel(static_cast<int>(state.range(0)));
     b.engine->step(1.0 / 60.0);
+    const engine::RenderStats& stats = b.renderer->stats();
+    if (stats.drawCalls != kMeshes || stats.culled != 0 || (stats.hadShadows && stats.shadowDrawCalls != kMeshes))
+        return state.SkipWithError(("ours drew " + std::to_string(stats.drawCalls) + " meshes (" +
+                                    std::to_string(stats.culled) + " culled) and " +
+                                    std::to_string(stats.shadowDrawCalls) + " shadow casters of " +
+                                    std::to_string(kMeshes) + ": the sides would not draw the same set")
+                                       .c_str());
     for (auto _ : state) {
         b.engine->step(1.0 / 60.0);
         glFinish();
@@ -416,22 +456,43 @@ void frameBare(benchmark::State& state) {
     savePicture(bare.picture(), "bare", level);
 }
 
-} // namespace
-
-namespace {
+void gameplayFrame(benchmark::State& state) {
+    // Registered last: the synthetic scene's engine, and the bare side's GL objects in its
+    // context, are done with once this one is made.
+    Bench& b = bench(Bench::Content::Gameplay);
+    if (!b.renderer->isRenderingOn()) return state.SkipWithError("rendering is off");
+    const int level = static_cast<int>(state.range(0));
+    b.engine->application().setQualityLevel(level);
+    b.engine->step(1.0 / 60.0);
+    for (auto _ : state) {
+        b.engine->step(1.0 / 60.0);
+        glFinish();
+    }
+    state.counters["draws"] = b.renderer->stats().drawCalls;
+    savePicture(b.renderer->readScreen(), "gameplay", level);
+}
 
 const bool registered = [] {
+    // Fixed before the first GL context: Mesa reads it once.
+    setenv("LP_NUM_THREADS", "2", 0);
     for (int level = 0; level < 6; ++level) {
-        const std::string name = "frame/level:" + std::to_string(level);
-        benchmark::RegisterBenchmark((name + "/ours").c_str(), frameOurs)
+        benchmark::RegisterBenchmark("frame/ours", frameOurs)
+            ->ArgName("level")
             ->Arg(level)
             ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark((name + "/bare").c_str(), frameBare)
+            ->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark("frame/bare", frameBare)
+            ->ArgName("level")
             ->Arg(level)
             ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+            ->MeasureProcessCPUTime();
     }
+    for (int level : {0, 5})
+        benchmark::RegisterBenchmark("gameplay", gameplayFrame)
+            ->ArgName("quality")
+            ->Arg(level)
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime();
     return true;
 }();
 

@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "Log.h"
+#include "SceneAudit.h"
 #include "Scene.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ void GameObject::throwMissingComponent(const std::string& className) const {
 void GameObject::setActive(bool active) {
     if (m_activeSelf == active) return;
     m_activeSelf = active;
+    SceneAudit::reportActivation(*this, active);
     m_engine.refreshActive(*this);
 }
 
@@ -123,6 +125,7 @@ void GameObject::sendMessage(std::string_view method, Argument arg, SendMessageO
             }
         }
     }
+    if (!received) SceneAudit::reportUnreceivedMessage(*this, method);
     if (!received && options == SendMessageOptions::RequireReceiver)
         Debug::logError("SendMessage ", method, " has no receiver! (object '", name(), "')");
 }

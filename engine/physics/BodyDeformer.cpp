@@ -34,9 +34,10 @@ int BodyDeformer::dent(DeformableMesh& mesh, const glm::vec3& point, const glm::
         const glm::vec3 next = m_rest[i] + offset;
         const glm::vec3 step = next - p;
         // Less than a millimetre is no dent worth the name (and keeps a crushed area still).
-        if (glm::dot(step, step) < 1e-6f) continue;
+        const float travel2 = glm::dot(step, step);
+        if (travel2 < 1e-6f) continue;
         p = next;
-        ++moved;
+        moved += std::max(1, static_cast<int>(std::lround(std::sqrt(travel2) / settings.displacementStep)));
     }
     return moved;
 }

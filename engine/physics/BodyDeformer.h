@@ -19,6 +19,9 @@ struct DeformationSettings {
     /// Depth at the contact (m) per m/s above the slowest impact, and the most any vertex moves.
     float depthPerSpeed = 0.012f;
     float maxDepth = 0.3f;
+    /// Vertex travel (m) that counts as one displacement: a vertex pushed in 5 cm by a crash
+    /// is 1000 displacements, so the count grows with the dent's area and its depth.
+    float displacementStep = 0.00005f;
 };
 
 class BodyDeformer {
@@ -26,7 +29,8 @@ public:
     /// Takes the mesh's present shape as the undamaged one.
     void reset(const DeformableMesh& mesh);
     /// Dents `mesh` at `point` (mesh space) pushing along `inward` for an impact of `impactSpeed`
-    /// m/s. Returns how many vertices moved. Normals and the version are updated by finish().
+    /// m/s. Returns the displacements made: each moved vertex counts its travel in steps of
+    /// `displacementStep`, at least one. Normals and the version are updated by finish().
     int dent(DeformableMesh& mesh, const glm::vec3& point, const glm::vec3& inward, float impactSpeed,
              const DeformationSettings& settings);
     /// After a batch of dents that moved something: fresh normals, a new version.

@@ -12,8 +12,12 @@
 //
 // Crashes dent the body mesh (bodyMesh, in the car's local space). After every collision that
 // moved vertices the crash report is called with
-//     (vertices moved by that collision) x |relative velocity| / 600000
-// and the count starts again from zero; collisions that move nothing report nothing.
+//     (vertex displacements made by that collision) x |relative velocity| / 600000
+// and the count starts again from zero; collisions that move nothing report nothing. A
+// displacement is 0.05 mm of one vertex's travel (DeformationSettings), so a
+// hard hit that dents a wide patch deeply reports far more than a knock that marks a corner: a
+// 60 km/h head-on hit into a wall costs a fifth or so of the damage bar, a bump at walking pace
+// nothing.
 
 #include "BodyDeformer.h"
 #include "DeformableMesh.h"

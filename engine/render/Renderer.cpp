@@ -495,6 +495,7 @@ void Renderer::drawShadowMap(SceneView& view) {
         m_gl->shadow.set("uModel", model);
         glBindVertexArray(gpu->vertexArray);
         glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++m_stats.shadowDrawCalls;
     }
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -57,6 +57,7 @@ struct RenderStats {
     bool hadCamera = false;
     int drawCalls = 0;
     int culled = 0;
+    int shadowDrawCalls = 0;
     std::size_t triangles = 0;
     bool hadShadows = false;
     int sceneWidth = 0;

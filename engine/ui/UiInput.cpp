@@ -2,6 +2,7 @@
 
 #include "Button.h"
 #include "Dropdown.h"
+#include "ModalScreen.h"
 #include "Slider.h"
 #include "Toggle.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,25 @@
 #include <limits>
 
 namespace engine {
+
+namespace {
+
+/// The modal screen that owns the input now: the last shown in drawing order, if any.
+const GameObject* topModal(const UiLayout& layout) {
+    const GameObject* top = nullptr;
+    for (const UiElement& e : layout.elements())
+        if (e.object->getComponent<ModalScreen>()) top = e.object;
+    return top;
+}
+
+bool isInside(const GameObject& object, const GameObject* modal) {
+    if (!modal) return true;
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o == modal) return true;
+    return false;
+}
+
+} // namespace
 
 Dropdown* UiInput::openDropdown() const {
     Dropdown* d = m_open.get();
@@ -104,7 +124,10 @@ void UiInput::pointer(const UiLayout& layout, const Input& input, Actions& actio
     }
 
     const UiHit hit = layout.hitTest(p);
-    Selectable* under = hit.selectable && layout.isUsable(*hit.selectable) ? hit.selectable : nullptr;
+    Selectable* under = hit.selectable && layout.isUsable(*hit.selectable) &&
+                                isInside(hit.selectable->gameObject(), topModal(layout))
+                            ? hit.selectable
+                            : nullptr;
     m_hovered = isConsumed ? nullptr : under;
     if (isDown && !isConsumed) {
         m_focused.reset();
@@ -144,9 +167,10 @@ Selectable* UiInput::neighbour(const UiLayout& layout, const Selectable& from, g
     const glm::vec2 c = origin->screenRect.center();
     Selectable* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
+    const GameObject* modal = topModal(layout);
     for (const UiElement& e : layout.elements()) {
         auto* s = e.object->getComponent<Selectable>();
-        if (!s || s == &from || !layout.isUsable(*s) || e.alpha <= 0.0f) continue;
+        if (!s || s == &from || !layout.isUsable(*s) || e.alpha <= 0.0f || !isInside(*e.object, modal)) continue;
         const glm::vec2 d = e.screenRect.center() - c;
         const float along = glm::dot(d, direction);
         if (along <= 0.5f) continue;
@@ -161,10 +185,14 @@ Selectable* UiInput::neighbour(const UiLayout& layout, const Selectable& from, g
 }
 
 void UiInput::keyboard(const UiLayout& layout, const Input& input, Actions& actions) {
+    // A modal screen keeps the focus, and what Return presses, inside itself.
+    const GameObject* modal = topModal(layout);
     std::vector<Selectable*> usable;
     for (const UiElement& e : layout.elements())
-        if (auto* s = e.object->getComponent<Selectable>(); s && layout.isUsable(*s) && e.alpha > 0.0f)
+        if (auto* s = e.object->getComponent<Selectable>();
+            s && layout.isUsable(*s) && e.alpha > 0.0f && isInside(*e.object, modal))
             usable.push_back(s);
+    if (m_focused && !isInside(m_focused->gameObject(), modal)) m_focused.reset();
 
     if (input.getKeyDown(KeyCode::Tab)) {
         closeDropdown();

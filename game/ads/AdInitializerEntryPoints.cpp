@@ -4,7 +4,7 @@
 #include "AdInitializer.h"
 #include "engine/core/Engine.h"
 #include "game/state/PrefKeys.h"
-#include "game/state/RatingEvents.h"
+#include "game/state/RatingEventReport.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ using engine::Debug;
 using Event = AdvertisementEventType;
 
 void AdInitializer::reportRatingEvent(const char* eventName) {
-    state::ratingEventOccurred.get().invoke(eventName);
+    state::reportRatingEvent(eventName);
 }
 
 void AdInitializer::ShowGameStartedAdd() {

@@ -21,6 +21,8 @@ void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
 void DailyReward::Init(const ProductInfo* info, int index, engine::GameObject* parent,
                        const engine::PrefabRef& cellTemplate) {
     auto& cell = engine::instantiate(cellTemplate, parent);
+    cell.setName(cell.name() + std::to_string(index + 1)); // DailyRewardCell1 for day 1
+
     DailyRewardUI* ui = cell.getComponent<DailyRewardUI>();
     UI = engine::Ref<DailyRewardUI>(ui);
     if (!ui) {
@@ -45,6 +47,20 @@ void DailyReward::Init(const ProductInfo* info, int index, engine::GameObject* p
     }
     setText(ui->Heading, "Day " + std::to_string(index + 1));
     if (ui->Icon) ui->Icon->sprite = Icon;
+}
+
+std::string propertyText(const std::vector<DailyReward>& days) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const DailyReward& d = days[i];
+        out += i ? ", " : "";
+        switch (d.Reward) {
+        case RewardType::Coins: out += std::to_string(d.CoinsToGive) + " coins"; break;
+        case RewardType::Diamonds: out += std::to_string(d.DiamondsToGive) + " diamonds"; break;
+        case RewardType::Product: out += "product " + std::to_string(d.ProductIdToGive); break;
+        }
+    }
+    return out + "]";
 }
 
 std::string DailyReward::GiveReward() const {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -26,5 +27,8 @@ struct DailyReward {
     /// Hands this day's reward out; returns the congratulation text.
     std::string GiveReward() const;
 };
+
+/// "[250 coins, 2 diamonds, product 0, ...]": the days of the cycle.
+std::string propertyText(const std::vector<DailyReward>& days);
 
 } // namespace game

@@ -30,12 +30,27 @@ float widthOf(const engine::RectTransform& rect) {
 
 } // namespace
 
+void DailyRewardDialogueHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("Rewards", &DailyRewardDialogueHandler::Rewards);
+    t.property("CurrentDailyRewardToShowIndex", &DailyRewardDialogueHandler::CurrentDailyRewardToShowIndex);
+    t.property("SecondsSinceLastLaunch", &DailyRewardDialogueHandler::SecondsSinceLastLaunch);
+    t.property("HoursToCheckBeforeNextReward", &DailyRewardDialogueHandler::HoursToCheckBeforeNextReward);
+    t.property("SecondsElapsed", &DailyRewardDialogueHandler::SecondsElapsed);
+    t.property("TimeDisplay", &DailyRewardDialogueHandler::TimeDisplay).required();
+    t.property("Claim", &DailyRewardDialogueHandler::Claim).required();
+    t.property("NoClaim", &DailyRewardDialogueHandler::NoClaim).required();
+    t.property("ClaimObjectGlow", &DailyRewardDialogueHandler::ClaimObjectGlow).required();
+    t.property("RewardCellTemplate", &DailyRewardDialogueHandler::RewardCellTemplate).required();
+    t.property("RewardCellsParent", &DailyRewardDialogueHandler::RewardCellsParent).required();
+}
+
 void DailyRewardDialogueHandler::bindMethods(engine::MethodTable& t) {
     t.bind("RefreshClaim", &DailyRewardDialogueHandler::RefreshClaim);
     t.bind("UpdateTime", &DailyRewardDialogueHandler::UpdateTime);
     t.bind("ClaimDailyReward", &DailyRewardDialogueHandler::ClaimDailyReward);
     t.bind("CloseButtonPressed", &DailyRewardDialogueHandler::CloseButtonPressed);
 }
+
 
 void DailyRewardDialogueHandler::start() {
     HoursToCheckBeforeNextReward = ORVAGameplaySettings::getHoursToCheckBeforeNextReward();
@@ -140,6 +155,8 @@ void DailyRewardDialogueHandler::ClaimDailyReward() {
         std::int32_t next = keys::NextDailyRewardToShowIndex.get() + 1;
         if (next >= static_cast<std::int32_t>(Rewards.size())) next = 0;
         keys::NextDailyRewardToShowIndex.set(next);
+        // Claimed: a dialogue opened again in this run offers nothing more.
+        keys::DailyRewardToShowNow.set(-1);
         Rewards[static_cast<std::size_t>(day)].GiveReward();
     });
     // A second press before the dialogue is gone claims nothing more.

@@ -43,6 +43,7 @@ public:
     /// "HH:MM:SS" of what is left, the hours part without whole days.
     static std::string countdownText(double remainingSeconds);
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 
 private:

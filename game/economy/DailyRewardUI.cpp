@@ -6,6 +6,7 @@
 
 namespace game {
 
+
 namespace {
 
 constexpr engine::Color kTodayYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};

@@ -12,6 +12,7 @@ class DailyRewardUI : public engine::Behaviour {
     SD_COMPONENT(DailyRewardUI, engine::Behaviour)
 
 public:
+
     engine::Ref<engine::Text> Heading;
     engine::Ref<engine::Text> Name;
     engine::Ref<engine::Text> Ammount;
@@ -22,6 +23,14 @@ public:
     void MarkAsClaim(engine::GameObject* glow);
     void MarkAsAlreadyClaimed() {}
     void MarkAsToClaimInFuture() {}
+
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("Heading", &DailyRewardUI::Heading).required();
+        t.property("Name", &DailyRewardUI::Name).required();
+        t.property("Ammount", &DailyRewardUI::Ammount).required();
+        t.property("Icon", &DailyRewardUI::Icon);
+        t.property("Claimed", &DailyRewardUI::Claimed).required();
+    }
 };
 
 } // namespace game

@@ -14,6 +14,8 @@ class DailyRewardsHandler : public engine::Behaviour {
     SD_COMPONENT(DailyRewardsHandler, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     engine::PrefabRef DailyRewardDialogueTemplate;
     engine::Ref<engine::GameObject> DailyRewardDialogueInstance;
     std::int32_t NextDailyRewardToShowIndex = -1;

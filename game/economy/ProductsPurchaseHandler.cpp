@@ -8,11 +8,18 @@ namespace game {
 
 using engine::Debug;
 
+void ProductsPurchaseHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("Products", &ProductsPurchaseHandler::Products);
+    t.property("ProducUIParent", &ProductsPurchaseHandler::ProducUIParent).required();
+    t.property("ProductUICell", &ProductsPurchaseHandler::ProductUICell).required();
+}
+
 void ProductsPurchaseHandler::bindMethods(engine::MethodTable& t) {
     t.bind("PurchaseProductWithCoinsWithProductId", &ProductsPurchaseHandler::PurchaseProductWithCoinsWithProductId);
     t.bind("PurchaseProductWithDiamondsWithProductId",
            &ProductsPurchaseHandler::PurchaseProductWithDiamondsWithProductId);
 }
+
 
 void ProductsPurchaseHandler::start() {
     ProductsGPSettings = &ORVAGameplaySettings::getProducts();
@@ -24,6 +31,8 @@ void ProductsPurchaseHandler::start() {
             continue;
         }
         auto& cellObject = engine::Engine::current().instantiate(ProductUICell, ProducUIParent.get());
+        // One name per cell, so each can be told apart (ProductCell0, ProductCell1, ...).
+        cellObject.setName(cellObject.name() + std::to_string(display.ProductId));
         ProductUI* cell = cellObject.getComponent<ProductUI>();
         if (!cell) {
             Debug::logError("Product store: the cell template has no ProductUI");

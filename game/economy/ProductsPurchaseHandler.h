@@ -16,6 +16,8 @@ class ProductsPurchaseHandler : public engine::Behaviour {
     SD_COMPONENT(ProductsPurchaseHandler, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     std::vector<ProductInfo>* ProductsGPSettings = nullptr; // the catalogue, taken on start
     std::vector<ProductDisplay> Products;                   // what to show, in display order
     engine::Ref<engine::GameObject> ProducUIParent;

@@ -17,6 +17,8 @@ class RandomCardGiftGenerator : public engine::Behaviour {
     SD_COMPONENT(RandomCardGiftGenerator, engine::Behaviour)
 
 public:
+    static void bindProperties(engine::PropertyTable& t);
+
     engine::Ref<engine::Text> CardResultShowText;
     std::vector<engine::Ref<engine::GameObject>> Buttons; // the cards
     bool HideButtonsOnGiftGive = true;

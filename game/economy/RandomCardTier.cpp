@@ -25,6 +25,18 @@ ProductInfo* catalogueProduct(std::vector<ProductInfo>& products, std::int32_t i
 
 } // namespace
 
+std::string propertyText(const std::vector<RandomCardTier>& tiers) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < tiers.size(); ++i) {
+        const RandomCardTier& t = tiers[i];
+        out += (i ? "; " : "") + std::string("tier ") + std::to_string(t.TierId) + ":";
+        out += t.GiveCoins ? " " + std::to_string(t.Coins.size()) + " coin amounts" : " no coins";
+        out += t.GiveDiamonds ? ", " + std::to_string(t.Diamonds.size()) + " diamond amounts" : ", no diamonds";
+        out += t.GiveProduct ? ", " + std::to_string(t.ProductIds.size()) + " products" : ", no products";
+    }
+    return out + "]";
+}
+
 std::string RandomCardTier::GiveRandomGift() {
     std::vector<ProductInfo>& products = ORVAGameplaySettings::getProducts();
     // A kind with nothing listed cannot be given; without this a draw could repeat for ever.

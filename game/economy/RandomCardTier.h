@@ -22,4 +22,7 @@ struct RandomCardTier {
     void Init() {}
 };
 
+/// "[tier 0: 3 coin amounts, 2 diamond amounts, 2 products; ...]".
+std::string propertyText(const std::vector<RandomCardTier>& tiers);
+
 } // namespace game

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/state/DateTimeText.h"
 #include "game/state/PrefKeys.h"
-#include "game/state/RatingEvents.h"
+#include "game/state/RatingEventReport.h"
 
 #include <limits>
 
@@ -50,8 +50,10 @@ void RatingSystem::awake() {
         Debug::log("Rating System Instance Created");
         gameObject().setParent(nullptr);
         Instance = engine::Ref<RatingSystem>(this);
-        // The ad entry points report the moments that count; only the one instance hears them.
-        state::ratingEventOccurred.get().connect(*this, &RatingSystem::EventDidOccur);
+        // Purchases and other code below the scheduler report their events through this.
+        state::ratingEventReceiver = [](const std::string& eventName) {
+            if (RatingSystem* rating = Instance.get().get()) rating->EventDidOccur(eventName);
+        };
         engine::Engine::current().dontDestroyOnLoad(gameObject());
         Debug::log(gameObject().name());
     }

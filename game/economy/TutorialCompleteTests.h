@@ -21,6 +21,9 @@ public:
     /// Removes the bridge: the controls report nothing more.
     void AllHelpDone() { engine::destroy(this); }
 
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("Manager", &TutorialCompleteTests::Manager).required();
+    }
     static void bindMethods(engine::MethodTable& t) {
         t.bind("DriveCarPressed", &TutorialCompleteTests::DriveCarPressed);
         t.bind("RacePressed", &TutorialCompleteTests::RacePressed);

@@ -25,6 +25,13 @@ public:
 
     void update() override;
 
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("Bridge", &TutorialControlWatch::Bridge).required();
+        t.property("Vehicle", &TutorialControlWatch::Vehicle).required();
+        t.property("TutorialUI", &TutorialControlWatch::TutorialUI);
+        t.property("HideWhileShown", &TutorialControlWatch::HideWhileShown);
+    }
+
     /// How far a control must be pushed to count as used.
     static constexpr float kUsed = 0.2f;
 };

@@ -3,6 +3,9 @@
 
 #include "engine/core/GameObject.h"
 
+#include <string>
+#include <vector>
+
 namespace game {
 
 struct TutorialHelp {
@@ -11,5 +14,8 @@ struct TutorialHelp {
     engine::Ref<engine::GameObject> GoOnCompletion; // may be empty
     float Delay = 0.0f; // seconds of game time from scheduling to showing
 };
+
+/// "[Help0 (Control0) after 1 s, ...]": each step's overlay, its control and its delay.
+std::string propertyText(const std::vector<TutorialHelp>& steps);
 
 } // namespace game

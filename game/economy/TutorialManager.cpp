@@ -12,12 +12,30 @@ void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 } // namespace
 
+std::string propertyText(const std::vector<TutorialHelp>& steps) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const TutorialHelp& s = steps[i];
+        out += (i ? ", " : "") + engine::propertyObjectText(s.HelpGO.get());
+        if (s.ControlGO) out += " (" + engine::propertyObjectText(s.ControlGO.get()) + ")";
+        out += " after " + engine::propertyNumberText(s.Delay) + " s";
+    }
+    return out + "]";
+}
+
+void TutorialManager::bindProperties(engine::PropertyTable& t) {
+    t.property("Tutorial", &TutorialManager::Tutorial);
+    t.property("CurrentHelpToShowShownIndex", &TutorialManager::CurrentHelpToShowShownIndex);
+    t.property("TutorialUIParent", &TutorialManager::TutorialUIParent).required();
+}
+
 void TutorialManager::bindMethods(engine::MethodTable& t) {
     t.bind("TutorialHelpDidCompleted", &TutorialManager::TutorialHelpDidCompleted);
     t.bind("ScheduleHelpWithIndex", &TutorialManager::ScheduleHelpWithIndex);
     t.bind("ShowHelp", &TutorialManager::ShowHelp);
     t.bind("AllHelpDone", &TutorialManager::AllHelpDone);
 }
+
 
 void TutorialManager::onEnable() {
     if (m_isDone) return;

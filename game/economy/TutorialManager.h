@@ -28,6 +28,7 @@ public:
     void ShowHelp();
     void AllHelpDone();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 
 private:

@@ -1,5 +1,7 @@
 #include "DamageManager.h"
 
+#include "GameController.h"
+
 #include "engine/core/Engine.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/Text.h"
@@ -41,6 +43,10 @@ void DamageManager::increaseDamageScore(float score) {
 
 void DamageManager::reportCrashesOf(engine::VehicleController& vehicle) {
     vehicle.crashReport = [](float score) {
+        // The damage belongs to the run: what the car hits after the outcome (rolling back down
+        // the run-out behind the result screen) is not counted.
+        const GameController* controller = GameController::Instance.get().get();
+        if (controller && controller->runOutcome() != RunOutcome::None) return;
         if (DamageManager* manager = Instance.get().get()) manager->increaseDamageScore(score);
     };
 }

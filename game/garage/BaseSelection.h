@@ -13,16 +13,7 @@ class BaseSelection : public engine::Behaviour {
     SD_COMPONENT(BaseSelection, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("EnvironmentScreen", &BaseSelection::EnvironmentScreen).required();
-        t.property("BaseCity", &BaseSelection::BaseCity).required();
-        t.property("BaseTrack", &BaseSelection::BaseTrack).required();
-        t.property("BaseForest", &BaseSelection::BaseForest).required();
-        t.property("Base_Hilly", &BaseSelection::Base_Hilly).required();
-        t.property("Base_Site", &BaseSelection::Base_Site).required();
-        t.property("MovingTrucks", &BaseSelection::MovingTrucks);
-        t.property("selectedBase", &BaseSelection::selectedBase);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     using ObjectRef = engine::Ref<engine::GameObject>;
 

@@ -9,6 +9,11 @@ void CharacterMatChange::bindMethods(engine::MethodTable& t) {
     t.bind("ChangeMat", &CharacterMatChange::ChangeMat);
 }
 
+void CharacterMatChange::bindProperties(engine::PropertyTable& t) {
+    t.property("CharacterChangeScree", &CharacterMatChange::CharacterChangeScree);
+    t.property("selectedCharColor", &CharacterMatChange::selectedCharColor);
+}
+
 void CharacterMatChange::start() {
     ChangeMat(state::keys::SelectedCharColor.get());
     if (CharacterChangeScree) CharacterChangeScree->setActive(false);

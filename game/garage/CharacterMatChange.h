@@ -14,10 +14,7 @@ class CharacterMatChange : public engine::Behaviour {
     SD_COMPONENT(CharacterMatChange, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("CharacterChangeScree", &CharacterMatChange::CharacterChangeScree);
-        t.property("selectedCharColor", &CharacterMatChange::selectedCharColor);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     engine::Ref<engine::GameObject> CharacterChangeScree;
     std::int32_t selectedCharColor = 0;

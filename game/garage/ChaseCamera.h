@@ -28,6 +28,9 @@ public:
 
     /// Puts the camera where it wants to be at once (after a spawn or a teleport).
     void snap();
+    /// A camera switched back on (after a stunt camera's cut) starts behind the car again, not
+    /// where it was switched off.
+    void onEnable() override { m_hasSnapped = false; }
     void lateUpdate() override;
 
 private:

@@ -7,6 +7,11 @@
 
 namespace game {
 
+void CoinsDiamondsDisplayCount::bindProperties(engine::PropertyTable& t) {
+    t.property("CoinsCountDisplay", &CoinsDiamondsDisplayCount::CoinsCountDisplay);
+    t.property("DiamondsCountDisplay", &CoinsDiamondsDisplayCount::DiamondsCountDisplay);
+}
+
 void CoinsDiamondsDisplayCount::update() {
     if (CoinsCountDisplay) CoinsCountDisplay->text = std::to_string(state::keys::TotalCoins.get());
     if (DiamondsCountDisplay) DiamondsCountDisplay->text = std::to_string(state::keys::TotalDiamonds.get());

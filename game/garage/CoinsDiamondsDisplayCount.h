@@ -2,7 +2,10 @@
 // Labels that always show the wallet's coins and diamonds, whoever changed them.
 
 #include "engine/core/Component.h"
-#include "engine/ui/Text.h"
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
@@ -10,10 +13,7 @@ class CoinsDiamondsDisplayCount : public engine::Behaviour {
     SD_COMPONENT(CoinsDiamondsDisplayCount, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("CoinsCountDisplay", &CoinsDiamondsDisplayCount::CoinsCountDisplay);
-        t.property("DiamondsCountDisplay", &CoinsDiamondsDisplayCount::DiamondsCountDisplay);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     engine::Ref<engine::Text> CoinsCountDisplay;
     engine::Ref<engine::Text> DiamondsCountDisplay;

@@ -5,6 +5,15 @@
 
 namespace game {
 
+void JointsManager::bindProperties(engine::PropertyTable& t) {
+    t.property("fixedJointScore", &JointsManager::fixedJointScore);
+    t.property("hingeJointScore", &JointsManager::hingeJointScore);
+    t.property("hasHingeJoint", &JointsManager::hasHingeJoint);
+    t.property("hasFixedJoint", &JointsManager::hasFixedJoint);
+    t.property("hingeJoint", &JointsManager::hingeJoint);
+    t.property("fixedJoint", &JointsManager::fixedJoint);
+}
+
 namespace {
 void addDamage(float score) {
     if (DamageManager* manager = DamageManager::Instance.get().get()) manager->increaseDamageScore(score);

@@ -13,14 +13,7 @@ class JointsManager : public engine::Behaviour {
     SD_COMPONENT(JointsManager, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("fixedJointScore", &JointsManager::fixedJointScore);
-        t.property("hingeJointScore", &JointsManager::hingeJointScore);
-        t.property("hasHingeJoint", &JointsManager::hasHingeJoint);
-        t.property("hasFixedJoint", &JointsManager::hasFixedJoint);
-        t.property("hingeJoint", &JointsManager::hingeJoint);
-        t.property("fixedJoint", &JointsManager::fixedJoint);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     float fixedJointScore = 2.5f;
     float hingeJointScore = 5.0f;

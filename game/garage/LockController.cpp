@@ -13,6 +13,7 @@ void LockController::bindMethods(engine::MethodTable& t) {
     t.bind("Purchased", &LockController::Purchased);
 }
 
+
 std::int32_t LockController::unlockFlag() const {
     return keys::VehicleButtonUnlocked(prefix, id).get();
 }

@@ -25,6 +25,7 @@ void MySelectionScreenManager::bindMethods(engine::MethodTable& t) {
     t.bind("BackClicked", &MySelectionScreenManager::BackClicked);
 }
 
+
 void MySelectionScreenManager::start() {
     setActive(ModeSelection, false);
 }

@@ -13,20 +13,7 @@ class PendulumHandler : public engine::Behaviour {
     SD_COMPONENT(PendulumHandler, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("speed", &PendulumHandler::speed);
-        t.property("upperLimit", &PendulumHandler::upperLimit);
-        t.property("lowerLimit", &PendulumHandler::lowerLimit);
-        t.property("x", &PendulumHandler::x);
-        t.property("y", &PendulumHandler::y);
-        t.property("z", &PendulumHandler::z);
-        t.property("movingToUpperLimit", &PendulumHandler::movingToUpperLimit);
-        t.property("positionSet", &PendulumHandler::positionSet);
-        t.property("upperLimitRotation", &PendulumHandler::upperLimitRotation);
-        t.property("lowerLimitRotation", &PendulumHandler::lowerLimitRotation);
-        t.property("newRotation", &PendulumHandler::newRotation);
-        t.property("fracJourney", &PendulumHandler::fracJourney);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     float speed = 0.5f;
     float upperLimit = 15.0f;

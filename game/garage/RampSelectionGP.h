@@ -10,11 +10,7 @@ class RampSelectionGP : public engine::Behaviour {
     SD_COMPONENT(RampSelectionGP, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("RampSelection", &RampSelectionGP::RampSelection);
-        t.property("Button_1", &RampSelectionGP::Button_1);
-        t.property("Button_2", &RampSelectionGP::Button_2);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     engine::Ref<engine::GameObject> RampSelection;
     engine::Ref<engine::GameObject> Button_1;

@@ -5,6 +5,11 @@
 
 namespace game {
 
+void RefreshLevelNoOnStart::bindProperties(engine::PropertyTable& t) {
+    t.property("LevelPrefix", &RefreshLevelNoOnStart::LevelPrefix);
+    t.property("Label", &RefreshLevelNoOnStart::Label);
+}
+
 void RefreshLevelNoOnStart::start() {
     Label = engine::Ref<engine::Text>(gameObject().getComponent<engine::Text>());
     if (Label) Label->text = LevelPrefix + std::to_string(state::keys::SelectedLevel.get());

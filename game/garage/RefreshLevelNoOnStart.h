@@ -2,9 +2,12 @@
 // A label showing the stored level index after a prefix ("Level 4" for index 4).
 
 #include "engine/core/Component.h"
-#include "engine/ui/Text.h"
 
 #include <string>
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
@@ -12,10 +15,7 @@ class RefreshLevelNoOnStart : public engine::Behaviour {
     SD_COMPONENT(RefreshLevelNoOnStart, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("LevelPrefix", &RefreshLevelNoOnStart::LevelPrefix);
-        t.property("Label", &RefreshLevelNoOnStart::Label);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     std::string LevelPrefix = "Level ";
     engine::Ref<engine::Text> Label;

@@ -6,6 +6,13 @@
 
 namespace game {
 
+void RotateLoop::bindProperties(engine::PropertyTable& t) {
+    t.property("Speed", &RotateLoop::Speed);
+    t.property("RotateX", &RotateLoop::RotateX);
+    t.property("RotateY", &RotateLoop::RotateY);
+    t.property("RotateZ", &RotateLoop::RotateZ);
+}
+
 namespace {
 void rotateInWorld(engine::Transform& t, const glm::vec3& worldAxis, float degrees) {
     t.setRotation(glm::angleAxis(glm::radians(degrees), worldAxis) * t.rotation());

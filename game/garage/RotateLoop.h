@@ -10,12 +10,7 @@ class RotateLoop : public engine::Behaviour {
     SD_COMPONENT(RotateLoop, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("Speed", &RotateLoop::Speed);
-        t.property("RotateX", &RotateLoop::RotateX);
-        t.property("RotateY", &RotateLoop::RotateY);
-        t.property("RotateZ", &RotateLoop::RotateZ);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     float Speed = 1.0f;
     bool RotateX = false;

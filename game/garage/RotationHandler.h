@@ -10,13 +10,7 @@ class RotationHandler : public engine::Behaviour {
     SD_COMPONENT(RotationHandler, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("speed", &RotationHandler::speed);
-        t.property("x", &RotationHandler::x);
-        t.property("y", &RotationHandler::y);
-        t.property("z", &RotationHandler::z);
-        t.property("rotationLimit", &RotationHandler::rotationLimit);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     float speed = 50.0f;
     float x = 0.0f;

@@ -4,6 +4,11 @@
 
 namespace game {
 
+void RotationToandFro::bindProperties(engine::PropertyTable& t) {
+    t.property("Rotation", &RotationToandFro::Rotation);
+    t.property("AnimationTime", &RotationToandFro::AnimationTime);
+}
+
 void RotationToandFro::start() {
     constexpr int kEaseInOutCubic = 5;
     constexpr int kPingPong = 2;

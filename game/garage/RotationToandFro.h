@@ -13,10 +13,7 @@ class RotationToandFro : public engine::Behaviour {
     SD_COMPONENT(RotationToandFro, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("Rotation", &RotationToandFro::Rotation);
-        t.property("AnimationTime", &RotationToandFro::AnimationTime);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     glm::vec3 Rotation{0.0f};
     float AnimationTime = 1.0f;

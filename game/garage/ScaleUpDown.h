@@ -10,12 +10,7 @@ class ScaleUpDown : public engine::Behaviour {
     SD_COMPONENT(ScaleUpDown, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("scalingTime", &ScaleUpDown::scalingTime);
-        t.property("length", &ScaleUpDown::length);
-        t.property("scalingSpeed", &ScaleUpDown::scalingSpeed);
-        t.property("targetScale", &ScaleUpDown::targetScale);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     float scalingTime = 0.0f;
     float length = 0.1f;

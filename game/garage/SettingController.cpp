@@ -14,6 +14,11 @@ void SettingController::bindMethods(engine::MethodTable& t) {
     t.bind("Close", &SettingController::Close);
 }
 
+void SettingController::bindProperties(engine::PropertyTable& t) {
+    t.property("BlackOut", &SettingController::BlackOut);
+    t.property("SettingScreen", &SettingController::SettingScreen);
+}
+
 void SettingController::SoundOnBtn() {
     state::keys::SoundOFF.set(0);
     engine::AudioListener::setVolume(1.0f);

@@ -11,10 +11,7 @@ class SettingController : public engine::Behaviour {
     SD_COMPONENT(SettingController, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("BlackOut", &SettingController::BlackOut);
-        t.property("SettingScreen", &SettingController::SettingScreen).required();
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     engine::Ref<engine::GameObject> BlackOut;
     engine::Ref<engine::GameObject> SettingScreen;

@@ -5,6 +5,11 @@
 
 namespace game {
 
+void SkyboxRotation::bindProperties(engine::PropertyTable& t) {
+    t.property("RotationSpeed", &SkyboxRotation::RotationSpeed);
+    t.property("StartingRotation", &SkyboxRotation::StartingRotation);
+}
+
 namespace {
 engine::Material* currentSky() {
     auto* settings = engine::RenderSettings::active();

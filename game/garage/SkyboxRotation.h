@@ -9,10 +9,7 @@ class SkyboxRotation : public engine::Behaviour {
     SD_COMPONENT(SkyboxRotation, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("RotationSpeed", &SkyboxRotation::RotationSpeed);
-        t.property("StartingRotation", &SkyboxRotation::StartingRotation);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     float RotationSpeed = 1.0f; ///< degrees per second
     float StartingRotation = 0.0f;

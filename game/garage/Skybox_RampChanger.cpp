@@ -6,6 +6,12 @@
 
 namespace game {
 
+void Skybox_RampChanger::bindProperties(engine::PropertyTable& t) {
+    t.property("Ground", &Skybox_RampChanger::Ground);
+    t.property("SnowEffectsVehicle", &Skybox_RampChanger::SnowEffectsVehicle);
+    t.property("SnowEffectsTps", &Skybox_RampChanger::SnowEffectsTps);
+}
+
 namespace {
 void setActive(const Skybox_RampChanger::ObjectRef& object, bool active) {
     if (object) object->setActive(active);

@@ -13,14 +13,7 @@ class Skybox_RampChanger : public engine::Behaviour {
     SD_COMPONENT(Skybox_RampChanger, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("Ground", &Skybox_RampChanger::Ground);
-        t.property("SnowEffectsVehicle", &Skybox_RampChanger::SnowEffectsVehicle);
-        t.property("SnowEffectsTps", &Skybox_RampChanger::SnowEffectsTps);
-        t.property("RampOne", &Skybox_RampChanger::RampOne);
-        t.property("RampTwo", &Skybox_RampChanger::RampTwo);
-        t.property("RampThree", &Skybox_RampChanger::RampThree);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     using ObjectRef = engine::Ref<engine::GameObject>;
 

@@ -8,6 +8,13 @@
 
 namespace game {
 
+void StartGame::bindProperties(engine::PropertyTable& t) {
+    t.property("timeLeft", &StartGame::timeLeft);
+    t.property("startText", &StartGame::startText);
+    t.property("EnableAfterCountdown", &StartGame::EnableAfterCountdown);
+    t.property("DisableAfterCountdown", &StartGame::DisableAfterCountdown);
+}
+
 void StartGame::update() {
     timeLeft -= 0.5f * static_cast<float>(engine::time().deltaTime());
     if (startText) startText->text = std::to_string(std::lround(timeLeft));

@@ -4,9 +4,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
 
 #include <vector>
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
@@ -14,12 +17,7 @@ class StartGame : public engine::Behaviour {
     SD_COMPONENT(StartGame, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("timeLeft", &StartGame::timeLeft);
-        t.property("startText", &StartGame::startText);
-        t.property("EnableAfterCountdown", &StartGame::EnableAfterCountdown);
-        t.property("DisableAfterCountdown", &StartGame::DisableAfterCountdown);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     float timeLeft = 3.0f;
     engine::Ref<engine::Text> startText;

@@ -9,6 +9,11 @@ void StuntCamChange::bindMethods(engine::MethodTable& t) {
     t.bind("ChangeCam", &StuntCamChange::ChangeCam);
 }
 
+void StuntCamChange::bindProperties(engine::PropertyTable& t) {
+    t.property("Vehicle_Cam", &StuntCamChange::Vehicle_Cam);
+    t.property("Stunt_Cam", &StuntCamChange::Stunt_Cam);
+}
+
 void StuntCamChange::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("PlayerCar")) return;
     ChangeCam();

@@ -16,10 +16,7 @@ class StuntCamChange : public engine::Behaviour {
     SD_COMPONENT(StuntCamChange, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("Vehicle_Cam", &StuntCamChange::Vehicle_Cam);
-        t.property("Stunt_Cam", &StuntCamChange::Stunt_Cam).required();
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     engine::Ref<engine::GameObject> Vehicle_Cam;
     engine::Ref<engine::GameObject> Stunt_Cam;

@@ -5,6 +5,10 @@
 
 namespace game {
 
+void ThirdPersonCarSelection::bindProperties(engine::PropertyTable& t) {
+    t.property("currentCarName", &ThirdPersonCarSelection::currentCarName);
+}
+
 void ThirdPersonCarSelection::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
     ThirdPersonVehicleHandler::Instance->showSelectCarButton(currentCarName);

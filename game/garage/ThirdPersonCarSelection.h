@@ -15,9 +15,7 @@ class ThirdPersonCarSelection : public engine::Behaviour {
     SD_COMPONENT(ThirdPersonCarSelection, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("currentCarName", &ThirdPersonCarSelection::currentCarName);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     VEHICLE_LIST currentCarName = VEHICLE_LIST::MUSTANG;
 

@@ -5,6 +5,10 @@
 
 namespace game {
 
+void ThirdPersonEnterExit::bindProperties(engine::PropertyTable& t) {
+    t.property("gpController", &ThirdPersonEnterExit::gpController);
+}
+
 void ThirdPersonEnterExit::awake() {
     gpController = engine::Ref<GameController>(GameController::findByTag());
 }

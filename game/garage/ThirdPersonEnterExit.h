@@ -3,7 +3,6 @@
 // only look at whether the other object is the walking character and change nothing.
 
 #include "engine/core/Component.h"
-#include "game/gameplay/GameController.h"
 
 namespace engine {
 class Collider;
@@ -11,13 +10,13 @@ class Collider;
 
 namespace game {
 
+class GameController;
+
 class ThirdPersonEnterExit : public engine::Behaviour {
     SD_COMPONENT(ThirdPersonEnterExit, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("gpController", &ThirdPersonEnterExit::gpController);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     engine::Ref<GameController> gpController;
 

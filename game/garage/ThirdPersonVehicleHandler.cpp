@@ -38,6 +38,7 @@ void ThirdPersonVehicleHandler::bindMethods(engine::MethodTable& t) {
     t.bind("hideBlackOut", &ThirdPersonVehicleHandler::hideBlackOut);
 }
 
+
 void ThirdPersonVehicleHandler::awake() {
     Instance = engine::Ref<ThirdPersonVehicleHandler>(this);
 }

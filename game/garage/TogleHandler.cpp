@@ -4,6 +4,12 @@
 
 namespace game {
 
+void TogleHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("OnOn", &TogleHandler::OnOn);
+    t.property("OnOff", &TogleHandler::OnOff);
+    t.property("Tog", &TogleHandler::Tog);
+}
+
 void TogleHandler::start() {
     Tog = engine::Ref<engine::Toggle>(gameObject().getComponent<engine::Toggle>());
 }

@@ -3,7 +3,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Toggle.h"
+
+namespace engine {
+class Toggle;
+}
 
 namespace game {
 
@@ -11,11 +14,7 @@ class TogleHandler : public engine::Behaviour {
     SD_COMPONENT(TogleHandler, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("OnOn", &TogleHandler::OnOn);
-        t.property("OnOff", &TogleHandler::OnOff);
-        t.property("Tog", &TogleHandler::Tog);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     engine::Ref<engine::GameObject> OnOn;
     engine::Ref<engine::GameObject> OnOff;

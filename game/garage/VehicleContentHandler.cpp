@@ -9,6 +9,10 @@
 
 namespace game {
 
+void VehicleContentHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("VS", &VehicleContentHandler::VS);
+}
+
 namespace keys = state::keys;
 
 void VehicleContentHandler::start() {

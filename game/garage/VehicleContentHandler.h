@@ -3,17 +3,16 @@
 // plays it, pressing a locked one asks to buy it, and buying plays it at once.
 
 #include "ContentHandler.h"
-#include "VehicleSelection.h"
 
 namespace game {
+
+class VehicleSelection;
 
 class VehicleContentHandler : public ContentHandler {
     SD_COMPONENT(VehicleContentHandler, ContentHandler)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("VS", &VehicleContentHandler::VS).required();
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     engine::Ref<VehicleSelection> VS;
 

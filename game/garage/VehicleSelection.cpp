@@ -13,6 +13,13 @@ void VehicleSelection::bindMethods(engine::MethodTable& t) {
     t.bind("selectVehicle", &VehicleSelection::selectVehicle);
 }
 
+void VehicleSelection::bindProperties(engine::PropertyTable& t) {
+    t.property("PurchaseDialogue", &VehicleSelection::PurchaseDialogue);
+    t.property("NotEnoughCoinsDialogue", &VehicleSelection::NotEnoughCoinsDialogue);
+    t.property("SelectedObj", &VehicleSelection::SelectedObj);
+    t.property("SelectedObjContent", &VehicleSelection::SelectedObjContent);
+}
+
 void VehicleSelection::start() {
     if (!SelectedObjContent) return;
     if (auto* content = SelectedObjContent->getComponent<ContentHandler>()) content->InitContent();

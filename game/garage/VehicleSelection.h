@@ -11,12 +11,7 @@ class VehicleSelection : public engine::Behaviour {
     SD_COMPONENT(VehicleSelection, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("PurchaseDialogue", &VehicleSelection::PurchaseDialogue).required();
-        t.property("NotEnoughCoinsDialogue", &VehicleSelection::NotEnoughCoinsDialogue).required();
-        t.property("SelectedObj", &VehicleSelection::SelectedObj);
-        t.property("SelectedObjContent", &VehicleSelection::SelectedObjContent);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     using ObjectRef = engine::Ref<engine::GameObject>;
 

@@ -11,6 +11,15 @@
 
 namespace game {
 
+void _GameSaveLoad::bindProperties(engine::PropertyTable& t) {
+    t.property("_FileLocation", &_GameSaveLoad::_FileLocation);
+    t.property("_FileName", &_GameSaveLoad::_FileName);
+    t.property("_Player", &_GameSaveLoad::_Player);
+    t.property("_PlayerName", &_GameSaveLoad::_PlayerName);
+    t.property("_data", &_GameSaveLoad::_data);
+    t.property("VPosition", &_GameSaveLoad::VPosition);
+}
+
 namespace xr = xmlrecords;
 
 void _GameSaveLoad::start() {

@@ -19,14 +19,7 @@ class _GameSaveLoad : public engine::Behaviour {
     SD_COMPONENT(_GameSaveLoad, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("_FileLocation", &_GameSaveLoad::_FileLocation);
-        t.property("_FileName", &_GameSaveLoad::_FileName);
-        t.property("_Player", &_GameSaveLoad::_Player);
-        t.property("_PlayerName", &_GameSaveLoad::_PlayerName);
-        t.property("_data", &_GameSaveLoad::_data);
-        t.property("VPosition", &_GameSaveLoad::VPosition);
-    }
+    static void bindProperties(engine::PropertyTable& t);
 
     engine::Rect _Save, _Load, _SaveMSG, _LoadMSG;
     std::string _FileLocation;

@@ -2,16 +2,19 @@
 
 // Sections, one function each, in build order: [track and levels] [cars] [HUD and screens]
 // [the level's behaviours] [controller wiring] [zones and props] [distance and dents] [buttons]
-// [back key] [track world] [gifts and the tutorial]
+// [back key] [track world] [choice screens and the garage] [gifts and the tutorial]
 
 #include "gameplay/CardGiftScreen.h"
 #include "gameplay/Commentary.h"
 #include "gameplay/DrivingTutorial.h"
+#include "gameplay/Garage.h"
 #include "gameplay/GameplaySceneParts.h"
+#include "gameplay/ReplayRig.h"
 #include "gameplay/GameplayHud.h"
 #include "gameplay/GameplayScreens.h"
 #include "gameplay/LeaveLevel.h"
 #include "gameplay/LevelGeometry.h"
+#include "gameplay/SelectionScreens.h"
 #include "gameplay/SharedTrack.h"
 #include "gameplay/TrackLayout.h"
 #include "gameplay/TrackWorld.h"
@@ -19,6 +22,7 @@
 
 #include "game/garage/ChaseCamera.h"
 #include "game/garage/DriveButton.h"
+#include "game/garage/GarageVisit.h"
 #include "game/garage/MovementHandler.h"
 #include "game/gameplay/BarrierColDetections.h"
 #include "game/gameplay/BoxColDetections.h"
@@ -270,7 +274,8 @@ void addZonesAndProps(GameplaySceneParts& parts) {
 
 // [distance and dents] -------------------------------------------------------------------------
 
-/// Each car measures from the played level's target and reports its dents.
+/// Each car measures from the played level's target (the controller routes its dents to the
+/// damage manager).
 void wireCars(GameplaySceneParts& parts) {
     for (const auto& car : parts.cars) {
         auto& tracker = car.root->addComponent<TargetCols>();
@@ -280,9 +285,6 @@ void wireCars(GameplaySceneParts& parts) {
         }
         tracker.distanceTravelledText = parts.hud.distanceText;
         car.controller->drivingControls = parts.hud.drivingCanvas;
-        car.controller->crashReport = [](float score) {
-            if (DamageManager* manager = DamageManager::Instance.get().get()) manager->increaseDamageScore(score);
-        };
     }
 }
 
@@ -316,6 +318,11 @@ void connectScreenButtons(GameplaySceneParts& parts) {
     screens.rampChoice->onClick.connect(controller, &GameController::RampSelectionPressed);
     screens.vehicleChoice->onClick.connect(controller, &GameController::VehicleSelectionPressed);
     screens.vehicleBack->onClick.connect(controller, &GameController::BackFromVehicleSelection);
+    // Back from the ramp choice: the pause screen it was opened from closed behind it, so the
+    // drive goes on.
+    screens.rampBack->onClick.addListener([screen = engine::Ref<engine::GameObject>(screens.rampScreen)] {
+        if (screen) screen->setActive(false);
+    });
     screens.settingsClose->onClick.addListener([screen = engine::Ref<engine::GameObject>(screens.settingsScreen)] {
         if (screen) screen->setActive(false);
         engine::time().setTimeScale(1.0f);
@@ -356,9 +363,13 @@ void buildGameplayScene(engine::Scene& scene) {
     wireCars(parts);
     connectDrivingButtons(parts);
     connectScreenButtons(parts);
-    addGameplayBackKey(scene);
+    parts.backKey = &addGameplayBackKey(scene);
+    addInstantReplay(scene, parts);
     parts.world = buildTrackWorld(scene, {parts.levelNo, &parts.levels, &parts.hud, &parts.screens});
     if (parts.hasVehicle) followVehicle(parts.world, parts.car());
+    buildSelectionScreens(parts);
+    buildGarage(scene, parts, GarageVisit::take());
+    addGarageButtons(parts);
     addGiftsAndTutorial(scene, parts);
 }
 

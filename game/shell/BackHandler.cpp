@@ -6,6 +6,10 @@
 
 namespace game {
 
+void BackHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("BackSceneName", &BackHandler::BackSceneName);
+}
+
 void BackHandler::start() { AdInitializer::ShowBannerView(); }
 
 void BackHandler::update() {

@@ -9,6 +9,10 @@
 
 namespace game {
 
+void BackgroundMusicVolume::bindProperties(engine::PropertyTable& t) {
+    t.property("Slide", &BackgroundMusicVolume::Slide);
+}
+
 void BackgroundMusicVolume::bindMethods(engine::MethodTable& t) {
     t.bind("SetValue", &BackgroundMusicVolume::SetValue);
     t.bind("ResetToDefault", &BackgroundMusicVolume::ResetToDefault);

@@ -9,6 +9,10 @@
 
 namespace game {
 
+void ButtonClickSound::bindProperties(engine::PropertyTable& t) {
+    t.property("Audio", &ButtonClickSound::Audio);
+}
+
 void ButtonClickSound::bindMethods(engine::MethodTable& t) {
     t.bind("ProduceSound", static_cast<void (ButtonClickSound::*)()>(&ButtonClickSound::ProduceSound));
 }

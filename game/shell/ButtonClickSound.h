@@ -33,6 +33,7 @@ public:
     void ProduceSound(float) { ProduceSound(); }
     void ProduceSound(bool) { ProduceSound(); }
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 };
 

@@ -2,6 +2,10 @@
 
 namespace game {
 
+void DisableOnEnable::bindProperties(engine::PropertyTable& t) {
+    t.property("ToDisable", &DisableOnEnable::ToDisable);
+}
+
 void DisableOnEnable::onEnable() {
     for (auto& object : ToDisable)
         if (object) object->setActive(false);

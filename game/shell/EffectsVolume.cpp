@@ -9,6 +9,10 @@
 
 namespace game {
 
+void EffectsVolume::bindProperties(engine::PropertyTable& t) {
+    t.property("Slide", &EffectsVolume::Slide);
+}
+
 void EffectsVolume::bindMethods(engine::MethodTable& t) {
     t.bind("SetValue", &EffectsVolume::SetValue);
     t.bind("ResetToDefault", &EffectsVolume::ResetToDefault);

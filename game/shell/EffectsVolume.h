@@ -22,6 +22,7 @@ public:
     void SetValue();
     void ResetToDefault();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 };
 

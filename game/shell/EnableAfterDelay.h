@@ -18,6 +18,7 @@ public:
     void start() override { invoke("Enable", Delay); }
     void Enable();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t) { t.bind("Enable", &EnableAfterDelay::Enable); }
 };
 

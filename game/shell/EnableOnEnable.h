@@ -15,6 +15,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> ToEnable;
 
     void onEnable() override;
+
+    static void bindProperties(engine::PropertyTable& t);
 };
 
 } // namespace game

@@ -6,6 +6,12 @@
 
 namespace game {
 
+void EnableWhenAllEnable::bindProperties(engine::PropertyTable& t) {
+    t.property("ToCheck", &EnableWhenAllEnable::ToCheck);
+    t.property("ToEnable", &EnableWhenAllEnable::ToEnable);
+    t.property("SelfDestructAfter", &EnableWhenAllEnable::SelfDestructAfter);
+}
+
 void EnableWhenAllEnable::lateUpdate() {
     const bool allActive = std::all_of(ToCheck.begin(), ToCheck.end(), [](const auto& o) { return !o || o->activeSelf(); });
     if (!allActive) return;

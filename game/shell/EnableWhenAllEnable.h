@@ -18,6 +18,8 @@ public:
     bool SelfDestructAfter = false;
 
     void lateUpdate() override;
+
+    static void bindProperties(engine::PropertyTable& t);
 };
 
 } // namespace game

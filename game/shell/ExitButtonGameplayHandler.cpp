@@ -9,6 +9,10 @@
 
 namespace game {
 
+void ExitButtonGameplayHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("GameplayExitSceneName", &ExitButtonGameplayHandler::GameplayExitSceneName);
+}
+
 void ExitButtonGameplayHandler::bindMethods(engine::MethodTable& t) {
     t.bind("ExitGameplayNoPressed", &ExitButtonGameplayHandler::ExitGameplayNoPressed);
     t.bind("ExitGameplayYesPressed", &ExitButtonGameplayHandler::ExitGameplayYesPressed);

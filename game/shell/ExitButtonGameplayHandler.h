@@ -21,6 +21,7 @@ public:
     void ExitGameplayNoPressed();
     void ExitGameplayYesPressed();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 };
 

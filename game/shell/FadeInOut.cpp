@@ -7,6 +7,13 @@
 
 namespace game {
 
+void FadeInOut::bindProperties(engine::PropertyTable& t) {
+    t.property("TextIn", &FadeInOut::TextIn);
+    t.property("TextOut", &FadeInOut::TextOut);
+    t.property("Canvas_Group", &FadeInOut::Canvas_Group);
+    t.property("TimeScale", &FadeInOut::TimeScale);
+}
+
 void FadeInOut::bindMethods(engine::MethodTable& t) {
     t.bind("FadeIn", &FadeInOut::FadeIn);
     t.bind("FadeOut", &FadeInOut::FadeOut);

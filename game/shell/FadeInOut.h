@@ -25,6 +25,7 @@ public:
     void FadeIn();
     void FadeOut();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 };
 

@@ -32,6 +32,7 @@ public:
     void FadeInOut();
     void FadeOutIn();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 
 private:

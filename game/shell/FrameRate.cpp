@@ -4,6 +4,11 @@
 
 namespace game {
 
+void FrameRate::bindProperties(engine::PropertyTable& t) {
+    t.property("vSync", &FrameRate::vSync);
+    t.property("TargetFrameRate", &FrameRate::TargetFrameRate);
+}
+
 void FrameRate::start() {
     engine::app().setVSyncCount(static_cast<int>(vSync));
     engine::app().setTargetFrameRate(TargetFrameRate);

@@ -17,6 +17,8 @@ public:
     std::int32_t TargetFrameRate = 60;
 
     void start() override;
+
+    static void bindProperties(engine::PropertyTable& t);
 };
 
 } // namespace game

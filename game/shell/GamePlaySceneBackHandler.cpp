@@ -8,6 +8,11 @@
 
 namespace game {
 
+void GamePlaySceneBackHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("ExitDialogue", &GamePlaySceneBackHandler::ExitDialogue).required();
+    t.property("ExitDialogueInstance", &GamePlaySceneBackHandler::ExitDialogueInstance);
+}
+
 void GamePlaySceneBackHandler::start() {
     AdInitializer::HideBannerView();
     AdInitializer::ShowGamePlayStartAdd();

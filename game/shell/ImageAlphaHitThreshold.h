@@ -21,6 +21,8 @@ public:
     float MinimumThreshold = 0.5f;
 
     void start() override;
+
+    static void bindProperties(engine::PropertyTable& t);
 };
 
 } // namespace game

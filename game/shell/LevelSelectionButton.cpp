@@ -6,6 +6,11 @@
 
 namespace game {
 
+void LevelSelectionButton::bindProperties(engine::PropertyTable& t) {
+    t.property("Lock", &LevelSelectionButton::Lock).required();
+    t.property("t", &LevelSelectionButton::t);
+}
+
 void LevelSelectionButton::bindMethods(engine::MethodTable& t) {
     t.bind("LockButton", &LevelSelectionButton::LockButton);
     t.bind("UnlockButton", &LevelSelectionButton::UnlockButton);

@@ -21,6 +21,7 @@ public:
     void LockButton();
     void UnlockButton();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 
 private:

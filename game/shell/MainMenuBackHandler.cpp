@@ -6,6 +6,11 @@
 
 namespace game {
 
+void MainMenuBackHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("ExitDialogue", &MainMenuBackHandler::ExitDialogue).required();
+    t.property("ExitDialogueInstance", &MainMenuBackHandler::ExitDialogueInstance);
+}
+
 void MainMenuBackHandler::bindMethods(engine::MethodTable& t) {
     t.bind("GameExitButtonPressed", &MainMenuBackHandler::GameExitButtonPressed);
 }

@@ -17,6 +17,7 @@ public:
     /// Also bound to the menu's on-screen quit button.
     void GameExitButtonPressed();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 };
 

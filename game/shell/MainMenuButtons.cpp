@@ -7,6 +7,10 @@
 
 namespace game {
 
+void MainMenuButtons::bindProperties(engine::PropertyTable& t) {
+    t.property("RateusDialogue", &MainMenuButtons::RateusDialogue);
+}
+
 void MainMenuButtons::bindMethods(engine::MethodTable& t) {
     t.bind("StartButtonPressed", &MainMenuButtons::StartButtonPressed);
     t.bind("StoreButtonPressed", &MainMenuButtons::StoreButtonPressed);

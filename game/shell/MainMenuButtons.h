@@ -36,6 +36,7 @@ public:
     /// Whether the menu's showing number `count` (0 for the first of the run) opens the dialogue.
     static bool isRateUsShowing(int count) { return count >= 1 && (count == 1 || count % 3 == 0); }
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 };
 

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "game/state/SceneChange.h"
 
+#include "engine/core/Engine.h"
+
 namespace game {
 
 void ORVAApplication::LoadLevel(std::string_view name) { state::loadThroughLoadingScene(name); }

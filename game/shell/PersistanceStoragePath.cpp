@@ -4,6 +4,10 @@
 
 namespace game {
 
+void PersistanceStoragePath::bindProperties(engine::PropertyTable& t) {
+    t.property("PPath", &PersistanceStoragePath::PPath);
+}
+
 void PersistanceStoragePath::start() { PPath = engine::app().persistentDataPath().string(); }
 
 } // namespace game

@@ -14,6 +14,8 @@ public:
     std::string PPath;
 
     void start() override;
+
+    static void bindProperties(engine::PropertyTable& t);
 };
 
 } // namespace game

@@ -9,6 +9,10 @@ namespace game {
 
 namespace keys = state::keys;
 
+void QualitySettingsDropDown::bindProperties(engine::PropertyTable& t) {
+    t.property("Quality", &QualitySettingsDropDown::Quality);
+}
+
 void QualitySettingsDropDown::bindMethods(engine::MethodTable& t) {
     t.bind("SetInitialValue", &QualitySettingsDropDown::SetInitialValue);
     t.bind("SetValue", &QualitySettingsDropDown::SetValue);

@@ -28,6 +28,7 @@ public:
     /// the game, before the first scene.
     static void applySavedLevel();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 };
 

@@ -35,6 +35,7 @@ public:
     bool AllDone() const;
     int GetRandomIndex();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 
 private:

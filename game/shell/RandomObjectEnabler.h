@@ -32,6 +32,7 @@ public:
     bool AllDone() const;
     int GetRandomIndex();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 };
 

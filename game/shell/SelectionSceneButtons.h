@@ -31,6 +31,7 @@ public:
     void StoreButtonPressed();
     void ProductsPurchaseButtonPressed();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 };
 

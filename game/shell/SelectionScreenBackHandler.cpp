@@ -6,6 +6,10 @@
 
 namespace game {
 
+void SelectionScreenBackHandler::bindProperties(engine::PropertyTable& t) {
+    t.property("MainMenuSceneName", &SelectionScreenBackHandler::MainMenuSceneName);
+}
+
 void SelectionScreenBackHandler::start() {
     AdInitializer::ShowBannerView();
     AdInitializer::ShowSelectionScreenEntredAd();

@@ -16,6 +16,8 @@ public:
 
     void start() override;
     void update() override;
+
+    static void bindProperties(engine::PropertyTable& t);
 };
 
 } // namespace game

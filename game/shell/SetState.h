@@ -27,6 +27,7 @@ public:
     void Perform();
     void TurnOff();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 };
 

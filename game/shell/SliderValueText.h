@@ -24,6 +24,8 @@ public:
 
     void start() override;
     void onEnable() override;
+
+    static void bindProperties(engine::PropertyTable& t);
 };
 
 } // namespace game

@@ -9,6 +9,15 @@
 
 namespace game {
 
+void UI_ColorApply::bindProperties(engine::PropertyTable& t) {
+    t.property("Type", &UI_ColorApply::Type);
+    t.property("Inverted", &UI_ColorApply::Inverted);
+    t.property("MainColor", &UI_ColorApply::MainColor);
+    t.property("SecondaryColor", &UI_ColorApply::SecondaryColor);
+    t.property("TextColor", &UI_ColorApply::TextColor);
+    t.property("SecondaryTextColor", &UI_ColorApply::SecondaryTextColor);
+}
+
 void UI_ColorApply::bindMethods(engine::MethodTable& t) {
     t.bind("SetButtonColor", &UI_ColorApply::SetButtonColor);
     t.bind("SetImageColor", &UI_ColorApply::SetImageColor);

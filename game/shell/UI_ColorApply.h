@@ -23,6 +23,7 @@ public:
     void SetButtonColor();
     void SetImageColor();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 
 private:

@@ -34,6 +34,7 @@ public:
     void OpenWindow();
     void CloseWindow();
 
+    static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);
 
 private:

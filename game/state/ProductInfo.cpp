@@ -2,7 +2,7 @@
 
 #include "PrefKeys.h"
 #include "ProductUI.h"
-#include "RatingEvents.h"
+#include "RatingEventReport.h"
 #include "Wallet.h"
 
 namespace game {
@@ -67,7 +67,7 @@ bool ProductInfo::TryPurchaseWithCoins() {
         UpdatePurchase();
         keys::TotalCoins.set(keys::TotalCoins.get() - PriceInCoins);
     });
-    state::ratingEventOccurred.get().invoke("AnyCoinPurchase");
+    state::reportRatingEvent("AnyCoinPurchase");
     return true;
 }
 

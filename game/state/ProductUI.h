@@ -29,6 +29,19 @@ public:
     void PurchasedWithCoins() {}
     void PurchasedWithDiamonds() {}
 
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("PriceInCoins", &ProductUI::PriceInCoins);
+        t.property("PriceInDiamonds", &ProductUI::PriceInDiamonds);
+        t.property("Name", &ProductUI::Name).required();
+        t.property("ConsumablePurchasedCount", &ProductUI::ConsumablePurchasedCount);
+        t.property("Ammount", &ProductUI::Ammount);
+        t.property("DebugStat", &ProductUI::DebugStat);
+        t.property("NonConsumableLockedImage", &ProductUI::NonConsumableLockedImage);
+        t.property("Icon", &ProductUI::Icon);
+        t.property("NonConsumablePurchasedImage", &ProductUI::NonConsumablePurchasedImage);
+        t.property("CoinPurchaseButton", &ProductUI::CoinPurchaseButton);
+        t.property("DiamondPurchaseButton", &ProductUI::DiamondPurchaseButton);
+    }
     static void bindMethods(engine::MethodTable& t) {
         t.bind("PurchasedWithCoins", &ProductUI::PurchasedWithCoins);
         t.bind("PurchasedWithDiamonds", &ProductUI::PurchasedWithDiamonds);

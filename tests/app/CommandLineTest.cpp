@@ -8,10 +8,12 @@ TEST(CommandLine, TakesTheHeadlessRunnerOptions) {
     app::Options o;
     auto error = app::parseCommandLine({"--headless", "--scene", "Gameplay", "--frames", "120", "--dt", "0.02",
                                         "--input", "drive.txt", "--data-dir", "/tmp/x", "--seed", "7",
-                                        "--config-server", "http://127.0.0.1:8765", "--clock-offset-hours", "-1.5"},
+                                        "--config-server", "http://127.0.0.1:8765", "--clock-offset-hours", "-1.5",
+                                        "--verbose"},
                                        o);
     ASSERT_FALSE(error) << *error;
     EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.scene, "Gameplay");
     EXPECT_EQ(o.frames, 120);
     EXPECT_DOUBLE_EQ(o.dt, 0.02);

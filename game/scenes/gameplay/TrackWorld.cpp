@@ -374,6 +374,10 @@ void buildLevelProps(engine::Scene& scene, const LevelObjects& level, const Leve
     // A banner rocking over the top of the descent, and boards sliding up and down beside the approach.
     auto& banner = decor(scene, &root, "StartBanner", PrimitiveType::Box,
                          {0, kDeckHeight + 9.0f, kDeckEndZ + 4.0f}, {kRoadWidth + 2, 2.2f, 0.3f}, kRed);
+    for (float side : {-1.0f, 1.0f})
+        decor(scene, &root, "BannerPost", PrimitiveType::Box,
+              {side * (kRoadWidth * 0.5f + 1.4f), kDeckHeight + 5.0f, kDeckEndZ + 4.0f}, {0.5f, 10.0f, 0.5f},
+              kSteel);
     auto& rock = banner.addComponent<RotationToandFro>();
     rock.Rotation = {8.0f, 0.0f, 3.0f};
     rock.AnimationTime = 1.6f;
@@ -401,7 +405,8 @@ void buildStuntCameras(engine::Scene& scene, const LevelObjects& level, const Le
                        TrackWorldObjects& out) {
     engine::GameObject& root = *level.detail;
     auto& camera = scene.createObject("StuntCamera", &root);
-    camera.transform().setLocalPosition({-24.0f, 9.0f, d.gap * 0.6f});
+    // High beside the lip, so the landing hill does not hide the car as it comes down.
+    camera.transform().setLocalPosition({-30.0f, 20.0f, d.gap * 0.3f});
     auto& lens = camera.addComponent<engine::Camera>();
     lens.depth = 0.5f; // above the driving camera, below the result screen's
     lens.fieldOfView = 55.0f;

@@ -23,6 +23,9 @@ constexpr engine::Color kTyre{0.08f, 0.08f, 0.08f, 1.0f};
 constexpr engine::Color kGlass{0.15f, 0.22f, 0.30f, 1.0f};
 constexpr engine::Color kLamp{1.0f, 0.95f, 0.7f, 1.0f};
 constexpr const char* kPlayerCarTag = "PlayerCar";
+// Fine enough that a dent shows its shape, and that the damage a crash reports (which counts
+// how far the body's vertices were pushed) grows with the dent's size.
+constexpr float kBodyMeshCell = 0.08f;
 
 } // namespace
 
@@ -49,7 +52,7 @@ std::vector<VehicleObjects> buildVehicles(engine::Scene& scene) {
         controller.setTopSpeed(design.topSpeed);
         // The body the controller dents, drawn through a mesh of our own.
         controller.bodyMesh = engine::DeformableMesh::box(bodyCentre - design.bodySize * 0.5f,
-                                                          bodyCentre + design.bodySize * 0.5f, 0.25f);
+                                                          bodyCentre + design.bodySize * 0.5f, kBodyMeshCell);
         auto& body = scene.createObject("Body", &car);
         auto bodyMesh = std::make_shared<engine::Mesh>("CarBody");
         body.addComponent<engine::MeshRenderer>(bodyMesh, litMaterial(design.paint));

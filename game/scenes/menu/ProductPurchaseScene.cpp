@@ -3,6 +3,7 @@
 #include "MenuButton.h"
 #include "MenuKit.h"
 
+#include "game/scenes/ProductStoreCells.h"
 #include "game/shell/BackHandler.h"
 #include "game/shell/ProductSceneHandler.h"
 #include "game/state/PrefKeys.h"
@@ -19,9 +20,7 @@ using namespace game::menu;
 
 namespace menu {
 
-void addProductCells(engine::GameObject&) {
-    // The product store puts its cells here.
-}
+void addProductCells(engine::GameObject& cells) { addProductStoreCells(cells); }
 
 } // namespace menu
 

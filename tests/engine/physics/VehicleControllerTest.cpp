@@ -257,7 +257,7 @@ TEST_F(VehicleControllerTest, StrongCrashDentsTheBodyAndReportsAFeatherTouchDoes
         const float speed = glm::length(seen->entries[0].collision.relativeVelocity);
         EXPECT_NEAR(speed, c.kmh / 3.6f, 2.0f);
         const float displacements = reports[0] * 600000.0f / speed;
-        EXPECT_NEAR(displacements, std::round(displacements), 0.05f);
+        EXPECT_NEAR(displacements, std::round(displacements), std::max(0.05f, displacements * 1e-5f));
         EXPECT_GE(displacements, static_cast<float>(moved) - 0.5f);
         EXPECT_GT(moved, 100u);
         EXPECT_GT(car->bodyMesh.version, before.version);

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 #include "engine/ui/Fader.h"
+#include "engine/ui/ModalScreen.h"
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -122,6 +123,61 @@ TEST_F(UiTest, KeyboardMovesTheFocusAndPressesTheFocusedControl) {
     EXPECT_FLOAT_EQ(slider->value(), 0.6f);
     key(engine::KeyCode::Tab); // wraps past the unusable button to the first
     EXPECT_EQ(ui().pointer().focused(), engine::GameObject::find("Left")->getComponent<engine::Button>());
+}
+
+TEST_F(UiTest, AModalScreenKeepsTheFocusAndThePressesInsideItself) {
+    // A pause button on the HUD; over it a dialogue on a higher canvas with two buttons, and on
+    // the same canvas a second dialogue opened later: the topmost modal owns the input.
+    engine::GameObject* dialogueObject = nullptr;
+    engine::GameObject* confirmObject = nullptr;
+    engine::Button* sureButton = nullptr;
+    loadFixture([&](engine::Scene& scene) {
+        auto& hud = ui::canvas(scene, "Hud", 0);
+        ui::button(hud, "Pause", "II", {Anchor::TopRight, {-40, -40}, {60, 60}});
+        auto& screens = ui::canvas(scene, "Screens", 5);
+        auto& dialogue = ui::panel(screens, "Dialogue", {Anchor::Center, {0, 0}, {500, 300}}).gameObject();
+        dialogue.addComponent<engine::ModalScreen>();
+        ui::button(dialogue, "Yes", "YES", {Anchor::Center, {-100, 0}, {120, 60}});
+        ui::button(dialogue, "No", "NO", {Anchor::Center, {100, 0}, {120, 60}});
+        auto& confirm = ui::panel(screens, "Confirm", {Anchor::Center, {0, -260}, {300, 120}}).gameObject();
+        confirm.addComponent<engine::ModalScreen>();
+        sureButton = &ui::button(confirm, "Sure", "SURE", {Anchor::Center, {0, 0}, {120, 60}});
+        confirm.setActive(false);
+        dialogueObject = &dialogue;
+        confirmObject = &confirm;
+    });
+    auto button = [](const char* name) { return engine::GameObject::find(name)->getComponent<engine::Button>(); };
+    int pause = 0, yes = 0, no = 0, sure = 0;
+    countClicks(*button("Pause"), pause);
+    countClicks(*button("Yes"), yes);
+    countClicks(*button("No"), no);
+    countClicks(*sureButton, sure);
+
+    key(engine::KeyCode::Return); // focuses the dialogue's first control, not the II behind it
+    EXPECT_EQ(ui().pointer().focused(), button("Yes"));
+    for (int i = 0; i < 3; ++i) key(engine::KeyCode::Tab); // round and round inside the dialogue
+    EXPECT_EQ(ui().pointer().focused(), button("No"));
+    key(engine::KeyCode::UpArrow); // nothing up there inside the dialogue
+    EXPECT_EQ(ui().pointer().focused(), button("No"));
+    key(engine::KeyCode::Return);
+    EXPECT_EQ(no, 1);
+    tap(centerOf(*button("Pause"))); // the pointer cannot reach past the dialogue either
+    EXPECT_EQ(pause, 0);
+
+    // A dialogue opened on top takes the focus over; closing it hands the input back.
+    confirmObject->setActive(true);
+    tap(centerOf(*button("Yes")));
+    EXPECT_EQ(yes, 0);
+    key(engine::KeyCode::Return);
+    EXPECT_EQ(ui().pointer().focused(), sureButton);
+    key(engine::KeyCode::Return);
+    EXPECT_EQ(sure, 1);
+    confirmObject->setActive(false);
+    dialogueObject->setActive(false);
+    key(engine::KeyCode::Return); // no modal left: the HUD's own control
+    EXPECT_EQ(ui().pointer().focused(), button("Pause"));
+    key(engine::KeyCode::Return);
+    EXPECT_EQ(pause, 1);
 }
 
 } // namespace

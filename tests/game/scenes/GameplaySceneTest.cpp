@@ -162,10 +162,9 @@ TEST_F(GameplaySceneTest, FlyingIntoTheTargetAndOnToTheFinishPaysTheTierAndUnloc
     EXPECT_EQ(textOf("DistanceCount"), std::to_string(counters->score));
     EXPECT_EQ(textOf("CoinsCount"), std::to_string(controller->coins3));
     EXPECT_EQ(textOf("CoinsOnLevelComplete"), std::to_string(controller->coins3));
+    // The damage counter shows the level's damage in whole percent (the scene's 0 when none).
     const int damage = static_cast<int>(game::DamageManager::damageScore.get());
-    if (damage > 0) {
-        EXPECT_EQ(textOf("DamageCount"), std::to_string(damage));
-    }
+    EXPECT_EQ(textOf("DamageCount"), std::to_string(damage));
     EXPECT_FALSE(controller->CoinSoundClip->isPlaying());
 }
 
@@ -216,6 +215,7 @@ TEST_F(GameplaySceneTest, ThePauseMenuPausesResumesAndReplaysWithAnotherRamp) {
     click("PauseButton");
     click("RampButton");
     EXPECT_TRUE(isShown("RampSelectionScreen"));
+    click("RampNext"); // the third ramp is on the second page
     click("Ramp2Button");
     EXPECT_EQ(keys::SelectedRamp.get(), 2);
     ASSERT_TRUE(runUntil([&] { return engine().scenes().activeSceneName() == "ORVAInGameLoadingAnimated"; }, 1.0));
@@ -225,6 +225,22 @@ TEST_F(GameplaySceneTest, ThePauseMenuPausesResumesAndReplaysWithAnotherRamp) {
     ASSERT_EQ(ramps.size(), 3u);
     EXPECT_FALSE(ramps[0]->activeSelf());
     EXPECT_TRUE(ramps[2]->activeSelf());
+}
+
+TEST_F(GameplaySceneTest, FreeModeSwitchesTheCommentaryOffButLeavesTheFirstTimeHelpWithinReach) {
+    keys::SelectedMode.set(1);
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    ASSERT_TRUE(game::GameController::Instance.get()->isFreeMode);
+    EXPECT_FALSE(isShown("LiveCommentary"));
+    // The help holds the game almost still; its OK button must be there to let it go on.
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.0001f);
+    EXPECT_TRUE(isShown("AirControlsHelpImage"));
+    click("AirHelpOk");
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+    EXPECT_FALSE(isShown("AirControlsHelpImage"));
+    frames(30);
+    EXPECT_GT(engine().time().time(), 0.4) << "the level runs on in game time";
 }
 
 } // namespace

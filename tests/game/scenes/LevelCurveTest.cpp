@@ -4,10 +4,15 @@
 // and the drives that earn the lower tiers.
 
 #include "LevelDriver.h"
+#include "game/gameplay/DamageManager.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/TestEngine.h"
+
+#include "engine/ui/Text.h"
+
+#include <glm/gtc/constants.hpp>
 
 namespace {
 
@@ -145,5 +150,59 @@ INSTANTIATE_TEST_SUITE_P(Tiers, AfterTheLanding,
                                            Row{4, 2, kCoast, RunOutcome::Complete, 2},
                                            Row{4, 2, kBrake, RunOutcome::Complete, 1}),
                          rowName);
+
+// Crashes cost what they look like: the default car driven into the wall behind the start deck.
+struct Crash {
+    const char* name;
+    float kmh;
+    float leastDamage; ///< percent
+    float mostDamage;
+};
+
+class CrashTest : public testing_support::EngineTest, public ::testing::WithParamInterface<Crash> {};
+
+TEST_P(CrashTest, AHeadOnHitCostsItsShareAndDentsTheNose) {
+    const Crash& crash = GetParam();
+    game::registerScenes(engine().scenes());
+    keys::firstTime.set(2);
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    auto* controller = game::GameController::Instance.get().get();
+    ASSERT_NE(controller, nullptr);
+    engine::GameObject& car = *controller->currentVehicleObj;
+    auto* vehicle = car.getComponent<engine::VehicleController>();
+    // Facing the back wall (its face at the deck's back end plus 1.5 m), 12 m from it.
+    const float wallFace = game::scenes::track::kDeckStartZ + 1.5f;
+    car.transform().setPosition({0.0f, game::scenes::track::kDeckHeight + 0.4f, wallFace + 14.0f});
+    car.transform().setRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)));
+    frames(30); // settle on the wheels
+    const engine::DeformableMesh before = vehicle->bodyMesh;
+    vehicle->setCurrentSpeed(crash.kmh);
+    frames(180);
+
+    const float damage = game::DamageManager::damageScore.get();
+    EXPECT_GE(damage, crash.leastDamage);
+    EXPECT_LE(damage, crash.mostDamage);
+    auto* manager = game::DamageManager::Instance.get().get();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->healthPercentage->text, std::to_string(static_cast<int>(damage)) + "%");
+    EXPECT_NEAR(manager->innerHealthImage->transform().localScale().x, damage / 100.0f, 1e-4f);
+    if (crash.leastDamage <= 0.0f) return;
+    // The dent is in the nose (the car's +z end), pushed back.
+    int dented = 0;
+    for (std::size_t i = 0; i < before.positions.size(); ++i) {
+        const glm::vec3 moved = vehicle->bodyMesh.positions[i] - before.positions[i];
+        if (glm::length(moved) < 0.01f) continue;
+        ++dented;
+        EXPECT_GT(before.positions[i].z, 0.8f);
+        EXPECT_LT(moved.z, 0.0f);
+    }
+    EXPECT_GT(dented, 50) << "no dent to see";
+}
+
+INSTANTIATE_TEST_SUITE_P(IntoTheWall, CrashTest,
+                         ::testing::Values(Crash{"HeadOnAt60", 60.0f, 10.0f, 30.0f},
+                                           Crash{"KnockAt30", 30.0f, 0.0f, 2.0f}),
+                         [](const ::testing::TestParamInfo<Crash>& info) { return std::string(info.param.name); });
 
 } // namespace

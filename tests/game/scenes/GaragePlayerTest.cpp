@@ -1,0 +1,232 @@
+// The garage end to end, as a player: a fresh install finishes level 1 for coins, walks the
+// character to a bay, buys a car with those coins and drives it; the next run of the game still
+// owns it and plays free mode, chosen on the pre-game selection screen; a photo is taken.
+
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/VehicleController.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiSystem.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/VehicleInPlay.h"
+#include "game/garage/ScreenShotScript.h"
+#include "game/garage/ThirdPersonVehicleHandler.h"
+#include "game/scenes/GameSetupPanel.h"
+#include "game/scenes/SceneCatalogue.h"
+#include "game/state/ORVAGameplaySettings.h"
+#include "game/state/PrefKeys.h"
+#include "tests/support/TestEngine.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+namespace keys = game::state::keys;
+using engine::KeyCode;
+
+class GaragePlayerTest : public testing_support::EngineTest {
+protected:
+    GaragePlayerTest() { startGame(); }
+
+    /// What a start of the game leaves behind: the scenes, the level count, level 1 unlocked.
+    void startGame() {
+        m_ui = &engine().addModule<engine::UiSystem>();
+        game::registerScenes(engine().scenes());
+        keys::TotalLevels.set(game::ORVAGameplaySettings::getTotalNoOfLevels());
+        if (keys::UnlockedLevelsCount.get() == 0) keys::UnlockedLevelsCount.set(1);
+    }
+
+    void click(const std::string& name) {
+        m_ui->refreshLayout();
+        auto done = m_ui->automation().click(name);
+        ASSERT_TRUE(done) << name << ": " << done.message;
+        frame();
+    }
+    bool isShown(const std::string& name) {
+        m_ui->refreshLayout();
+        return m_ui->automation().isVisible(name);
+    }
+    bool runUntil(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
+            frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+    bool inGameplay() { return engine().scenes().activeSceneName() == "Gameplay"; }
+
+    void dismissHelpIfShown() {
+        if (isShown("AirHelpOk")) click("AirHelpOk");
+    }
+
+    /// W to the lip, hands off in the air, W again on the ground, until the result screen.
+    bool driveToTheResult(engine::GameObject& car) {
+        auto* vehicle = car.getComponent<engine::VehicleController>();
+        bool wasAirborne = false;
+        engine().input().pressKey(KeyCode::W);
+        const bool done = runUntil(
+            [&] {
+                const bool isFlying =
+                    car.transform().position().z > 0.0f && vehicle->groundedWheelCount() == 0;
+                if (isFlying && !wasAirborne) engine().input().releaseKey(KeyCode::W);
+                if (wasAirborne && vehicle->areAllWheelsGrounded() && !engine().input().getKey(KeyCode::W))
+                    engine().input().pressKey(KeyCode::W);
+                wasAirborne = wasAirborne || isFlying;
+                return isShown("GameCompleteScreen");
+            },
+            40.0);
+        engine().input().releaseKey(KeyCode::W);
+        return done;
+    }
+
+    /// Walks the character with the keys until it stands in `bay`'s zone: turn towards it with
+    /// A or D, walk with W.
+    bool walkIntoBay(const std::string& bay) {
+        engine::GameObject* zone = engine::GameObject::find("Garage/" + bay);
+        engine::GameObject* walker = engine::GameObject::findWithTag("Player");
+        if (!zone || !walker) return false;
+        auto& input = engine().input();
+        // Which way D turns.
+        const glm::vec3 before = walker->transform().forward();
+        input.pressKey(KeyCode::D);
+        frames(5);
+        input.releaseKey(KeyCode::D);
+        const float dTurnsTo = glm::cross(before, walker->transform().forward()).y;
+        const glm::vec3 goal = zone->transform().position();
+        const bool arrived = runUntil(
+            [&] {
+                glm::vec3 to = goal - walker->transform().position();
+                to.y = 0.0f;
+                const bool isThere = std::abs(to.x) < 1.5f && std::abs(to.z) < 1.2f;
+                glm::vec3 f = walker->transform().forward();
+                f.y = 0.0f;
+                const float side = glm::cross(glm::normalize(f), glm::normalize(to)).y;
+                const bool turnD = (side > 0.0f) == (dTurnsTo > 0.0f);
+                const bool isFacing = glm::dot(glm::normalize(f), glm::normalize(to)) > 0.97f;
+                auto set = [&](KeyCode k, bool down) {
+                    if (down && !input.getKey(k)) input.pressKey(k);
+                    if (!down && input.getKey(k)) input.releaseKey(k);
+                };
+                set(KeyCode::D, !isThere && !isFacing && turnD);
+                set(KeyCode::A, !isThere && !isFacing && !turnD);
+                set(KeyCode::W, !isThere && glm::dot(glm::normalize(f), glm::normalize(to)) > 0.7f);
+                return isThere;
+            },
+            30.0);
+        for (KeyCode k : {KeyCode::W, KeyCode::A, KeyCode::D})
+            input.releaseKey(k);
+        frames(3);
+        return arrived;
+    }
+
+    /// From a level's result screen (or its pause screen) into the garage.
+    void openTheGarage(const std::string& button) {
+        click(button);
+        ASSERT_TRUE(
+            runUntil([&] { return inGameplay() && game::ThirdPersonVehicleHandler::Instance.get(); }, 10.0));
+        frames(2);
+        dismissHelpIfShown();
+    }
+
+    engine::GameObject* carInPlay() const {
+        auto* controller = game::GameController::Instance.get().get();
+        return controller ? controller->currentVehicleObj.get() : nullptr;
+    }
+
+    engine::UiSystem* m_ui = nullptr;
+};
+
+TEST_F(GaragePlayerTest, LevelCoinsBuyACarThatIsDrivenKeptForTheNextRunAndPlayedInFreeMode) {
+    // A fresh install plays level 1 in timed mode with the first car.
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    ASSERT_TRUE(inGameplay());
+    dismissHelpIfShown();
+    click("ObjectiveOk");
+    ASSERT_NE(carInPlay(), nullptr);
+    ASSERT_TRUE(driveToTheResult(*carInPlay()));
+    // The card gift before the result: a card picked, the gift taken.
+    ASSERT_TRUE(isShown("RandomCardScreen/Card0"));
+    click("RandomCardScreen/Card0");
+    click("RandomCardScreen/DoneButton");
+    frames(120); // the counters run on the result screen
+    const int coins = keys::TotalCoins.get();
+    ASSERT_GE(coins, 100) << "level 1 pays at least the first tier";
+
+    // To the garage; the Classic (DALA) costs 100 coins.
+    openTheGarage("GameCompleteScreen/GarageButton");
+    EXPECT_EQ(carInPlay(), nullptr) << "no car until one is chosen";
+    EXPECT_FALSE(isShown("DrivingCanvas"));
+    ASSERT_TRUE(walkIntoBay("Bay7"));
+    EXPECT_TRUE(isShown("Properties7"));
+    ASSERT_TRUE(isShown("BuyCarButton"));
+    EXPECT_EQ(m_ui->automation().textOf("BuyPrice").value_or(""), "100 $");
+    click("BuyCarButton");
+    click("PurchaseYes");
+    EXPECT_EQ(keys::TotalCoins.get(), coins - 100);
+    EXPECT_EQ(keys::GarageVehicle("DALA").get(), 1);
+    ASSERT_TRUE(isShown("SelectCarButton"));
+    click("SelectCarButton");
+    ASSERT_TRUE(runUntil([&] { return carInPlay() != nullptr; }, 2.0));
+    engine::GameObject* bought = carInPlay();
+    EXPECT_EQ(bought->name(), "Vehicle7");
+    EXPECT_EQ(game::VehicleInPlay::picked.get().get(), bought);
+    EXPECT_TRUE(isShown("GarageBlackOut"));
+    frames(2);
+    EXPECT_EQ(engine::GameObject::find("Vehicle0"), nullptr) << "the other cars are gone";
+    EXPECT_FALSE(isShown("GarageCanvas"));
+    ASSERT_TRUE(runUntil([&] { return !isShown("GarageBlackOut"); }, 2.0));
+    EXPECT_TRUE(isShown("TimeBox")) << "timed mode shows the countdown";
+    click("ObjectiveOk");
+    const int beforeDrive = keys::TotalCoins.get();
+    ASSERT_TRUE(driveToTheResult(*bought)) << "the bought car drives level 1 to the end";
+    frames(120);
+    EXPECT_GT(keys::TotalCoins.get(), beforeDrive);
+
+    // The next run still owns it; this time free mode, chosen before play.
+    restart();
+    startGame();
+    game::scenes::GameSetupPanel setup;
+    loadFixture([&](engine::Scene& s) {
+        auto& canvas = engine::ui::canvas(s, "MenuCanvas");
+        setup = game::scenes::buildGameSetupPanel(s, canvas, {0, 0});
+    });
+    frame();
+    click("StuntModesButton");
+    click("FreeModeButton");
+    EXPECT_EQ(keys::SelectedMode.get(), 1);
+    click("SetupPlay");
+    ASSERT_TRUE(runUntil([&] { return inGameplay(); }, 10.0));
+    frames(2);
+    dismissHelpIfShown();
+    click("PauseButton");
+    openTheGarage("PauseScreen/GarageButton");
+    ASSERT_TRUE(walkIntoBay("Bay7"));
+    EXPECT_TRUE(isShown("SelectCarButton")) << "bought in the last run";
+    EXPECT_FALSE(isShown("BuyCarButton"));
+    click("SelectCarButton");
+    ASSERT_TRUE(runUntil([&] { return carInPlay() != nullptr && !isShown("GarageBlackOut"); }, 4.0));
+    EXPECT_FALSE(isShown("TimeBox")) << "free mode hides the countdown";
+    EXPECT_FALSE(isShown("DistanceBox"));
+    ASSERT_TRUE(driveToTheResult(*carInPlay()));
+
+    // A photo of the result.
+    const int photos = keys::ImageName.get();
+    engine().input().pressKey(KeyCode::C);
+    frame();
+    engine().input().releaseKey(KeyCode::C);
+    frame();
+    auto* camera = engine::GameObject::find("PhotoCamera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->activeSelf());
+    engine().input().pressKey(KeyCode::F);
+    frame();
+    engine().input().releaseKey(KeyCode::F);
+    frame(0.02);
+    EXPECT_GT(keys::ImageName.get(), photos);
+    EXPECT_TRUE(log().contains("photo " + std::to_string(photos + 1) + " goes to "));
+    frames(60);
+    EXPECT_TRUE(isShown("GameCompleteScreen")) << "the result stays up behind the photo camera";
+}
+
+} // namespace
