@@ -55,6 +55,9 @@ public:
 
     template <class T>
     T* getComponent() const;
+    /// The component its object is known to have; see GameObject::requireComponent.
+    template <class T>
+    T& requireComponent() const;
 
     /// This component as a T, or nothing; by the engine's class information where T has its own.
     template <class T>

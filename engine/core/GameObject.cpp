@@ -6,6 +6,7 @@
 #include "Scene.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
@@ -21,6 +22,10 @@ GameObject::~GameObject() {
 
 GameObject& GameObject::create(std::string name, GameObject* parent) {
     return Engine::current().activeScene().createObject(std::move(name), parent);
+}
+
+void GameObject::throwMissingComponent(const std::string& className) const {
+    throw std::logic_error("'" + name() + "' has no " + className);
 }
 
 void GameObject::setActive(bool active) {

@@ -61,6 +61,13 @@ public:
             if (auto* t = c->template as<T>(); t && !c->isDestroyPending()) return t;
         return nullptr;
     }
+    /// The component that the object is known to have (a builder just added it); a missing one
+    /// is an error in the builder and raises std::logic_error naming both.
+    template <class T>
+    T& requireComponent() const {
+        if (T* t = getComponent<T>()) return *t;
+        throwMissingComponent(T::staticClassInfo().name);
+    }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
@@ -124,6 +131,7 @@ private:
     std::string m_tag = "Untagged";
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
+    [[noreturn]] void throwMissingComponent(const std::string& className) const;
     GameObject* m_parent = nullptr;
     std::uint32_t m_hierarchyIndex = 0;
     std::vector<std::unique_ptr<GameObject>> m_children;
@@ -133,6 +141,10 @@ private:
 template <class T>
 T* Component::getComponent() const {
     return m_gameObject->getComponent<T>();
+}
+template <class T>
+T& Component::requireComponent() const {
+    return m_gameObject->requireComponent<T>();
 }
 
 /// A template of scene objects: a builder that fills a fresh object tree each time it is copied.

@@ -101,8 +101,8 @@ void buildAdsTestScene(engine::Scene& scene) {
         .onClick.connect(handler, &AdsTestSceneHandler::BackButtonPressed);
     // Where the icon ads of this scene sit.
     ui::rect(canvas, "IconAdPosition", {Anchor::BottomLeft, {24, 24}, {96, 96}})
-        .getComponent<engine::RectTransform>()
-        ->pivot = {0.0f, 0.0f};
+        .requireComponent<engine::RectTransform>()
+        .pivot = {0.0f, 0.0f};
 }
 
 } // namespace game

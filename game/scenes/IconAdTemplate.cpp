@@ -17,7 +17,7 @@ engine::PrefabRef iconAdPrefab() {
         auto& handler = root.addComponent<IconAdHandler>();
         auto& icon = engine::ui::panel(root, "Icon", {engine::Anchor::BottomLeft, {24, 24}, {96, 96}},
                                        engine::colors::white);
-        icon.getComponent<engine::RectTransform>()->pivot = {0.0f, 0.0f};
+        icon.requireComponent<engine::RectTransform>().pivot = {0.0f, 0.0f};
         handler.icon = &icon;
         icon.gameObject().addComponent<engine::Button>().onClick.connect(handler,
                                                                          &IconAdHandler::IconAdDidPressed);

@@ -77,7 +77,7 @@ void addProductStoreCells(engine::GameObject& area) {
     for (const ProductInfo& product : catalogue) handler.Products.push_back({product.ProductId, productIcon(product.ProductId)});
     // Centre the row on the cells it will hold.
     const auto count = static_cast<float>(catalogue.size());
-    row.getComponent<engine::RectTransform>()->sizeDelta.x =
+    row.requireComponent<engine::RectTransform>().sizeDelta.x =
         count * kCellSize.x + std::max(0.0f, count - 1.0f) * kCellSpacing;
 }
 

@@ -35,7 +35,7 @@ engine::GameObject& frame(engine::GameObject& root, const char* title) {
 engine::Text& body(engine::GameObject& window, float top) {
     auto& text = ui::text(window, "Text", "", {Anchor::Top, {0, -top}, {680, 220}}, 24,
                           engine::TextAnchor::UpperCenter);
-    text.getComponent<engine::RectTransform>()->pivot = {0.5f, 1.0f};
+    text.requireComponent<engine::RectTransform>().pivot = {0.5f, 1.0f};
     return text;
 }
 

@@ -78,8 +78,7 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
     auto& bar = ui::panel(damageBox, "DamageBar", {Anchor::Bottom, {0, 8}, {186, 14}}, {1, 1, 1, 0.18f}).gameObject();
     auto& fill = ui::panel(bar, "InnerHealthImage", {Anchor::Stretch, {0, 0}, {0, 0}}, kDamageRed).gameObject();
     // The bar grows from its left end as its horizontal scale rises.
-    auto* fillRect = fill.getComponent<engine::RectTransform>();
-    fillRect->pivot = {0.0f, 0.5f};
+    fill.requireComponent<engine::RectTransform>().pivot = {0.0f, 0.5f};
     fill.transform().setLocalScale({0.0f, 1.0f, 1.0f});
     hud.damageFill = &fill;
 

@@ -82,7 +82,7 @@ engine::GameObject& slopedSlab(engine::Scene& scene, engine::GameObject* parent,
     auto& slab = shape(scene, parent, std::move(name), engine::PrimitiveType::Box,
                        {0, 0.5f * (from.x + to.x) + lift, 0.5f * (from.y + to.y)}, {width, thickness, length + 0.05f}, color);
     slab.transform().setLocalEulerAngles({glm::degrees(std::atan2(from.x - to.x, to.y - from.y)), 0, 0});
-    slab.getComponent<engine::MeshRenderer>()->castShadows = false;
+    slab.requireComponent<engine::MeshRenderer>().castShadows = false;
     return slab;
 }
 
@@ -218,8 +218,8 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
     const float lakeLength = stripEnd + 80.0f;
     shape(scene, &detail, "Water", engine::PrimitiveType::Box, {0, kWaterLevel - 0.5f, lakeLength * 0.5f - 1.0f},
           {300.0f, 1.0f, lakeLength}, d.waterColor)
-        .getComponent<engine::MeshRenderer>()
-        ->castShadows = false;
+        .requireComponent<engine::MeshRenderer>()
+        .castShadows = false;
     level.lake = &triggerVolume(scene, &detail, "Lake", {0, kWaterLevel - 1.5f, lakeLength * 0.5f}, {300.0f, 3.0f, lakeLength});
     // A shallow lakebed inside the lake's fail volume: a car that goes in comes to rest there
     // with its roof out of the water, in view, instead of sinking for ever.

@@ -40,8 +40,8 @@ engine::GameObject& addAdLayer(engine::Scene& scene) {
 
 void iconAdPosition(engine::GameObject& canvas) {
     ui::rect(canvas, "IconAdPosition", {Anchor::BottomLeft, {24, 24}, {96, 96}})
-        .getComponent<engine::RectTransform>()
-        ->pivot = {0.0f, 0.0f};
+        .requireComponent<engine::RectTransform>()
+        .pivot = {0.0f, 0.0f};
 }
 
 engine::GameObject& dialogueWindow(engine::GameObject& root, const std::string& title, const std::string& message,
