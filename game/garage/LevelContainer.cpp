@@ -2,9 +2,8 @@
 
 #include "XmlRecords.h"
 #include "game/state/AtomicFile.h"
+#include "game/state/StrictXml.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace game {
 
@@ -30,11 +29,9 @@ void LevelContainer::Save(const std::filesystem::path& path) const {
 }
 
 LevelContainer LevelContainer::Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot open " + path.string());
-    std::ostringstream text;
-    text << file.rdbuf();
-    return LoadFromText(text.str());
+    std::string text;
+    if (auto refused = state::StrictXml::readFile(path, text)) throw std::runtime_error(*refused);
+    return LoadFromText(text);
 }
 
 LevelContainer LevelContainer::LoadFromText(std::string_view text) {
