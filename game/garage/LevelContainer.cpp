@@ -4,7 +4,6 @@
 #include "game/state/AtomicFile.h"
 #include "game/state/StrictXml.h"
 
-
 namespace game {
 
 namespace xr = xmlrecords;

@@ -2,7 +2,6 @@
 
 #include "game/state/NumberText.h"
 #include "game/state/StrictXml.h"
-#include "game/state/StrictXml.h"
 
 #include <sstream>
 
@@ -32,7 +31,8 @@ pugi::xml_node parseDocument(pugi::xml_document& doc, std::string_view text, con
         throw FormatError("not a readable XML document: " + *refused);
     pugi::xml_node root = doc.document_element();
     if (std::string_view(root.name()) != rootName)
-        throw FormatError(std::string("expected the root element ") + rootName + ", found <" + root.name() + ">");
+        throw FormatError(std::string("expected the root element ") + rootName + ", found <" + root.name() +
+                          ">");
     return root;
 }
 
