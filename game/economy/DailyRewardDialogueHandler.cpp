@@ -155,6 +155,8 @@ void DailyRewardDialogueHandler::ClaimDailyReward() {
         std::int32_t next = keys::NextDailyRewardToShowIndex.get() + 1;
         if (next >= static_cast<std::int32_t>(Rewards.size())) next = 0;
         keys::NextDailyRewardToShowIndex.set(next);
+        // Claimed: a dialogue opened again in this run offers nothing more.
+        keys::DailyRewardToShowNow.set(-1);
         Rewards[static_cast<std::size_t>(day)].GiveReward();
     });
     // A second press before the dialogue is gone claims nothing more.

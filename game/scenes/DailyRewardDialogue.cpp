@@ -8,6 +8,7 @@
 #include "game/economy/DailyRewardDialogueHandler.h"
 #include "game/economy/DailyRewardUI.h"
 #include "game/economy/DailyRewardsHandler.h"
+#include "game/state/ORVAGameplaySettings.h"
 
 namespace game {
 
@@ -121,9 +122,19 @@ engine::PrefabRef dailyRewardDialoguePrefab() {
     return prefab;
 }
 
-engine::GameObject& addDailyRewards(engine::Scene& scene) {
+engine::GameObject& addDailyRewards(engine::Scene& scene, engine::GameObject* buttonParent) {
     auto& object = scene.createObject("DailyRewards");
-    object.addComponent<DailyRewardsHandler>().DailyRewardDialogueTemplate = dailyRewardDialoguePrefab();
+    auto& handler = object.addComponent<DailyRewardsHandler>();
+    handler.DailyRewardDialogueTemplate = dailyRewardDialoguePrefab();
+    if (buttonParent && ORVAGameplaySettings::getDailyRewardsAllowed()) {
+        auto& button = ui::button(*buttonParent, "DailyRewardButton", "DAILY REWARD",
+                                  {Anchor::TopRight, {-150, -150}, {240, 60}}, {0.85f, 0.6f, 0.1f, 1.0f}, 24);
+        ui::image(button.gameObject(), "Gift", {Anchor::Left, {26, 0}, {34, 34}}, coinIcon()).raycastTarget = false;
+        button.onClick.addListener([ref = engine::Ref<DailyRewardsHandler>(&handler)] {
+            // One dialogue at a time. With daily rewards switched off the handler is gone.
+            if (ref && !ref->DailyRewardDialogueInstance) ref->ShowDailyRewardScreen();
+        });
+    }
     return object;
 }
 

@@ -65,9 +65,13 @@ private:
 
 class PlaythroughTest : public testing_support::EngineTest {
 protected:
-    explicit PlaythroughTest(const std::string& configServer) {
+    explicit PlaythroughTest(const std::string& configServer) : m_configServer(configServer) { boot(); }
+
+    /// The game started on the data folder as it is, with the device clock `hoursLater` ahead.
+    void boot(double hoursLater = 0.0) {
+        engine().application().setClockOffsetSeconds(static_cast<std::int64_t>(hoursLater * 3600.0));
         engine().application().setScreenSize(1280, 720);
-        engine::net::setConfigServer(configServer);
+        engine::net::setConfigServer(m_configServer);
         engine::net::NetModule::of(engine());
         m_ui = &engine().addModule<engine::UiSystem>();
         game::registerScenes(engine().scenes());
@@ -75,6 +79,12 @@ protected:
         // Test ads can be closed at once; fills still take their load time.
         engine::ads::AdSandbox::of(engine()).setCloseAfterSeconds(0.0);
         engine().scenes().loadScene(game::firstSceneName());
+    }
+
+    /// The game quits and is started again later.
+    void startAgain(double hoursLater) {
+        restart();
+        boot(hoursLater);
     }
 
     /// Frames of 1/60 s until `done`, with a little real time between them for the server.
@@ -95,8 +105,9 @@ protected:
         m_ui->refreshLayout();
         return m_ui->automation().isVisible(name);
     }
-    /// The player closes whatever covers the screen: a test ad, the service dialogues.
-    void dismissCovers() {
+    /// The player closes whatever covers the screen: a test ad, the service dialogues, the daily
+    /// reward (claimed when there is one to claim).
+    void dismissCovers(bool includingDailyReward = true) {
         auto& sandbox = engine::ads::AdSandbox::of(engine());
         for (int i = 0; i < 4; ++i) {
             if (sandbox.isShowingAd()) {
@@ -105,8 +116,10 @@ protected:
                 frame();
             }
             for (const char* button : {"InformationDialogue/Window/DoneButton", "PrivacyDialogue/Window/DoneButton",
-                                       "UpdateDialogue/Window/NotNowButton", "MainMenuCanvas/RateUsDialogue/Window/LaterButton",
-                                       "DailyRewardDialogue/Window/ClaimButton", "DailyRewardDialogue/Window/CloseButton"})
+                                       "UpdateDialogue/Window/NotNowButton", "MainMenuCanvas/RateUsDialogue/Window/LaterButton"})
+                if (isShown(button)) click(button);
+            if (!includingDailyReward) continue;
+            for (const char* button : {"DailyRewardDialogue/Window/ClaimButton", "DailyRewardDialogue/Window/CloseButton"})
                 if (isShown(button)) click(button);
         }
     }
@@ -145,13 +158,16 @@ protected:
         engine().input().releaseKey(engine::KeyCode::W);
         return done;
     }
+    /// The driving tutorial of the first level, when it is up: its first card is acknowledged.
     void startTheLevel() {
         ASSERT_TRUE(until([&] { return isShown("ObjectiveOk") || isShown("AirHelpOk"); }, 5.0));
         if (isShown("AirHelpOk")) click("AirHelpOk");
         click("ObjectiveOk");
+        if (until([&] { return isShown("TutorialOk"); }, 1.0)) click("TutorialOk");
     }
 
     engine::UiSystem* m_ui = nullptr;
+    std::string m_configServer;
 };
 
 class PlaythroughWithServerTest : public PlaythroughTest {
@@ -194,7 +210,8 @@ TEST_F(PlaythroughWithServerTest, FromTheFirstSceneThroughTwoLevelsAndTheStoreTo
     EXPECT_EQ(keys::SelectedLevel.get(), 0);
     startTheLevel();
 
-    // Level 1, completed: the next level opens and a sandbox network shows the completion ad.
+    // Level 1, completed: the next level opens and a sandbox network shows the completion ad; a
+    // card gift comes first.
     ASSERT_TRUE(driveToTheFinish());
     EXPECT_EQ(keys::UnlockedLevelsCount.get(), 2);
     auto& sandbox = engine::ads::AdSandbox::of(engine());
@@ -276,6 +293,156 @@ TEST_F(PlaythroughServerDownTest, TheMenusStartTheAdLayerFromTheBuiltInSettingsA
     dismissCovers();
     click("StartButton");
     ASSERT_TRUE(reaches("LevelSelection"));
+}
+
+// The daily reward as a player meets it: day 1 on a fresh install, day 2 a day later, and an
+// hour after that nothing, only the countdown behind the menu's button.
+TEST_F(PlaythroughServerDownTest, TheDailyRewardComesOnTheFirstStartAndAgainADayLater) {
+    const auto claimToday = [&](const char* cell, const char* what) {
+        ASSERT_TRUE(reaches("MainMenu", 3.0)) << what;
+        ASSERT_TRUE(until([&] { return isShown("DailyRewardDialogue/Window/ClaimButton"); }, 3.0)) << what;
+        dismissCovers(false);
+        EXPECT_EQ(m_ui->automation().textOf(std::string(cell) + "/Heading"), "Today") << what;
+        click("DailyRewardDialogue/Window/ClaimButton");
+        frame();
+        EXPECT_FALSE(isShown("DailyRewardDialogue")) << what;
+    };
+    claimToday("DailyRewardCell1", "fresh install");
+    EXPECT_EQ(keys::TotalCoins.get(), 250);
+    EXPECT_EQ(keys::NextDailyRewardToShowIndex.get(), 1);
+
+    startAgain(25);
+    claimToday("DailyRewardCell2", "25 hours later");
+    EXPECT_EQ(keys::TotalDiamonds.get(), 2);
+    EXPECT_EQ(keys::NextDailyRewardToShowIndex.get(), 2);
+
+    startAgain(26);
+    ASSERT_TRUE(reaches("MainMenu", 3.0));
+    frames(60);
+    EXPECT_FALSE(isShown("DailyRewardDialogue")) << "nothing is due an hour after a claim";
+    EXPECT_EQ(keys::DailyRewardToShowNow.get(), -1);
+    dismissCovers();
+    click("DailyRewardButton");
+    ASSERT_TRUE(isShown("DailyRewardDialogue/Window/NoClaim"));
+    EXPECT_FALSE(isShown("DailyRewardDialogue/Window/ClaimButton"));
+    EXPECT_TRUE(isShown("DailyRewardCell1/Claimed"));
+    EXPECT_TRUE(isShown("DailyRewardCell2/Claimed"));
+    EXPECT_FALSE(isShown("DailyRewardCell3/Claimed"));
+    const std::string left = m_ui->automation().textOf("DailyRewardDialogue/Window/NoClaim/TimeDisplay").value_or("");
+    EXPECT_TRUE(left.starts_with("22:59:")) << left;
+    click("DailyRewardDialogue/Window/CloseButton");
+    EXPECT_EQ(keys::TotalDiamonds.get(), 2);
+}
+
+TEST_F(PlaythroughServerDownTest, ProductsAreBoughtWithCoinsAndWithDiamondsAndKeptAcrossStarts) {
+    keys::TotalCoins.set(5000);
+    keys::TotalDiamonds.set(20);
+    ASSERT_TRUE(reaches("MainMenu", 3.0));
+    dismissCovers();
+    click("ProductsButton");
+    ASSERT_TRUE(reaches("ProductPurchase"));
+    dismissCovers();
+    for (int id = 0; id < 6; ++id) EXPECT_TRUE(isShown(("ProductCell" + std::to_string(id)).c_str())) << id;
+
+    // A consumable for coins: five nitro refills.
+    const int coins = keys::TotalCoins.get();
+    click("ProductCell0/CoinPurchaseButton");
+    EXPECT_EQ(keys::TotalCoins.get(), coins - 2500);
+    EXPECT_EQ(keys::Product(0).get(), 5);
+    EXPECT_EQ(m_ui->automation().textOf("ProductCell0/PurchasedCount"), "5");
+    EXPECT_TRUE(log().contains("Event Name is AnyCoinPurchase"));
+    dismissCovers();
+
+    // A one-time product for diamonds: bought, and not on sale any more.
+    click("ProductCell2/DiamondPurchaseButton");
+    EXPECT_EQ(keys::TotalDiamonds.get(), 5);
+    EXPECT_EQ(keys::Product(2).get(), 1);
+    EXPECT_TRUE(isShown("ProductCell2/Purchased"));
+    EXPECT_FALSE(isShown("ProductCell2/DiamondPurchaseButton"));
+
+    // Too dear: nothing changes.
+    click("ProductCell5/DiamondPurchaseButton");
+    EXPECT_EQ(keys::TotalDiamonds.get(), 5);
+    EXPECT_EQ(keys::Product(5).get(), 0);
+
+    startAgain(0);
+    ASSERT_TRUE(reaches("MainMenu", 3.0));
+    dismissCovers();
+    click("ProductsButton");
+    ASSERT_TRUE(reaches("ProductPurchase"));
+    EXPECT_EQ(m_ui->automation().textOf("ProductCell0/PurchasedCount"), "5");
+    EXPECT_TRUE(isShown("ProductCell2/Purchased"));
+}
+
+// The first level as a new player plays it: the tutorial step by step, then the drive, the card
+// gift and the result, with one award, one unlock and one completion report.
+TEST_F(PlaythroughServerDownTest, TheFirstLevelTeachesTheControlsAndEndsWithACardGift) {
+    ASSERT_TRUE(reaches("MainMenu", 3.0));
+    dismissCovers();
+    click("StartButton");
+    ASSERT_TRUE(reaches("LevelSelection"));
+    dismissCovers();
+    click("Level1");
+    click("PlayButton");
+    ASSERT_TRUE(reaches("Gameplay"));
+    ASSERT_TRUE(until([&] { return isShown("ObjectiveOk") || isShown("AirHelpOk"); }, 5.0));
+    if (isShown("AirHelpOk")) click("AirHelpOk");
+    click("ObjectiveOk");
+
+    ASSERT_TRUE(until([&] { return isShown("WelcomeHelp"); }, 2.0));
+    EXPECT_FALSE(isShown("BrakeButton")) << "controls wait for their step";
+    click("TutorialOk");
+    // Each step waits for its control, used from the keyboard.
+    struct Step {
+        const char* help;
+        std::vector<engine::KeyCode> keys; // a touch of steering each way keeps the car straight
+        const char* control;
+    };
+    using K = engine::KeyCode;
+    const Step steps[] = {{"GasHelp", {K::W}, "GasButton"},
+                          {"SteerHelp", {K::D, K::A}, "LeftButton"},
+                          {"BrakeHelp", {K::S}, "BrakeButton"},
+                          {"NitroHelp", {K::Q}, nullptr}};
+    for (const Step& step : steps) {
+        ASSERT_TRUE(until([&] { return isShown(step.help); }, 2.0)) << step.help;
+        if (step.control) EXPECT_TRUE(isShown(step.control)) << step.control;
+        frames(30);
+        EXPECT_TRUE(isShown(step.help)) << step.help << " waits for its control";
+        for (K key : step.keys) {
+            engine().input().pressKey(key);
+            frames(3);
+            engine().input().releaseKey(key);
+        }
+        frames(2);
+        EXPECT_FALSE(isShown(step.help)) << step.help;
+    }
+    EXPECT_EQ(engine::GameObject::find("TutorialCanvas"), nullptr) << "the tutorial removed itself";
+    for (const char* control : {"GasButton", "BrakeButton", "LeftButton", "RightButton"}) EXPECT_TRUE(isShown(control)) << control;
+
+    ASSERT_TRUE(driveToTheFinish()) << "the run ended as "
+                                    << game::runOutcomeName(game::GameController::Instance->runOutcome());
+    const int awarded = keys::TotalCoins.get();
+    EXPECT_EQ(keys::UnlockedLevelsCount.get(), 2);
+    ASSERT_TRUE(until([&] { return isShown("RandomCardScreen/Card0"); }, 2.0));
+    dismissCovers();
+    const int walletBefore = keys::TotalCoins.get() + keys::TotalDiamonds.get();
+    int productsBefore = 0;
+    for (int id = 0; id < 6; ++id) productsBefore += keys::Product(id).get();
+    click("RandomCardScreen/Card0");
+    const std::string gift = m_ui->automation().textOf("RandomCardScreen/RandomCardResult").value_or("");
+    EXPECT_TRUE(gift.starts_with("Congratulations You Have Recieved ")) << gift;
+    int productsAfter = 0;
+    for (int id = 0; id < 6; ++id) productsAfter += keys::Product(id).get();
+    EXPECT_TRUE(keys::TotalCoins.get() + keys::TotalDiamonds.get() > walletBefore || productsAfter > productsBefore);
+    EXPECT_FALSE(isShown("RandomCardScreen/Card1")) << "one gift per completion";
+    click("RandomCardScreen/DoneButton");
+    frames(120);
+    EXPECT_TRUE(isShown("GameCompleteScreen"));
+    EXPECT_FALSE(isShown("RandomCardScreen"));
+    EXPECT_EQ(keys::UnlockedLevelsCount.get(), 2) << "no second unlock";
+    EXPECT_EQ(keys::RatingEventCount("GameComplete").get(), 1) << "one completion report";
+    EXPECT_GE(keys::TotalCoins.get(), awarded) << "no second award, nothing taken";
+    EXPECT_EQ(log().count("Gift Did Given Non Static"), 1);
 }
 
 } // namespace

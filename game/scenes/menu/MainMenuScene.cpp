@@ -24,6 +24,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Fader.h"
+#include "engine/ui/ModalScreen.h"
 
 namespace game {
 
@@ -152,6 +153,7 @@ void addSettingsPanel(MainMenuParts& parts) {
         if (p) p->setActive(false);
     });
     panel.addComponent<UI_SlideIn>().slideType = SlideType::FromRight;
+    panel.addComponent<engine::ModalScreen>();
     panel.setActive(false);
 
     parts.buttonColumn->findChild("SettingsButton")->getComponent<engine::Button>()->onClick.addListener(
@@ -194,8 +196,9 @@ void addSelectionPanel(MainMenuParts& parts) {
 }
 
 void addDailyReward(MainMenuParts& parts) {
-    // The daily-reward check runs on the menu's first enabling and opens its dialogue when due.
-    addDailyRewards(*parts.scene);
+    // The daily-reward check runs on the menu's first enabling and opens its dialogue when due;
+    // the menu's button opens it at any time.
+    addDailyRewards(*parts.scene, parts.canvas);
 }
 
 } // namespace menu

@@ -164,6 +164,7 @@ TEST_F(DailyRewardsTest, ClaimingPaysTheDayAndMovesTheCycleOnWrappingAfterTheLas
         EXPECT_FALSE(dialogue()) << c.what;
         EXPECT_EQ(keys::NextDailyRewardToShowIndex.get(), c.nextAfter) << c.what;
         EXPECT_EQ(keys::LastSavedTime.get(), DateTimeText::format(kNow)) << c.what;
+        EXPECT_EQ(keys::DailyRewardToShowNow.get(), -1) << c.what << ": nothing more to claim in this run";
         EXPECT_EQ(keys::TotalCoins.get(), c.coins) << c.what;
         EXPECT_EQ(keys::TotalDiamonds.get(), c.diamonds) << c.what;
         EXPECT_EQ(keys::Product(0).get(), c.product0) << c.what;
