@@ -2,9 +2,7 @@
 
 #include "XmlRecords.h"
 #include "game/state/AtomicFile.h"
-
-#include <fstream>
-#include <sstream>
+#include "game/state/StrictXml.h"
 
 namespace game {
 
@@ -30,11 +28,9 @@ void LevelContainer::Save(const std::filesystem::path& path) const {
 }
 
 LevelContainer LevelContainer::Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot open " + path.string());
-    std::ostringstream text;
-    text << file.rdbuf();
-    return LoadFromText(text.str());
+    std::string text;
+    if (auto refused = state::StrictXml::readFile(path, text)) throw std::runtime_error(*refused);
+    return LoadFromText(text);
 }
 
 LevelContainer LevelContainer::LoadFromText(std::string_view text) {

@@ -26,9 +26,9 @@ std::string toText(const pugi::xml_document& doc) {
 }
 
 pugi::xml_node parseDocument(pugi::xml_document& doc, std::string_view text, const char* rootName) {
-    // Read by the rules of every document the game reads: well-formed UTF-8, within the size limit.
-    if (auto refusal = state::StrictXml::parse(text, doc, pugi::parse_default))
-        throw FormatError("not an XML document: " + *refusal);
+    // Well-formed XML only, as a conforming parser decides; then the tree.
+    if (auto refused = state::StrictXml::parse(text, doc, pugi::parse_default))
+        throw FormatError("not a readable XML document: " + *refused);
     pugi::xml_node root = doc.document_element();
     if (std::string_view(root.name()) != rootName)
         throw FormatError(std::string("expected the root element ") + rootName + ", found <" + root.name() +

@@ -21,7 +21,7 @@ struct FormatError : std::runtime_error {
 pugi::xml_node startDocument(pugi::xml_document& doc, const char* rootName);
 /// The document as UTF-8 text, indented.
 std::string toText(const pugi::xml_document& doc);
-/// Parses `text`; throws FormatError when it is not XML or its root is not `rootName`.
+/// Parses `text`; throws FormatError when it is not well-formed XML or its root is not `rootName`.
 pugi::xml_node parseDocument(pugi::xml_document& doc, std::string_view text, const char* rootName);
 
 void addFloat(pugi::xml_node parent, const char* name, float value);

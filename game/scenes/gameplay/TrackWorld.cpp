@@ -391,12 +391,15 @@ void buildLevelProps(engine::Scene& scene, const LevelObjects& level, const Leve
         slide.movingToUpperLimit = side > 0;
     }
 
-    // Breakable props at the edges of the strip beyond the target: they pay damage once.
+    // Breakable signs hung over the edges of the target, clear of the ground whatever its shape:
+    // a car that clips one tears it off and pays damage once.
+    const glm::vec3 target = level.target->transform().localPosition();
     const float edge = kRoadWidth * 0.5f + 0.2f;
-    breakableSign(scene, root, {-edge, kStripTop + 2.4f, targetFar + 18.0f}, true);
-    breakableSign(scene, root, {edge, kStripTop + 2.4f, targetFar + 30.0f}, true);
-    breakableSign(scene, root, {edge, kStripTop + 0.6f, targetFar + 12.0f}, false);
-    breakableSign(scene, root, {-edge, kStripTop + 0.6f, targetFar + 40.0f}, false);
+    const float hang = target.y + 3.5f;
+    breakableSign(scene, root, {-edge, hang, target.z - 6.0f}, true);
+    breakableSign(scene, root, {edge, hang, target.z + 2.0f}, true);
+    breakableSign(scene, root, {edge, hang, target.z - 2.0f}, false);
+    breakableSign(scene, root, {-edge, hang, target.z + 6.0f}, false);
 }
 
 // [stunt cameras] ------------------------------------------------------------------------------

@@ -51,6 +51,7 @@ TEST_F(DataFilesTest, ReadersSkipWhatTheyDoNotKnowAndKeepDefaultsForWhatIsMissin
 
 TEST_F(DataFilesTest, BrokenOrForeignDocumentsAreErrorsForTheCaller) {
     for (const char* text : {"<UserData/>", "", "<LevelContainer><Levels>", "not xml at all",
+                             "<LevelContainer><Levels/></LevelContainer><LevelContainer/>", "<LevelContainer a='1' a='2'/>",
                              "<LevelContainer><Levels><Level><DifficultyFactor>many</DifficultyFactor></"
                              "Level></Levels></LevelContainer>"}) {
         SCOPED_TRACE(text);
