@@ -23,6 +23,7 @@ std::string usage() {
            "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
            "                  [--config-server URL] [--size WxH] [--render every-frame|on-demand]\n"
            "                  [--screenshot FRAME:FILE.png]... [--clock-offset-hours H] [--verbose]\n"
+           "       stuntdrive --dump-scene NAME | --check-scenes [--resources-dir DIR]\n"
            "  --headless        run without a window\n"
            "  --scene NAME      start in this scene instead of the first one\n"
            "  --frames N        stop after N frames (headless default: 600, or the last screenshot)\n"
@@ -41,6 +42,11 @@ std::string usage() {
            "  --screenshot FRAME:FILE.png  write a picture of that frame (may be given more than once)\n"
            "  --clock-offset-hours H  run as if the device clock were H hours ahead (negative: behind)\n"
            "  --verbose         show every log line on the console, not only warnings and errors\n"
+           "  --dump-scene NAME print the scene's object tree as it is built, with every component's fields\n"
+           "  --check-scenes    build every scene without a window and report wiring faults (empty required\n"
+           "                    references, references out of the scene, controls with no listener, calls\n"
+           "                    by names no class has, ambiguous control paths, objects switched on at start\n"
+           "                    under objects switched off at start); exits 1 when it finds any\n"
            "  --help, -h        print this and exit\n";
 }
 
@@ -54,6 +60,12 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             out.verbose = true;
         } else if (a == "--help" || a == "-h") {
             out.showHelp = true;
+        } else if (a == "--check-scenes") {
+            out.checkScenes = true;
+        } else if (a == "--dump-scene") {
+            const std::string* v = value();
+            if (!v) return a + " needs a scene name";
+            out.dumpScene = *v;
         } else if (a == "--scene" || a == "--input" || a == "--data-dir" || a == "--resources-dir" ||
                    a == "--log-file") {
             const std::string* v = value();

@@ -31,6 +31,8 @@ struct Options {
     std::string configServer;      // base address of the configuration server; empty: offline
     double clockOffsetHours = 0.0; // the device clock runs this many hours ahead (negative: behind)
     bool showHelp = false;
+    std::string dumpScene;         // print this scene's object tree and fields, then stop
+    bool checkScenes = false;      // check every scene's wiring, then stop
     int width = 1280;                          // window (or headless screen) size
     int height = 720;
     bool isSizeSet = false;                    // --size was given: the saved window size is not used

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Runner.h"
+#include "SceneCheck.h"
 
 #include <cstdio>
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        if (!options.dumpScene.empty()) return app::dumpScene(options.dumpScene, options.resourcesDir);
+        if (options.checkScenes) return app::checkScenes(options.resourcesDir);
         return app::runGame(options);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "stuntdrive: stopped after an unexpected error: %s\n", ex.what());

@@ -107,7 +107,8 @@ struct Level {
         after = &engine->addModule<Stopwatch>();
         after->isBefore = false;
         after->partner = before;
-        engine->addModule<engine::Renderer>(engine::RendererOptions{.width = 1280, .height = 720, .isHeadless = true});
+        engine->addModule<engine::Renderer>(engine::RendererOptions{
+            .width = 1280, .height = 720, .isHeadless = true, .mode = engine::RenderMode::OnDemand});
         engine->addModule<engine::UiSystem>();
         // Up front, as the game does: a module added in the middle of a frame is not safe.
         engine::net::NetModule::of(*engine);

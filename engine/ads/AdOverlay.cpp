@@ -14,9 +14,6 @@ constexpr Color kBannerText{0.10f, 0.08f, 0.02f, 1.0f};
 constexpr Color kMuted{0.75f, 0.78f, 0.85f, 1.0f};
 constexpr float kBannerHeight = 56.0f;
 
-Scene& overlayScene() {
-    return Engine::current().persistentScene();
-}
 
 } // namespace
 
@@ -34,7 +31,7 @@ const char* nameOf(AdKind kind) {
 
 void AdOverlay::show(const ShownAd& ad, std::function<void()> closeButton) {
     hide();
-    GameObject& root = ui::canvas(overlayScene(), kAdObjectName, kAdSortingOrder);
+    GameObject& root = ui::canvas(m_engine.persistentScene(), kAdObjectName, kAdSortingOrder);
     m_ad = &root;
     ui::panel(root, "Backdrop", {Anchor::Stretch, {0, 0}, {0, 0}}, kBackdrop);
     ui::text(root, "Title", "Test ad", {Anchor::Center, {0, 70}, {900, 110}}, 84).fontStyle =
@@ -65,15 +62,15 @@ void AdOverlay::update(bool isClosable, double secondsLeft) {
 }
 
 void AdOverlay::hide() {
-    if (GameObject* root = m_ad.get()) Engine::current().destroy(*root);
+    if (GameObject* root = m_ad.get()) m_engine.destroy(*root);
     m_ad.reset();
 }
 
 void AdOverlay::showBanners(const std::vector<std::string>& networks) {
-    if (GameObject* old = m_banners.get()) Engine::current().destroy(*old);
+    if (GameObject* old = m_banners.get()) m_engine.destroy(*old);
     m_banners.reset();
     if (networks.empty()) return;
-    GameObject& root = ui::canvas(overlayScene(), kBannersObjectName, kBannerSortingOrder);
+    GameObject& root = ui::canvas(m_engine.persistentScene(), kBannersObjectName, kBannerSortingOrder);
     m_banners = &root;
     float top = 0.0f;
     for (const auto& network : networks) {

@@ -19,6 +19,8 @@ namespace engine::ads {
 
 class AdOverlay {
 public:
+    explicit AdOverlay(Engine& engine) : m_engine(engine) {}
+
     static constexpr int kAdSortingOrder = 32000;
     static constexpr int kBannerSortingOrder = 31000;
     static constexpr const char* kAdObjectName = "TestAdOverlay";
@@ -33,6 +35,7 @@ public:
     void showBanners(const std::vector<std::string>& networks);
 
 private:
+    Engine& m_engine;
     Ref<GameObject> m_ad;
     Ref<GameObject> m_banners;
     int m_shownSecondsLeft = -1;

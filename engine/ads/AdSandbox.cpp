@@ -21,7 +21,7 @@ void deliver(std::string_view what, const std::function<void()>& call) {
     }
 }
 
-AdSandbox::AdSandbox() : m_overlay(std::make_unique<AdOverlay>()) {
+AdSandbox::AdSandbox(Engine& engine) : m_engine(engine), m_overlay(std::make_unique<AdOverlay>(engine)) {
     loadSettings();
 }
 
@@ -56,12 +56,12 @@ NetworkSandbox& AdSandbox::network(std::string_view name) {
 }
 
 void AdSandbox::after(double realSeconds, std::function<void()> call) {
-    const double now = Engine::current().time().unscaledTime();
+    const double now = m_engine.time().unscaledTime();
     m_timers.push_back({now + std::max(0.0, realSeconds), m_nextOrder++, std::move(call)});
 }
 
 void AdSandbox::beginFrame() {
-    const double now = Engine::current().time().unscaledTime();
+    const double now = m_engine.time().unscaledTime();
     // Answers asked for while these are delivered wait for a later frame.
     std::vector<Timer> due;
     auto split =
@@ -86,7 +86,7 @@ bool AdSandbox::present(std::string network, AdKind kind, std::function<void()> 
         return false;
     }
     m_shown =
-        std::make_unique<ShownAd>(ShownAd{std::move(network), kind, Engine::current().time().unscaledTime()});
+        std::make_unique<ShownAd>(ShownAd{std::move(network), kind, m_engine.time().unscaledTime()});
     m_onShownClosed = std::move(onClosed);
     Debug::log("Ad sandbox: test ad of ", m_shown->network, " on screen");
     m_overlay->show(*m_shown, [this] { closeShownAd(); });
@@ -96,7 +96,7 @@ bool AdSandbox::present(std::string network, AdKind kind, std::function<void()> 
 
 bool AdSandbox::canCloseShownAd() const {
     return m_shown &&
-           Engine::current().time().unscaledTime() - m_shown->shownAt >= m_settings.closeAfterSeconds;
+           m_engine.time().unscaledTime() - m_shown->shownAt >= m_settings.closeAfterSeconds;
 }
 
 bool AdSandbox::closeShownAd() {

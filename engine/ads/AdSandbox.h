@@ -37,7 +37,7 @@ struct ShownAd {
 
 class AdSandbox : public EngineModule {
 public:
-    AdSandbox();
+    explicit AdSandbox(Engine& engine);
     ~AdSandbox() override;
 
     /// The engine's sandbox, added (and its settings read) on first use.
@@ -97,6 +97,7 @@ private:
     void loadSettings();
     void bannersChanged();
 
+    Engine& m_engine;
     SandboxSettings m_settings;
     std::vector<Timer> m_timers;
     std::uint64_t m_nextOrder = 0;

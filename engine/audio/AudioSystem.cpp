@@ -10,7 +10,7 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem(AudioOptions options) : m_options(options) {
+AudioSystem::AudioSystem(Engine& engine, AudioOptions options) : m_engine(engine), m_options(options) {
     if (!m_options.useDevice) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::logWarning("Audio: no audio driver (", SDL_GetError(), "); the game runs silent");
@@ -104,7 +104,7 @@ void AudioSystem::playOneShot(const AudioSource& source, AudioClipRef clip, floa
 }
 
 void AudioSystem::endFrame() {
-    if (const bool held = !Engine::current().application().isFocused(); held != m_isHeld) {
+    if (const bool held = !m_engine.application().isFocused(); held != m_isHeld) {
         std::lock_guard lock(m_mutex);
         m_isHeld = held;
     }

@@ -26,7 +26,7 @@ struct AudioOptions {
 
 class AudioSystem : public EngineModule {
 public:
-    explicit AudioSystem(AudioOptions options = {});
+    explicit AudioSystem(Engine& engine, AudioOptions options = {});
     ~AudioSystem() override;
 
     static AudioSystem* current();
@@ -48,6 +48,7 @@ public:
     void componentLive(Component& component, bool isLive) override { m_liveSources.track(component, isLive); }
 
 private:
+    Engine& m_engine;
     ComponentRegistry<AudioSource> m_liveSources;
     struct Voice {
         AudioClipRef clip;

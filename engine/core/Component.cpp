@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "GameObject.h"
 #include "Log.h"
+#include "SceneAudit.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ void Component::invokeGuarded(Component& target, std::string_view what, const st
 }
 
 void invokeMissingMethod(const Component& target, std::string_view method) {
+    SceneAudit::reportMissingCall(target.gameObject(), target.classInfo().name, method);
     Debug::logError("Trying to Invoke method: ", target.classInfo().name, ".", method, " couldn't be called.");
 }
 
@@ -72,6 +74,7 @@ RoutineHandle Behaviour::startCoroutine(Routine routine) {
 RoutineHandle Behaviour::startCoroutine(std::string_view name, Argument arg) {
     const auto* thunk = classInfo().methods.routine(name);
     if (!thunk) {
+        SceneAudit::reportMissingCall(gameObject(), classInfo().name, name);
         Debug::logError("Coroutine '", name, "' couldn't be started: ", classInfo().name, " has no such routine");
         return {};
     }

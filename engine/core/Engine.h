@@ -166,7 +166,13 @@ public:
 
     template <class M, class... Args>
     M& addModule(Args&&... args) {
-        auto module = std::make_unique<M>(std::forward<Args>(args)...);
+        // A module that takes its Engine gets it when it is made.
+        std::unique_ptr<M> module;
+        if constexpr (std::is_constructible_v<M, Engine&, Args&&...>) {
+            module = std::make_unique<M>(*this, std::forward<Args>(args)...);
+        } else {
+            module = std::make_unique<M>(std::forward<Args>(args)...);
+        }
         M& ref = *module;
         m_modules.push_back(std::move(module));
         m_modulesByType[std::type_index(typeid(M))] = &ref;

@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "Log.h"
+#include "SceneAudit.h"
 #include "Scene.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@ GameObject& GameObject::create(std::string name, GameObject* parent) {
 void GameObject::setActive(bool active) {
     if (m_activeSelf == active) return;
     m_activeSelf = active;
+    SceneAudit::reportActivation(*this, active);
     m_engine.refreshActive(*this);
 }
 
@@ -118,6 +120,7 @@ void GameObject::sendMessage(std::string_view method, Argument arg, SendMessageO
             }
         }
     }
+    if (!received) SceneAudit::reportUnreceivedMessage(*this, method);
     if (!received && options == SendMessageOptions::RequireReceiver)
         Debug::logError("SendMessage ", method, " has no receiver! (object '", name(), "')");
 }

@@ -167,6 +167,11 @@ public:
         return info;
     }
 
+    /// Says that the class reads the control on its object (held or pressed) itself, every
+    /// frame, so that control needs no listener on its events.
+    void pollsControl() { m_isPollingControl = true; }
+    bool isPollingControl() const { return m_isPollingControl; }
+
     const std::vector<PropertyInfo>& all() const { return m_properties; }
     /// The field of this name, or nullptr.
     const PropertyInfo* find(std::string_view name) const;
@@ -176,6 +181,7 @@ private:
     PropertyInfo& add(std::string name);
 
     std::vector<PropertyInfo> m_properties;
+    bool m_isPollingControl = false;
 };
 
 } // namespace engine

@@ -118,7 +118,7 @@ PhysicsWorld* PhysicsWorld::find(Engine& engine) {
     return engine.module<PhysicsWorld>();
 }
 
-PhysicsWorld::PhysicsWorld() : m_bullet(std::make_unique<physics_detail::BulletParts>()) {
+PhysicsWorld::PhysicsWorld(Engine& engine) : m_engine(engine), m_bullet(std::make_unique<physics_detail::BulletParts>()) {
     m_bullet->world.setGravity(btVector3(0, kGravity, 0));
 }
 
@@ -669,7 +669,7 @@ void PhysicsWorld::checkJoints() {
                    " N m)");
         releaseJoint(*j);
         j->m_isBroken = true;
-        Engine::current().destroy(*j);
+        m_engine.destroy(*j);
     }
 }
 

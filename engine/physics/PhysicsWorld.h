@@ -76,7 +76,7 @@ public:
     /// The world of `engine`, or nullptr while nothing has used physics.
     static PhysicsWorld* find(Engine& engine);
 
-    PhysicsWorld();
+    explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -139,6 +139,7 @@ private:
     void refreshAttachments();
     void wakeBodiesTouching(const btCollisionObject& object);
 
+    Engine& m_engine;
     std::unique_ptr<physics_detail::BulletParts> m_bullet;
     std::vector<std::unique_ptr<Body>> m_bodies;
     std::vector<Collider*> m_colliders;

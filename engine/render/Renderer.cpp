@@ -64,8 +64,8 @@ struct DrawItem {
 // ---------------------------------------------------------------------------------------------
 // [setup]
 
-Renderer::Renderer(RendererOptions options) : m_options(std::move(options)) {
-    Engine::current().application().setScreenSize(m_options.width, m_options.height);
+Renderer::Renderer(Engine& engine, RendererOptions options) : m_engine(engine), m_options(std::move(options)) {
+    m_engine.application().setScreenSize(m_options.width, m_options.height);
     // Headless and on demand, a run that never takes a picture never pays for a context.
     if (m_options.isHeadless && m_options.mode == RenderMode::OnDemand) {
         m_isContextDeferred = true;
@@ -76,7 +76,7 @@ Renderer::Renderer(RendererOptions options) : m_options(std::move(options)) {
 
 void Renderer::openContext() {
     m_isContextDeferred = false;
-    Engine& engine = Engine::current();
+    Engine& engine = m_engine;
     std::string whyNot;
     m_window = Window::open(
         {m_options.title, m_options.width, m_options.height, m_options.isHeadless, m_options.isResizable,
@@ -106,7 +106,7 @@ void Renderer::openContext() {
 
 Renderer::~Renderer() {
     if (!m_window) return;
-    if (Engine* engine = Engine::currentOrNull()) engine->application().setVibrationHandler({});
+    m_engine.application().setVibrationHandler({});
     m_pending.clear();
     m_thisFrame.clear();
     m_gl.reset();
@@ -154,7 +154,7 @@ bool Renderer::initGraphics(std::string& error) {
 }
 
 void Renderer::drawLine(const glm::vec3& from, const glm::vec3& to, const Color& color, double seconds) {
-    m_debugLines.add(from, to, color, Engine::current().time().unscaledTime(), seconds);
+    m_debugLines.add(from, to, color, m_engine.time().unscaledTime(), seconds);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -170,7 +170,7 @@ void Renderer::requestScreenshot(std::filesystem::path file, int superSize) {
 
 void Renderer::pollEvents() {
     if (!m_window || m_window->isHeadless()) return;
-    Engine& engine = Engine::current();
+    Engine& engine = m_engine;
     // Closing the window ends the game.
     if (!m_window->pumpEvents(engine.input(), engine.application())) engine.application().quit();
 }
@@ -197,7 +197,7 @@ void Renderer::render() {
         }
     }
     m_isDrawnThisFrame = true;
-    Engine& engine = Engine::current();
+    Engine& engine = m_engine;
     ++m_frame;
     m_gl->resources.setFrame(m_frame);
     m_quality = QualitySettings::forLevel(engine.application().qualityLevel());
@@ -254,7 +254,7 @@ void Renderer::renderGui(const ImDrawData& data) {
 }
 
 void Renderer::endFrame() {
-    m_debugLines.expire(Engine::current().time().unscaledTime());
+    m_debugLines.expire(m_engine.time().unscaledTime());
     if (!m_isDrawnThisFrame) return;
     writeCaptures();
     present();
@@ -271,7 +271,7 @@ void Renderer::componentLive(Component& component, bool isLive) {
 
 void Renderer::collect(SceneView& view) {
     // Those destroyed during this frame are still live until its end; they are not drawn.
-    Engine& engine = Engine::current();
+    Engine& engine = m_engine;
     const auto& renderers = m_meshRenderers.items(engine);
     view.renderers.reserve(renderers.size());
     for (MeshRenderer* r : renderers)
@@ -586,7 +586,7 @@ void Renderer::present() {
     if (m_window->isHeadless()) return;
     const glm::ivec2 size = m_window->drawableSize();
     m_gl->screen.blitToScreen(size.x, size.y);
-    m_window->setSwapInterval(Engine::current().application().vSyncCount());
+    m_window->setSwapInterval(m_engine.application().vSyncCount());
     m_window->swap();
 }
 

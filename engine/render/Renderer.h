@@ -67,7 +67,7 @@ struct RenderStats {
 
 class Renderer : public EngineModule {
 public:
-    explicit Renderer(RendererOptions options = {});
+    explicit Renderer(Engine& engine, RendererOptions options = {});
     ~Renderer() override;
 
     /// The renderer of the running engine, or nothing.
@@ -143,6 +143,7 @@ private:
         ViewTargets captureTargets;
     };
 
+    Engine& m_engine;
     RendererOptions m_options;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<GlState> m_gl;

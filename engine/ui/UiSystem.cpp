@@ -16,7 +16,7 @@
 
 namespace engine {
 
-UiSystem::UiSystem() {
+UiSystem::UiSystem(Engine& engine) : m_engine(engine) {
     UiFonts& fonts = UiFonts::shared();
     m_context = ImGui::CreateContext(fonts.atlas());
     ImGui::SetCurrentContext(m_context);
@@ -24,7 +24,7 @@ UiSystem::UiSystem() {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     io.DisplaySize = {1.0f, 1.0f};
-    m_automation.registerTimelineCommands(Engine::current());
+    m_automation.registerTimelineCommands(m_engine);
 }
 
 UiSystem::~UiSystem() {
@@ -38,7 +38,7 @@ UiSystem* UiSystem::current() {
 }
 
 glm::vec2 UiSystem::screenSize() const {
-    const Application& app = Engine::current().application();
+    const Application& app = m_engine.application();
     return {static_cast<float>(app.screenWidth()), static_cast<float>(app.screenHeight())};
 }
 
@@ -58,7 +58,7 @@ void UiSystem::componentLive(Component& component, bool isLive) {
 }
 
 void UiSystem::refreshLayout() {
-    Engine& engine = Engine::current();
+    Engine& engine = m_engine;
     const glm::vec2 size = screenSize();
     if (!m_isLayoutDirty && m_seenReorder == engine.reorderVersion() && m_seenTexts == TrackedText::revision() &&
         !m_layout.haveInputsChanged(size))
@@ -72,11 +72,13 @@ void UiSystem::refreshLayout() {
 
 void UiSystem::uiEvents() {
     refreshLayout();
-    m_input.update(m_layout, Engine::current().input());
+    m_input.update(m_layout, m_engine.input());
 }
 
 void UiSystem::beginGui() {
-    Engine& engine = Engine::current();
+    Engine& engine = m_engine;
+    // A frame that is not drawn needs the immediate-mode frame only for onGUI behaviours.
+    if (!engine.isPictureFrame() && engine.walkedCount(kHookGui) == 0) return;
     ImGui::SetCurrentContext(m_context);
     ImGuiIO& io = ImGui::GetIO();
     const glm::vec2 size = screenSize();

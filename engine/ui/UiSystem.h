@@ -29,7 +29,8 @@ namespace engine {
 
 class UiSystem : public EngineModule {
 public:
-    UiSystem();
+    explicit UiSystem(Engine& engine);
+    Engine& engine() const { return m_engine; }
     ~UiSystem() override;
 
     /// The UI of the running engine, or nothing.
@@ -55,6 +56,7 @@ public:
 private:
     glm::vec2 screenSize() const;
 
+    Engine& m_engine;
     ImGuiContext* m_context = nullptr;
     ComponentRegistry<Canvas> m_canvases;
     bool m_isLayoutDirty = true;

@@ -7,6 +7,7 @@
 namespace game {
 
 void DriveButton::bindProperties(engine::PropertyTable& t) {
+    t.pollsControl();
     t.property("control", &DriveButton::control);
     t.property("vehicle", &DriveButton::vehicle);
 }

@@ -9,6 +9,7 @@
 #include "gameplay/DrivingTutorial.h"
 #include "gameplay/Garage.h"
 #include "gameplay/GameplaySceneParts.h"
+#include "gameplay/ReplayRig.h"
 #include "gameplay/GameplayHud.h"
 #include "gameplay/GameplayScreens.h"
 #include "gameplay/LeaveLevel.h"
@@ -317,6 +318,11 @@ void connectScreenButtons(GameplaySceneParts& parts) {
     screens.rampChoice->onClick.connect(controller, &GameController::RampSelectionPressed);
     screens.vehicleChoice->onClick.connect(controller, &GameController::VehicleSelectionPressed);
     screens.vehicleBack->onClick.connect(controller, &GameController::BackFromVehicleSelection);
+    // Back from the ramp choice: the pause screen it was opened from closed behind it, so the
+    // drive goes on.
+    screens.rampBack->onClick.addListener([screen = engine::Ref<engine::GameObject>(screens.rampScreen)] {
+        if (screen) screen->setActive(false);
+    });
     screens.settingsClose->onClick.addListener([screen = engine::Ref<engine::GameObject>(screens.settingsScreen)] {
         if (screen) screen->setActive(false);
         engine::time().setTimeScale(1.0f);
@@ -357,7 +363,8 @@ void buildGameplayScene(engine::Scene& scene) {
     wireCars(parts);
     connectDrivingButtons(parts);
     connectScreenButtons(parts);
-    addGameplayBackKey(scene);
+    parts.backKey = &addGameplayBackKey(scene);
+    addInstantReplay(scene, parts);
     parts.world = buildTrackWorld(scene, {parts.levelNo, &parts.levels, &parts.hud, &parts.screens});
     if (parts.hasVehicle) followVehicle(parts.world, parts.car());
     buildSelectionScreens(parts);

@@ -8,8 +8,11 @@
 #include "menu/MainMenuScene.h"
 #include "menu/ProductPurchaseScene.h"
 #include "menu/StoreScene.h"
+#include "gameplay/LevelDesigns.h"
+#include "gameplay/RampLayouts.h"
 
 #include "game/shell/ORVAApplication.h"
+#include "game/state/PrefKeys.h"
 
 namespace game {
 
@@ -27,5 +30,17 @@ void registerScenes(engine::SceneManager& scenes) {
 }
 
 std::string firstSceneName() { return "StartLoading"; }
+
+std::vector<SceneStartVariant> sceneStartVariants() {
+    namespace keys = state::keys;
+    return {
+        {"Gameplay", "free mode", [] { keys::SelectedMode.set(1); }},
+        {"Gameplay", "air-controls help already seen", [] { keys::firstTime.set(2); }},
+        {"Gameplay", "the last level on the last ramp", [] {
+             keys::SelectedLevel.set(scenes::kLevelCount - 1);
+             keys::SelectedRamp.set(scenes::kRampCount - 1);
+         }},
+    };
+}
 
 } // namespace game

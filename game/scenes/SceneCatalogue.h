@@ -3,7 +3,9 @@
 
 #include "engine/core/Scene.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -11,5 +13,16 @@ void registerScenes(engine::SceneManager& scenes);
 
 /// The scene the game opens with.
 std::string firstSceneName();
+
+/// A start of a scene other than a fresh game's, set up by the preferences `prepare` writes.
+struct SceneStartVariant {
+    std::string scene;
+    std::string name;
+    std::function<void()> prepare;
+};
+
+/// The starts that the scene checker tries beside each scene's fresh-game start: each choice
+/// that switches whole parts of a scene on or off at start.
+std::vector<SceneStartVariant> sceneStartVariants();
 
 } // namespace game

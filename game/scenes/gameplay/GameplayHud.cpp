@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace game::scenes {
@@ -112,16 +113,20 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
     drive("LeftButton", "<", {Anchor::BottomLeft, {40, 40}, {120, 110}}, kDriveButton);
     drive("RightButton", ">", {Anchor::BottomLeft, {180, 40}, {120, 110}}, kDriveButton);
 
-    // Commentary and the air-controls help, over the HUD.
-    // Over the screens: the first-time help comes before the objective panel, and hides it
-    // completely (an opaque panel a little larger than the objective panel).
-    auto& talk = ui::canvas(scene, "LiveCommentaryHelp", 8);
+    // Commentary over the HUD and under every screen.
+    auto& talk = ui::canvas(scene, "LiveCommentaryHelp", 4);
     hud.commentaryCanvas = &talk;
     hud.commentary = &ui::text(talk, "LiveCommentary", "", {Anchor::Top, {0, -120}, {900, 60}}, 40,
                                TextAnchor::MiddleCenter, {1.0f, 0.95f, 0.35f, 0.0f});
     hud.commentary->fontStyle = engine::Text::FontStyle::Bold;
-    auto& help = ui::panel(talk, "AirControlsHelpImage", {Anchor::Center, {0, 0}, {660, 380}}, {0.05f, 0.08f, 0.14f, 1.0f})
+    // The first-time air-controls help on a canvas of its own over everything: free mode switches
+    // the commentary off, and the help must stay reachable (the game is all but frozen until it
+    // is dismissed). It comes before the objective panel and hides it completely.
+    auto& helpCanvas = ui::canvas(scene, "AirHelpCanvas", 9);
+    auto& help = ui::panel(helpCanvas, "AirControlsHelpImage", {Anchor::Center, {0, 0}, {660, 380}},
+                           {0.05f, 0.08f, 0.14f, 1.0f})
                      .gameObject();
+    help.addComponent<engine::ModalScreen>();
     ui::text(help, "Title", "AIR CONTROLS", {Anchor::Top, {0, -24}, {560, 50}}, 38).fontStyle = engine::Text::FontStyle::Bold;
     ui::text(help, "Body",
              "In the air, W / S tip the nose down and up,\nA / D roll the car left and right.\n"
@@ -130,7 +135,7 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
     hud.airHelpOk = &ui::button(help, "AirHelpOk", "GOT IT", {Anchor::Bottom, {0, 26}, {200, 56}});
     help.setActive(false);
     hud.airHelp = &help;
-    hud.helpSound = &sound(talk, engine::sounds::whoosh(), true);
+    hud.helpSound = &sound(helpCanvas, engine::sounds::whoosh(), true);
     return hud;
 }
 

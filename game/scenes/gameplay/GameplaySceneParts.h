@@ -51,6 +51,7 @@ struct GameplaySceneParts {
     SliderMovement* slider = nullptr;
     GameplayScreensHandler* screensHandler = nullptr;
     NitroManager* nitro = nullptr;
+    engine::GameObject* backKey = nullptr;
 
     TrackWorldObjects world;
 

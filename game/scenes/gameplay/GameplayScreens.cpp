@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace game::scenes {
@@ -20,10 +21,17 @@ constexpr engine::Color kGood{0.15f, 0.65f, 0.28f, 1.0f};
 constexpr engine::Color kBad{0.78f, 0.18f, 0.14f, 1.0f};
 constexpr engine::Color kNeutral{0.25f, 0.30f, 0.40f, 1.0f};
 constexpr engine::Color kGold{1.0f, 0.84f, 0.15f, 1.0f};
+// The choice screens open over the pause screen, which stays active under the car choice: they
+// are opaque and larger than it, so one screen is readable at a time.
+constexpr engine::Color kChoiceScreen{0.04f, 0.06f, 0.11f, 1.0f};
+constexpr glm::vec2 kChoiceScreenSize{760, 600};
 
+/// A screen: a modal panel (it keeps the keyboard and gamepad inside itself) with its title.
 engine::GameObject& screen(engine::GameObject& canvas, const std::string& name, const std::string& title,
-                           const engine::Color& titleColor, glm::vec2 size = {640, 440}) {
-    auto& panel = ui::panel(canvas, name, {Anchor::Center, {0, 0}, size}, kScreen).gameObject();
+                           const engine::Color& titleColor, glm::vec2 size = {640, 440},
+                           const engine::Color& fill = kScreen) {
+    auto& panel = ui::panel(canvas, name, {Anchor::Center, {0, 0}, size}, fill).gameObject();
+    panel.addComponent<engine::ModalScreen>();
     auto& heading = ui::text(panel, "Title", title, {Anchor::Top, {0, -26}, {size.x - 40, 60}}, 46,
                              TextAnchor::MiddleCenter, titleColor);
     heading.fontStyle = engine::Text::FontStyle::Bold;
@@ -45,6 +53,11 @@ engine::Text& counterRow(engine::GameObject& panel, const std::string& name, con
     ui::text(panel, name + "Label", label, {Anchor::Top, {-120, y}, {240, 40}}, 28, TextAnchor::MiddleLeft);
     ui::text(panel, name + "Unit", unit, {Anchor::Top, {232, y}, {40, 40}}, 24, TextAnchor::MiddleLeft);
     return ui::text(panel, name, "0", {Anchor::Top, {110, y}, {180, 40}}, 32, TextAnchor::MiddleRight, kGold);
+}
+
+engine::Button& replayButton(engine::GameObject& panel) {
+    // Above the row of end buttons, clear of the title and the counters.
+    return ui::button(panel, "ReplayButton", "REPLAY", {Anchor::Bottom, {0, 104}, {200, 44}}, kNeutral, 24);
 }
 
 } // namespace
@@ -78,6 +91,7 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
     s.resultAward->fontStyle = engine::Text::FontStyle::Bold;
     s.resultCoins = &award;
     s.resultButtons = endButtons(panel, true);
+    s.resultButtons.replay = &replayButton(panel);
     auto& countSound = panel.addComponent<engine::AudioSource>();
     countSound.clip = engine::sounds::coinBlip();
     countSound.loop = true;
@@ -88,6 +102,7 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
     ui::text(*s.tryAgain, "Hint", "So close. Hit the ramp faster, or pick another\nramp from the pause menu.",
              {Anchor::Center, {0, 10}, {580, 120}}, 26);
     s.tryAgainButtons = endButtons(*s.tryAgain, true);
+    s.tryAgainButtons.replay = &replayButton(*s.tryAgain);
 
     s.failed = &screen(canvas, "GameFailScreen", "WIPED OUT!", {1.0f, 0.35f, 0.3f, 1.0f});
     ui::text(*s.failed, "Hint", "Stay on the track and clear the water.", {Anchor::Center, {0, 10}, {580, 120}}, 26);
@@ -111,21 +126,28 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
              {Anchor::Center, {0, 10}, {460, 100}}, 24);
     s.settingsClose = &ui::button(*s.settingsScreen, "SettingsClose", "CLOSE", {Anchor::Bottom, {0, 26}, {200, 56}});
 
-    s.rampScreen = &screen(canvas, "RampSelectionScreen", "CHOOSE A RAMP", engine::colors::white, {620, 300});
+    s.rampScreen = &screen(canvas, "RampSelectionScreen", "CHOOSE A RAMP", engine::colors::white, kChoiceScreenSize,
+                           kChoiceScreen);
     for (int i = 0; i < kRampCount; ++i) {
         const auto& layout = rampLayouts()[static_cast<std::size_t>(i)];
         s.rampButtons.push_back(&ui::button(*s.rampScreen, "Ramp" + std::to_string(i) + "Button", layout.name,
-                                            {Anchor::Center, {-190.0f + 190.0f * static_cast<float>(i), -10}, {170, 80}},
+                                            {Anchor::Center, {-220.0f + 220.0f * static_cast<float>(i), 20}, {190, 90}},
                                             layout.color));
     }
-    s.vehicleScreen = &screen(canvas, "VehicleSelectionScreen", "CHOOSE A CAR", engine::colors::white, {620, 320});
+    s.rampBack = &ui::button(*s.rampScreen, "RampBack", "BACK", {Anchor::Bottom, {0, 28}, {180, 56}}, kNeutral);
+
+    // The cars in rows of three.
+    s.vehicleScreen = &screen(canvas, "VehicleSelectionScreen", "CHOOSE A CAR", engine::colors::white, kChoiceScreenSize,
+                              kChoiceScreen);
     for (int i = 0; i < kVehicleCount; ++i) {
         const auto& car = vehicleDesigns()[static_cast<std::size_t>(i)];
+        const float column = static_cast<float>(i % 3);
+        const float row = static_cast<float>(i / 3);
         s.vehicleButtons.push_back(&ui::button(*s.vehicleScreen, "Vehicle" + std::to_string(i) + "Button", car.name,
-                                               {Anchor::Center, {-190.0f + 190.0f * static_cast<float>(i), 10}, {170, 80}},
+                                               {Anchor::Top, {-230.0f + 230.0f * column, -110.0f - 100.0f * row}, {210, 84}},
                                                car.paint, 22));
     }
-    s.vehicleBack = &ui::button(*s.vehicleScreen, "VehicleBack", "BACK", {Anchor::Bottom, {0, 24}, {180, 52}}, kNeutral);
+    s.vehicleBack = &ui::button(*s.vehicleScreen, "VehicleBack", "BACK", {Anchor::Bottom, {0, 28}, {180, 56}}, kNeutral);
 
     for (auto* hidden : {s.tryAgain, s.failed, s.timeUp, s.pause, s.settingsScreen, s.rampScreen, s.vehicleScreen})
         hidden->setActive(false);

@@ -21,6 +21,8 @@ struct EndButtons {
     engine::Button* restart = nullptr;
     engine::Button* home = nullptr;
     engine::Button* next = nullptr;
+    /// The instant replay of the jump (complete and try-again screens only).
+    engine::Button* replay = nullptr;
 };
 
 struct ScreenObjects {
@@ -58,6 +60,7 @@ struct ScreenObjects {
     engine::GameObject* rampScreen = nullptr;
     /// Index = ramp number.
     std::vector<engine::Button*> rampButtons;
+    engine::Button* rampBack = nullptr;
     engine::GameObject* vehicleScreen = nullptr;
     std::vector<engine::Button*> vehicleButtons;
     engine::Button* vehicleBack = nullptr;

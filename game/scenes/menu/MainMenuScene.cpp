@@ -7,6 +7,7 @@
 #include "MenuKit.h"
 
 #include "game/scenes/DailyRewardDialogue.h"
+#include "game/scenes/GameSetupPanel.h"
 #include "game/scenes/ServiceDialogues.h"
 #include "game/shell/BackgroundMusicVolume.h"
 #include "game/shell/EffectsVolume.h"
@@ -23,6 +24,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Fader.h"
+#include "engine/ui/ModalScreen.h"
 
 namespace game {
 
@@ -151,6 +153,7 @@ void addSettingsPanel(MainMenuParts& parts) {
         if (p) p->setActive(false);
     });
     panel.addComponent<UI_SlideIn>().slideType = SlideType::FromRight;
+    panel.addComponent<engine::ModalScreen>();
     panel.setActive(false);
 
     parts.buttonColumn->findChild("SettingsButton")->getComponent<engine::Button>()->onClick.addListener(
@@ -187,8 +190,9 @@ void addBackKey(MainMenuParts& parts) {
 
 namespace menu {
 
-void addSelectionPanel(MainMenuParts&) {
+void addSelectionPanel(MainMenuParts& parts) {
     // The pre-game choices (mode, ramp, settings) sit in the space right of the main buttons.
+    scenes::buildGameSetupPanel(*parts.scene, *parts.canvas, {220.0f, -40.0f});
 }
 
 void addDailyReward(MainMenuParts& parts) {

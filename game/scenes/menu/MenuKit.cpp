@@ -6,6 +6,7 @@
 #include "game/scenes/RatingPrompt.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/ModalScreen.h"
 
 namespace game::menu {
 
@@ -47,6 +48,8 @@ engine::GameObject& dialogueWindow(engine::GameObject& root, const std::string& 
                                    glm::vec2 size) {
     root.addComponent<engine::Canvas>().sortingOrder = kDialogueSortingOrder;
     root.addComponent<engine::RectTransform>();
+    // The keyboard and the pointer reach only the dialogue's buttons while it is up.
+    root.addComponent<engine::ModalScreen>();
     ui::panel(root, "Shade", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.0f, 0.0f, 0.0f, 0.6f});
     auto& window = ui::panel(root, "Window", {Anchor::Center, {0, 0}, size}, {0.12f, 0.14f, 0.19f, 1.0f}).gameObject();
     ui::text(window, "Title", title, {Anchor::Top, {0, -45}, {size.x - 40, 50}}, 36, engine::TextAnchor::MiddleCenter,

@@ -227,4 +227,20 @@ TEST_F(GameplaySceneTest, ThePauseMenuPausesResumesAndReplaysWithAnotherRamp) {
     EXPECT_TRUE(ramps[2]->activeSelf());
 }
 
+TEST_F(GameplaySceneTest, FreeModeSwitchesTheCommentaryOffButLeavesTheFirstTimeHelpWithinReach) {
+    keys::SelectedMode.set(1);
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    ASSERT_TRUE(game::GameController::Instance.get()->isFreeMode);
+    EXPECT_FALSE(isShown("LiveCommentary"));
+    // The help holds the game almost still; its OK button must be there to let it go on.
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.0001f);
+    EXPECT_TRUE(isShown("AirControlsHelpImage"));
+    click("AirHelpOk");
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+    EXPECT_FALSE(isShown("AirControlsHelpImage"));
+    frames(30);
+    EXPECT_GT(engine().time().time(), 0.4) << "the level runs on in game time";
+}
+
 } // namespace
