@@ -27,30 +27,31 @@ constexpr engine::Color kGlow{1.0f, 0.92f, 0.2f, 0.28f};
 constexpr glm::vec2 kCellSize{150.0f, 210.0f};
 constexpr float kCellSpacing = 18.0f;
 
+DailyReward day(RewardType kind, int amountOrProduct) {
+    DailyReward d;
+    d.Reward = kind;
+    switch (kind) {
+    case RewardType::Coins:
+        d.CoinsToGive = amountOrProduct;
+        d.Icon = coinIcon();
+        break;
+    case RewardType::Diamonds:
+        d.DiamondsToGive = amountOrProduct;
+        d.Icon = diamondIcon();
+        break;
+    case RewardType::Product:
+        d.ProductIdToGive = amountOrProduct;
+        d.Icon = productIcon(amountOrProduct);
+        break;
+    }
+    return d;
+}
+
 // The cycle: coins and diamonds, with a consumable product on days 4 and 7.
 std::vector<DailyReward> rewardCycle() {
-    auto coins = [](int amount) {
-        DailyReward d;
-        d.Reward = RewardType::Coins;
-        d.CoinsToGive = amount;
-        d.Icon = coinIcon();
-        return d;
-    };
-    auto diamonds = [](int amount) {
-        DailyReward d;
-        d.Reward = RewardType::Diamonds;
-        d.DiamondsToGive = amount;
-        d.Icon = diamondIcon();
-        return d;
-    };
-    auto product = [](int id) {
-        DailyReward d;
-        d.Reward = RewardType::Product;
-        d.ProductIdToGive = id;
-        d.Icon = productIcon(id);
-        return d;
-    };
-    return {coins(250), diamonds(2), coins(500), product(0), diamonds(5), coins(1000), product(1)};
+    using R = RewardType;
+    return {day(R::Coins, 250),   day(R::Diamonds, 2), day(R::Coins, 500),  day(R::Product, 0),
+            day(R::Diamonds, 5), day(R::Coins, 1000), day(R::Product, 1)};
 }
 
 } // namespace
@@ -64,7 +65,7 @@ engine::PrefabRef dailyRewardCellPrefab() {
         auto& heading = ui::text(root, "Heading", "Day", {Anchor::Top, {0, -22}, {140, 34}}, 26);
         heading.fontStyle = engine::Text::FontStyle::Bold;
         cell.Heading = &heading;
-        cell.Icon = &ui::image(root, "Icon", {Anchor::Center, {0, 8}, {72, 72}}, nullptr);
+        cell.Icon = &ui::image(root, "Icon", {Anchor::Center, {0, 22}, {64, 64}}, nullptr);
         cell.Ammount = &ui::text(root, "Ammount", "", {Anchor::Bottom, {0, 58}, {140, 32}}, 28, TextAnchor::MiddleCenter,
                                  {1.0f, 0.84f, 0.15f, 1.0f});
         cell.Name = &ui::text(root, "Name", "", {Anchor::Bottom, {0, 24}, {144, 30}}, 19);
@@ -103,9 +104,9 @@ engine::PrefabRef dailyRewardDialoguePrefab() {
         auto& claim = ui::button(window, "ClaimButton", "CLAIM", {Anchor::Bottom, {0, 44}, {260, 66}}, kGood, 30);
         claim.onClick.connect(handler, &DailyRewardDialogueHandler::ClaimDailyReward);
         auto& noClaim = ui::rect(window, "NoClaim", {Anchor::Bottom, {0, 44}, {520, 70}});
-        ui::text(noClaim, "NextRewardIn", "NEXT REWARD IN", {Anchor::Left, {120, 0}, {240, 40}}, 24,
+        ui::text(noClaim, "NextRewardIn", "NEXT REWARD IN", {Anchor::Center, {-115, 0}, {250, 40}}, 24,
                  TextAnchor::MiddleRight, {0.75f, 0.8f, 0.9f, 1.0f});
-        auto& countdown = ui::text(noClaim, "TimeDisplay", "", {Anchor::Right, {-110, 0}, {200, 50}}, 38,
+        auto& countdown = ui::text(noClaim, "TimeDisplay", "", {Anchor::Center, {115, 0}, {200, 50}}, 38,
                                    TextAnchor::MiddleLeft, {1.0f, 0.84f, 0.15f, 1.0f});
         countdown.fontStyle = engine::Text::FontStyle::Bold;
         ui::button(window, "CloseButton", "X", {Anchor::TopRight, {-36, -36}, {56, 56}}, {0.35f, 0.38f, 0.45f, 1.0f}, 28)

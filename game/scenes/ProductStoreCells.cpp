@@ -5,6 +5,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/economy/ProductsPurchaseHandler.h"
+#include "game/garage/CoinsDiamondsDisplayCount.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/ProductUI.h"
 
@@ -30,6 +31,7 @@ engine::Button& priceButton(engine::GameObject& cell, const char* name, float y,
     ui::image(button.gameObject(), "Currency", {Anchor::Left, {24, 0}, {30, 30}}, std::move(currency)).raycastTarget =
         false;
     priceLabel = button.gameObject().findChild("Text")->getComponent<engine::Text>();
+    priceLabel->getComponent<engine::RectTransform>()->anchoredPosition.x = 20.0f; // clear of the picture
     return button;
 }
 
@@ -45,19 +47,20 @@ engine::PrefabRef productCellPrefab() {
         cell.Icon = &ui::image(root, "Icon", {Anchor::Top, {0, -100}, {84, 84}}, nullptr);
         cell.Ammount = &ui::text(root, "Ammount", "", {Anchor::Top, {52, -136}, {60, 30}}, 22, TextAnchor::MiddleRight, kGold);
         // The owned count, with its caption inside so both hide together.
-        auto& count = ui::text(root, "PurchasedCount", "0", {Anchor::Top, {40, -166}, {60, 28}}, 22,
+        auto& count = ui::text(root, "PurchasedCount", "0", {Anchor::Top, {50, -166}, {60, 28}}, 22,
                                TextAnchor::MiddleLeft, kGold);
-        ui::text(count.gameObject(), "Caption", "OWNED", {Anchor::Left, {-60, 0}, {90, 28}}, 18, TextAnchor::MiddleRight);
+        ui::text(count.gameObject(), "Caption", "OWNED", {Anchor::Center, {-90, 0}, {110, 28}}, 18,
+                 TextAnchor::MiddleRight);
         cell.ConsumablePurchasedCount = &count;
         auto& locked = ui::text(root, "Locked", "NOT OWNED", {Anchor::Top, {0, -166}, {160, 28}}, 18,
                                 TextAnchor::MiddleCenter, {0.7f, 0.72f, 0.8f, 1.0f});
         cell.NonConsumableLockedImage = &locked.gameObject();
-        auto& bought = ui::panel(root, "Purchased", {Anchor::Bottom, {0, 64}, {148, 56}}, {0.15f, 0.55f, 0.25f, 1.0f});
+        auto& bought = ui::panel(root, "Purchased", {Anchor::Bottom, {0, 40}, {148, 56}}, {0.15f, 0.55f, 0.25f, 1.0f});
         ui::text(bought.gameObject(), "Text", "BOUGHT", {Anchor::Center, {0, 0}, {140, 40}}, 24).fontStyle =
             engine::Text::FontStyle::Bold;
         cell.NonConsumablePurchasedImage = &bought.gameObject();
         bought.gameObject().setActive(false);
-        cell.DebugStat = &ui::text(root, "State", "", {Anchor::Top, {0, -196}, {164, 24}}, 13, TextAnchor::MiddleCenter,
+        cell.DebugStat = &ui::text(root, "State", "", {Anchor::Top, {0, -206}, {164, 34}}, 12, TextAnchor::MiddleCenter,
                                    {0.6f, 0.65f, 0.75f, 1.0f});
         cell.CoinPurchaseButton = &priceButton(root, "CoinPurchaseButton", 66, kCoinButton, coinIcon(), cell.PriceInCoins);
         cell.DiamondPurchaseButton =
@@ -67,7 +70,17 @@ engine::PrefabRef productCellPrefab() {
 }
 
 void addProductStoreCells(engine::GameObject& area) {
-    auto& row = ui::rect(area, "ProductRow", {Anchor::Center, {0, 0}, {0, kCellSize.y}});
+    // The wallet over the cells, kept up to date whoever spends.
+    auto& wallet = ui::rect(area, "Wallet", {Anchor::Top, {0, -4}, {420, 44}});
+    auto& walletDisplay = wallet.addComponent<CoinsDiamondsDisplayCount>();
+    ui::image(wallet, "CoinIcon", {Anchor::Center, {-170, 0}, {36, 36}}, coinIcon());
+    walletDisplay.CoinsCountDisplay =
+        &ui::text(wallet, "Coins", "0", {Anchor::Center, {-72, 0}, {140, 40}}, 30, TextAnchor::MiddleLeft, kGold);
+    ui::image(wallet, "DiamondIcon", {Anchor::Center, {60, 0}, {36, 36}}, diamondIcon());
+    walletDisplay.DiamondsCountDisplay = &ui::text(wallet, "Diamonds", "0", {Anchor::Center, {158, 0}, {140, 40}}, 30,
+                                                   TextAnchor::MiddleLeft, {0.65f, 0.95f, 1.0f, 1.0f});
+
+    auto& row = ui::rect(area, "ProductRow", {Anchor::Center, {0, -30}, {0, kCellSize.y}});
     auto& layout = row.addComponent<engine::HorizontalLayoutGroup>();
     layout.spacing = kCellSpacing;
     auto& handler = area.addComponent<ProductsPurchaseHandler>();
