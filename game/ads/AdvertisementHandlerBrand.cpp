@@ -21,8 +21,8 @@ engine::Routine AdvertisementHandler::GetBrandDetailOnline(std::string brandName
     co_await request;
     if (!request->succeeded()) {
         Debug::logWarning("Error Reading Brand File Online");
-    } else if (auto refusal = webPageRefusal(*request)) {
-        Debug::logError("Brand file rejected: ", *refusal, "; the brand in use stays");
+    } else if (auto webPage = webPageRefusal(*request)) {
+        Debug::logError("Brand file rejected: ", *webPage, "; the brand in use stays");
     } else {
         pugi::xml_document document;
         if (auto refusal = state::StrictXml::parse(request->text(), document)) {
