@@ -1,9 +1,12 @@
 #include "ChaseCamera.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -15,6 +18,8 @@ void ChaseCamera::bindProperties(engine::PropertyTable& t) {
     t.property("lookAhead", &ChaseCamera::lookAhead);
     t.property("followRate", &ChaseCamera::followRate);
     t.property("riseRate", &ChaseCamera::riseRate);
+    t.property("groundClearance", &ChaseCamera::groundClearance);
+    t.property("nearest", &ChaseCamera::nearest);
 }
 
 namespace {
@@ -38,9 +43,27 @@ glm::vec3 ChaseCamera::lookPoint() const {
     return car.position() + flatHeading(car) * lookAhead;
 }
 
+void ChaseCamera::keepClear() {
+    const glm::vec3 car = target->transform().position();
+    const glm::vec3 away = m_position - car;
+    const float apart = glm::length(away);
+    if (apart < nearest) m_position = car + (apart > 1e-3f ? away / apart : glm::vec3(0, 1, 0)) * nearest;
+    auto* world = engine::PhysicsWorld::find(engine::Engine::current());
+    if (!world) return;
+    // Down from a little above the camera (or the car, when the camera is lower): the first solid
+    // surface below is the ground, unless it is the car itself.
+    engine::RaycastHit hit;
+    const glm::vec3 from{m_position.x, std::max(m_position.y, car.y) + 2.0f, m_position.z};
+    if (!world->raycast(from, {0.0f, -1.0f, 0.0f}, 400.0f, hit) || !hit.collider) return;
+    for (const engine::GameObject* o = &hit.collider->gameObject(); o; o = o->parent())
+        if (o == target.get()) return;
+    m_position.y = std::max(m_position.y, hit.point.y + groundClearance);
+}
+
 void ChaseCamera::snap() {
     if (!target) return;
     m_position = wantedPosition();
+    keepClear();
     transform().setPosition(m_position);
     transform().lookAt(lookPoint());
     m_hasSnapped = true;
@@ -61,6 +84,7 @@ void ChaseCamera::lateUpdate() {
     m_position.x += (wanted.x - m_position.x) * share;
     m_position.z += (wanted.z - m_position.z) * share;
     m_position.y += (wanted.y - m_position.y) * riseShare;
+    keepClear();
     transform().setPosition(m_position);
     transform().lookAt(lookPoint());
 }

@@ -25,6 +25,10 @@ public:
     float followRate = 5.0f;
     /// Height is caught up faster: over a jump the camera rises with the car and sees the landing.
     float riseRate = 12.0f;
+    /// The camera keeps at least this far above the ground under it and this far from the car,
+    /// so it never ends under the terrain after a jump or inside the car.
+    float groundClearance = 1.0f;
+    float nearest = 3.0f;
 
     /// Puts the camera where it wants to be at once (after a spawn or a teleport).
     void snap();
@@ -36,6 +40,7 @@ public:
 private:
     glm::vec3 wantedPosition() const;
     glm::vec3 lookPoint() const;
+    void keepClear();
     glm::vec3 m_position{0.0f};
     bool m_hasSnapped = false;
 };
