@@ -2,16 +2,23 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/VehicleController.h"
+#include "game/gameplay/GameController.h"
 
 #include <cmath>
 
 namespace game {
 
 void TutorialControlWatch::update() {
-    if (TutorialUI && HideWhileShown) {
-        const bool isHelpUp = HideWhileShown->activeInHierarchy();
-        if (TutorialUI->activeSelf() == isHelpUp) TutorialUI->setActive(!isHelpUp);
+    // Once the run has its outcome the result, failure and replay screens are the player's: the
+    // tutorial's cards stay off them.
+    const GameController* controller = GameController::Instance.get().get();
+    const bool hasRunEnded = controller && controller->runOutcome() != RunOutcome::None;
+    if (TutorialUI) {
+        const bool isHelpUp = HideWhileShown && HideWhileShown->activeInHierarchy();
+        const bool isHidden = isHelpUp || hasRunEnded;
+        if (TutorialUI->activeSelf() == isHidden) TutorialUI->setActive(!isHidden);
     }
+    if (hasRunEnded) return;
     TutorialCompleteTests* bridge = Bridge.get();
     if (!bridge) return;
     if (const engine::VehicleController* car = Vehicle.get()) {

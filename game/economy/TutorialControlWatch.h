@@ -2,7 +2,7 @@
 // Reports to the tutorial whichever driving control the player uses, however it is used: the
 // on-screen buttons, the keyboard, a gamepad or a replayed timeline all end up in the car's
 // input, which this reads after each physics step. Nitro is its own key. While the first-time
-// air-controls help is up, the tutorial's interface steps aside.
+// air-controls help is up, and once the run has its outcome, the tutorial's interface steps aside.
 
 #include "TutorialCompleteTests.h"
 #include "engine/core/Component.h"

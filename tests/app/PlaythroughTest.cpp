@@ -218,6 +218,9 @@ TEST_F(PlaythroughWithServerTest, FromTheFirstSceneThroughTwoLevelsAndTheStoreTo
     ASSERT_TRUE(until([&] { return sandbox.isShowingAd(); }, 5.0)) << "no completion interstitial";
     EXPECT_FALSE(sandbox.shownAd()->network.empty());
     dismissCovers();
+    // The driving tutorial was left half done (only the throttle was used): its cards step aside
+    // for the screens of the outcome.
+    EXPECT_FALSE(isShown("TutorialCanvas"));
     // A card gift comes before the result: the player picks a card and takes the gift.
     ASSERT_TRUE(isShown("RandomCardScreen/Card0"));
     const int coinsBeforeTheGift = keys::TotalCoins.get();
