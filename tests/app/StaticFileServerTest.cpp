@@ -285,32 +285,46 @@ TEST(StaticFileServer, RefusesARootThatIsNotAFolder) {
     }
 }
 
+// The tool as ./run starts it: port 0, its output read line by line from a pipe.
+struct SpawnedConfigServer {
+    explicit SpawnedConfigServer(const fs::path& root) {
+        const std::string rootArg = root.string();
+        int out[2];
+        if (::pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        const char* argv[] = {SD_CONFIG_SERVER_EXE, "--root", rootArg.c_str(), "--port", "0", nullptr};
+        if (posix_spawn(&pid, SD_CONFIG_SERVER_EXE, &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        output = out[0];
+    }
+    ~SpawnedConfigServer() {
+        if (output >= 0) ::close(output);
+    }
+    std::string readLine() const {
+        std::string line;
+        char c = 0;
+        pollfd ready{output, POLLIN, 0};
+        while (::poll(&ready, 1, 5000) > 0 && ::read(output, &c, 1) == 1 && c != '\n') line += c;
+        return line;
+    }
+    pid_t pid = 0;
+    int output = -1;
+};
+
 // The tool as ./run starts it: port 0, the address read from its first line, stopped by SIGTERM.
 class ConfigServerToolTest : public testing_support::EngineTest {};
 
 TEST_F(ConfigServerToolTest, PrintsItsAddressServesTheGameAndStopsOnSigterm) {
     testing_support::ScratchDir tree;
     writeFile(tree.path() / "advertisement_settings/ApplicationBrands.xml", "<Brands/>");
-    const std::string rootArg = tree.path().string();
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const char* argv[] = {SD_CONFIG_SERVER_EXE, "--root", rootArg.c_str(), "--port", "0", nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, SD_CONFIG_SERVER_EXE, &actions, nullptr, const_cast<char**>(argv), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-
-    auto readLine = [&] {
-        std::string line;
-        char c = 0;
-        pollfd ready{out[0], POLLIN, 0};
-        while (::poll(&ready, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') line += c;
-        return line;
-    };
+    SpawnedConfigServer tool(tree.path());
+    ASSERT_GT(tool.pid, 0);
+    const pid_t pid = tool.pid;
+    auto readLine = [&] { return tool.readLine(); };
     const std::string first = readLine();
     const std::string prefix = "listening on http://127.0.0.1:";
     ASSERT_EQ(first.rfind(prefix, 0), 0u) << first;
@@ -325,29 +339,16 @@ TEST_F(ConfigServerToolTest, PrintsItsAddressServesTheGameAndStopsOnSigterm) {
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    ::close(out[0]);
 }
 
 TEST_F(ConfigServerToolTest, SigtermEndsItWhileClientsHangOnAndAFifoWasAskedFor) {
     testing_support::ScratchDir tree;
     writeFile(tree.path() / "advertisement_settings/ApplicationBrands.xml", "<Brands/>");
     ASSERT_EQ(::mkfifo((tree.path() / "advertisement_settings/pipe.xml").c_str(), 0600), 0);
-    const std::string rootArg = tree.path().string();
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const char* argv[] = {SD_CONFIG_SERVER_EXE, "--root", rootArg.c_str(), "--port", "0", nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, SD_CONFIG_SERVER_EXE, &actions, nullptr, const_cast<char**>(argv), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    std::string first;
-    char c = 0;
-    pollfd ready{out[0], POLLIN, 0};
-    while (::poll(&ready, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') first += c;
+    SpawnedConfigServer tool(tree.path());
+    ASSERT_GT(tool.pid, 0);
+    const pid_t pid = tool.pid;
+    const std::string first = tool.readLine();
     const int port = std::atoi(first.c_str() + first.rfind(':') + 1);
     ASSERT_GT(port, 0) << first;
 
@@ -370,7 +371,6 @@ TEST_F(ConfigServerToolTest, SigtermEndsItWhileClientsHangOnAndAFifoWasAskedFor)
     EXPECT_EQ(ended, pid) << "SIGTERM did not stop the server";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     for (int sock : stalled) ::close(sock);
-    ::close(out[0]);
 }
 
 } // namespace
