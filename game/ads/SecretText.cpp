@@ -1,5 +1,7 @@
 #include "SecretText.h"
 
+#include <algorithm>
+
 #include "game/state/StrictXml.h"
 
 #include <pugixml.hpp>
@@ -7,10 +9,30 @@
 
 namespace game {
 
+std::size_t SecretText::shownFrom(std::string_view key) {
+    // Characters, not bytes: a UTF-8 sequence is never cut, so the masked text stays UTF-8.
+    constexpr int kShown = 4;
+    auto isCharacterStart = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    int seen = 0;
+    std::size_t at = key.size();
+    while (at > 0 && seen < kShown)
+        if (isCharacterStart(key[--at])) ++seen;
+    // A key of four characters or fewer is hidden whole.
+    const bool hasMore = seen == kShown && std::any_of(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(at), isCharacterStart);
+    return hasMore ? at : key.size();
+}
+
 std::string SecretText::masked(std::string_view key) {
-    constexpr std::size_t kShown = 4;
-    if (key.size() <= kShown) return std::string(key.size(), '*');
-    return std::string(key.size() - kShown, '*') + std::string(key.substr(key.size() - kShown));
+    auto isCharacterStart = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    const std::size_t shown = shownFrom(key);
+    const auto hidden = static_cast<std::size_t>(
+        std::count_if(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(shown), isCharacterStart));
+    if (shown == key.size()) {
+        // Four characters or fewer: all hidden.
+        const auto all = static_cast<std::size_t>(std::count_if(key.begin(), key.end(), isCharacterStart));
+        return std::string(all, '*');
+    }
+    return std::string(hidden, '*') + std::string(key.substr(shown));
 }
 
 std::string SecretText::maskedDocument(std::string_view xml) {

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (game::state::StrictXml::parse(logged, masked)) std::abort(); // the logged form must read back
     for (pugi::xpath_node hit : masked.select_nodes("//AdvertisementIDName/Value")) {
         const std::string value = hit.node().child_value();
-        const std::size_t hidden = value.size() > 4 ? value.size() - 4 : value.size();
+        const std::size_t hidden = game::SecretText::shownFrom(value);
         if (value.find_first_not_of('*') < hidden) std::abort();
     }
     return 0;
