@@ -2,7 +2,7 @@
 
 // Sections, one function each, in build order: [track and levels] [cars] [HUD and screens]
 // [the level's behaviours] [controller wiring] [zones and props] [distance and dents] [buttons]
-// [back key] [track world] [choice screens and the garage] [gifts and the tutorial]
+// [back key] [track world] [choice screens and the garage] [gifts and the tutorial] [instant replay]
 
 #include "gameplay/CardGiftScreen.h"
 #include "gameplay/Commentary.h"
@@ -374,13 +374,14 @@ void buildGameplayScene(engine::Scene& scene) {
     connectDrivingButtons(parts);
     connectScreenButtons(parts);
     parts.backKey = &addGameplayBackKey(scene);
-    addInstantReplay(scene, parts);
     parts.world = buildTrackWorld(scene, {parts.levelNo, &parts.levels, &parts.hud, &parts.screens});
     if (parts.hasVehicle) followVehicle(parts.world, parts.car());
     buildSelectionScreens(parts);
     buildGarage(scene, parts, GarageVisit::take());
     addGarageButtons(parts);
     addGiftsAndTutorial(scene, parts);
+    // Last: the replay records whatever the sections above made that may move.
+    addInstantReplay(scene, parts);
 }
 
 } // namespace game
