@@ -4,9 +4,10 @@
 //   HeadlessRun/screenshots:0|1  the shipped program (stuntdrive --headless, renderer and every
 //                module as the game has them) playing 1200 frames of the level, without pictures
 //                or with a screenshot every 300 frames, at quality 0 on one rasteriser thread
-//                (LP_NUM_THREADS=1). sim_per_wall is seconds of play per second of wall time,
-//                sim_per_cpu per second of the run's CPU time (all its threads), peak_rss_mb
-//                the run's peak resident memory
+//                (LP_NUM_THREADS=1), with an empty shader cache (MESA_SHADER_CACHE_DIR: every
+//                shader the pictures need is compiled in the run). sim_per_wall is seconds of
+//                play per second of wall time, sim_per_cpu per second of the run's CPU time (all
+//                its threads), peak_rss_mb the run's peak resident memory
 //   FrameSplit   frames of the same drive in this process, timed by an engine::FrameTimer, in µs
 //                per frame: physics (the Bullet world's steps and the delivery of contact
 //                callbacks), behaviours (time inside the game's own code: its hooks, timed
@@ -15,6 +16,8 @@
 //                own bookkeeping, destruction). clock_reads is how often the timer read the
 //                time-stamp counter per frame (a few ns each, inside the figures); the label
 //                lists the phases where the rest goes
+//   ReplayRecording  the instant replay's recorder on the same drive: one physics step's poses
+//                of the car, its wheels and the props that moved, in µs per step (manual time)
 
 #include "bench/RatioReporter.h"
 #include "engine/core/Engine.h"
@@ -23,6 +26,7 @@
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/UiSystem.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/InstantReplay.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/PrefKeys.h"
 
@@ -113,15 +117,26 @@ struct RunFigures {
     double wallSeconds = 0.0, cpuSeconds = 0.0, peakRssMb = 0.0;
 };
 
-/// Runs the shipped program to the end and reads its wall time, CPU time and peak memory.
-RunFigures runProgram(const std::vector<std::string>& args, const std::filesystem::path& output) {
+bool startsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
+
+/// Runs the shipped program to the end and reads its wall time, CPU time and peak memory. The
+/// driver's shader cache is a new empty folder each run: the figure is that of a first run.
+RunFigures runProgram(const std::vector<std::string>& args, const std::filesystem::path& output,
+                      const std::filesystem::path& shaderCache) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).substr(0, 15) != "LP_NUM_THREADS=") environment.emplace_back(*e);
+        if (!startsWith(*e, "LP_NUM_THREADS=") && !startsWith(*e, "MESA_SHADER_CACHE") &&
+            !startsWith(*e, "MESA_GLSL_CACHE"))
+            environment.emplace_back(*e);
     environment.emplace_back("LP_NUM_THREADS=1");
+    std::filesystem::remove_all(shaderCache);
+    std::filesystem::create_directories(shaderCache);
+    environment.emplace_back("MESA_SHADER_CACHE_DIR=" + shaderCache.string());
     std::vector<char*> envp;
     for (auto& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -173,7 +188,7 @@ void HeadlessRun(benchmark::State& state) {
                 args.emplace_back("--screenshot");
                 args.push_back(std::to_string(frame) + ":" + (dir / ("frame" + std::to_string(frame) + ".png")).string());
             }
-        const RunFigures run = runProgram(args, dir / "output.txt");
+        const RunFigures run = runProgram(args, dir / "output.txt", dir / "shader-cache");
         if (run.exitCode != 0) {
             state.SkipWithError(("the run failed (exit " + std::to_string(run.exitCode) + "); see " +
                                  (dir / "output.txt").string()).c_str());
@@ -235,6 +250,27 @@ void FrameSplit(benchmark::State& state) {
 }
 BENCHMARK(FrameSplit)->Unit(benchmark::kMicrosecond);
 
+void ReplayRecording(benchmark::State& state) {
+    auto level = std::make_unique<Level>();
+    level->car()->setThrottle(1.0f);
+    auto* replay = game::GameController::Instance.get()->gameObject().getComponent<game::InstantReplay>();
+    for (auto _ : state) {
+        if (level->isComplete() || !replay) {
+            level.reset();
+            level = std::make_unique<Level>();
+            level->car()->setThrottle(1.0f);
+            replay = game::GameController::Instance.get()->gameObject().getComponent<game::InstantReplay>();
+        }
+        level->engine->step(kFrame);
+        // One more recorded step on top of the frame's own, timed alone.
+        const auto begin = Clock::now();
+        replay->fixedUpdate();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+    }
+    state.counters["props"] = replay ? static_cast<double>(replay->props.size()) : 0.0;
+}
+BENCHMARK(ReplayRecording)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
 const bool goals = [] {
     using bench::Better;
     bench::figureGoal({"headless gameplay, no screenshots, simulated s per wall s", "HeadlessRun/screenshots:0",
@@ -245,6 +281,8 @@ const bool goals = [] {
                        "peak_rss_mb", Better::Lower, 80.0, "MB"});
     bench::figureGoal({"engine frame cost outside physics and behaviours", "FrameSplit", "rest_us", Better::Lower,
                        20.0, "us"});
+    bench::figureGoal({"instant replay recording, one physics step", "ReplayRecording", "real_time", Better::Lower,
+                       5.0, "us", 1e6});
     return true;
 }();
 

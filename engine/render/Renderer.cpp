@@ -3,6 +3,7 @@
 #include "Camera.h"
 #include "Light.h"
 #include "MeshRenderer.h"
+#include "PngWriter.h"
 #include "RenderSettings.h"
 #include "Shaders.h"
 
@@ -574,10 +575,11 @@ void Renderer::writeCaptures() {
                             "' not written: its frame could not be made");
             continue;
         }
-        const Texture picture(source->width(), source->height(), source->readPixels());
-        if (picture.savePng(capture.file))
-            Debug::log("Screenshot saved to ", capture.file.string(), " (", picture.width(), "x",
-                       picture.height(), ")");
+        // Read once, rows as OpenGL gives them; the encoder takes them bottom-up.
+        const std::vector<std::uint8_t> pixels = source->readPixelsBottomUp();
+        if (writePng(capture.file, PixelRows::bottomUp(pixels.data(), source->width(), source->height())))
+            Debug::log("Screenshot saved to ", capture.file.string(), " (", source->width(), "x",
+                       source->height(), ")");
     }
     m_thisFrame.clear();
 }
