@@ -16,6 +16,7 @@
 // inactive object.
 
 #include "ClassInfo.h"
+#include "FrameTimer.h"
 #include "Object.h"
 #include "Routine.h"
 
@@ -169,6 +170,7 @@ public:
             if (c.isBound) {
                 Component::invokeGuarded(*c.target, "event", [&] { c.call(args...); });
             } else {
+                FrameTimer::Scope timed(FrameTimer::Part::Behaviours);
                 c.call(args...);
             }
         }
