@@ -21,6 +21,7 @@
 #include "RenderSettings.h"
 #include "RenderTarget.h"
 #include "ShaderProgram.h"
+#include "Shaders.h"
 #include "Window.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -130,10 +131,12 @@ private:
         ~GlState();
         GpuResources resources;
         GuiRenderer gui;
-        ShaderProgram lit;
-        ShaderProgram shadow;
-        ShaderProgram sky;
-        ShaderProgram lines;
+        ShaderProgram lit; ///< without the shadow lookups
+        LazyShaderProgram litWithShadows{"lit with shadows", shaders::kLitVertex, shaders::kLitFragment,
+                                         "#define WITH_SHADOWS\n"};
+        LazyShaderProgram shadow{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
+        LazyShaderProgram sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
+        LazyShaderProgram lines{"lines", shaders::kLineVertex, shaders::kLineFragment};
         unsigned emptyVertexArray = 0;
         unsigned lineVertexArray = 0;
         unsigned lineBuffer = 0;

@@ -21,8 +21,9 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     /// Compiles and links; false, with the compiler's message in `error`, when it fails.
+    /// `defines` (lines such as "#define WITH_SHADOWS\n") go in after each source's #version line.
     bool build(std::string_view name, const char* vertexSource, const char* fragmentSource,
-               std::string& error);
+               std::string& error, std::string_view defines = {});
     void use() const;
     bool isReady() const { return m_program != 0; }
 
@@ -38,6 +39,26 @@ public:
 private:
     unsigned m_program = 0;
     std::unordered_map<const char*, int> m_locations;
+};
+
+/// A program built the first time a frame draws with it, so that a frame compiles only what it
+/// uses (the software rasteriser compiles each program again for every state it is drawn in).
+class LazyShaderProgram {
+public:
+    LazyShaderProgram(std::string_view name, const char* vertexSource, const char* fragmentSource,
+                      std::string_view defines = {})
+        : m_name(name), m_vertexSource(vertexSource), m_fragmentSource(fragmentSource), m_defines(defines) {}
+
+    /// The program, built on the first call; nothing, with one error line, when it cannot be.
+    ShaderProgram* get();
+
+private:
+    std::string m_name;
+    const char* m_vertexSource;
+    const char* m_fragmentSource;
+    std::string m_defines;
+    ShaderProgram m_program;
+    bool m_isTried = false;
 };
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 namespace engine::shaders {
 
+// Built twice: with WITH_SHADOWS for frames that have a shadow map, and without, so that a
+// frame without one does not carry (or compile) the shadow lookups.
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -10,20 +12,24 @@ layout(location = 3) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
 uniform vec4 uUvTransform;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+#ifdef WITH_SHADOWS
+uniform mat4 uLightViewProjection;
 out vec4 vShadowPosition;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#ifdef WITH_SHADOWS
     vShadowPosition = uLightViewProjection * world;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -33,22 +39,26 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-in vec4 vShadowPosition;
 uniform vec4 uColor;
 uniform sampler2D uMainTexture;
 uniform int uUnlit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform sampler2DShadow uShadowMap;
-uniform int uShadowMode;
-uniform float uShadowStrength;
-uniform float uShadowTexel;
 uniform vec3 uCameraPosition;
 uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 out vec4 fragColor;
+
+#ifndef WITH_SHADOWS
+float shadowFactor(vec3 n) { return 1.0; }
+#else
+in vec4 vShadowPosition;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadowMode;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
 
 float shadowFactor(vec3 n) {
     if (uShadowMode == 0) return 1.0;
@@ -66,6 +76,7 @@ float shadowFactor(vec3 n) {
     }
     return mix(1.0, lit, uShadowStrength);
 }
+#endif
 
 void main() {
     vec4 albedo = uColor * vColor * texture(uMainTexture, vUv);
