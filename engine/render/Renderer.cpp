@@ -54,6 +54,9 @@ struct Frustum {
     }
 };
 
+// The lit program's variants (see Shaders.cpp).
+constexpr unsigned kLitWithShadows = 1, kLitFogLinear = 2, kLitFogExponential = 4, kLitFogExponentialSquared = 8;
+
 struct DrawItem {
     MeshRenderer* renderer;
     glm::mat4 model;
@@ -126,9 +129,9 @@ Renderer* Renderer::current() {
 
 bool Renderer::initGraphics(std::string& error) {
     m_gl = std::make_unique<GlState>();
-    // What nearly every frame draws is built now, and tells whether the driver can draw at all;
-    // the other programs wait for a frame that needs them.
-    if (!m_gl->lit.build("lit", shaders::kLitVertex, shaders::kLitFragment, error) || !m_gl->gui.init(error))
+    // The UI's program is built now and tells whether the driver can draw at all; the others
+    // wait for a frame that needs them.
+    if (!m_gl->gui.init(error))
         return false;
     m_white = Texture::solid(colors::white);
     m_white->hasMipmaps = false;
@@ -375,54 +378,61 @@ void Renderer::drawScene(SceneView& view, int width, int height) {
     // Our world is left-handed (see Camera::viewFromBasis): front faces show clockwise.
     glFrontFace(GL_CW);
 
+    const RenderSettings defaults;
+    const RenderSettings& settings = view.settings ? *view.settings : defaults;
+    unsigned features = 0;
+    if (settings.fog)
+        features = settings.fogMode == RenderSettings::FogMode::Linear        ? kLitFogLinear
+                   : settings.fogMode == RenderSettings::FogMode::Exponential ? kLitFogExponential
+                                                                              : kLitFogExponentialSquared;
     int shadowMode = 0;
     if (view.hasShadows && m_gl->shadowMap.isReady())
         shadowMode = view.light->shadows == Light::Shadows::Soft && m_quality.hasSoftShadows ? 2 : 1;
-    ShaderProgram* shadowed = shadowMode ? m_gl->litWithShadows.get() : nullptr;
-    if (!shadowed) shadowMode = 0;
-    ShaderProgram& lit = shadowed ? *shadowed : m_gl->lit;
-    lit.use();
-    lit.set("uViewProjection", viewProjection);
-    lit.set("uCameraPosition", eye);
-    lit.set("uMainTexture", 0);
-    const RenderSettings defaults;
-    const RenderSettings& settings = view.settings ? *view.settings : defaults;
-    lit.set("uAmbient", settings.ambientLight);
-    if (view.light) {
-        lit.set("uLightDirection", -glm::normalize(view.light->transform().forward()));
-        lit.set("uLightColor", view.light->color * view.light->intensity);
+    ShaderProgram* program = shadowMode ? m_gl->lit.get(features | kLitWithShadows) : nullptr;
+    if (!program) {
+        shadowMode = 0;
+        program = m_gl->lit.get(features);
+    }
+    if (!program) {
+        // Nothing can be lit: the meshes are left out (one error line said why).
+        opaque.clear();
+        transparent.clear();
     } else {
-        lit.set("uLightDirection", glm::vec3(0, 1, 0));
-        lit.set("uLightColor", glm::vec3(0.0f));
+        program->use();
+        program->set("uViewProjection", viewProjection);
+        program->set("uCameraPosition", eye);
+        program->set("uMainTexture", 0);
+        program->set("uAmbient", settings.ambientLight);
+        if (view.light) {
+            program->set("uLightDirection", -glm::normalize(view.light->transform().forward()));
+            program->set("uLightColor", view.light->color * view.light->intensity);
+        } else {
+            program->set("uLightDirection", glm::vec3(0, 1, 0));
+            program->set("uLightColor", glm::vec3(0.0f));
+        }
+        if (shadowMode) {
+            program->set("uLightViewProjection", m_lightViewProjection);
+            program->set("uShadowMap", 1);
+            program->set("uShadowStrength", std::clamp(view.light->shadowStrength, 0.0f, 1.0f));
+            program->set("uShadowTexel", 1.0f / static_cast<float>(m_gl->shadowMap.width()));
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, m_gl->shadowMap.texture());
+        }
+        program->set("uFogColor", glm::vec3(settings.fogColor));
+        program->set("uFogParams", glm::vec3(settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance));
     }
-    if (shadowMode) {
-        lit.set("uLightViewProjection", m_lightViewProjection);
-        lit.set("uShadowMap", 1);
-        lit.set("uShadowStrength", std::clamp(view.light->shadowStrength, 0.0f, 1.0f));
-        lit.set("uShadowTexel", 1.0f / static_cast<float>(m_gl->shadowMap.width()));
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, m_gl->shadowMap.texture());
-    }
-    int fogMode = 0;
-    if (settings.fog)
-        fogMode = settings.fogMode == RenderSettings::FogMode::Linear        ? 1
-                  : settings.fogMode == RenderSettings::FogMode::Exponential ? 2
-                                                                             : 3;
-    lit.set("uFogMode", fogMode);
-    lit.set("uFogColor", glm::vec3(settings.fogColor));
-    lit.set("uFogParams", glm::vec3(settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance));
 
     auto draw = [&](const DrawItem& item) {
         MeshRenderer& r = *item.renderer;
         const GpuMesh* gpu = m_gl->resources.mesh(r.mesh);
         if (!gpu) return;
         const Material& material = *r.material;
-        lit.set("uModel", item.model);
-        lit.set("uNormalMatrix", glm::inverseTranspose(glm::mat3(item.model)));
-        lit.set("uColor", material.color());
-        lit.set("uUvTransform", glm::vec4(material.mainTextureScale, material.mainTextureOffset));
-        lit.set("uUnlit", material.shader() == Material::Shader::Unlit ? 1 : 0);
-        if (shadowMode) lit.set("uShadowMode", r.receiveShadows ? shadowMode : 0);
+        program->set("uModel", item.model);
+        program->set("uNormalMatrix", glm::inverseTranspose(glm::mat3(item.model)));
+        program->set("uColor", material.color());
+        program->set("uUvTransform", glm::vec4(material.mainTextureScale, material.mainTextureOffset));
+        program->set("uUnlit", material.shader() == Material::Shader::Unlit ? 1 : 0);
+        if (shadowMode) program->set("uShadowMode", r.receiveShadows ? shadowMode : 0);
         const TextureRef texture = material.mainTexture();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, m_gl->resources.texture(texture ? *texture : *m_white));
@@ -509,17 +519,16 @@ void Renderer::drawShadowMap(SceneView& view) {
 // [sky and lines]
 
 void Renderer::drawSky(const SceneView& view, const glm::mat4& projection) {
-    ShaderProgram* program = m_gl->sky.get();
-    if (!program) return;
     const Material& sky = *view.settings->skybox;
+    const bool isPanorama = sky.shader() == Material::Shader::SkyPanorama && sky.mainTexture();
+    ShaderProgram* program = m_gl->sky.get(isPanorama ? 1u : 0u);
+    if (!program) return;
     glm::mat4 rotationOnly = view.camera->viewMatrix();
     rotationOnly[3] = glm::vec4(0, 0, 0, 1);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     program->use();
     program->set("uInverseViewProjection", glm::inverse(projection * rotationOnly));
-    const bool isPanorama = sky.shader() == Material::Shader::SkyPanorama && sky.mainTexture();
-    program->set("uPanorama", isPanorama ? 1 : 0);
     program->set("uTop", sky.getColor("_SkyTint"));
     program->set("uHorizon", sky.getColor("_HorizonColor"));
     program->set("uGround", sky.getColor("_GroundColor"));

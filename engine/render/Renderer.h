@@ -131,12 +131,11 @@ private:
         ~GlState();
         GpuResources resources;
         GuiRenderer gui;
-        ShaderProgram lit; ///< without the shadow lookups
-        LazyShaderProgram litWithShadows{"lit with shadows", shaders::kLitVertex, shaders::kLitFragment,
-                                         "#define WITH_SHADOWS\n"};
-        LazyShaderProgram shadow{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
-        LazyShaderProgram sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
-        LazyShaderProgram lines{"lines", shaders::kLineVertex, shaders::kLineFragment};
+        ShaderVariants lit{"lit", shaders::kLitVertex, shaders::kLitFragment,
+                           {"WITH_SHADOWS", "FOG_LINEAR", "FOG_EXPONENTIAL", "FOG_EXPONENTIAL_SQUARED"}};
+        ShaderVariants shadow{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
+        ShaderVariants sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment, {"PANORAMA"}};
+        ShaderVariants lines{"lines", shaders::kLineVertex, shaders::kLineFragment};
         unsigned emptyVertexArray = 0;
         unsigned lineVertexArray = 0;
         unsigned lineBuffer = 0;

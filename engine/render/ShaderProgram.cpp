@@ -80,14 +80,27 @@ bool ShaderProgram::build(std::string_view name, const char* vertexSource, const
     return true;
 }
 
-ShaderProgram* LazyShaderProgram::get() {
-    if (!m_isTried) {
-        m_isTried = true;
-        std::string error;
-        if (!m_program.build(m_name, m_vertexSource, m_fragmentSource, error, m_defines))
-            Debug::logError("The ", m_name, " program cannot be built; what it draws is left out: ", error);
+ShaderVariants::ShaderVariants(std::string_view name, const char* vertexSource, const char* fragmentSource,
+                               std::vector<std::string_view> features)
+    : m_name(name), m_vertexSource(vertexSource), m_fragmentSource(fragmentSource),
+      m_featureNames(std::move(features)) {}
+
+ShaderProgram* ShaderVariants::get(unsigned features) {
+    for (const Variant& v : m_variants)
+        if (v.features == features) return v.program.get();
+    std::string defines, name = m_name;
+    for (std::size_t bit = 0; bit < m_featureNames.size(); ++bit)
+        if (features & (1u << bit)) {
+            defines.append("#define ").append(m_featureNames[bit]).append("\n");
+            name.append(" ").append(m_featureNames[bit]);
+        }
+    auto program = std::make_unique<ShaderProgram>();
+    std::string error;
+    if (!program->build(name, m_vertexSource, m_fragmentSource, error, defines)) {
+        Debug::logError("The ", name, " program cannot be built; what it draws is left out: ", error);
+        program.reset();
     }
-    return m_program.isReady() ? &m_program : nullptr;
+    return m_variants.emplace_back(Variant{features, std::move(program)}).program.get();
 }
 
 void ShaderProgram::use() const {
