@@ -12,6 +12,8 @@
 //                world's steps), behaviours (input, fixed updates, updates, timed calls, routines,
 //                late updates) and the rest (UI, rendering, end of frame, destruction), in µs
 //                per frame
+//   ReplayRecording  the instant replay's recorder on the same drive: one physics step's poses
+//                of the car, its wheels and the props that moved, in µs per step (manual time)
 
 #include "bench/RatioReporter.h"
 #include "engine/core/Engine.h"
@@ -20,6 +22,7 @@
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/UiSystem.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/InstantReplay.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/PrefKeys.h"
 
@@ -266,6 +269,27 @@ void FrameSplit(benchmark::State& state) {
 }
 BENCHMARK(FrameSplit)->Unit(benchmark::kMicrosecond);
 
+void ReplayRecording(benchmark::State& state) {
+    auto level = std::make_unique<Level>();
+    level->car()->setThrottle(1.0f);
+    auto* replay = game::GameController::Instance.get()->gameObject().getComponent<game::InstantReplay>();
+    for (auto _ : state) {
+        if (level->isComplete() || !replay) {
+            level.reset();
+            level = std::make_unique<Level>();
+            level->car()->setThrottle(1.0f);
+            replay = game::GameController::Instance.get()->gameObject().getComponent<game::InstantReplay>();
+        }
+        level->engine->step(kFrame);
+        // One more recorded step on top of the frame's own, timed alone.
+        const auto begin = Clock::now();
+        replay->fixedUpdate();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+    }
+    state.counters["props"] = replay ? static_cast<double>(replay->props.size()) : 0.0;
+}
+BENCHMARK(ReplayRecording)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
 const bool goals = [] {
     using bench::Better;
     bench::figureGoal({"headless gameplay, no screenshots, simulated s per wall s", "HeadlessRun/screenshots:0",
@@ -276,6 +300,8 @@ const bool goals = [] {
                        "peak_rss_mb", Better::Lower, 80.0, "MB"});
     bench::figureGoal({"engine frame cost outside physics and behaviours", "FrameSplit", "rest_us", Better::Lower,
                        20.0, "us"});
+    bench::figureGoal({"instant replay recording, one physics step", "ReplayRecording", "real_time", Better::Lower,
+                       5.0, "us", 1e6});
     return true;
 }();
 

@@ -23,7 +23,24 @@ void setPose(engine::GameObject& object, const glm::vec3& position, const glm::q
     object.transform().setRotation(rotation);
 }
 
+// A prop is recorded again once it has moved a tenth of a millimetre or turned a few hundredths
+// of a degree since its last recorded pose: a prop at rest is never recorded twice.
+constexpr float kStillDistance2 = 1e-8f;
+constexpr float kStillTurn = 1e-8f; // 1 - |cos(half the angle turned)|
+
 } // namespace
+
+engine::GameObject& drawnCopy(engine::Scene& scene, const engine::GameObject& model, engine::GameObject* parent) {
+    auto& copy = scene.createObject(model.name(), parent);
+    copy.transform().setLocalPosition(model.transform().localPosition());
+    copy.transform().setLocalRotation(model.transform().localRotation());
+    copy.transform().setLocalScale(model.transform().localScale());
+    if (const auto* look = model.getComponent<engine::MeshRenderer>())
+        copy.addComponent<engine::MeshRenderer>(look->mesh, look->material);
+    for (const engine::GameObject* child : model.children())
+        if (!child->getComponentsInChildren<engine::MeshRenderer>(true).empty()) drawnCopy(scene, *child, &copy);
+    return copy;
+}
 
 void InstantReplay::bindMethods(engine::MethodTable& t) {
     t.bind("StartReplay", &InstantReplay::StartReplay);
@@ -35,6 +52,8 @@ void InstantReplay::bindProperties(engine::PropertyTable& t) {
     t.property("followers", &InstantReplay::followers);
     t.property("ghost", &InstantReplay::ghost).required();
     t.property("ghostFollowers", &InstantReplay::ghostFollowers);
+    t.property("props", &InstantReplay::props);
+    t.property("propStandIns", &InstantReplay::propStandIns);
     t.property("replayCamera", &InstantReplay::replayCamera).required();
     t.property("replayScreen", &InstantReplay::replayScreen).required();
     t.property("hiddenScreens", &InstantReplay::hiddenScreens);
@@ -49,6 +68,7 @@ void InstantReplay::bindProperties(engine::PropertyTable& t) {
 void InstantReplay::awake() {
     m_ring.assign(static_cast<std::size_t>(std::max(1.0, std::ceil(recordSeconds / kStep))), Step{});
     if (ghost) ghost->setActive(false);
+    if (propStandIns) propStandIns->setActive(false);
     if (replayCamera) replayCamera->setActive(false);
     if (replayScreen) replayScreen->setActive(false);
 }
@@ -59,11 +79,16 @@ void InstantReplay::fixedUpdate() {
     if (const GameController* controller = GameController::Instance.get().get())
         if (controller->runOutcome() != RunOutcome::None && m_settle >= 0) return;
     Step& step = m_ring[m_next];
-    step.resize(1 + followers.size());
+    step.poses.resize(1 + followers.size());
     const engine::Transform& car = vehicle->transform();
-    step[0] = {car.position(), car.rotation()};
+    step.poses[0] = {car.position(), car.rotation()};
     for (std::size_t i = 0; i < followers.size(); ++i)
-        if (followers[i]) step[i + 1] = {followers[i]->transform().position(), followers[i]->transform().rotation()};
+        if (followers[i])
+            step.poses[i + 1] = {followers[i]->transform().position(), followers[i]->transform().rotation()};
+    // The slot's old step leaves the ring: its changes become part of the props' starting state.
+    if (m_count == m_ring.size())
+        for (const PropChange& change : step.changes) m_propsAtOldest[change.prop] = change.state;
+    recordProps(step);
     m_next = (m_next + 1) % m_ring.size();
     m_count = std::min(m_count + 1, m_ring.size());
 
@@ -75,6 +100,49 @@ void InstantReplay::fixedUpdate() {
     if (m_landing >= 0 && m_settle < 0 && vehicle->areAllWheelsGrounded() && now - m_landing >= kSettleSteps) m_settle = now;
     m_wasGrounded = isGrounded;
     ++m_total;
+}
+
+void InstantReplay::recordProps(Step& step) {
+    step.changes.clear();
+    if (m_propsLast.size() != props.size()) {
+        // The first step: every prop's state as the recording begins.
+        m_propsLast.assign(props.size(), PropState{});
+        for (std::size_t i = 0; i < props.size(); ++i)
+            if (props[i])
+                m_propsLast[i] = {{props[i]->transform().position(), props[i]->transform().rotation()},
+                                  props[i]->activeInHierarchy()};
+        m_propsAtOldest = m_propsLast;
+        return;
+    }
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        const engine::GameObject* prop = props[i].get();
+        if (!prop) continue;
+        PropState& last = m_propsLast[i];
+        const bool isShown = prop->activeInHierarchy();
+        if (!isShown && !last.isShown) continue;
+        const PropState now{{prop->transform().position(), prop->transform().rotation()}, isShown};
+        const bool isStill = glm::dot(now.pose.position - last.pose.position, now.pose.position - last.pose.position) <
+                                 kStillDistance2 &&
+                             1.0f - std::fabs(glm::dot(now.pose.rotation, last.pose.rotation)) < kStillTurn;
+        if (isShown == last.isShown && isStill) continue;
+        last = now;
+        step.changes.push_back({static_cast<std::uint32_t>(i), now});
+    }
+}
+
+void InstantReplay::startProps(long long from) {
+    m_propsPlayed = m_propsAtOldest;
+    m_propsStep = static_cast<long long>(m_total - m_count) - 1;
+    advanceProps(from);
+}
+
+void InstantReplay::advanceProps(long long to) {
+    to = std::min(to, static_cast<long long>(m_total) - 1);
+    while (m_propsStep < to) {
+        ++m_propsStep;
+        for (const PropChange& change : stepAt(static_cast<std::size_t>(m_propsStep)).changes)
+            m_propsPlayed[change.prop] = change.state;
+    }
 }
 
 const InstantReplay::Step& InstantReplay::stepAt(std::size_t sinceBegin) const {
@@ -94,6 +162,26 @@ void InstantReplay::StartReplay() {
     m_cursor = static_cast<double>(std::max(oldest, m_takeOff - static_cast<long long>(leadIn / kStep)));
     const long long last = static_cast<long long>(m_total) - 1;
     m_end = static_cast<double>(m_settle >= 0 ? std::min(m_settle, last) : last);
+
+    // The props shown on stand-ins: those that change while the replay runs, and those that are
+    // elsewhere now than where it begins.
+    const auto from = static_cast<long long>(m_cursor);
+    startProps(from);
+    std::vector<bool> isInReplay(props.size(), false);
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        if (!props[i] || m_propsLast.size() != props.size()) continue;
+        const PropState& then = m_propsPlayed[i];
+        const bool isShown = props[i]->activeInHierarchy();
+        isInReplay[i] = isShown != then.isShown ||
+                        (isShown && (props[i]->transform().position() != then.pose.position ||
+                                     props[i]->transform().rotation() != then.pose.rotation));
+    }
+    for (long long s = from + 1; s <= static_cast<long long>(m_end) + 1 && s <= last; ++s)
+        for (const PropChange& change : stepAt(static_cast<std::size_t>(s)).changes) isInReplay[change.prop] = true;
+    m_propsInReplay.clear();
+    for (std::size_t i = 0; i < props.size(); ++i)
+        if (isInReplay[i]) m_propsInReplay.push_back(static_cast<std::uint32_t>(i));
+
     setHidden(true);
     show(m_cursor);
 }
@@ -126,8 +214,8 @@ void InstantReplay::update() {
 void InstantReplay::show(double at) {
     const auto below = static_cast<std::size_t>(std::floor(at));
     const float blend = static_cast<float>(at - std::floor(at));
-    const Step& a = stepAt(below);
-    const Step& b = stepAt(below + 1);
+    const std::vector<Pose>& a = stepAt(below).poses;
+    const std::vector<Pose>& b = stepAt(below + 1).poses;
     auto poseOf = [&](std::size_t i) {
         return Pose{glm::mix(a[i].position, b[i].position, blend), glm::slerp(a[i].rotation, b[i].rotation, blend)};
     };
@@ -138,7 +226,28 @@ void InstantReplay::show(double at) {
             const Pose p = poseOf(i + 1);
             setPose(*ghostFollowers[i], p.position, p.rotation);
         }
+    showProps(below, blend);
     placeCamera(at, car.position);
+}
+
+void InstantReplay::showProps(std::size_t below, float blend) {
+    advanceProps(static_cast<long long>(below));
+    for (std::uint32_t i : m_propsInReplay) {
+        engine::GameObject* standIn = m_propStandIn[i].get();
+        if (!standIn) continue;
+        const PropState& state = m_propsPlayed[i];
+        standIn->setActive(state.isShown);
+        setPose(*standIn, state.pose.position, state.pose.rotation);
+    }
+    // Between two steps: the props that move on the next one are shown part of the way there.
+    if (below + 1 >= m_total) return;
+    for (const PropChange& change : stepAt(below + 1).changes) {
+        engine::GameObject* standIn = m_propStandIn[change.prop].get();
+        const PropState& state = m_propsPlayed[change.prop];
+        if (!standIn || !state.isShown || !change.state.isShown) continue;
+        setPose(*standIn, glm::mix(state.pose.position, change.state.pose.position, blend),
+                glm::slerp(state.pose.rotation, change.state.pose.rotation, blend));
+    }
 }
 
 void InstantReplay::placeCamera(double at, const glm::vec3& carPosition) {
@@ -148,9 +257,9 @@ void InstantReplay::placeCamera(double at, const glm::vec3& carPosition) {
     if (at < static_cast<double>(m_takeOff)) {
         eye = {14.0f, 5.0f, -8.0f};
     } else if (at < static_cast<double>(m_landing)) {
-        eye = {26.0f, 8.0f, stepAt(static_cast<std::size_t>(m_takeOff)).front().position.z + 25.0f};
+        eye = {26.0f, 8.0f, stepAt(static_cast<std::size_t>(m_takeOff)).poses.front().position.z + 25.0f};
     } else {
-        const glm::vec3 touchdown = stepAt(static_cast<std::size_t>(m_landing)).front().position;
+        const glm::vec3 touchdown = stepAt(static_cast<std::size_t>(m_landing)).poses.front().position;
         eye = {16.0f, touchdown.y + 4.0f, touchdown.z + 18.0f};
     }
     engine::Transform& camera = replayCamera->transform();
@@ -178,6 +287,21 @@ void InstantReplay::setHidden(bool isHidden) {
                 m_switchedOff.emplace_back(renderer);
             }
         }
+        // The props in the replay: their stand-ins (made the first time) show, they do not.
+        m_propStandIn.resize(props.size());
+        for (std::uint32_t i : m_propsInReplay) {
+            engine::GameObject* prop = props[i].get();
+            if (!m_propStandIn[i] && propStandIns) {
+                auto& copy = drawnCopy(*gameObject().scene(), *prop, propStandIns.get());
+                copy.transform().setLocalScale(prop->transform().lossyScale());
+                m_propStandIn[i] = &copy;
+            }
+            for (auto* renderer : prop->getComponentsInChildren<engine::MeshRenderer>(true)) {
+                if (!renderer->enabled()) continue;
+                renderer->setEnabled(false);
+                m_switchedOff.emplace_back(renderer);
+            }
+        }
         for (const auto& held : heldDuringReplay) {
             if (!held) continue;
             for (auto* behaviour : held->getComponents<engine::Behaviour>()) {
@@ -192,6 +316,7 @@ void InstantReplay::setHidden(bool isHidden) {
         m_switchedOff.clear();
     }
     if (ghost) ghost->setActive(isHidden);
+    if (propStandIns) propStandIns->setActive(isHidden);
     if (replayCamera) replayCamera->setActive(isHidden);
     if (replayScreen) replayScreen->setActive(isHidden);
 }

@@ -2,14 +2,17 @@
 // InstantReplay: records the run-up, the flight and the landing and plays them back on demand
 // from the complete and try-again screens.
 //
-// Every physics step until the run's outcome it stores the pose of the car, its wheels and the
-// moving props in a ring buffer of the last `recordSeconds`. A replay runs from a few seconds
+// Every physics step until the run's outcome it stores the pose of the car and its wheels in a
+// ring buffer of the last `recordSeconds`, and for the props (anything on the track that may
+// move, fall or vanish) only what changed on that step: a resting prop costs one comparison. A replay runs from a few seconds
 // before the car left the lip to its first settle after touching down; it shows the recording on
-// a stand-in car (drawn only: no colliders, so nothing on the track sees it) through a track-side
+// a stand-in car (drawn only: no colliders, so nothing on the track sees it), and every prop that
+// moved in that time on a drawn-only stand-in of its own, through a track-side
 // camera that cuts at take-off and at the landing, with a slow-motion pass over the touchdown.
 // It runs on the real clock, so it plays the same behind a slowed-down result screen. Escape, a
-// tap or the end button stops it early. It changes nothing: the real car stays where it is, no
-// zone, coin, damage or saved value is touched.
+// tap or the end button stops it early. It changes nothing: the real car and props stay where
+// the physics has them (only their renderers are off meanwhile), no zone, coin, damage or saved
+// value is touched.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -18,14 +21,20 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
 class MeshRenderer;
+class Scene;
 class VehicleController;
 } // namespace engine
 
 namespace game {
+
+/// A drawn-only copy of `model`'s look (its renderers and those of its children), without
+/// colliders or behaviours, under `parent`, at `model`'s local pose and scale.
+engine::GameObject& drawnCopy(engine::Scene& scene, const engine::GameObject& model, engine::GameObject* parent);
 
 class InstantReplay : public engine::Behaviour {
     SD_COMPONENT(InstantReplay, engine::Behaviour)
@@ -35,12 +44,18 @@ public:
 
     /// The car whose run is recorded, and its controller (for the wheels' contact).
     engine::Ref<engine::VehicleController> vehicle;
-    /// Recorded with the car in this order: its wheel models, then the moving props.
+    /// Recorded with the car in this order: its wheel models.
     std::vector<ObjectRef> followers;
     /// The stand-in shown during a replay: its root takes the car's pose, its children named
     /// in `ghostFollowers` take the followers' poses (same order; empty entries are skipped).
     ObjectRef ghost;
     std::vector<ObjectRef> ghostFollowers;
+    /// What may move, fall or vanish during a run (knocked props, sliding barriers, moving
+    /// dressing, coins): recorded on the steps where its pose or its visibility changes.
+    std::vector<ObjectRef> props;
+    /// Parent of the props' stand-ins, made the first time a prop needs one (inactive outside a
+    /// replay).
+    ObjectRef propStandIns;
     /// The track-side camera of the replay (inactive outside one).
     ObjectRef replayCamera;
     /// The overlay with the end button (inactive outside one).
@@ -79,10 +94,26 @@ private:
         glm::vec3 position{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     };
-    /// One physics step: the car first, then the followers.
-    using Step = std::vector<Pose>;
+    struct PropState {
+        Pose pose;
+        bool isShown = false;
+    };
+    struct PropChange {
+        std::uint32_t prop = 0; // index in `props`
+        PropState state;
+    };
+    /// One physics step: the car first, then the followers; the props that changed on it.
+    struct Step {
+        std::vector<Pose> poses;
+        std::vector<PropChange> changes;
+    };
 
-    const Step& stepAt(std::size_t sinceOldest) const;
+    const Step& stepAt(std::size_t sinceBegin) const;
+    void recordProps(Step& step);
+    /// Plays the props' changes forward up to and including step `to`.
+    void advanceProps(long long to);
+    void startProps(long long from);
+    void showProps(std::size_t below, float blend);
     void show(double at);
     void placeCamera(double at, const glm::vec3& carPosition);
     void setHidden(bool isHidden);
@@ -100,6 +131,16 @@ private:
     double m_cursor = 0.0; // playback position, in steps since the recording began
     double m_end = 0.0;
     std::vector<engine::Ref<engine::Component>> m_switchedOff;
+
+    // The props: their state before the ring's oldest step, and as last recorded.
+    std::vector<PropState> m_propsAtOldest;
+    std::vector<PropState> m_propsLast;
+    // Playback: the props' state after step m_propsStep, the props shown on stand-ins, and the
+    // stand-ins (made once, by prop).
+    std::vector<PropState> m_propsPlayed;
+    long long m_propsStep = -1;
+    std::vector<std::uint32_t> m_propsInReplay;
+    std::vector<ObjectRef> m_propStandIn;
 };
 
 } // namespace game

@@ -2,7 +2,7 @@
 
 // Sections, one function each, in build order: [track and levels] [cars] [HUD and screens]
 // [the level's behaviours] [controller wiring] [zones and props] [distance and dents] [buttons]
-// [back key] [track world] [choice screens and the garage] [gifts and the tutorial]
+// [back key] [track world] [choice screens and the garage] [gifts and the tutorial] [instant replay]
 
 #include "gameplay/CardGiftScreen.h"
 #include "gameplay/Commentary.h"
@@ -32,6 +32,7 @@
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/DestinationPoint.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/ObjectiveWatch.h"
 #include "game/gameplay/GameFail.h"
 #include "game/gameplay/GameplayScreensHandler.h"
 #include "game/gameplay/HelpManager.h"
@@ -311,6 +312,15 @@ void connectScreenButtons(GameplaySceneParts& parts) {
     hud.pauseButton->onClick.connect(screensHandler, &GameplayScreensHandler::PauseButtonPressed);
     hud.airHelpOk->onClick.connect(*parts.help, &HelpManager::hideAirHelpImage);
     screens.objectiveOk->onClick.connect(controller, &GameController::objectiveOkButton);
+    if (parts.hasVehicle && screens.objective && screens.canvas) {
+        // Driving off is as good as LET'S GO: the panel closes and whatever waits for it starts.
+        auto& watch = screens.canvas->addComponent<ObjectiveWatch>();
+        watch.Vehicle = parts.car().controller;
+        watch.Objective = screens.objective;
+        watch.onDriveOff.addListener([ok = engine::Ref<engine::Button>(screens.objectiveOk)] {
+            if (ok) ok->onClick.invoke();
+        });
+    }
     screens.resume->onClick.connect(screensHandler, &GameplayScreensHandler::ResumeButtonPressed);
     screens.pauseRestart->onClick.connect(screensHandler, &GameplayScreensHandler::RestartButtonPressed);
     screens.pauseHome->onClick.connect(screensHandler, &GameplayScreensHandler::HomeButtonPressed);
@@ -364,13 +374,14 @@ void buildGameplayScene(engine::Scene& scene) {
     connectDrivingButtons(parts);
     connectScreenButtons(parts);
     parts.backKey = &addGameplayBackKey(scene);
-    addInstantReplay(scene, parts);
     parts.world = buildTrackWorld(scene, {parts.levelNo, &parts.levels, &parts.hud, &parts.screens});
     if (parts.hasVehicle) followVehicle(parts.world, parts.car());
     buildSelectionScreens(parts);
     buildGarage(scene, parts, GarageVisit::take());
     addGarageButtons(parts);
     addGiftsAndTutorial(scene, parts);
+    // Last: the replay records whatever the sections above made that may move.
+    addInstantReplay(scene, parts);
 }
 
 } // namespace game

@@ -5,7 +5,7 @@ namespace game::scenes {
 namespace {
 
 LevelDesign level(std::string title, float runUp, float gap, float targetStart, float targetLength,
-                  float targetWidth, int obstacles, int coins, float seconds,
+                  float targetWidth, int obstacles, int coins, float seconds, float climb,
                   engine::Color ground, engine::Color water, int trees) {
     LevelDesign d;
     d.title = std::move(title);
@@ -17,6 +17,7 @@ LevelDesign level(std::string title, float runUp, float gap, float targetStart, 
     d.obstacles = obstacles;
     d.coins = coins;
     d.levelTime = seconds * 60.0f;
+    d.runOutClimb = climb;
     d.groundColor = ground;
     d.waterColor = water;
     d.trees = trees;
@@ -45,17 +46,17 @@ const std::array<LevelDesign, kLevelCount>& levelDesigns() {
     // shrinks, the gap and the obstacles grow, and the clock gets tighter: from level 6 on a
     // driver who dawdles on the deck runs out of time.
     static const std::array<LevelDesign, kLevelCount> designs{{
-        //     title            run-up gap target  length width obstacles coins seconds
-        level("First Flight",      40, 14,   34,    62, 14.0f, 0, 6, 60, kMeadow, kLake, 24),
-        level("Over The Pond",     55, 16,   37,    57, 13.0f, 0, 7, 55, kMeadow, kLake, 28),
-        level("Long Haul",         70, 18,   39,    52, 12.0f, 1, 8, 50, kDryGrass, kLake, 30),
-        level("Dry Lake",          85, 22,   62,    40, 11.0f, 2, 8, 45, kSand, kLagoon, 12),
-        level("Boxed In",         100, 26,   66,    34, 10.0f, 3, 9, 40, kSand, kLagoon, 14),
-        level("Pine Jump",        115, 30,   70,    30,  9.0f, 4, 9, 29, kForest, kLake, 44),
-        level("Mud Run",          130, 34,   74,    26,  8.0f, 5, 10, 28.5f, kMud, kMudWater, 30),
-        level("Frozen Gap",       145, 38,  148,    30,  6.5f, 6, 10, 28, kSnow, kIce, 36),
-        level("Needle",           160, 42,  150,    28,  6.0f, 7, 11, 27.5f, kSnow, kIce, 40),
-        level("Big Air",          175, 46,  152,    26,  5.0f, 8, 12, 27, kDryGrass, kLagoon, 34),
+        //     title            run-up gap target  length width obstacles coins seconds climb
+        level("First Flight",      40, 14,   34,    62, 14.0f, 0, 6, 60, 20, kMeadow, kLake, 24),
+        level("Over The Pond",     55, 16,   37,    57, 13.0f, 0, 7, 55, 20, kMeadow, kLake, 28),
+        level("Long Haul",         70, 18,   39,    52, 12.0f, 1, 8, 50, 20, kDryGrass, kLake, 30),
+        level("Dry Lake",          85, 22,   62,    40, 11.0f, 2, 8, 45, 15, kSand, kLagoon, 12),
+        level("Boxed In",         100, 26,   66,    34, 10.0f, 3, 9, 40, 20, kSand, kLagoon, 14),
+        level("Pine Jump",        115, 30,   70,    30,  9.0f, 4, 9, 29, 18, kForest, kLake, 44),
+        level("Mud Run",          130, 34,   74,    26,  8.0f, 5, 10, 28.5f, 17, kMud, kMudWater, 30),
+        level("Frozen Gap",       145, 38,  148,    30,  6.5f, 6, 10, 28, 15, kSnow, kIce, 36),
+        level("Needle",           160, 42,  150,    28,  6.0f, 7, 11, 27.5f, 20, kSnow, kIce, 40),
+        level("Big Air",          175, 46,  152,    26,  5.0f, 8, 12, 27, 20, kDryGrass, kLagoon, 34),
     }};
     return designs;
 }

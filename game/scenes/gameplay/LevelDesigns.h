@@ -26,7 +26,7 @@ struct LevelDesign {
     /// has not got there by then; 1.2 x this distance is in the top tier.
     float finishBeyondTarget = 215.0f;
     /// Beyond the target the run-out climbs at this angle (degrees), so a car that rolls on
-    /// without the throttle runs out of speed before the finish.
+    /// without the throttle runs out of speed before the finish, but past the middle tier's mark.
     float runOutClimb = 20.0f;
     /// Boxes, cones and barriers standing on the landing strip.
     int obstacles = 0;

@@ -1,12 +1,21 @@
 #include "ReplayRig.h"
 
+#include "game/gameplay/CoinsCollect.h"
 #include "game/gameplay/InstantReplay.h"
+#include "game/garage/MovementHandler.h"
+#include "game/garage/PendulumHandler.h"
+#include "game/garage/RotateLoop.h"
+#include "game/garage/RotationHandler.h"
+#include "game/garage/RotationToandFro.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
+
+#include <algorithm>
 
 namespace game::scenes {
 
@@ -15,17 +24,25 @@ namespace {
 using engine::Anchor;
 namespace ui = engine::ui;
 
-/// A drawn-only copy of `model`'s look (its renderers and their children), without colliders.
-engine::GameObject& lookAlike(engine::Scene& scene, const engine::GameObject& model, engine::GameObject* parent) {
-    auto& copy = scene.createObject(model.name(), parent);
-    copy.transform().setLocalPosition(model.transform().localPosition());
-    copy.transform().setLocalRotation(model.transform().localRotation());
-    copy.transform().setLocalScale(model.transform().localScale());
-    if (const auto* look = model.getComponent<engine::MeshRenderer>())
-        copy.addComponent<engine::MeshRenderer>(look->mesh, look->material);
-    for (const engine::GameObject* child : model.children())
-        if (!child->getComponentsInChildren<engine::MeshRenderer>(true).empty()) lookAlike(scene, *child, &copy);
-    return copy;
+/// Whether `object` may move or vanish by itself during a run: a body the car can knock about or
+/// that is moved, dressing with a movement of its own, a coin.
+bool mayMove(const engine::GameObject& object) {
+    return object.getComponent<engine::Rigidbody>() || object.getComponent<MovementHandler>() ||
+           object.getComponent<PendulumHandler>() || object.getComponent<RotateLoop>() ||
+           object.getComponent<RotationHandler>() || object.getComponent<RotationToandFro>() ||
+           object.getComponent<CoinsCollect>();
+}
+
+/// The props under `object` that may move, skipping `skipped` subtrees; what lies under a prop
+/// moves with it and is not listed again.
+void collectProps(engine::GameObject& object, const std::vector<const engine::GameObject*>& skipped,
+                  std::vector<engine::Ref<engine::GameObject>>& props) {
+    if (std::find(skipped.begin(), skipped.end(), &object) != skipped.end()) return;
+    if (mayMove(object) && !object.getComponentsInChildren<engine::MeshRenderer>(true).empty()) {
+        props.emplace_back(&object);
+        return;
+    }
+    for (engine::GameObject* child : object.children()) collectProps(*child, skipped, props);
 }
 
 } // namespace
@@ -43,11 +60,11 @@ void addInstantReplay(engine::Scene& scene, GameplaySceneParts& parts) {
         if (part->getComponentsInChildren<engine::MeshRenderer>(true).empty()) continue;
         const bool isWheel = part->name().rfind("Wheel", 0) == 0;
         if (!isWheel) {
-            lookAlike(scene, *part, &ghost);
+            drawnCopy(scene, *part, &ghost);
             continue;
         }
         replay.followers.emplace_back(const_cast<engine::GameObject*>(part));
-        replay.ghostFollowers.emplace_back(&lookAlike(scene, *part, &ghost));
+        replay.ghostFollowers.emplace_back(&drawnCopy(scene, *part, &ghost));
     }
     replay.ghost = &ghost;
     replay.hiddenModels = {car.root};
@@ -70,6 +87,15 @@ void addInstantReplay(engine::Scene& scene, GameplaySceneParts& parts) {
     replay.replayScreen = &overlay;
     tapCatcher.onClick.connect(replay, &InstantReplay::StopReplay);
     end.onClick.connect(replay, &InstantReplay::StopReplay);
+
+    // The props of the played level and of the track around it (the cars and the other levels
+    // are left out): recorded as they move, shown on stand-ins of their own.
+    std::vector<const engine::GameObject*> skipped;
+    for (const VehicleObjects& other : parts.cars) skipped.push_back(other.root);
+    for (std::size_t i = 0; i < parts.levels.size(); ++i)
+        if (static_cast<int>(i) != parts.levelNo) skipped.push_back(parts.levels[i].detail);
+    for (engine::GameObject* root : scene.rootObjects()) collectProps(*root, skipped, replay.props);
+    replay.propStandIns = &scene.createObject("ReplayProps");
 
     replay.hiddenScreens = {parts.screens.result, parts.screens.tryAgain};
     for (engine::Button* button : {parts.screens.resultButtons.replay, parts.screens.tryAgainButtons.replay})

@@ -1,7 +1,9 @@
 // The instant replay on the real gameplay scene: a finished jump played back from the result
-// screen, ended each of the ways a player ends it, leaving the level exactly as it was.
+// screen, ended each of the ways a player ends it, leaving the level exactly as it was; a box
+// the car knocks on the run-up is knocked again in the replay, on its stand-in.
 
 #include "LevelDriver.h"
+#include "game/gameplay/CoinsCollect.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/InstantReplay.h"
 #include "game/scenes/SceneCatalogue.h"
@@ -10,9 +12,13 @@
 #include "tests/support/TestEngine.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -27,8 +33,22 @@ struct LevelState {
     game::RunOutcome outcome = game::RunOutcome::None;
     glm::vec3 carAt{0.0f};
     int adRequests = 0;
-    bool operator==(const LevelState&) const = default;
+    int coinsLeft = 0;
+    /// Where the props' bodies of the level are (the cones, boxes, barriers and signs at rest).
+    std::vector<glm::vec3> bodies;
 };
+
+/// How far `p` is from the path through `points`.
+float distanceToPath(const glm::vec3& p, const std::vector<glm::vec3>& points) {
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const glm::vec3 along = points[i + 1] - points[i];
+        const float length2 = glm::dot(along, along);
+        const float t = length2 > 0.0f ? std::clamp(glm::dot(p - points[i], along) / length2, 0.0f, 1.0f) : 0.0f;
+        nearest = std::min(nearest, glm::length(p - (points[i] + t * along)));
+    }
+    return nearest;
+}
 
 class InstantReplayTest : public testing_support::EngineTest {
 protected:
@@ -48,6 +68,10 @@ protected:
         s.outcome = controller->runOutcome();
         s.carAt = controller->currentVehicleObj->transform().position();
         s.adRequests = log().count("Trying To Show Ad");
+        auto* level = engine::GameObject::find("Level0");
+        s.coinsLeft = static_cast<int>(level->getComponentsInChildren<game::CoinsCollect>().size());
+        for (auto* body : level->getComponentsInChildren<engine::Rigidbody>(true))
+            if (!body->isKinematic()) s.bodies.push_back(body->transform().position());
         return s;
     }
     bool click(const char* name) {
@@ -69,16 +93,24 @@ protected:
 TEST_F(InstantReplayTest, PlaysTheJumpAndEndsEachWayLeavingTheLevelAsItWas) {
     engine().scenes().loadScene("GamePlay");
     frames(2);
-    const DriveResult result = drive(engine(), Drive{"Good", 0.0, 1.0f, -1.0f, true});
+    // A box on the approach, in the car's way a second before the lip: the replay shows it hit.
+    engine::GameObject* box = engine::GameObject::find("Level0/Box");
+    ASSERT_NE(box, nullptr);
+    box->transform().setPosition({0.0f, game::scenes::track::kApproachHeight + 0.55f, -30.0f});
+    frames(30);
+    std::vector<glm::vec3> boxPath{box->transform().position()};
+    const DriveResult result = drive(engine(), Drive{"Good", 0.0, 1.0f, -1.0f, true}, 90.0,
+                                     [&] { boxPath.push_back(box->transform().position()); });
     ASSERT_EQ(result.outcome, game::RunOutcome::Complete) << result.describe();
+    ASSERT_GT(glm::length(boxPath.back() - boxPath.front()), 3.0f) << "the car missed the box";
     frames(60);
     // The card gift comes first, then the result screen with the REPLAY button.
     ASSERT_TRUE(click("RandomCardScreen/Card0"));
     ASSERT_TRUE(click("RandomCardScreen/DoneButton"));
-    // Held on the brake (the run-out climbs), so the level stands still while it is compared.
+    // Held on the brake: it slides back down the run-out's climb slowly, left to the physics.
     auto* vehicle = game::GameController::Instance.get()->currentVehicleObj->getComponent<engine::VehicleController>();
     vehicle->setBrake(1.0f);
-    frames(300); // the car comes to rest; the counters roll up
+    frames(300); // the counters roll up
     auto* replay = game::GameController::Instance.get()->gameObject().getComponent<game::InstantReplay>();
     ASSERT_NE(replay, nullptr);
     EXPECT_GT(replay->recordedSteps(), 400u) << "the run-up, flight and landing were recorded";
@@ -86,10 +118,30 @@ TEST_F(InstantReplayTest, PlaysTheJumpAndEndsEachWayLeavingTheLevelAsItWas) {
     LevelState before = state();
     const int renderersOn = carRenderersOn();
 
+    // Watched through the hit: the box's stand-in goes the way the box went, while the box
+    // itself lies where it came to rest, out of sight.
+    ASSERT_TRUE(click("ReplayButton"));
+    auto* boxStandIn = engine::GameObject::find("ReplayProps/Box");
+    ASSERT_NE(boxStandIn, nullptr);
+    const glm::vec3 boxStart = boxStandIn->transform().position();
+    EXPECT_LT(glm::length(boxStart - boxPath.front()), 0.05f) << "the replay begins before the hit";
+    float furthest = 0.0f;
+    for (int i = 0; i < 200 && replay->isReplaying(); ++i) { // the hit is a second before the lip
+        frame();
+        EXPECT_LT(distanceToPath(boxStandIn->transform().position(), boxPath), 0.05f) << "frame " << i;
+        furthest = std::max(furthest, glm::length(boxStandIn->transform().position() - boxStart));
+        for (auto* r : box->getComponentsInChildren<engine::MeshRenderer>(true))
+            ASSERT_FALSE(r->enabled()) << "the box shows beside its stand-in";
+    }
+    EXPECT_GT(furthest, 3.0f) << "the box is not knocked in the replay";
+    EXPECT_TRUE(click("ReplayEnd"));
+
     enum class End { Escape, Tap, Button, ByItself };
     for (End end : {End::Escape, End::Tap, End::Button, End::ByItself}) {
         SCOPED_TRACE(static_cast<int>(end));
-        before.carAt = state().carAt;
+        const LevelState now = state();
+        before.carAt = now.carAt;
+        before.bodies = now.bodies;
         ASSERT_TRUE(click("ReplayButton"));
         ASSERT_TRUE(replay->isReplaying());
         EXPECT_EQ(carRenderersOn(), 0) << "the real car shows beside its stand-in";
@@ -120,6 +172,8 @@ TEST_F(InstantReplayTest, PlaysTheJumpAndEndsEachWayLeavingTheLevelAsItWas) {
         frame();
         EXPECT_FALSE(replay->isReplaying());
         EXPECT_EQ(engine::GameObject::find("ReplayCar"), nullptr) << "the stand-in stays out";
+        EXPECT_EQ(engine::GameObject::find("ReplayProps"), nullptr) << "the props' stand-ins stay out";
+        for (auto* r : box->getComponentsInChildren<engine::MeshRenderer>(true)) EXPECT_TRUE(r->enabled());
         EXPECT_EQ(carRenderersOn(), renderersOn);
         const LevelState after = state();
         EXPECT_EQ(after.wallet, before.wallet);
@@ -130,6 +184,10 @@ TEST_F(InstantReplayTest, PlaysTheJumpAndEndsEachWayLeavingTheLevelAsItWas) {
         // centimetres a second, and was never put anywhere by the replay.
         EXPECT_LT(glm::length(after.carAt - before.carAt), 1.5f);
         EXPECT_EQ(after.adRequests, before.adRequests);
+        EXPECT_EQ(after.coinsLeft, before.coinsLeft);
+        ASSERT_EQ(after.bodies.size(), before.bodies.size());
+        for (std::size_t i = 0; i < after.bodies.size(); ++i)
+            EXPECT_LT(glm::length(after.bodies[i] - before.bodies[i]), 1e-3f) << "body " << i << " was moved";
     }
 }
 

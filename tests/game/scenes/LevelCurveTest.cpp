@@ -30,6 +30,10 @@ const Drive kHesitant{"Hesitant", 12.0, 1.0f, -1.0f, true};
 const Drive kHesitantNitro{"HesitantNitro", 12.0, 1.0f, 10.0f, true};
 const Drive kCoast{"CoastAfterLanding", 0.0, 1.0f, -1.0f, true, AfterLanding::Coast};
 const Drive kBrake{"BrakeAfterLanding", 0.0, 1.0f, -1.0f, true, AfterLanding::Brake};
+const Drive kNitroLateCoast{"NitroAtTheLipThenCoast", 0.0, 1.0f, 10.0f, true, AfterLanding::Coast};
+const Drive kNitroLateBrake{"NitroAtTheLipThenBrake", 0.0, 1.0f, 10.0f, true, AfterLanding::Brake};
+const Drive kNitroEarlyCoast{"NitroOnTheRampThenCoast", 0.0, 1.0f, 30.0f, true, AfterLanding::Coast};
+const Drive kNitroEarlyBrake{"NitroOnTheRampThenBrake", 0.0, 1.0f, 30.0f, true, AfterLanding::Brake};
 
 struct Row {
     int level; ///< 0-based
@@ -138,17 +142,32 @@ INSTANTIATE_TEST_SUITE_P(TimedLevels, HesitantStart,
                                            Row{9, 0, kHesitantNitro, RunOutcome::TimeUp, 0}),
                          rowName);
 
-// The tier follows the drive after the landing: on the throttle to the finish, the top tier;
-// rolling on up the run-out without it, the middle one; braking, the lowest.
+// The tier follows the drive after the landing: on the throttle to the finish, the top tier (the
+// good drives above); rolling on up the run-out without it, the middle one; braking, the lowest.
+// Every level, on a ramp that finishes it.
 class AfterTheLanding : public LevelCurveTest {};
 TEST_P(AfterTheLanding, DecidesTheTier) { check(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Tiers, AfterTheLanding,
                          ::testing::Values(Row{0, 2, kCoast, RunOutcome::Complete, 2},
                                            Row{0, 2, kBrake, RunOutcome::Complete, 1},
+                                           Row{1, 2, kCoast, RunOutcome::Complete, 2},
+                                           Row{1, 2, kBrake, RunOutcome::Complete, 1},
                                            Row{2, 1, kCoast, RunOutcome::Complete, 2},
                                            Row{2, 1, kBrake, RunOutcome::Complete, 1},
+                                           Row{3, 1, kCoast, RunOutcome::Complete, 2},
+                                           Row{3, 1, kBrake, RunOutcome::Complete, 1},
                                            Row{4, 2, kCoast, RunOutcome::Complete, 2},
-                                           Row{4, 2, kBrake, RunOutcome::Complete, 1}),
+                                           Row{4, 2, kBrake, RunOutcome::Complete, 1},
+                                           Row{5, 2, kCoast, RunOutcome::Complete, 2},
+                                           Row{5, 2, kBrake, RunOutcome::Complete, 1},
+                                           Row{6, 2, kCoast, RunOutcome::Complete, 2},
+                                           Row{6, 2, kBrake, RunOutcome::Complete, 1},
+                                           Row{7, 0, kNitroLateCoast, RunOutcome::Complete, 2},
+                                           Row{7, 0, kNitroLateBrake, RunOutcome::Complete, 1},
+                                           Row{8, 2, kNitroEarlyCoast, RunOutcome::Complete, 2},
+                                           Row{8, 2, kNitroEarlyBrake, RunOutcome::Complete, 1},
+                                           Row{9, 0, kNitroLateCoast, RunOutcome::Complete, 2},
+                                           Row{9, 0, kNitroLateBrake, RunOutcome::Complete, 1}),
                          rowName);
 
 // Crashes cost what they look like: the default car driven into the wall behind the start deck.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace level_testing {
@@ -53,8 +54,10 @@ struct DriveResult {
     }
 };
 
-/// Drives the car in play of the loaded gameplay scene until the run's outcome (or `limit` s).
-inline DriveResult drive(engine::Engine& engine, const Drive& d, double limit = 90.0) {
+/// Drives the car in play of the loaded gameplay scene until the run's outcome (or `limit` s),
+/// calling `afterEachFrame` (if any) after every frame.
+inline DriveResult drive(engine::Engine& engine, const Drive& d, double limit = 90.0,
+                         const std::function<void()>& afterEachFrame = {}) {
     using game::GameController;
     GameController* controller = GameController::Instance.get().get();
     DriveResult result;
@@ -116,6 +119,7 @@ inline DriveResult drive(engine::Engine& engine, const Drive& d, double limit = 
         }
         vehicle->setDriverInput(in);
         engine.step(dt);
+        if (afterEachFrame) afterEachFrame();
     }
     if (input.getKey(engine::KeyCode::Q)) input.releaseKey(engine::KeyCode::Q);
     vehicle->setDriverInput({});
