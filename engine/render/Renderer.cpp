@@ -320,6 +320,9 @@ void Renderer::drawView(SceneView& view, RenderTarget& output, float resolutionS
         targets.resolve.ensure(width, height);
         targets.scene.blitTo(targets.resolve);
         targets.resolve.blitTo(output);
+    } else if (samples == 0) {
+        output.bind();
+        m_gl->gui.drawFullScreen(targets.scene.texture(), output.width(), output.height());
     } else {
         targets.scene.blitTo(output);
     }
