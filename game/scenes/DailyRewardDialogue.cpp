@@ -2,7 +2,9 @@
 
 #include "EconomyIcons.h"
 
+#include "engine/ui/DialogueQueue.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/economy/DailyRewardDialogueHandler.h"
@@ -82,6 +84,9 @@ engine::PrefabRef dailyRewardDialoguePrefab() {
     static const engine::PrefabRef prefab = engine::makePrefab("DailyRewardDialogue", [](engine::GameObject& root) {
         root.addComponent<engine::Canvas>().sortingOrder = kDialogueSortingOrder;
         root.addComponent<engine::RectTransform>();
+        // It takes its turn with the notices of a first start, and keeps the keyboard to itself.
+        root.addComponent<engine::DialogueQueue>();
+        root.addComponent<engine::ModalScreen>();
         auto& handler = root.addComponent<DailyRewardDialogueHandler>();
         ui::panel(root, "Shade", {Anchor::Stretch, {0, 0}, {0, 0}}, kShade);
         auto& window = ui::panel(root, "Window", {Anchor::Center, {0, 0}, {940, 520}}, kWindow).gameObject();

@@ -1,5 +1,7 @@
 #include "ServiceDialogues.h"
 
+#include "engine/ui/DialogueQueue.h"
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ads/InformationDialogueCheck.h"
 #include "game/ads/InformationDialogueHandler.h"
@@ -24,6 +26,9 @@ constexpr engine::Color kSecondButton{0.35f, 0.38f, 0.45f, 1.0f};
 engine::GameObject& frame(engine::GameObject& root, const char* title) {
     root.addComponent<engine::Canvas>().sortingOrder = kDialogueSortingOrder;
     root.addComponent<engine::RectTransform>();
+    // One dialogue at a time, and only its buttons take the keyboard and the pointer.
+    root.addComponent<engine::DialogueQueue>();
+    root.addComponent<engine::ModalScreen>();
     ui::panel(root, "Shade", {Anchor::Stretch, {0, 0}, {0, 0}}, kShade);
     auto& window = ui::panel(root, "Window", {Anchor::Center, {0, 0}, {760, 440}}, kWindow).gameObject();
     if (title)
