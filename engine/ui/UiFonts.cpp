@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -42,20 +43,25 @@ std::filesystem::path findFont(const char* file) {
     return {};
 }
 
+struct FontFile {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+};
+
 /// A font file's bytes, read once per process and kept for every atlas that uses them.
-std::vector<char>* fontData(const std::filesystem::path& file) {
-    static std::map<std::filesystem::path, std::vector<char>> files;
+const FontFile* fontData(const std::filesystem::path& file) {
+    static std::map<std::filesystem::path, FontFile> files;
     auto [it, isNew] = files.try_emplace(file);
     if (isNew) {
         std::error_code ec;
         const auto size = std::filesystem::file_size(file, ec);
         std::ifstream in(file, std::ios::binary);
         if (!ec && in) {
-            it->second.resize(static_cast<std::size_t>(size));
-            if (!in.read(it->second.data(), static_cast<std::streamsize>(size))) it->second.clear();
+            it->second.bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
+            if (in.read(it->second.bytes.get(), static_cast<std::streamsize>(size))) it->second.size = size;
         }
     }
-    return it->second.empty() ? nullptr : &it->second;
+    return it->second.size == 0 ? nullptr : &it->second;
 }
 
 // Latin with accents, general punctuation (dashes, quotes, ellipsis) and the euro sign.
@@ -76,15 +82,18 @@ bool UiFonts::addFonts(ImFontAtlas& atlas, ImFont* (&fonts)[2][kSizes], const fl
     const std::filesystem::path files[2] = {findFont("DejaVuSans.ttf"), findFont("DejaVuSans-Bold.ttf")};
     for (int style = 0; style < 2; ++style) {
         const std::filesystem::path& file = files[style].empty() ? files[0] : files[style];
-        std::vector<char>* data = file.empty() ? nullptr : fontData(file);
+        const FontFile* data = file.empty() ? nullptr : fontData(file);
         for (int i = 0; i < kSizes; ++i) {
             if (!data) break;
             ImFontConfig config;
             config.OversampleH = 2;
             config.OversampleV = 1;
-            config.FontDataOwnedByAtlas = false; // one copy of the file for every size
-            fonts[style][i] = atlas.AddFontFromMemoryTTF(data->data(), static_cast<int>(data->size()), sizes[i],
+            // Handed over as the atlas's own, so it takes no copy; then taken back, so it never
+            // frees what every size and every atlas share.
+            config.FontDataOwnedByAtlas = true;
+            fonts[style][i] = atlas.AddFontFromMemoryTTF(data->bytes.get(), static_cast<int>(data->size), sizes[i],
                                                          &config, kRanges);
+            atlas.ConfigData.back().FontDataOwnedByAtlas = false;
         }
     }
     return fonts[0][0] != nullptr;
