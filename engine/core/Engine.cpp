@@ -250,10 +250,10 @@ void Engine::walkList(WalkedHook hook, F&& call) {
     if (list.walkDepth == 0 && list.hasHoles) compact(list, index);
     ++list.walkDepth;
     // Behaviours that start being walked during the pass wait for the next one.
+    // Components of one class sit next to each other (ComponentPool.h), so the walk reads memory
+    // in order and the processor's own prefetching keeps up; prefetching by hand only cost time.
     const std::size_t count = list.items.size();
-    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(list.items[i + kAhead]);
         Component* c = list.items[i];
         if (!c) continue;
         try {
