@@ -94,7 +94,8 @@ void UiSystem::beginGui() {
     io.MousePos = {engine.input().mousePosition().x, engine.input().mousePosition().y};
     io.MouseDown[0] = engine.input().getMouseButton(0);
     m_frameTextures.clear();
-    m_frameTextures.push_back(UiFonts::shared().texture());
+    // Before NewFrame, so the atlas has its texture id when the frame's draw lists begin.
+    if (engine.isPictureFrame()) m_frameTextures.push_back(UiFonts::shared().texture());
     ImGui::NewFrame();
     m_isInFrame = true;
 

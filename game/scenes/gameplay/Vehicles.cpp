@@ -59,7 +59,6 @@ std::vector<VehicleObjects> buildVehicles(engine::Scene& scene) {
         auto& dents = body.addComponent<game::CarBodyMesh>();
         dents.vehicle = &controller;
         dents.mesh = bodyMesh;
-        dents.lateUpdate();
 
         auto& cabin = scene.createObject("Cabin", &car);
         cabin.transform().setLocalPosition(
@@ -72,7 +71,9 @@ std::vector<VehicleObjects> buildVehicles(engine::Scene& scene) {
                                                design.bodySize.z * 0.5f + 0.01f});
             lamp.transform().setLocalScale({0.35f, 0.15f, 0.04f});
             lamp.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveType::Box), litMaterial(kLamp));
+            dents.fittings.emplace_back(&lamp); // a hit on the nose pushes the lamps in too
         }
+        dents.lateUpdate();
 
         for (int w = 0; w < 4; ++w) {
             auto& wheel = scene.createObject("Wheel" + std::to_string(w), &car);

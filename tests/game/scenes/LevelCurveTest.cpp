@@ -10,6 +10,7 @@
 #include "game/state/PrefKeys.h"
 #include "tests/support/TestEngine.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 
 #include <glm/gtc/constants.hpp>
@@ -196,6 +197,14 @@ TEST_P(CrashTest, AHeadOnHitCostsItsShareAndDentsTheNose) {
     car.transform().setRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)));
     frames(30); // settle on the wheels
     const engine::DeformableMesh before = vehicle->bodyMesh;
+    std::vector<engine::GameObject*> lamps;
+    std::vector<float> lampsAt;
+    for (engine::GameObject* part : car.children())
+        if (part->name() == "Headlamp") {
+            lamps.push_back(part);
+            lampsAt.push_back(part->transform().localPosition().z);
+        }
+    ASSERT_EQ(lamps.size(), 2u);
     vehicle->setCurrentSpeed(crash.kmh);
     frames(180);
 
@@ -206,7 +215,26 @@ TEST_P(CrashTest, AHeadOnHitCostsItsShareAndDentsTheNose) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->healthPercentage->text, std::to_string(static_cast<int>(damage)) + "%");
     EXPECT_NEAR(manager->innerHealthImage->transform().localScale().x, damage / 100.0f, 1e-4f);
-    if (crash.leastDamage <= 0.0f) return;
+    float lampsIn = 0.0f;
+    for (std::size_t i = 0; i < lamps.size(); ++i)
+        lampsIn = std::max(lampsIn, lampsAt[i] - lamps[i]->transform().localPosition().z);
+    if (crash.leastDamage <= 0.0f) {
+        EXPECT_LT(lampsIn, 0.01f) << "a knock leaves the lamps where they were";
+        return;
+    }
+    // As drawn: the lamps went in with the nose, and the paint is scuffed where the metal moved.
+    EXPECT_GT(lampsIn, 0.02f);
+    const auto* drawn = car.getComponentsInChildren<engine::MeshRenderer>().front();
+    for (auto* renderer : car.getComponentsInChildren<engine::MeshRenderer>())
+        if (renderer->gameObject().name() == "Body") drawn = renderer;
+    ASSERT_EQ(drawn->mesh->colors().size(), before.positions.size());
+    int scuffed = 0;
+    for (std::size_t i = 0; i < before.positions.size(); ++i) {
+        if (drawn->mesh->colors()[i].r > 0.9f) continue;
+        ++scuffed;
+        EXPECT_GT(before.positions[i].z, 0.8f) << "scuffed away from the hit";
+    }
+    EXPECT_GT(scuffed, 50);
     // The dent is in the nose (the car's +z end), pushed back.
     int dented = 0;
     for (std::size_t i = 0; i < before.positions.size(); ++i) {
