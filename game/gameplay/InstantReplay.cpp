@@ -253,14 +253,15 @@ void InstantReplay::showProps(std::size_t below, float blend) {
 void InstantReplay::placeCamera(double at, const glm::vec3& carPosition) {
     if (!replayCamera) return;
     // Three track-side positions: beside the launch ramp, out over the water, beside the landing.
+    // The last two stand high enough to look over the landing hill's edge onto its surface.
     glm::vec3 eye;
     if (at < static_cast<double>(m_takeOff)) {
         eye = {14.0f, 5.0f, -8.0f};
     } else if (at < static_cast<double>(m_landing)) {
-        eye = {26.0f, 8.0f, stepAt(static_cast<std::size_t>(m_takeOff)).poses.front().position.z + 25.0f};
+        eye = {26.0f, 14.0f, stepAt(static_cast<std::size_t>(m_takeOff)).poses.front().position.z + 25.0f};
     } else {
         const glm::vec3 touchdown = stepAt(static_cast<std::size_t>(m_landing)).poses.front().position;
-        eye = {16.0f, touchdown.y + 4.0f, touchdown.z + 18.0f};
+        eye = {18.0f, touchdown.y + 10.0f, touchdown.z + 16.0f};
     }
     engine::Transform& camera = replayCamera->transform();
     camera.setPosition(eye);
