@@ -4,6 +4,8 @@
 //                    (plus N that override nothing, which must cost nothing per frame);
 //                    per_behaviour is the frame's cost divided by N
 //   FrameLoop/bare/N the same N virtual calls from a plain vector
+//   EmptyFrame/ours  Engine::step over a scene with nothing in it: what every frame costs
+//                    before any behaviour runs
 //   PrefsWrite/ours  Prefs::setInt of one key (SQLite WAL upsert, committed, plus the cache)
 //   PrefsWrite/bare  the same upsert with bare SQLite calls on an identical database
 
@@ -36,6 +38,15 @@ std::filesystem::path scratch(const char* what) {
     return p;
 }
 
+// An engine that logs nowhere and keeps its preferences in memory.
+engine::EngineConfig quietConfig(const std::filesystem::path& dir) {
+    engine::EngineConfig config;
+    config.persistentDataDir = dir;
+    config.logToStderr = false;
+    config.inMemoryPrefs = true;
+    return config;
+}
+
 // Seconds per updating behaviour and frame (the reporter shows it in ns).
 benchmark::Counter perBehaviour(std::int64_t behaviours) {
     return benchmark::Counter(static_cast<double>(behaviours),
@@ -46,11 +57,7 @@ void FrameLoopOurs(benchmark::State& state) {
     const auto behaviours = static_cast<int>(state.range(0));
     auto dir = scratch("frame");
     {
-        engine::EngineConfig config;
-        config.persistentDataDir = dir;
-        config.logToStderr = false;
-        config.inMemoryPrefs = true;
-        engine::Engine e(config);
+        engine::Engine e(quietConfig(dir));
         e.scenes().registerScene("Many", [behaviours](engine::Scene& s) {
             for (int i = 0; i < behaviours; ++i) {
                 auto& o = s.createObject("o");
@@ -66,6 +73,17 @@ void FrameLoopOurs(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(FrameLoopOurs)->Name("FrameLoop/ours")->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void EmptyFrameOurs(benchmark::State& state) {
+    auto dir = scratch("empty");
+    {
+        engine::Engine e(quietConfig(dir));
+        e.step(1.0 / 60.0);
+        for (auto _ : state) e.step(1.0 / 60.0);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(EmptyFrameOurs)->Name("EmptyFrame/ours")->Unit(benchmark::kNanosecond);
 
 void FrameLoopBare(benchmark::State& state) {
     struct Base {

@@ -4,13 +4,18 @@
 //   HeadlessRun/screenshots:0|1  the shipped program (stuntdrive --headless, renderer and every
 //                module as the game has them) playing 1200 frames of the level, without pictures
 //                or with a screenshot every 300 frames, at quality 0 on one rasteriser thread
-//                (LP_NUM_THREADS=1). sim_per_wall is seconds of play per second of wall time,
-//                sim_per_cpu per second of the run's CPU time (all its threads), peak_rss_mb
-//                the run's peak resident memory
-//   FrameSplit   frames of the same drive in this process, timed by phase: physics (the Bullet
-//                world's steps), behaviours (input, fixed updates, updates, timed calls, routines,
-//                late updates) and the rest (UI, rendering, end of frame, destruction), in µs
-//                per frame
+//                (LP_NUM_THREADS=1), with an empty shader cache (MESA_SHADER_CACHE_DIR: every
+//                shader the pictures need is compiled in the run). sim_per_wall is seconds of
+//                play per second of wall time, sim_per_cpu per second of the run's CPU time (all
+//                its threads), peak_rss_mb the run's peak resident memory
+//   FrameSplit   frames of the same drive in this process, timed by an engine::FrameTimer, in µs
+//                per frame: physics (the Bullet world's steps and the delivery of contact
+//                callbacks), behaviours (time inside the game's own code: its hooks, timed
+//                calls, routine steps, event handlers) and the rest (everything else the engine
+//                does in a frame: clocks, input, modules, UI layout and hit tests, the walks'
+//                own bookkeeping, destruction). clock_reads is how often the timer read the
+//                time-stamp counter per frame (a few ns each, inside the figures); the label
+//                lists the phases where the rest goes
 //   ReplayRecording  the instant replay's recorder on the same drive: one physics step's poses
 //                of the car, its wheels and the props that moved, in µs per step (manual time)
 
@@ -29,6 +34,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -46,34 +52,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
-
-/// Marks a point of the frame: its hooks note the time they are called.
-struct Stopwatch : engine::EngineModule {
-    Clock::time_point frameBegin, fixedMark, renderMark, frameEnd;
-    double fixedSum = 0.0; ///< seconds between the two stopwatches' fixed-step hooks
-    Stopwatch* partner = nullptr;
-    bool isBefore = true;
-
-    void beginFrame() override {
-        if (isBefore) {
-            frameBegin = Clock::now();
-            fixedSum = 0.0;
-        }
-    }
-    void fixedStep(double) override {
-        if (isBefore) {
-            fixedMark = Clock::now();
-        } else {
-            partner->fixedSum += std::chrono::duration<double>(Clock::now() - partner->fixedMark).count();
-        }
-    }
-    void render() override {
-        if (isBefore) renderMark = Clock::now();
-    }
-    void endFrame() override {
-        if (!isBefore) partner->frameEnd = Clock::now();
-    }
-};
 
 std::filesystem::path scratch(const std::string& what = "level") {
     auto p = std::filesystem::temp_directory_path() /
@@ -96,8 +74,6 @@ void setUpSave() {
 struct Level {
     std::filesystem::path dir = scratch();
     std::unique_ptr<engine::Engine> engine;
-    Stopwatch* before = nullptr;
-    Stopwatch* after = nullptr;
 
     Level() {
         engine::EngineConfig config;
@@ -105,11 +81,7 @@ struct Level {
         config.logToStderr = false;
         config.inMemoryPrefs = true;
         engine = std::make_unique<engine::Engine>(config);
-        before = &engine->addModule<Stopwatch>();
         engine::PhysicsWorld::of(*engine);
-        after = &engine->addModule<Stopwatch>();
-        after->isBefore = false;
-        after->partner = before;
         engine->addModule<engine::Renderer>(engine::RendererOptions{
             .width = 1280, .height = 720, .isHeadless = true, .mode = engine::RenderMode::OnDemand});
         engine->addModule<engine::UiSystem>();
@@ -145,15 +117,26 @@ struct RunFigures {
     double wallSeconds = 0.0, cpuSeconds = 0.0, peakRssMb = 0.0;
 };
 
-/// Runs the shipped program to the end and reads its wall time, CPU time and peak memory.
-RunFigures runProgram(const std::vector<std::string>& args, const std::filesystem::path& output) {
+bool startsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
+
+/// Runs the shipped program to the end and reads its wall time, CPU time and peak memory. The
+/// driver's shader cache is a new empty folder each run: the figure is that of a first run.
+RunFigures runProgram(const std::vector<std::string>& args, const std::filesystem::path& output,
+                      const std::filesystem::path& shaderCache) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).substr(0, 15) != "LP_NUM_THREADS=") environment.emplace_back(*e);
+        if (!startsWith(*e, "LP_NUM_THREADS=") && !startsWith(*e, "MESA_SHADER_CACHE") &&
+            !startsWith(*e, "MESA_GLSL_CACHE"))
+            environment.emplace_back(*e);
     environment.emplace_back("LP_NUM_THREADS=1");
+    std::filesystem::remove_all(shaderCache);
+    std::filesystem::create_directories(shaderCache);
+    environment.emplace_back("MESA_SHADER_CACHE_DIR=" + shaderCache.string());
     std::vector<char*> envp;
     for (auto& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -205,7 +188,7 @@ void HeadlessRun(benchmark::State& state) {
                 args.emplace_back("--screenshot");
                 args.push_back(std::to_string(frame) + ":" + (dir / ("frame" + std::to_string(frame) + ".png")).string());
             }
-        const RunFigures run = runProgram(args, dir / "output.txt");
+        const RunFigures run = runProgram(args, dir / "output.txt", dir / "shader-cache");
         if (run.exitCode != 0) {
             state.SkipWithError(("the run failed (exit " + std::to_string(run.exitCode) + "); see " +
                                  (dir / "output.txt").string()).c_str());
@@ -229,10 +212,11 @@ void HeadlessRun(benchmark::State& state) {
 BENCHMARK(HeadlessRun)->ArgName("screenshots")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void FrameSplit(benchmark::State& state) {
+    using Part = engine::FrameTimer::Part;
+    engine::FrameTimer timer;
     auto level = std::make_unique<Level>();
     level->car()->setThrottle(1.0f);
-    double physics = 0.0, behaviours = 0.0, rest = 0.0;
-    std::int64_t frames = 0;
+    level->engine->setFrameTimer(&timer);
     for (auto _ : state) {
         if (level->isComplete()) {
             // Drive the level again from the start.
@@ -240,20 +224,29 @@ void FrameSplit(benchmark::State& state) {
             level.reset(); // one engine at a time
             level = std::make_unique<Level>();
             level->car()->setThrottle(1.0f);
+            level->engine->setFrameTimer(&timer);
             state.ResumeTiming();
         }
         level->engine->step(kFrame);
-        const Stopwatch& w = *level->before;
-        const double toRender = std::chrono::duration<double>(w.renderMark - w.frameBegin).count();
-        physics += w.fixedSum;
-        behaviours += toRender - w.fixedSum;
-        rest += std::chrono::duration<double>(w.frameEnd - w.renderMark).count();
-        ++frames;
     }
-    const double n = static_cast<double>(frames);
-    state.counters["physics_us"] = physics / n * 1e6;
-    state.counters["behaviours_us"] = behaviours / n * 1e6;
-    state.counters["rest_us"] = rest / n * 1e6;
+    const double perFrameUs = 1e6 / static_cast<double>(timer.frames());
+    state.counters["physics_us"] = timer.seconds(Part::Physics) * perFrameUs;
+    state.counters["behaviours_us"] = timer.seconds(Part::Behaviours) * perFrameUs;
+    state.counters["rest_us"] = timer.seconds(Part::Engine) * perFrameUs;
+    state.counters["clock_reads"] = static_cast<double>(timer.clockReads()) / static_cast<double>(timer.frames());
+    // Where the engine's rest goes, largest first.
+    std::vector<std::pair<double, engine::FramePhase>> phases;
+    for (engine::FramePhase phase : engine::kFrameSchedule)
+        phases.emplace_back(timer.seconds(phase, Part::Engine) * perFrameUs, phase);
+    std::sort(phases.begin(), phases.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::string label = "rest:";
+    for (std::size_t i = 0; i < 5 && i < phases.size(); ++i) {
+        char part[64];
+        std::snprintf(part, sizeof part, " %s %.2f", engine::framePhaseName(phases[i].second), phases[i].first);
+        label += part;
+    }
+    state.SetLabel(label);
+    level->engine->setFrameTimer(nullptr);
 }
 BENCHMARK(FrameSplit)->Unit(benchmark::kMicrosecond);
 

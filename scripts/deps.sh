@@ -8,7 +8,7 @@ PACKAGES=(
   libbullet-dev
   libsdl2-dev libepoxy-dev libegl-dev libgl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   xvfb xauth
-  libimgui-dev libstb-dev libpng-dev libfreetype-dev fonts-dejavu-core
+  libimgui-dev libstb-dev libpng-dev zlib1g-dev libfreetype-dev fonts-dejavu-core
   libpugixml-dev libexpat1-dev libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libssl-dev libsqlite3-dev libglm-dev
   libfmt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -10,6 +10,7 @@
 // here. The table is filled once per class, on first use, and never changes afterwards. Beside
 // it, bindProperties() lists the class's fields (PropertyTable.h).
 
+#include "ComponentPool.h"
 #include "PropertyTable.h"
 
 #include <cstdint>
@@ -164,12 +165,14 @@ concept HasOwnClassInfo = requires { typename T::DeclaredClass; } && std::is_sam
 
 } // namespace engine
 
-/// Declares a component class to the engine: its name, its base, and its table of named calls.
+/// Declares a component class to the engine: its name, its base, its table of named calls, and
+/// its storage (ComponentPool.h).
 #define SD_COMPONENT(Class, Base)                                                                          \
 public:                                                                                                    \
     using BaseClass [[maybe_unused]] = Base;                                                               \
     using DeclaredClass [[maybe_unused]] = Class;                                                          \
     static const ::engine::ClassInfo& staticClassInfo() { return ::engine::classInfoOf<Class>(#Class); }   \
     const ::engine::ClassInfo& classInfo() const override { return staticClassInfo(); }                    \
+    SD_COMPONENT_STORAGE(Class)                                                                            \
                                                                                                            \
 private:

@@ -23,6 +23,7 @@ void Component::setEnabled(bool enabled) {
 
 void Component::invokeGuarded(Component& target, std::string_view what, const std::function<void()>& call) {
     try {
+        FrameTimer::Scope timed(FrameTimer::Part::Behaviours);
         call();
     } catch (const MissingReferenceError& ex) {
         Debug::logError("MissingReferenceException in ", target.classInfo().name, ".", what, ": ", ex.what());

@@ -16,6 +16,7 @@
 // inactive object.
 
 #include "ClassInfo.h"
+#include "FrameTimer.h"
 #include "Object.h"
 #include "Routine.h"
 
@@ -92,13 +93,15 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
-    GameObject* m_gameObject = nullptr;
+    // The flags first: they fill the padding at the end of Object, which keeps every component,
+    // and so the memory a walk over many of them reads, a few bytes smaller.
     bool m_enabled = true;
     bool m_isAwake = false;
     bool m_isStarted = false;
     bool m_isLive = false;
     bool m_isStartQueued = false;
     int m_hookSlots[kWalkedHookCount] = {-1, -1, -1, -1};
+    GameObject* m_gameObject = nullptr;
 };
 
 /// `component` as a T, or nothing (also for no component); see Component::as.
@@ -167,6 +170,7 @@ public:
             if (c.isBound) {
                 Component::invokeGuarded(*c.target, "event", [&] { c.call(args...); });
             } else {
+                FrameTimer::Scope timed(FrameTimer::Part::Behaviours);
                 c.call(args...);
             }
         }

@@ -77,6 +77,7 @@ Engine::~Engine() {
     m_scheduler.clear();
     m_modulesByType.clear();
     m_modules.clear();
+    if (m_frameTimer) FrameTimer::install(nullptr);
     s_current = nullptr;
 }
 
@@ -154,9 +155,16 @@ const char* framePhaseName(FramePhase phase) {
 void Engine::step(double realDeltaSeconds) {
     for (FramePhase phase : kFrameSchedule) {
         m_phase = phase;
+        if (m_frameTimer) m_frameTimer->beginPhase(phase);
         runPhase(phase, realDeltaSeconds);
     }
+    if (m_frameTimer) m_frameTimer->endFrame();
     m_phase = FramePhase::Clocks;
+}
+
+void Engine::setFrameTimer(FrameTimer* timer) {
+    m_frameTimer = timer;
+    FrameTimer::install(timer);
 }
 
 void Engine::runPhase(FramePhase phase, double realDeltaSeconds) {
@@ -230,19 +238,31 @@ void Engine::runFrames(int frames, double realDeltaSeconds) {
 
 template <class F>
 void Engine::walk(WalkedHook hook, F&& call) {
+    // Timed, each hook call is the game's time and the walk around it the engine's.
+    if (m_frameTimer) walkList<true>(hook, call);
+    else walkList<false>(hook, call);
+}
+
+template <bool isTimed, class F>
+void Engine::walkList(WalkedHook hook, F&& call) {
     const int index = hookIndex(hook);
     HookList& list = m_hooks[index];
     if (list.walkDepth == 0 && list.hasHoles) compact(list, index);
     ++list.walkDepth;
     // Behaviours that start being walked during the pass wait for the next one.
+    // Components of one class sit next to each other (ComponentPool.h), so the walk reads memory
+    // in order and the processor's own prefetching keeps up; prefetching by hand only cost time.
     const std::size_t count = list.items.size();
-    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(list.items[i + kAhead]);
         Component* c = list.items[i];
         if (!c) continue;
         try {
-            call(*c);
+            if constexpr (isTimed) {
+                FrameTimer::Scope timed(FrameTimer::Part::Behaviours);
+                call(*c);
+            } else {
+                call(*c);
+            }
         } catch (const MissingReferenceError& ex) {
             Debug::logError("MissingReferenceException in ", c->classInfo().name, ".", hookName(hook), ": ", ex.what());
         } catch (const std::exception& ex) {

@@ -8,6 +8,8 @@
 
 #include "Application.h"
 #include "Component.h"
+#include "FramePhase.h"
+#include "FrameTimer.h"
 #include "GameObject.h"
 #include "Input.h"
 #include "Log.h"
@@ -27,56 +29,6 @@
 #include <vector>
 
 namespace engine {
-
-/// The phases of one frame. Engine::step runs them in the order of kFrameSchedule:
-///
-///   Clocks              real and game time advance; the fixed-step accumulator fills
-///   WindowEvents        the window's events (modules' pollEvents), then the input timeline,
-///                       become this frame's input state
-///   ModuleBegin         modules' beginFrame: web transfers move on, ad networks answer
-///   FixedSteps          zero or more steps of 0.02 s game time: fixedUpdate, then modules'
-///                       fixedStep (physics steps Bullet, then delivers contact callbacks)
-///   Update              update
-///   UiEvents            modules' uiEvents: the pointer, focus and presses act on the UI;
-///                       button handlers and value-changed events run here
-///   TimedCalls          due invokes, in due-time order
-///   Routines            routines whose wait is over
-///   LateUpdate          lateUpdate
-///   Render              modules render the 3D view (when a picture is due)
-///   Gui                 modules' beginGui, the onGUI pass, modules' endGui
-///   ModuleEnd           modules' endFrame: present, screenshots, audio
-///   EndOfFrameRoutines  routines waiting for the end of the frame
-///   Destruction         objects and components destroyed during the frame go away
-///   SceneSwitch         a requested scene load replaces the current scene
-///
-/// Pending start() calls run before each fixed step, before Update and before LateUpdate.
-enum class FramePhase : std::uint8_t {
-    Clocks,
-    WindowEvents,
-    ModuleBegin,
-    FixedSteps,
-    Update,
-    UiEvents,
-    TimedCalls,
-    Routines,
-    LateUpdate,
-    Render,
-    Gui,
-    ModuleEnd,
-    EndOfFrameRoutines,
-    Destruction,
-    SceneSwitch,
-};
-
-inline constexpr FramePhase kFrameSchedule[] = {
-    FramePhase::Clocks,     FramePhase::WindowEvents, FramePhase::ModuleBegin,
-    FramePhase::FixedSteps, FramePhase::Update,       FramePhase::UiEvents,
-    FramePhase::TimedCalls, FramePhase::Routines,     FramePhase::LateUpdate,
-    FramePhase::Render,     FramePhase::Gui,          FramePhase::ModuleEnd,
-    FramePhase::EndOfFrameRoutines, FramePhase::Destruction, FramePhase::SceneSwitch,
-};
-
-const char* framePhaseName(FramePhase phase);
 
 /// A part of the engine that takes part in the frame (physics, rendering, audio, networking).
 /// Each hook belongs to one phase of kFrameSchedule.
@@ -147,6 +99,10 @@ public:
     /// Whether a module draws a picture in this frame (known from the Render phase on).
     bool isPictureFrame() const { return m_isPictureFrame; }
     void runFrames(int frames, double realDeltaSeconds);
+    /// Times the frames from now on (benchmarks, profiling); none stops timing. The timer must
+    /// outlive its use or be taken back before it goes.
+    void setFrameTimer(FrameTimer* timer);
+    FrameTimer* frameTimer() const { return m_frameTimer; }
 
     Time& time() { return m_time; }
     Input& input() { return m_input; }
@@ -251,6 +207,8 @@ private:
     void runPhase(FramePhase phase, double realDeltaSeconds);
     template <class F>
     void walk(WalkedHook hook, F&& call);
+    template <bool isTimed, class F>
+    void walkList(WalkedHook hook, F&& call);
     void compact(HookList& list, int hookIndex);
 
     // Destruction
@@ -298,6 +256,7 @@ private:
     std::uint64_t m_reorderVersion = 1;
     int m_fixedStepsDue = 0;
     bool m_isPictureFrame = false;
+    FrameTimer* m_frameTimer = nullptr;
 
     std::vector<std::unique_ptr<EngineModule>> m_modules;
     std::unordered_map<std::type_index, EngineModule*> m_modulesByType;

@@ -132,7 +132,10 @@ void RoutineRunner::resume(Entry& e) {
     }
     e.isRunning = true;
     auto handle = e.routine.handle();
-    handle.resume();
+    {
+        FrameTimer::Scope timed(FrameTimer::Part::Behaviours);
+        handle.resume();
+    }
     e.isRunning = false;
     if (auto error = handle.promise().error) {
         handle.promise().error = nullptr;

@@ -23,19 +23,38 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                      glm::scale(glm::mat4(1.0f), m_localScale);
-    if (Transform* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+const glm::mat4& Transform::worldMatrix() const {
+    // Stamps only rise, so a matrix kept from a parent that has since gone never matches one
+    // from a new parent at the same address.
+    static std::uint64_t s_lastStamp = 0;
+    const Transform* p = parent();
+    const glm::mat4* parentWorld = p ? &p->worldMatrix() : nullptr;
+    if (m_worldStamp != 0 && m_worldParent == p && (!p || m_parentStamp == p->m_worldStamp)) return m_world;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+                            glm::scale(glm::mat4(1.0f), m_localScale);
+    m_world = parentWorld ? *parentWorld * local : local;
+    m_worldParent = p;
+    m_parentStamp = p ? p->m_worldStamp : 0;
+    m_worldStamp = ++s_lastStamp;
+    return m_world;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+    const glm::mat4& world = worldMatrix();
+    if (m_inverseStamp != m_worldStamp) {
+        m_worldInverse = glm::inverse(world);
+        m_inverseStamp = m_worldStamp;
+    }
+    return m_worldInverse;
 }
 
 glm::vec3 Transform::position() const {
-    if (Transform* p = parent()) return glm::vec3(p->localToWorldMatrix() * glm::vec4(m_localPosition, 1.0f));
+    if (Transform* p = parent()) return glm::vec3(p->worldMatrix() * glm::vec4(m_localPosition, 1.0f));
     return m_localPosition;
 }
 
 void Transform::setPosition(const glm::vec3& worldPosition) {
+    m_worldStamp = 0;
     if (Transform* p = parent()) {
         m_localPosition = glm::vec3(p->worldToLocalMatrix() * glm::vec4(worldPosition, 1.0f));
     } else {
@@ -49,6 +68,7 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::setRotation(const glm::quat& worldRotation) {
+    m_worldStamp = 0;
     if (Transform* p = parent()) {
         m_localRotation = glm::normalize(glm::inverse(p->rotation()) * worldRotation);
     } else {

@@ -755,6 +755,7 @@ void PhysicsWorld::writeBackBodies() {
 
 void PhysicsWorld::fixedStep(double dt) {
     if (!(dt > 0.0)) return;
+    FrameTimer::Scope timed(FrameTimer::Part::Physics);
     syncPending();
     prepareBodies();
     const float step = static_cast<float>(dt);

@@ -97,4 +97,29 @@ void GuiRenderer::render(const ImDrawData& data, int width, int height, GpuResou
     glDisable(GL_BLEND);
 }
 
+void GuiRenderer::drawFullScreen(unsigned texture, int width, int height) {
+    glViewport(0, 0, width, height);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    m_program.use();
+    // Positions and texture coordinates both run from the top-left corner, as the UI's do.
+    m_program.set("uProjection", glm::ortho(0.0f, 1.0f, 1.0f, 0.0f, -1.0f, 1.0f));
+    m_program.set("uTexture", 0);
+    constexpr ImU32 white = 0xffffffffu;
+    const ImDrawVert corners[4] = {
+        {{0, 0}, {0, 0}, white}, {{1, 0}, {1, 0}, white}, {{1, 1}, {1, 1}, white}, {{0, 1}, {0, 1}, white}};
+    const ImDrawIdx indices[6] = {0, 1, 2, 0, 2, 3};
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(m_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, 6, sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
 } // namespace engine

@@ -21,6 +21,11 @@ public:
     /// Draws into a framebuffer of `width` × `height` pixels; the draw data's display size is
     /// stretched over it, so the same data makes a screenshot at any multiple of the screen.
     void render(const ImDrawData& data, int width, int height, GpuResources& resources);
+    /// Covers the bound framebuffer of `width` × `height` pixels with `texture` (an OpenGL
+    /// texture), filtered as the texture says, replacing what was there. The renderer scales its
+    /// smaller 3D view up this way: through the UI's program, the software rasteriser needs no
+    /// programs of its own for the copy.
+    void drawFullScreen(unsigned texture, int width, int height);
 
 private:
     ShaderProgram m_program;

@@ -98,13 +98,19 @@ void RenderTarget::blitToScreen(int width, int height) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-std::vector<std::uint8_t> RenderTarget::readPixels() const {
+std::vector<std::uint8_t> RenderTarget::readPixelsBottomUp() const {
     const std::size_t row = static_cast<std::size_t>(m_width) * 4;
     std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(m_height));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return bottomUp;
+}
+
+std::vector<std::uint8_t> RenderTarget::readPixels() const {
+    const std::size_t row = static_cast<std::size_t>(m_width) * 4;
+    const std::vector<std::uint8_t> bottomUp = readPixelsBottomUp();
     std::vector<std::uint8_t> topDown(bottomUp.size());
     for (int y = 0; y < m_height; ++y)
         std::memcpy(topDown.data() + static_cast<std::size_t>(y) * row,

@@ -29,6 +29,8 @@ public:
     void blitToScreen(int width, int height) const;
     /// RGBA8 rows from the top.
     std::vector<std::uint8_t> readPixels() const;
+    /// RGBA8 rows from the bottom, as OpenGL reads them (no copy to turn them over).
+    std::vector<std::uint8_t> readPixelsBottomUp() const;
 
     int width() const { return m_width; }
     int height() const { return m_height; }

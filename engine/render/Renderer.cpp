@@ -3,6 +3,7 @@
 #include "Camera.h"
 #include "Light.h"
 #include "MeshRenderer.h"
+#include "PngWriter.h"
 #include "RenderSettings.h"
 #include "Shaders.h"
 
@@ -52,6 +53,9 @@ struct Frustum {
         return true;
     }
 };
+
+// The lit program's variants (see Shaders.cpp).
+constexpr unsigned kLitWithShadows = 1, kLitFogLinear = 2, kLitFogExponential = 4, kLitFogExponentialSquared = 8;
 
 struct DrawItem {
     MeshRenderer* renderer;
@@ -125,11 +129,9 @@ Renderer* Renderer::current() {
 
 bool Renderer::initGraphics(std::string& error) {
     m_gl = std::make_unique<GlState>();
-    if (!m_gl->lit.build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
-        !m_gl->shadow.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
-        !m_gl->sky.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
-        !m_gl->lines.build("lines", shaders::kLineVertex, shaders::kLineFragment, error) ||
-        !m_gl->gui.init(error))
+    // The UI's program is built now and tells whether the driver can draw at all; the others
+    // wait for a frame that needs them.
+    if (!m_gl->gui.init(error))
         return false;
     m_white = Texture::solid(colors::white);
     m_white->hasMipmaps = false;
@@ -318,6 +320,9 @@ void Renderer::drawView(SceneView& view, RenderTarget& output, float resolutionS
         targets.resolve.ensure(width, height);
         targets.scene.blitTo(targets.resolve);
         targets.resolve.blitTo(output);
+    } else if (samples == 0) {
+        output.bind();
+        m_gl->gui.drawFullScreen(targets.scene.texture(), output.width(), output.height());
     } else {
         targets.scene.blitTo(output);
     }
@@ -376,51 +381,61 @@ void Renderer::drawScene(SceneView& view, int width, int height) {
     // Our world is left-handed (see Camera::viewFromBasis): front faces show clockwise.
     glFrontFace(GL_CW);
 
-    m_gl->lit.use();
-    m_gl->lit.set("uViewProjection", viewProjection);
-    m_gl->lit.set("uLightViewProjection", m_lightViewProjection);
-    m_gl->lit.set("uCameraPosition", eye);
-    m_gl->lit.set("uMainTexture", 0);
-    m_gl->lit.set("uShadowMap", 1);
     const RenderSettings defaults;
     const RenderSettings& settings = view.settings ? *view.settings : defaults;
-    m_gl->lit.set("uAmbient", settings.ambientLight);
-    if (view.light) {
-        m_gl->lit.set("uLightDirection", -glm::normalize(view.light->transform().forward()));
-        m_gl->lit.set("uLightColor", view.light->color * view.light->intensity);
-    } else {
-        m_gl->lit.set("uLightDirection", glm::vec3(0, 1, 0));
-        m_gl->lit.set("uLightColor", glm::vec3(0.0f));
-    }
+    unsigned features = 0;
+    if (settings.fog)
+        features = settings.fogMode == RenderSettings::FogMode::Linear        ? kLitFogLinear
+                   : settings.fogMode == RenderSettings::FogMode::Exponential ? kLitFogExponential
+                                                                              : kLitFogExponentialSquared;
     int shadowMode = 0;
     if (view.hasShadows && m_gl->shadowMap.isReady())
         shadowMode = view.light->shadows == Light::Shadows::Soft && m_quality.hasSoftShadows ? 2 : 1;
-    m_gl->lit.set("uShadowStrength", view.light ? std::clamp(view.light->shadowStrength, 0.0f, 1.0f) : 0.0f);
-    m_gl->lit.set("uShadowTexel",
-                  m_gl->shadowMap.isReady() ? 1.0f / static_cast<float>(m_gl->shadowMap.width()) : 0.0f);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowMode ? m_gl->shadowMap.texture() : 0);
-    int fogMode = 0;
-    if (settings.fog)
-        fogMode = settings.fogMode == RenderSettings::FogMode::Linear        ? 1
-                  : settings.fogMode == RenderSettings::FogMode::Exponential ? 2
-                                                                             : 3;
-    m_gl->lit.set("uFogMode", fogMode);
-    m_gl->lit.set("uFogColor", glm::vec3(settings.fogColor));
-    m_gl->lit.set("uFogParams",
-                  glm::vec3(settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance));
+    ShaderProgram* program = shadowMode ? m_gl->lit.get(features | kLitWithShadows) : nullptr;
+    if (!program) {
+        shadowMode = 0;
+        program = m_gl->lit.get(features);
+    }
+    if (!program) {
+        // Nothing can be lit: the meshes are left out (one error line said why).
+        opaque.clear();
+        transparent.clear();
+    } else {
+        program->use();
+        program->set("uViewProjection", viewProjection);
+        program->set("uCameraPosition", eye);
+        program->set("uMainTexture", 0);
+        program->set("uAmbient", settings.ambientLight);
+        if (view.light) {
+            program->set("uLightDirection", -glm::normalize(view.light->transform().forward()));
+            program->set("uLightColor", view.light->color * view.light->intensity);
+        } else {
+            program->set("uLightDirection", glm::vec3(0, 1, 0));
+            program->set("uLightColor", glm::vec3(0.0f));
+        }
+        if (shadowMode) {
+            program->set("uLightViewProjection", m_lightViewProjection);
+            program->set("uShadowMap", 1);
+            program->set("uShadowStrength", std::clamp(view.light->shadowStrength, 0.0f, 1.0f));
+            program->set("uShadowTexel", 1.0f / static_cast<float>(m_gl->shadowMap.width()));
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, m_gl->shadowMap.texture());
+        }
+        program->set("uFogColor", glm::vec3(settings.fogColor));
+        program->set("uFogParams", glm::vec3(settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance));
+    }
 
     auto draw = [&](const DrawItem& item) {
         MeshRenderer& r = *item.renderer;
         const GpuMesh* gpu = m_gl->resources.mesh(r.mesh);
         if (!gpu) return;
         const Material& material = *r.material;
-        m_gl->lit.set("uModel", item.model);
-        m_gl->lit.set("uNormalMatrix", glm::inverseTranspose(glm::mat3(item.model)));
-        m_gl->lit.set("uColor", material.color());
-        m_gl->lit.set("uUvTransform", glm::vec4(material.mainTextureScale, material.mainTextureOffset));
-        m_gl->lit.set("uUnlit", material.shader() == Material::Shader::Unlit ? 1 : 0);
-        m_gl->lit.set("uShadowMode", r.receiveShadows ? shadowMode : 0);
+        program->set("uModel", item.model);
+        program->set("uNormalMatrix", glm::inverseTranspose(glm::mat3(item.model)));
+        program->set("uColor", material.color());
+        program->set("uUvTransform", glm::vec4(material.mainTextureScale, material.mainTextureOffset));
+        program->set("uUnlit", material.shader() == Material::Shader::Unlit ? 1 : 0);
+        if (shadowMode) program->set("uShadowMode", r.receiveShadows ? shadowMode : 0);
         const TextureRef texture = material.mainTexture();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, m_gl->resources.texture(texture ? *texture : *m_white));
@@ -451,7 +466,8 @@ void Renderer::drawScene(SceneView& view, int width, int height) {
 
 void Renderer::drawShadowMap(SceneView& view) {
     const int size = std::min(m_quality.shadowMapSize, m_maxTargetSize);
-    if (!m_gl->shadowMap.ensure(size, size)) {
+    ShaderProgram* program = m_gl->shadow.get();
+    if (!program || !m_gl->shadowMap.ensure(size, size)) {
         view.hasShadows = false;
         return;
     }
@@ -479,8 +495,8 @@ void Renderer::drawShadowMap(SceneView& view) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    m_gl->shadow.use();
-    m_gl->shadow.set("uLightViewProjection", m_lightViewProjection);
+    program->use();
+    program->set("uLightViewProjection", m_lightViewProjection);
     const Frustum frustum(m_lightViewProjection);
     for (MeshRenderer* r : view.renderers) {
         if (!r->castShadows || r->material->isTransparent()) continue;
@@ -492,7 +508,7 @@ void Renderer::drawShadowMap(SceneView& view) {
             continue;
         const GpuMesh* gpu = m_gl->resources.mesh(r->mesh);
         if (!gpu) continue;
-        m_gl->shadow.set("uModel", model);
+        program->set("uModel", model);
         glBindVertexArray(gpu->vertexArray);
         glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
         ++m_stats.shadowDrawCalls;
@@ -507,28 +523,29 @@ void Renderer::drawShadowMap(SceneView& view) {
 
 void Renderer::drawSky(const SceneView& view, const glm::mat4& projection) {
     const Material& sky = *view.settings->skybox;
+    const bool isPanorama = sky.shader() == Material::Shader::SkyPanorama && sky.mainTexture();
+    ShaderProgram* program = m_gl->sky.get(isPanorama ? 1u : 0u);
+    if (!program) return;
     glm::mat4 rotationOnly = view.camera->viewMatrix();
     rotationOnly[3] = glm::vec4(0, 0, 0, 1);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    m_gl->sky.use();
-    m_gl->sky.set("uInverseViewProjection", glm::inverse(projection * rotationOnly));
-    const bool isPanorama = sky.shader() == Material::Shader::SkyPanorama && sky.mainTexture();
-    m_gl->sky.set("uPanorama", isPanorama ? 1 : 0);
-    m_gl->sky.set("uTop", sky.getColor("_SkyTint"));
-    m_gl->sky.set("uHorizon", sky.getColor("_HorizonColor"));
-    m_gl->sky.set("uGround", sky.getColor("_GroundColor"));
-    m_gl->sky.set("uTint", sky.color());
-    m_gl->sky.set("uExposure", sky.hasProperty("_Exposure") ? sky.getFloat("_Exposure") : 1.0f);
-    m_gl->sky.set("uRotation", glm::radians(sky.getFloat("_Rotation")));
+    program->use();
+    program->set("uInverseViewProjection", glm::inverse(projection * rotationOnly));
+    program->set("uTop", sky.getColor("_SkyTint"));
+    program->set("uHorizon", sky.getColor("_HorizonColor"));
+    program->set("uGround", sky.getColor("_GroundColor"));
+    program->set("uTint", sky.color());
+    program->set("uExposure", sky.hasProperty("_Exposure") ? sky.getFloat("_Exposure") : 1.0f);
+    program->set("uRotation", glm::radians(sky.getFloat("_Rotation")));
     if (view.light) {
-        m_gl->sky.set("uSunDirection", -glm::normalize(view.light->transform().forward()));
-        m_gl->sky.set("uSunColor", view.light->color * std::min(view.light->intensity, 1.0f));
+        program->set("uSunDirection", -glm::normalize(view.light->transform().forward()));
+        program->set("uSunColor", view.light->color * std::min(view.light->intensity, 1.0f));
     } else {
-        m_gl->sky.set("uSunDirection", glm::vec3(0, 1, 0));
-        m_gl->sky.set("uSunColor", glm::vec3(0.0f));
+        program->set("uSunDirection", glm::vec3(0, 1, 0));
+        program->set("uSunColor", glm::vec3(0.0f));
     }
-    m_gl->sky.set("uPanoramaTexture", 0);
+    program->set("uPanoramaTexture", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, isPanorama ? m_gl->resources.texture(*sky.mainTexture()) : 0);
     glBindVertexArray(m_gl->emptyVertexArray);
@@ -539,7 +556,8 @@ void Renderer::drawSky(const SceneView& view, const glm::mat4& projection) {
 
 void Renderer::drawLines(const glm::mat4& viewProjection) {
     const auto& segments = m_debugLines.segments();
-    if (segments.empty()) return;
+    ShaderProgram* program = segments.empty() ? nullptr : m_gl->lines.get();
+    if (!program) return;
     std::vector<LineVertex> vertices;
     vertices.reserve(segments.size() * 2);
     for (const auto& s : segments) {
@@ -547,8 +565,8 @@ void Renderer::drawLines(const glm::mat4& viewProjection) {
         vertices.push_back({s.from, color});
         vertices.push_back({s.to, color});
     }
-    m_gl->lines.use();
-    m_gl->lines.set("uViewProjection", viewProjection);
+    program->use();
+    program->set("uViewProjection", viewProjection);
     glBindVertexArray(m_gl->lineVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_gl->lineBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)),
@@ -574,10 +592,11 @@ void Renderer::writeCaptures() {
                             "' not written: its frame could not be made");
             continue;
         }
-        const Texture picture(source->width(), source->height(), source->readPixels());
-        if (picture.savePng(capture.file))
-            Debug::log("Screenshot saved to ", capture.file.string(), " (", picture.width(), "x",
-                       picture.height(), ")");
+        // Read once, rows as OpenGL gives them; the encoder takes them bottom-up.
+        const std::vector<std::uint8_t> pixels = source->readPixelsBottomUp();
+        if (writePng(capture.file, PixelRows::bottomUp(pixels.data(), source->width(), source->height())))
+            Debug::log("Screenshot saved to ", capture.file.string(), " (", source->width(), "x",
+                       source->height(), ")");
     }
     m_thisFrame.clear();
 }

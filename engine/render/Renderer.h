@@ -21,6 +21,7 @@
 #include "RenderSettings.h"
 #include "RenderTarget.h"
 #include "ShaderProgram.h"
+#include "Shaders.h"
 #include "Window.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -130,10 +131,11 @@ private:
         ~GlState();
         GpuResources resources;
         GuiRenderer gui;
-        ShaderProgram lit;
-        ShaderProgram shadow;
-        ShaderProgram sky;
-        ShaderProgram lines;
+        ShaderVariants lit{"lit", shaders::kLitVertex, shaders::kLitFragment,
+                           {"WITH_SHADOWS", "FOG_LINEAR", "FOG_EXPONENTIAL", "FOG_EXPONENTIAL_SQUARED"}};
+        ShaderVariants shadow{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
+        ShaderVariants sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment, {"PANORAMA"}};
+        ShaderVariants lines{"lines", shaders::kLineVertex, shaders::kLineFragment};
         unsigned emptyVertexArray = 0;
         unsigned lineVertexArray = 0;
         unsigned lineBuffer = 0;

@@ -1,9 +1,12 @@
 #include "ShaderProgram.h"
 
+#include "engine/core/Log.h"
+
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -20,9 +23,16 @@ std::string infoLog(GLuint object, GetInteger getInteger, GetLog getLog) {
     return log.data();
 }
 
-GLuint compile(GLenum kind, const char* source, std::string& error) {
+GLuint compile(GLenum kind, std::string_view source, std::string_view defines, std::string& error) {
+    // GLSL wants #version first: the defines follow its line.
+    const std::size_t afterVersion = source.substr(0, 9) == "#version " ? source.find('\n') + 1 : 0;
+    // (A null part fails the compile, and an empty view may have no data.)
+    const std::array<const char*, 3> parts{source.data(), defines.empty() ? "" : defines.data(),
+                                           source.data() + afterVersion};
+    const std::array<GLint, 3> lengths{static_cast<GLint>(afterVersion), static_cast<GLint>(defines.size()),
+                                       static_cast<GLint>(source.size() - afterVersion)};
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, 3, parts.data(), lengths.data());
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -41,13 +51,13 @@ ShaderProgram::~ShaderProgram() {
 }
 
 bool ShaderProgram::build(std::string_view name, const char* vertexSource, const char* fragmentSource,
-                          std::string& error) {
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error);
+                          std::string& error, std::string_view defines) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, defines, error);
     if (!vs) {
         error = std::string(name) + " vertex shader: " + error;
         return false;
     }
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, defines, error);
     if (!fs) {
         glDeleteShader(vs);
         error = std::string(name) + " fragment shader: " + error;
@@ -68,6 +78,29 @@ bool ShaderProgram::build(std::string_view name, const char* vertexSource, const
     }
     m_program = program;
     return true;
+}
+
+ShaderVariants::ShaderVariants(std::string_view name, const char* vertexSource, const char* fragmentSource,
+                               std::vector<std::string_view> features)
+    : m_name(name), m_vertexSource(vertexSource), m_fragmentSource(fragmentSource),
+      m_featureNames(std::move(features)) {}
+
+ShaderProgram* ShaderVariants::get(unsigned features) {
+    for (const Variant& v : m_variants)
+        if (v.features == features) return v.program.get();
+    std::string defines, name = m_name;
+    for (std::size_t bit = 0; bit < m_featureNames.size(); ++bit)
+        if (features & (1u << bit)) {
+            defines.append("#define ").append(m_featureNames[bit]).append("\n");
+            name.append(" ").append(m_featureNames[bit]);
+        }
+    auto program = std::make_unique<ShaderProgram>();
+    std::string error;
+    if (!program->build(name, m_vertexSource, m_fragmentSource, error, defines)) {
+        Debug::logError("The ", name, " program cannot be built; what it draws is left out: ", error);
+        program.reset();
+    }
+    return m_variants.emplace_back(Variant{features, std::move(program)}).program.get();
 }
 
 void ShaderProgram::use() const {

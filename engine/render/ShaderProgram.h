@@ -7,9 +7,11 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -21,8 +23,9 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     /// Compiles and links; false, with the compiler's message in `error`, when it fails.
+    /// `defines` (lines such as "#define WITH_SHADOWS\n") go in after each source's #version line.
     bool build(std::string_view name, const char* vertexSource, const char* fragmentSource,
-               std::string& error);
+               std::string& error, std::string_view defines = {});
     void use() const;
     bool isReady() const { return m_program != 0; }
 
@@ -38,6 +41,32 @@ public:
 private:
     unsigned m_program = 0;
     std::unordered_map<const char*, int> m_locations;
+};
+
+/// The variants of one program, each built the first time a frame draws with it, so that a
+/// frame compiles only what it uses: a feature a frame does not use is compiled out rather than
+/// switched off by a uniform (the software rasteriser compiles every branch, again for each
+/// state a program is drawn in).
+class ShaderVariants {
+public:
+    /// `features[i]` is the name defined in the sources when bit i of a variant is set.
+    ShaderVariants(std::string_view name, const char* vertexSource, const char* fragmentSource,
+                   std::vector<std::string_view> features = {});
+
+    /// The variant with these feature bits, built on the first call; nothing, with one error
+    /// line, when it cannot be built.
+    ShaderProgram* get(unsigned features = 0);
+
+private:
+    struct Variant {
+        unsigned features;
+        std::unique_ptr<ShaderProgram> program; ///< empty when it could not be built
+    };
+    std::string m_name;
+    const char* m_vertexSource;
+    const char* m_fragmentSource;
+    std::vector<std::string_view> m_featureNames;
+    std::vector<Variant> m_variants;
 };
 
 } // namespace engine

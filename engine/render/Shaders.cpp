@@ -2,6 +2,8 @@
 
 namespace engine::shaders {
 
+// Variants: WITH_SHADOWS for frames with a shadow map, and one of FOG_LINEAR, FOG_EXPONENTIAL
+// and FOG_EXPONENTIAL_SQUARED for a scene with fog; a frame compiles only what it shows.
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -10,20 +12,24 @@ layout(location = 3) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
 uniform vec4 uUvTransform;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+#ifdef WITH_SHADOWS
+uniform mat4 uLightViewProjection;
 out vec4 vShadowPosition;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#ifdef WITH_SHADOWS
     vShadowPosition = uLightViewProjection * world;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -33,22 +39,25 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-in vec4 vShadowPosition;
 uniform vec4 uColor;
 uniform sampler2D uMainTexture;
 uniform int uUnlit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+out vec4 fragColor;
+
+#ifndef WITH_SHADOWS
+float shadowFactor(vec3 n) { return 1.0; }
+#else
+in vec4 vShadowPosition;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadowMode;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
-uniform vec3 uCameraPosition;
-uniform int uFogMode;
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;
-out vec4 fragColor;
 
 float shadowFactor(vec3 n) {
     if (uShadowMode == 0) return 1.0;
@@ -66,6 +75,7 @@ float shadowFactor(vec3 n) {
     }
     return mix(1.0, lit, uShadowStrength);
 }
+#endif
 
 void main() {
     vec4 albedo = uColor * vColor * texture(uMainTexture, vUv);
@@ -76,19 +86,18 @@ void main() {
         float shadow = diffuse > 0.0 ? shadowFactor(n) : 1.0;
         color = albedo.rgb * (uAmbient + uLightColor * diffuse * shadow);
     }
-    if (uFogMode != 0) {
-        float d = length(vWorldPosition - uCameraPosition);
-        float visible;
-        if (uFogMode == 1) {
-            visible = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.0001), 0.0, 1.0);
-        } else if (uFogMode == 2) {
-            visible = exp(-uFogParams.x * d);
-        } else {
-            float k = uFogParams.x * d;
-            visible = exp(-k * k);
-        }
-        color = mix(uFogColor, color, visible);
-    }
+#if defined(FOG_LINEAR) || defined(FOG_EXPONENTIAL) || defined(FOG_EXPONENTIAL_SQUARED)
+    float d = length(vWorldPosition - uCameraPosition);
+#if defined(FOG_LINEAR)
+    float visible = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.0001), 0.0, 1.0);
+#elif defined(FOG_EXPONENTIAL)
+    float visible = exp(-uFogParams.x * d);
+#else
+    float k = uFogParams.x * d;
+    float visible = exp(-k * k);
+#endif
+    color = mix(uFogColor, color, visible);
+#endif
     fragColor = vec4(color, albedo.a);
 }
 )";
@@ -104,7 +113,8 @@ const char* const kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
-// One triangle that covers the screen; each pixel looks up its view direction.
+// One triangle that covers the screen; each pixel looks up its view direction. Variant PANORAMA
+// reads a picture; without it the sky is a gradient with a sun.
 const char* const kSkyVertex = R"(#version 330 core
 out vec2 vNdc;
 void main() {
@@ -117,7 +127,6 @@ void main() {
 const char* const kSkyFragment = R"(#version 330 core
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
-uniform int uPanorama;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uGround;
@@ -134,16 +143,15 @@ void main() {
     vec3 dir = normalize(w.xyz / w.w);
     float c = cos(uRotation), s = sin(uRotation);
     vec3 turned = vec3(c * dir.x - s * dir.z, dir.y, s * dir.x + c * dir.z);
-    vec3 color;
-    if (uPanorama == 1) {
-        vec2 uv = vec2(atan(turned.x, turned.z) / (2.0 * PI) + 0.5, asin(clamp(turned.y, -1.0, 1.0)) / PI + 0.5);
-        color = texture(uPanoramaTexture, uv).rgb * uTint.rgb;
-    } else {
-        float y = turned.y;
-        color = y >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, pow(y, 0.6)) : mix(uHorizon.rgb, uGround.rgb, pow(-y, 0.4));
-        float sun = max(dot(dir, uSunDirection), 0.0);
-        color += uSunColor * (smoothstep(0.9994, 0.9997, sun) + 0.25 * pow(sun, 64.0));
-    }
+#ifdef PANORAMA
+    vec2 uv = vec2(atan(turned.x, turned.z) / (2.0 * PI) + 0.5, asin(clamp(turned.y, -1.0, 1.0)) / PI + 0.5);
+    vec3 color = texture(uPanoramaTexture, uv).rgb * uTint.rgb;
+#else
+    float y = turned.y;
+    vec3 color = y >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, pow(y, 0.6)) : mix(uHorizon.rgb, uGround.rgb, pow(-y, 0.4));
+    float sun = max(dot(dir, uSunDirection), 0.0);
+    color += uSunColor * (smoothstep(0.9994, 0.9997, sun) + 0.25 * pow(sun, 64.0));
+#endif
     fragColor = vec4(color * uExposure, 1.0);
 }
 )";

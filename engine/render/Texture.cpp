@@ -1,12 +1,12 @@
 #include "Texture.h"
 
+#include "PngWriter.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 namespace engine {
 
@@ -98,13 +98,7 @@ float Texture::alphaAt(glm::vec2 uv) const {
 }
 
 bool Texture::savePng(const std::filesystem::path& file) const {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (!stbi_write_png(file.string().c_str(), m_width, m_height, 4, m_pixels.data(), m_width * 4)) {
-        Debug::logError("Could not write the picture '", file.string(), "'");
-        return false;
-    }
-    return true;
+    return writePng(file, PixelRows::topDown(m_pixels.data(), m_width, m_height));
 }
 
 } // namespace engine

@@ -157,7 +157,7 @@ std::vector<VisibleElement> UiAutomation::visibleElements() const {
     const Rect screen{0.0f, 0.0f, layout.screenSize().x, layout.screenSize().y};
     std::vector<VisibleElement> out;
     for (const UiElement& e : layout.elements()) {
-        if (e.alpha <= 0.0f || !e.screenRect.overlaps(screen)) continue;
+        if (!e.object || e.alpha <= 0.0f || !e.screenRect.overlaps(screen)) continue;
         VisibleElement v{objectPath(*e.object), {}, {}, e.screenRect, false};
         if (auto* s = e.object->getComponent<Selectable>(); s && s->isActiveAndEnabled()) {
             v.isUsable = layout.isUsable(*s);

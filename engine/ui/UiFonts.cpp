@@ -54,19 +54,23 @@ UiFonts::UiFonts() : m_atlas(IM_NEW(ImFontAtlas)()) {
         for (auto& s : m_sizes)
             s = 13.0f;
     }
+    // The layout needs only the glyphs' measures; the texture waits for the first picture.
     m_atlas->Build();
+}
+
+const TextureRef& UiFonts::texture() {
+    if (m_texture) return m_texture;
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     m_atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
-    m_texture =
-        Texture::create(width, height,
-                        std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(width) *
-                                                                       static_cast<std::size_t>(height) * 4));
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    m_texture = Texture::create(width, height, std::vector<std::uint8_t>(pixels, pixels + bytes));
     m_texture->name = "UI font atlas";
     m_texture->hasMipmaps = false;
     m_texture->wrap = Texture::Wrap::Clamp;
     m_atlas->SetTexID(static_cast<ImTextureID>(m_texture.get()));
     m_atlas->ClearTexData();
+    return m_texture;
 }
 
 UiFonts::~UiFonts() {

@@ -1,6 +1,7 @@
 #pragma once
 // UiFonts: the UI's fonts (DejaVu Sans, regular and bold, at a few sizes), rasterised once per
-// process into one atlas that every UI context shares, and that atlas as a texture.
+// process into one atlas that every UI context shares, and that atlas as a texture, made when
+// the first picture needs it.
 
 #include "engine/render/Texture.h"
 
@@ -16,7 +17,8 @@ public:
     ImFontAtlas* atlas() { return m_atlas; }
     /// The best font to draw text of this many pixels with (to be scaled to the exact size).
     ImFont* font(float pixelSize, bool isBold) const;
-    const TextureRef& texture() const { return m_texture; }
+    /// The atlas as a texture, made on first use (a run that draws no picture never needs it).
+    const TextureRef& texture();
 
 private:
     UiFonts();

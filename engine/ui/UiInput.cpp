@@ -23,7 +23,7 @@ namespace {
 const GameObject* topModal(const UiLayout& layout) {
     const GameObject* top = nullptr;
     for (const UiElement& e : layout.elements())
-        if (e.object->getComponent<ModalScreen>()) top = e.object;
+        if (e.object && e.object->getComponent<ModalScreen>()) top = e.object;
     return top;
 }
 
@@ -169,7 +169,7 @@ Selectable* UiInput::neighbour(const UiLayout& layout, const Selectable& from, g
     float bestScore = std::numeric_limits<float>::max();
     const GameObject* modal = topModal(layout);
     for (const UiElement& e : layout.elements()) {
-        auto* s = e.object->getComponent<Selectable>();
+        auto* s = e.object ? e.object->getComponent<Selectable>() : nullptr;
         if (!s || s == &from || !layout.isUsable(*s) || e.alpha <= 0.0f || !isInside(*e.object, modal)) continue;
         const glm::vec2 d = e.screenRect.center() - c;
         const float along = glm::dot(d, direction);
@@ -189,7 +189,7 @@ void UiInput::keyboard(const UiLayout& layout, const Input& input, Actions& acti
     const GameObject* modal = topModal(layout);
     std::vector<Selectable*> usable;
     for (const UiElement& e : layout.elements())
-        if (auto* s = e.object->getComponent<Selectable>();
+        if (auto* s = e.object ? e.object->getComponent<Selectable>() : nullptr;
             s && layout.isUsable(*s) && e.alpha > 0.0f && isInside(*e.object, modal))
             usable.push_back(s);
     if (m_focused && !isInside(m_focused->gameObject(), modal)) m_focused.reset();

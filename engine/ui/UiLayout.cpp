@@ -208,6 +208,22 @@ void UiLayout::visit(GameObject& object, Canvas& canvas, glm::vec2 parentMin, gl
     }
 }
 
+void UiLayout::forget(const GameObject* object) {
+    auto it = m_index.find(object);
+    if (it == m_index.end()) return;
+    UiElement& e = m_elements[it->second];
+    e.object = nullptr;
+    e.rectTransform = nullptr;
+    e.blocksRaycasts = false;
+    e.interactable = false;
+    m_index.erase(it);
+}
+
+void UiLayout::forget(const Canvas* canvas) {
+    for (UiElement& e : m_elements)
+        if (e.canvas == canvas && e.object) forget(e.object);
+}
+
 const UiElement* UiLayout::find(const GameObject* object) const {
     auto it = m_index.find(object);
     return it == m_index.end() ? nullptr : &m_elements[it->second];
@@ -216,7 +232,7 @@ const UiElement* UiLayout::find(const GameObject* object) const {
 UiHit UiLayout::hitTest(glm::vec2 point) const {
     for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
         const UiElement& e = *it;
-        if (!e.blocksRaycasts || !e.screenRect.contains(point) || (e.isClipped && !e.clip.contains(point)))
+        if (!e.object || !e.blocksRaycasts || !e.screenRect.contains(point) || (e.isClipped && !e.clip.contains(point)))
             continue;
         const glm::vec2 uv{(point.x - e.screenRect.x) / std::max(e.screenRect.width, 1e-6f),
                            1.0f - (point.y - e.screenRect.y) / std::max(e.screenRect.height, 1e-6f)};

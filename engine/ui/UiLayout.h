@@ -56,7 +56,14 @@ public:
     /// position or size, a UI object's scale, a canvas's or canvas group's or layout group's
     /// settings, the screen's size. Components coming and going are not seen here.
     bool haveInputsChanged(glm::vec2 screenSize) const;
+    /// Every object laid out, in drawing order. An entry whose object has gone since (switched
+    /// off or destroyed, see forget) has no object and takes no input.
     const std::vector<UiElement>& elements() const { return m_elements; }
+    /// Takes an object out of what was laid out, when its UI goes (switched off or destroyed)
+    /// between two layouts: input between them must not reach it, or its freed memory.
+    void forget(const GameObject* object);
+    /// The same for every object of a canvas that goes.
+    void forget(const Canvas* canvas);
     const UiElement* find(const GameObject* object) const;
     glm::vec2 screenSize() const { return m_screenSize; }
 

@@ -44,7 +44,7 @@ void UiPainter::paint(const UiLayout& layout, const State& state, ImDrawList& li
                       std::vector<TextureRef>& keepAlive) {
     m_keepAlive = &keepAlive;
     for (const UiElement& e : layout.elements()) {
-        if (e.alpha <= 0.0f || e.screenRect.width <= 0.0f || e.screenRect.height <= 0.0f) continue;
+        if (!e.object || e.alpha <= 0.0f || e.screenRect.width <= 0.0f || e.screenRect.height <= 0.0f) continue;
         if (e.isClipped) {
             if (e.clip.width <= 0.0f || e.clip.height <= 0.0f) continue;
             list.PushClipRect({e.clip.x, e.clip.y}, {e.clip.x + e.clip.width, e.clip.y + e.clip.height},

@@ -45,9 +45,12 @@ glm::vec2 UiSystem::screenSize() const {
 void UiSystem::componentLive(Component& component, bool isLive) {
     if (m_canvases.track(component, isLive)) {
         m_isLayoutDirty = true;
+        if (!isLive) m_layout.forget(static_cast<const Canvas*>(&component));
         return;
     }
     const ClassInfo& info = component.classInfo();
+    // Input before the next layout works on what was laid out last: what goes leaves it now.
+    if (!isLive && info.isA(RectTransform::staticClassInfo())) m_layout.forget(&component.gameObject());
     for (const ClassInfo* ui : {&RectTransform::staticClassInfo(), &Graphic::staticClassInfo(),
                                 &Selectable::staticClassInfo(), &CanvasGroup::staticClassInfo(),
                                 &HorizontalLayoutGroup::staticClassInfo(), &RectMask::staticClassInfo()})
@@ -71,12 +74,16 @@ void UiSystem::refreshLayout() {
 }
 
 void UiSystem::uiEvents() {
-    refreshLayout();
+    // The pointer and the keys act on the last layout, which is what the player saw: a screen
+    // that came since (a scene just loaded, a dialogue just made) takes input once it was shown.
     m_input.update(m_layout, m_engine.input());
 }
 
 void UiSystem::beginGui() {
     Engine& engine = m_engine;
+    // The one layout of the frame, drawn or not: after the handlers, timed calls, routines and
+    // late updates, so the picture shows what they left and the next frame's input acts on it.
+    refreshLayout();
     // A frame that is not drawn needs the immediate-mode frame only for onGUI behaviours.
     if (!engine.isPictureFrame() && engine.walkedCount(kHookGui) == 0) return;
     ImGui::SetCurrentContext(m_context);
@@ -87,14 +94,13 @@ void UiSystem::beginGui() {
     io.MousePos = {engine.input().mousePosition().x, engine.input().mousePosition().y};
     io.MouseDown[0] = engine.input().getMouseButton(0);
     m_frameTextures.clear();
-    m_frameTextures.push_back(UiFonts::shared().texture());
+    // Before NewFrame, so the atlas has its texture id when the frame's draw lists begin.
+    if (engine.isPictureFrame()) m_frameTextures.push_back(UiFonts::shared().texture());
     ImGui::NewFrame();
     m_isInFrame = true;
 
-    // Painted only for a picture: on other frames nobody would see it. Handlers, timed calls,
-    // routines and late updates may have opened screens or moved things: draw what they left.
+    // Painted only for a picture: on other frames nobody would see it.
     if (engine.isPictureFrame()) {
-        refreshLayout();
         UiPainter::State state{m_input.hovered(), m_input.pressed(), m_input.focused(), m_input.openDropdown(),
                                m_input.hoveredOption()};
         m_painter.paint(m_layout, state, *ImGui::GetBackgroundDrawList(), m_frameTextures);

@@ -39,9 +39,10 @@ public:
     /// Brings the layout up to date now, if anything it depends on changed since it was last
     /// worked out (the automation API reads it between frames).
     void refreshLayout();
-    /// How many times the layout has been worked out. It is worked out only when something it
-    /// depends on changed: UI components coming, going, enabled or disabled, objects activated
-    /// or moved, a rectangle, scale, text or canvas setting, or the screen's size.
+    /// How many times the layout has been worked out. It is worked out at most once a frame, in
+    /// the GUI phase, and only when something it depends on changed: UI components coming,
+    /// going, enabled or disabled, objects activated or moved, a rectangle, scale, text or canvas
+    /// setting, or the screen's size. (The automation API may bring it up to date in between.)
     std::uint64_t layoutCount() const { return m_layoutCount; }
     const UiLayout& layout() const { return m_layout; }
     UiInput& pointer() { return m_input; }

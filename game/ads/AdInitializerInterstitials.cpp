@@ -186,7 +186,12 @@ void AdInitializer::ShowIconAdWithEventType(AdvertisementEventType eventType) {
 
 void AdInitializer::ShowIconAd() {
     AdInitializer* controller = intance.get().get();
-    if (!controller || !controller->IconAdGO) {
+    if (!controller) {
+        // Which scenes carry an ad controller is the scenes' choice (the gameplay scene does not).
+        Debug::log("No ad controller in this scene; no icon ad shown");
+        return;
+    }
+    if (!controller->IconAdGO) {
         Debug::logWarning("No icon ad template on the ad controller; no icon ad shown");
         return;
     }

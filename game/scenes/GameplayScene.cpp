@@ -32,6 +32,7 @@
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/DestinationPoint.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/ObjectiveWatch.h"
 #include "game/gameplay/GameFail.h"
 #include "game/gameplay/GameplayScreensHandler.h"
 #include "game/gameplay/HelpManager.h"
@@ -311,6 +312,15 @@ void connectScreenButtons(GameplaySceneParts& parts) {
     hud.pauseButton->onClick.connect(screensHandler, &GameplayScreensHandler::PauseButtonPressed);
     hud.airHelpOk->onClick.connect(*parts.help, &HelpManager::hideAirHelpImage);
     screens.objectiveOk->onClick.connect(controller, &GameController::objectiveOkButton);
+    if (parts.hasVehicle && screens.objective && screens.canvas) {
+        // Driving off is as good as LET'S GO: the panel closes and whatever waits for it starts.
+        auto& watch = screens.canvas->addComponent<ObjectiveWatch>();
+        watch.Vehicle = parts.car().controller;
+        watch.Objective = screens.objective;
+        watch.onDriveOff.addListener([ok = engine::Ref<engine::Button>(screens.objectiveOk)] {
+            if (ok) ok->onClick.invoke();
+        });
+    }
     screens.resume->onClick.connect(screensHandler, &GameplayScreensHandler::ResumeButtonPressed);
     screens.pauseRestart->onClick.connect(screensHandler, &GameplayScreensHandler::RestartButtonPressed);
     screens.pauseHome->onClick.connect(screensHandler, &GameplayScreensHandler::HomeButtonPressed);

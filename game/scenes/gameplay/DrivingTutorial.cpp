@@ -64,9 +64,11 @@ engine::GameObject& addDrivingTutorial(engine::Scene& scene, const HudObjects& h
         controls.steerRight->setParent(steering, false);
     }
 
-    auto& welcome = helpCard(canvas, "WelcomeHelp", {Anchor::Center, {0, 40}, {560, 230}}, "FIRST DRIVE",
+    // The welcome and nitro cards sit low, between the steering and the pedal buttons: a player
+    // who drives off without pressing OK still sees the car, the ramp and the target above them.
+    auto& welcome = helpCard(canvas, "WelcomeHelp", {Anchor::Bottom, {0, 30}, {560, 190}}, "FIRST DRIVE",
                              "A few seconds to learn the controls.\nEach one unlocks when you have tried the last.", "");
-    auto& ok = ui::button(welcome, "TutorialOk", "OK", {Anchor::Bottom, {0, 20}, {160, 50}}, {0.15f, 0.65f, 0.28f, 1.0f});
+    auto& ok = ui::button(welcome, "TutorialOk", "OK", {Anchor::Bottom, {0, 14}, {160, 46}}, {0.15f, 0.65f, 0.28f, 1.0f});
     ok.onClick.addListener([ref = engine::Ref<TutorialManager>(&manager)] {
         if (ref) ref->TutorialHelpDidCompleted(0);
     });
@@ -76,7 +78,7 @@ engine::GameObject& addDrivingTutorial(engine::Scene& scene, const HudObjects& h
                                "Steer with < and >, A/D or Left/Right\nto stay on the track.", "v");
     auto& brakeHelp = helpCard(canvas, "BrakeHelp", {Anchor::BottomRight, {-160, 160}, {330, 160}}, "BRAKE",
                                "BRAKE, S or Down slows you down;\nhold it to reverse.", "v");
-    auto& nitroHelp = helpCard(canvas, "NitroHelp", {Anchor::Center, {0, 120}, {420, 150}}, "NITRO",
+    auto& nitroHelp = helpCard(canvas, "NitroHelp", {Anchor::Bottom, {0, 30}, {420, 150}}, "NITRO",
                                "Hold Q for a burst of speed\nbefore the ramp: fly further!", "");
 
     manager.Tutorial = {

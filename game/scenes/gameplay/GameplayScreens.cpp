@@ -58,7 +58,7 @@ engine::Text& counterRow(engine::GameObject& panel, const std::string& name, con
 
 engine::Button& replayButton(engine::GameObject& panel) {
     // Above the row of end buttons, clear of the title and the counters.
-    return ui::button(panel, "ReplayButton", "REPLAY", {Anchor::Bottom, {-220, 100}, {160, 46}}, kNeutral, 22);
+    return ui::button(panel, "ReplayButton", "REPLAY", {Anchor::Bottom, {-200, 100}, {180, 46}}, kNeutral, 22);
 }
 
 } // namespace
@@ -68,8 +68,8 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
     auto& canvas = ui::canvas(scene, "ScreensCanvas", 5);
     s.canvas = &canvas;
 
-    auto& goal = screen(canvas, "ObjectiveScreen", levelTitle, kGold, {640, 320});
-    ui::text(goal, "Objective", objective, {Anchor::Center, {0, 0}, {580, 130}}, 26);
+    auto& goal = screen(canvas, "ObjectiveScreen", levelTitle, kGold, {780, 320});
+    ui::text(goal, "Objective", objective, {Anchor::Center, {0, 0}, {720, 130}}, 26);
     s.objectiveOk = &ui::button(goal, "ObjectiveOk", "LET'S GO", {Anchor::Bottom, {0, 26}, {220, 60}}, kGood);
     s.objective = &goal;
 

@@ -450,7 +450,7 @@ void addGarageButtons(GameplaySceneParts& parts) {
          {parts.screens.result ? parts.screens.result->findChild("GameCompleteScreen") : nullptr,
           parts.screens.tryAgain, parts.screens.failed})
         if (end)
-            ui::button(*end, "GarageButton", "GARAGE", {Anchor::Bottom, {0, 100}, {200, 46}}, kBuy, 22)
+            ui::button(*end, "GarageButton", "GARAGE", {Anchor::Bottom, {0, 100}, {180, 46}}, kBuy, 22)
                 .onClick.addListener(visit);
 }
 

@@ -3,6 +3,10 @@
 #include "tests/support/TestEngine.h"
 
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -61,6 +65,46 @@ TEST_F(TransformTest, WorldPoseFollowsTheParentAndReparentingKeepsIt) {
     arm.setParent(&arm); // refused, logged
     EXPECT_EQ(arm.parent(), &base);
     EXPECT_TRUE(log().contains("own descendant", engine::LogLevel::Error));
+}
+
+// World matrices are kept between reads; every change above an object must still reach it.
+TEST_F(TransformTest, KeptWorldMatricesFollowEveryChangeAboveThem) {
+    loadFixture([](engine::Scene& s) {
+        auto& top = s.createObject("Top");
+        auto& middle = s.createObject("Middle", &top);
+        s.createObject("Leaf", &middle).transform().setLocalPosition({0, 0, 1});
+        s.createObject("Other").transform().setLocalPosition({0, 5, 0});
+    });
+    auto& top = engine::GameObject::find("Top")->transform();
+    auto& middle = engine::GameObject::find("Middle")->transform();
+    auto& leaf = engine::GameObject::find("Leaf")->transform();
+    auto& other = *engine::GameObject::find("Other");
+    // The pose the leaf should have, worked out from the locals without anything kept.
+    auto expected = [&] {
+        glm::mat4 m(1.0f);
+        std::vector<const Transform*> chain;
+        for (const Transform* t = &leaf; t; t = t->parent()) chain.insert(chain.begin(), t);
+        for (const Transform* t : chain)
+            m = m * glm::translate(glm::mat4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+                glm::scale(glm::mat4(1.0f), t->localScale());
+        return glm::vec3(m * glm::vec4(0, 0, 0, 1));
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"top moved", [&] { top.setLocalPosition({3, 0, 0}); }},
+        {"top turned", [&] { top.setLocalEulerAngles({0, 90, 0}); }},
+        {"middle scaled", [&] { middle.setLocalScale({2, 2, 2}); }},
+        {"middle placed in the world", [&] { middle.setPosition({0, 1, 0}); }},
+        {"middle turned in the world", [&] { middle.setRotation(Transform::fromEulerDegrees({30, 0, 0})); }},
+        {"middle moved under another parent", [&] { middle.gameObject().setParent(&other, false); }},
+        {"the new parent moved", [&] { other.transform().translate({0, 0, 7}); }},
+        {"middle back at the top", [&] { middle.gameObject().setParent(nullptr, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        (void)leaf.position(); // keeps the matrices of the whole chain
+        change();
+        EXPECT_TRUE(near(leaf.position(), expected(), 1e-4f)) << what;
+        EXPECT_TRUE(near(leaf.inverseTransformPoint(leaf.position()), {0, 0, 0}, 1e-4f)) << what;
+    }
 }
 
 TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {

@@ -107,8 +107,12 @@ TEST_P(QualityLevelTest, EachLevelChangesWhatAFrameCosts) {
     EXPECT_EQ(stats.antiAliasing, c.antiAliasing);
     EXPECT_EQ(stats.hadShadows, c.hasShadows);
     EXPECT_EQ(stats.drawCalls, c.level == 0 ? 2 : 3) << "the far box is beyond level 0's draw distance";
-    EXPECT_TRUE(isReddish(colorAt(*screen(), 0.5f, 0.5f)));
-    EXPECT_EQ(screen()->width(), 320) << "the screen keeps its size; only the 3D view is scaled";
+    const auto picture = screen();
+    EXPECT_TRUE(isReddish(colorAt(*picture, 0.5f, 0.5f)));
+    // A smaller view is scaled up to the screen the right way up.
+    EXPECT_TRUE(isBluish(colorAt(*picture, 0.5f, 0.05f))) << "sky";
+    EXPECT_TRUE(isGreenish(colorAt(*picture, 0.1f, 0.9f))) << "ground";
+    EXPECT_EQ(picture->width(), 320) << "the screen keeps its size; only the 3D view is scaled";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, QualityLevelTest,

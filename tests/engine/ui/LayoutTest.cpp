@@ -150,4 +150,73 @@ TEST_F(UiTest, LayoutIsWorkedOutOnlyOnFramesAfterSomethingItDependsOnChanged) {
     EXPECT_EQ(ui().layoutCount(), before) << "a text set to what it already was";
 }
 
+// A frame that is drawn and whose click handler changes the UI is laid out once, after the
+// handler, so its picture shows the change; the next input acts on that layout.
+TEST_F(UiTest, AClickThatChangesTheUiIsLaidOutOnceAndTheNextInputActsOnTheNewLayout) {
+    struct DrawsEveryFrame : engine::EngineModule {
+        bool drawsThisFrame() const override { return true; }
+    };
+    engine().addModule<DrawsEveryFrame>();
+    engine::Button* button = nullptr;
+    engine::Text* label = nullptr;
+    loadFixture([&](engine::Scene& scene) {
+        auto& canvas = ui::canvas(scene, "Canvas");
+        button = &ui::button(canvas, "Move", "MOVE", {Anchor::Center, {0, 0}, {200, 60}});
+        label = &ui::text(canvas, "Label", "Ready", {Anchor::Top, {0, -10}, {280, 40}});
+    });
+    int clicks = 0;
+    button->onClick.addListener([&] {
+        ++clicks;
+        label->text = "Moved";
+        button->getComponent<engine::RectTransform>()->anchoredPosition = {0, -200};
+    });
+    frames(2);
+    const glm::vec2 before = centerOf(*button);
+    const auto count = ui().layoutCount();
+    press(before);
+    const auto pressed = ui().layoutCount();
+    label->text = "Pressing"; // a change before the UI events of the click's frame...
+    engine().input().moveMouse(before);
+    engine().input().releaseMouse(0);
+    frame(); // ...and the click's handler moves the button and changes the text again
+    ASSERT_EQ(clicks, 1);
+    EXPECT_EQ(count, pressed);
+    EXPECT_EQ(ui().layoutCount(), count + 1) << "laid out once, after the handler";
+    EXPECT_EQ(automation().textOf("Label").value_or(""), "Moved");
+    const glm::vec2 after = button->getComponent<engine::RectTransform>()->screenRect().center();
+    EXPECT_NEAR(after.y - before.y, 200.0f, 1e-3f);
+    frames(3);
+    EXPECT_EQ(ui().layoutCount(), count + 1) << "nothing changed since";
+
+    tap(before); // where the button was: nothing there now
+    EXPECT_EQ(clicks, 1);
+    tap(after);
+    EXPECT_EQ(clicks, 2);
+}
+
+// Input between two layouts acts on the last one, without what went since: a button destroyed
+// or switched off after the frame's layout takes no tap, and is not touched once freed.
+TEST_F(UiTest, WhatGoesBetweenTwoLayoutsTakesNoInput) {
+    engine::Button* gone = nullptr;
+    engine::Button* hidden = nullptr;
+    loadFixture([&](engine::Scene& scene) {
+        auto& canvas = ui::canvas(scene, "Canvas");
+        gone = &ui::button(canvas, "Gone", "GONE", {Anchor::Center, {-200, 0}, {200, 60}});
+        hidden = &ui::button(canvas, "Hidden", "HIDDEN", {Anchor::Center, {200, 0}, {200, 60}});
+    });
+    int clicks = 0;
+    for (engine::Button* b : {gone, hidden}) b->onClick.addListener([&] { ++clicks; });
+    frames(2);
+    const glm::vec2 goneAt = centerOf(*gone), hiddenAt = centerOf(*hidden);
+    engine::destroy(&gone->gameObject());
+    hidden->gameObject().setActive(false);
+    // Between frames, after the last layout: the destroyed button is freed at the end of the
+    // press's frame, so the release acts on a layout that was made while it still lived.
+    press(goneAt);
+    release(goneAt);
+    press(hiddenAt);
+    release(hiddenAt);
+    EXPECT_EQ(clicks, 0);
+}
+
 } // namespace

@@ -16,6 +16,14 @@ protected:
     }
 
     engine::UiSystem& ui() { return *m_ui; }
+
+    /// The fixture's first frame, and its first picture's layout: the pointer and the keys act
+    /// on what was laid out last, as a player acts on what was shown.
+    engine::Scene& loadFixture(const std::function<void(engine::Scene&)>& build) {
+        engine::Scene& scene = EngineTest::loadFixture(build);
+        m_ui->refreshLayout();
+        return scene;
+    }
     engine::UiAutomation& automation() { return m_ui->automation(); }
 
     void moveTo(glm::vec2 p) {

@@ -160,6 +160,15 @@ TEST_F(IconAdTest, WithoutIconsNothingIsDownloaded) {
     EXPECT_FALSE(engine::GameObject::find("IconAd")->getComponent<IconAdHandler>()->icon->sprite);
 }
 
+// The gameplay scene carries no ad controller: an icon ad asked for there is simply not shown,
+// which is a plain line in the log, not a warning on the player's console at every level end.
+TEST_F(IconAdTest, ASceneWithoutAControllerShowsNoIconAndWarnsOfNothing) {
+    AdInitializer::ShowIconAd();
+    EXPECT_TRUE(log().contains("No ad controller in this scene; no icon ad shown", engine::LogLevel::Info));
+    for (const auto& entry : log().entries()) EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.text;
+    EXPECT_EQ(engine::GameObject::find("IconAd"), nullptr);
+}
+
 TEST(StoreLinksTest, OnlyWebAndStoreLinksAreOpened) {
     testing_support::ScratchDir data;
     engine::EngineConfig config;

@@ -265,3 +265,28 @@ TEST_F(GameplaySceneTest, FreeModeSwitchesTheCommentaryOffButLeavesTheFirstTimeH
 }
 
 } // namespace
+
+// A player who goes for the gas instead of LET'S GO: the objective panel gives way at once, and
+// what waits for LET'S GO (the first level's driving tutorial) starts as if it had been pressed.
+TEST_F(GameplaySceneTest, DrivingOffClosesTheObjectiveAsLetsGoWould) {
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    click("AirHelpOk");
+    ASSERT_TRUE(isShown("ObjectiveScreen"));
+    frames(30);
+    EXPECT_TRUE(isShown("ObjectiveScreen")) << "standing still, the objective stays up";
+    engine::GameObject* tutorial = nullptr;
+    for (auto* root : engine::Engine::current().activeScene().rootObjects())
+        if (root->name() == "DrivingTutorial") tutorial = root;
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_FALSE(tutorial->activeSelf());
+
+    engine().input().pressKey(engine::KeyCode::W);
+    frames(3);
+    EXPECT_FALSE(isShown("ObjectiveScreen"));
+    EXPECT_TRUE(tutorial->activeSelf());
+    // Pressed once: the panel stays closed and nothing is raised again while driving on.
+    frames(60);
+    EXPECT_FALSE(isShown("ObjectiveScreen"));
+    engine().input().releaseKey(engine::KeyCode::W);
+}
