@@ -290,8 +290,11 @@ void InstantReplay::setHidden(bool isHidden) {
         }
         // The props in the replay: their stand-ins (made the first time) show, they do not.
         m_propStandIn.resize(props.size());
+        for (const auto& standIn : m_propStandIn) // an earlier replay's, for props still now
+            if (standIn) standIn->setActive(false);
         for (std::uint32_t i : m_propsInReplay) {
             engine::GameObject* prop = props[i].get();
+            if (!prop) continue; // destroyed since it was recorded
             if (!m_propStandIn[i] && propStandIns) {
                 auto& copy = drawnCopy(*gameObject().scene(), *prop, propStandIns.get());
                 copy.transform().setLocalScale(prop->transform().lossyScale());
