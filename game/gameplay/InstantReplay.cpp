@@ -258,7 +258,12 @@ void InstantReplay::placeCamera(double at, const glm::vec3& carPosition) {
     if (at < static_cast<double>(m_takeOff)) {
         eye = {14.0f, 5.0f, -8.0f};
     } else if (at < static_cast<double>(m_landing)) {
-        eye = {26.0f, 14.0f, stepAt(static_cast<std::size_t>(m_takeOff)).poses.front().position.z + 25.0f};
+        // Abreast of the middle of the flight, a little further out for a longer one: the car
+        // is a fair size over the water from the lip to the touchdown.
+        const glm::vec3 lip = stepAt(static_cast<std::size_t>(m_takeOff)).poses.front().position;
+        const glm::vec3 touchdown = stepAt(static_cast<std::size_t>(m_landing)).poses.front().position;
+        const float span = std::fabs(touchdown.z - lip.z);
+        eye = {28.0f + 0.1f * span, std::max(lip.y, touchdown.y) + 8.0f, 0.5f * (lip.z + touchdown.z)};
     } else {
         const glm::vec3 touchdown = stepAt(static_cast<std::size_t>(m_landing)).poses.front().position;
         eye = {18.0f, touchdown.y + 10.0f, touchdown.z + 16.0f};
