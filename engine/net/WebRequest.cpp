@@ -102,7 +102,10 @@ std::shared_ptr<WebRequest> WebRequest::get(std::string url, RequestOptions opti
     auto request = std::make_shared<WebRequest>(PrivateTag{}, std::move(url), options);
     std::string scheme;
     if (auto problem = refusal(request->m_url, scheme)) {
-        request->fail(*problem);
+        // Offline is a way to play, not a fault: a path for the configuration server is refused
+        // quietly when none is set.
+        const bool offline = request->m_url.starts_with('/') && configServer().empty();
+        request->fail(*problem, offline ? LogLevel::Info : LogLevel::Warning);
         return request;
     }
     Engine* engine = Engine::currentOrNull();

@@ -1,7 +1,9 @@
 #pragma once
 // Canvas: the root of a UI drawn over the 3D view. Its rectangle is the whole screen in canvas
 // units; with ScaleWithScreenSize one canvas unit is one pixel at the reference resolution and
-// the canvas scales with the screen, matching its width, its height or a blend of both.
+// the canvas scales with the screen, matching its width, its height or a blend of both. With
+// Expand (the default) the canvas scales so that the whole reference rectangle fits on the
+// screen and grows in the other direction: a screen of another shape cuts nothing off.
 // Canvases with a higher sorting order are drawn over (and take clicks before) the others.
 
 #include "engine/core/Component.h"
@@ -16,12 +18,12 @@ class Canvas : public Component {
 public:
     static void bindProperties(PropertyTable& t);
 
-    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
 
     int sortingOrder = 0;
-    ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+    ScaleMode scaleMode = ScaleMode::Expand;
     glm::vec2 referenceResolution{1280.0f, 720.0f};
-    /// 0 follows the screen's width, 1 its height.
+    /// With ScaleWithScreenSize: 0 follows the screen's width, 1 its height.
     float matchWidthOrHeight = 0.5f;
     /// Pixels per canvas unit with ConstantPixelSize.
     float scaleFactor = 1.0f;

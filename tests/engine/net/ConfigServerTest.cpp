@@ -50,6 +50,9 @@ TEST_F(ConfigServerTest, OfflineRequestsFailAtOnceWithALogLine) {
         EXPECT_NE(request->error().find("offline"), std::string::npos) << request->error();
     }
     EXPECT_EQ(log().count("offline: no configuration server is set"), 2);
+    // Playing offline is normal: a player's console stays free of it.
+    EXPECT_TRUE(log().contains("offline: no configuration server is set", engine::LogLevel::Info));
+    EXPECT_FALSE(log().contains("offline: no configuration server is set", engine::LogLevel::Warning));
 }
 
 TEST_F(ConfigServerTest, RequestsGoToTheServerSetAndEachEngineStartsOffline) {

@@ -13,11 +13,16 @@ namespace ui = engine::ui;
 struct ScreenCase {
     int width;
     int height;
-    float scale; // pixels per canvas unit for a 1280 × 720 reference, matching width and height equally
+    float scale; // pixels per canvas unit for a 1280 × 720 reference
+    engine::Canvas::ScaleMode mode = engine::Canvas::ScaleMode::Expand;
 };
 
+const char* modeName(engine::Canvas::ScaleMode mode) {
+    return mode == engine::Canvas::ScaleMode::Expand ? "Expand" : "Blend";
+}
+
 void PrintTo(const ScreenCase& c, std::ostream* out) {
-    *out << c.width << "x" << c.height;
+    *out << c.width << "x" << c.height << " " << modeName(c.mode);
 }
 
 class CanvasLayoutTest : public UiTest, public ::testing::WithParamInterface<ScreenCase> {};
@@ -25,8 +30,9 @@ class CanvasLayoutTest : public UiTest, public ::testing::WithParamInterface<Scr
 TEST_P(CanvasLayoutTest, RectanglesFollowAnchorsAndTheCanvasScale) {
     const ScreenCase c = GetParam();
     engine().application().setScreenSize(c.width, c.height);
-    loadFixture([](engine::Scene& scene) {
+    loadFixture([&c](engine::Scene& scene) {
         auto& canvas = ui::canvas(scene, "Canvas");
+        canvas.getComponent<engine::Canvas>()->scaleMode = c.mode;
         ui::panel(canvas, "Corner", {Anchor::TopRight, {-20, -20}, {200, 100}});
         auto& frame = ui::panel(canvas, "Frame", {Anchor::Stretch, {0, 0}, {0, 0}});
         frame.getComponent<engine::RectTransform>()->stretch(10, 10, 10, 10);
@@ -63,10 +69,13 @@ TEST_P(CanvasLayoutTest, RectanglesFollowAnchorsAndTheCanvasScale) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, CanvasLayoutTest,
     ::testing::Values(ScreenCase{1280, 720, 1.0f}, ScreenCase{2560, 1440, 2.0f},
-                      // Wider than the reference: between the width's 1.5 and the height's 1.
-                      ScreenCase{1920, 720, 1.2247449f}),
+                      // Another shape: the reference rectangle fits whole, along the tighter side.
+                      ScreenCase{1920, 720, 1.0f}, ScreenCase{720, 1280, 0.5625f}, ScreenCase{1024, 768, 0.8f},
+                      // Matching width and height equally: between the width's 1.5 and the height's 1.
+                      ScreenCase{1920, 720, 1.2247449f, engine::Canvas::ScaleMode::ScaleWithScreenSize}),
     [](const auto& test) {
-        return std::to_string(test.param.width) + "x" + std::to_string(test.param.height);
+        return std::to_string(test.param.width) + "x" + std::to_string(test.param.height) +
+               modeName(test.param.mode);
     });
 
 TEST_F(UiTest, HorizontalLayoutGroupLinesChildrenUp) {
