@@ -7,7 +7,9 @@
 //                (LP_NUM_THREADS=1), with an empty shader cache (MESA_SHADER_CACHE_DIR: every
 //                shader the pictures need is compiled in the run). sim_per_wall is seconds of
 //                play per second of wall time, sim_per_cpu per second of the run's CPU time (all
-//                its threads), peak_rss_mb the run's peak resident memory
+//                its threads), peak_rss_mb the run's peak resident memory; without
+//                screenshots also startup_ms, the wall time of a run of one frame (start-up and
+//                exit), and frame_us, what each further frame adds
 //   FrameSplit   frames of the same drive in this process, timed by an engine::FrameTimer, in µs
 //                per frame: physics (the Bullet world's steps and the delivery of contact
 //                callbacks), behaviours (time inside the game's own code: its hooks, timed
@@ -39,6 +41,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -168,8 +171,8 @@ void HeadlessRun(benchmark::State& state) {
     {
         std::ofstream(dir / "drive.txt") << "5 throttle 1\n";
     }
-    double wall = 0.0, cpu = 0.0, peakRss = 0.0, simulated = 0.0;
-    for (auto _ : state) {
+    // One run of the shipped program over `frames` frames, from a fresh save.
+    auto play = [&](int frames) -> std::optional<RunFigures> {
         const auto data = dir / "data";
         std::filesystem::remove_all(data);
         {
@@ -180,11 +183,11 @@ void HeadlessRun(benchmark::State& state) {
             setUpSave();
         }
         std::vector<std::string> args = {SD_STUNTDRIVE_PROGRAM, "--headless", "--scene", "Gameplay",
-                                         "--frames", std::to_string(kRunFrames), "--input",
+                                         "--frames", std::to_string(frames), "--input",
                                          (dir / "drive.txt").string(), "--data-dir", data.string(),
                                          "--seed", "1"};
         if (takesScreenshots)
-            for (int frame = kScreenshotEvery; frame <= kRunFrames; frame += kScreenshotEvery) {
+            for (int frame = kScreenshotEvery; frame <= frames; frame += kScreenshotEvery) {
                 args.emplace_back("--screenshot");
                 args.push_back(std::to_string(frame) + ":" + (dir / ("frame" + std::to_string(frame) + ".png")).string());
             }
@@ -192,17 +195,34 @@ void HeadlessRun(benchmark::State& state) {
         if (run.exitCode != 0) {
             state.SkipWithError(("the run failed (exit " + std::to_string(run.exitCode) + "); see " +
                                  (dir / "output.txt").string()).c_str());
-            return;
+            return std::nullopt;
         }
+        return run;
+    };
+    double wall = 0.0, cpu = 0.0, peakRss = 0.0, simulated = 0.0, startup = 0.0;
+    for (auto _ : state) {
+        const auto run = play(kRunFrames);
+        if (!run) return;
         if (takesScreenshots && !std::filesystem::exists(dir / ("frame" + std::to_string(kRunFrames) + ".png"))) {
             state.SkipWithError("the run wrote no screenshots");
             return;
         }
-        state.SetIterationTime(run.wallSeconds);
-        wall += run.wallSeconds;
-        cpu += run.cpuSeconds;
-        peakRss = std::max(peakRss, run.peakRssMb);
+        // Where the time goes: a run of one frame is the start-up (and exit); the rest is frames.
+        if (!takesScreenshots) {
+            const auto first = play(1);
+            if (!first) return;
+            startup += first->wallSeconds;
+        }
+        state.SetIterationTime(run->wallSeconds);
+        wall += run->wallSeconds;
+        cpu += run->cpuSeconds;
+        peakRss = std::max(peakRss, run->peakRssMb);
         simulated += kRunFrames * kFrame;
+    }
+    if (!takesScreenshots) {
+        const double runs = static_cast<double>(state.iterations());
+        state.counters["startup_ms"] = startup / runs * 1e3;
+        state.counters["frame_us"] = (wall - startup) / runs / (kRunFrames - 1) * 1e6;
     }
     state.counters["sim_per_wall"] = simulated / wall;
     state.counters["sim_per_cpu"] = simulated / cpu;

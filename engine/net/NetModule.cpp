@@ -18,10 +18,7 @@ void initCurlOnce() {
 
 } // namespace
 
-NetModule::NetModule() {
-    initCurlOnce();
-    m_multi = curl_multi_init();
-}
+NetModule::NetModule() = default;
 
 NetModule::~NetModule() {
     // No waiting for servers here: every transfer still running ends now.
@@ -37,7 +34,15 @@ NetModule& NetModule::of(Engine& engine) {
     return engine.addModule<NetModule>();
 }
 
+void NetModule::start() {
+    if (m_isStarted) return;
+    m_isStarted = true;
+    initCurlOnce();
+    m_multi = curl_multi_init();
+}
+
 bool NetModule::add(WebRequest& request) {
+    start();
     if (!m_multi || curl_multi_add_handle(m_multi, request.m_easy) != CURLM_OK) return false;
     request.m_module = this;
     m_active.push_back(&request);

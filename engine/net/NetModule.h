@@ -34,10 +34,14 @@ public:
 private:
     friend class WebRequest;
 
+    /// Makes the transfers' multi handle, on the first request: a run that fetches nothing never
+    /// loads libcurl.
+    void start();
     bool add(WebRequest& request);
     void remove(WebRequest& request);
 
     CURLM* m_multi = nullptr;
+    bool m_isStarted = false;
     std::vector<WebRequest*> m_active;
 };
 

@@ -139,6 +139,7 @@ void WebRequest::abort() {
 }
 
 bool WebRequest::open(NetModule& module, bool isHttps) {
+    module.start(); // libcurl's global set-up comes before its first handle
     m_easy = curl_easy_init();
     if (!m_easy) return false;
     CURL* h = m_easy;

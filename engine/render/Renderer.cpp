@@ -350,7 +350,6 @@ void Renderer::drawScene(SceneView& view, int width, int height) {
 
     const bool hasSky = camera.clearFlags == Camera::ClearFlags::Skybox && view.settings &&
                         view.settings->skybox && view.settings->skybox->isSky();
-    if (hasSky) drawSky(view, projection);
 
     // Sort the visible meshes: opaque front to back (less overdraw), see-through back to front.
     const Frustum frustum(viewProjection);
@@ -446,6 +445,11 @@ void Renderer::drawScene(SceneView& view, int width, int height) {
     };
     for (const DrawItem& item : opaque)
         draw(item);
+    // The sky after the opaque meshes: it is shaded only where none of them is in front.
+    if (hasSky) {
+        drawSky(view, projection);
+        if (program) program->use();
+    }
     if (!transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -528,8 +532,11 @@ void Renderer::drawSky(const SceneView& view, const glm::mat4& projection) {
     if (!program) return;
     glm::mat4 rotationOnly = view.camera->viewMatrix();
     rotationOnly[3] = glm::vec4(0, 0, 0, 1);
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane: it shows only where the depth buffer is still clear.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     program->use();
     program->set("uInverseViewProjection", glm::inverse(projection * rotationOnly));
     program->set("uTop", sky.getColor("_SkyTint"));
@@ -552,6 +559,7 @@ void Renderer::drawSky(const SceneView& view, const glm::mat4& projection) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
 }
 
 void Renderer::drawLines(const glm::mat4& viewProjection) {

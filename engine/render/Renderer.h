@@ -3,8 +3,9 @@
 //
 // Each frame (render phase): the camera with the highest depth draws the scene into an
 // offscreen frame at the quality level's resolution and anti-aliasing (sun shadow map first,
-// then the sky, opaque meshes, see-through meshes back to front, debug lines), which is scaled
-// to the screen. The UI layer then draws its Dear ImGui draw data over it (renderGui), and at
+// then opaque meshes front to back, the sky where they left the far plane, see-through meshes
+// back to front, debug lines), which is scaled to the screen. Programs are compiled the first
+// time a frame needs them, with only the features it uses (see ShaderVariants). The UI layer then draws its Dear ImGui draw data over it (renderGui), and at
 // the end of the frame the requested screenshots are written and the frame is shown.
 //
 // Where no OpenGL context can be had, rendering is off (one log line): the game runs on, frames

@@ -148,7 +148,9 @@ void main() {
     vec3 color = texture(uPanoramaTexture, uv).rgb * uTint.rgb;
 #else
     float y = turned.y;
-    vec3 color = y >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, pow(y, 0.6)) : mix(uHorizon.rgb, uGround.rgb, pow(-y, 0.4));
+    // Above the horizon towards the top colour, below it towards the ground's: one power either way.
+    bool isUp = y >= 0.0;
+    vec3 color = mix(uHorizon.rgb, isUp ? uTop.rgb : uGround.rgb, pow(abs(y), isUp ? 0.6 : 0.4));
     float sun = max(dot(dir, uSunDirection), 0.0);
     color += uSunColor * (smoothstep(0.9994, 0.9997, sun) + 0.25 * pow(sun, 64.0));
 #endif

@@ -279,6 +279,15 @@ void GameController::TryAgain() {
 
 void GameController::GameFailed() {
     if (!claimOutcome(RunOutcome::Failed)) return;
+    // A wiped-out car is not driven on (in the lake it would cross the lakebed out of sight): its
+    // controls let go and its brakes hold it where it came to grief.
+    if (currentVehicleObj)
+        if (auto* car = currentVehicleObj->getComponentInChildren<engine::VehicleController>(true)) {
+            car->readsKeyboard = false;
+            engine::DriverInput held;
+            held.brake = 1.0f;
+            car->setDriverInput(held);
+        }
     DamageManager::damageScore = 0.0f;
     setActive(gameFailedScreen, true);
     AdInitializer::ShowGameFaillScreenAdd();

@@ -253,14 +253,20 @@ void InstantReplay::showProps(std::size_t below, float blend) {
 void InstantReplay::placeCamera(double at, const glm::vec3& carPosition) {
     if (!replayCamera) return;
     // Three track-side positions: beside the launch ramp, out over the water, beside the landing.
+    // The last two stand high enough to look over the landing hill's edge onto its surface.
     glm::vec3 eye;
     if (at < static_cast<double>(m_takeOff)) {
         eye = {14.0f, 5.0f, -8.0f};
     } else if (at < static_cast<double>(m_landing)) {
-        eye = {26.0f, 8.0f, stepAt(static_cast<std::size_t>(m_takeOff)).poses.front().position.z + 25.0f};
+        // Abreast of the middle of the flight, a little further out for a longer one: the car
+        // is a fair size over the water from the lip to the touchdown.
+        const glm::vec3 lip = stepAt(static_cast<std::size_t>(m_takeOff)).poses.front().position;
+        const glm::vec3 touchdown = stepAt(static_cast<std::size_t>(m_landing)).poses.front().position;
+        const float span = std::fabs(touchdown.z - lip.z);
+        eye = {28.0f + 0.1f * span, std::max(lip.y, touchdown.y) + 8.0f, 0.5f * (lip.z + touchdown.z)};
     } else {
         const glm::vec3 touchdown = stepAt(static_cast<std::size_t>(m_landing)).poses.front().position;
-        eye = {16.0f, touchdown.y + 4.0f, touchdown.z + 18.0f};
+        eye = {18.0f, touchdown.y + 10.0f, touchdown.z + 16.0f};
     }
     engine::Transform& camera = replayCamera->transform();
     camera.setPosition(eye);
@@ -289,8 +295,11 @@ void InstantReplay::setHidden(bool isHidden) {
         }
         // The props in the replay: their stand-ins (made the first time) show, they do not.
         m_propStandIn.resize(props.size());
+        for (const auto& standIn : m_propStandIn) // an earlier replay's, for props still now
+            if (standIn) standIn->setActive(false);
         for (std::uint32_t i : m_propsInReplay) {
             engine::GameObject* prop = props[i].get();
+            if (!prop) continue; // destroyed since it was recorded
             if (!m_propStandIn[i] && propStandIns) {
                 auto& copy = drawnCopy(*gameObject().scene(), *prop, propStandIns.get());
                 copy.transform().setLocalScale(prop->transform().lossyScale());

@@ -76,7 +76,7 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
     // The result screen: its own canvas, shown on completion.
     auto& result = ui::canvas(scene, "GC_Canvas", 6);
     s.result = &result;
-    auto& panel = screen(result, "GameCompleteScreen", "LEVEL COMPLETE!", kGold, {680, 520});
+    auto& panel = screen(result, "GameCompleteScreen", "LEVEL COMPLETE!", kGold, {680, 570});
     s.resultDistance = &counterRow(panel, "DistanceCount", "DISTANCE", -100, "m");
     s.resultDamage = &counterRow(panel, "DamageCount", "DAMAGE", -150, "%");
     s.resultCoinCount = &counterRow(panel, "CoinsCount", "COINS", -200, "");

@@ -135,23 +135,31 @@ TEST_F(RendererTest, ShadowsDarkenTheGroundBehindTheBox) {
     EXPECT_LT(shadowed.g, lit.g * 0.75f);
 }
 
-TEST_F(RendererTest, FogFadesFarGroundIntoTheFogColour) {
-    auto groundNearHorizon = [this](bool fog) {
-        loadFixture([fog](engine::Scene& scene) {
+TEST_F(RendererTest, FogFadesFarGroundIntoTheFogColourInEveryMode) {
+    using Mode = engine::RenderSettings::FogMode;
+    auto groundNearHorizon = [this](bool fog, Mode mode) {
+        loadFixture([fog, mode](engine::Scene& scene) {
             buildWorld(scene);
             auto* settings = engine::GameObject::find("Environment")->getComponent<engine::RenderSettings>();
             settings->fog = fog;
+            settings->fogMode = mode;
             settings->fogColor = {0.9f, 0.9f, 0.9f, 1.0f};
             settings->fogDensity = 0.05f;
+            settings->fogEndDistance = 40.0f;
         });
         frame();
         // Ground some fifty metres out, just below the horizon.
         return colorAt(*screen(), 0.05f, 0.42f);
     };
-    const engine::Color clear = groundNearHorizon(false), foggy = groundNearHorizon(true);
-    EXPECT_TRUE(isGreenish(clear));
-    EXPECT_GT(foggy.r, 0.75f);
-    EXPECT_GT(foggy.b, 0.75f);
+    EXPECT_TRUE(isGreenish(groundNearHorizon(false, Mode::Linear)));
+    // Each mode is its own build of the lit program.
+    for (const Mode mode : {Mode::Linear, Mode::Exponential, Mode::ExponentialSquared}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const engine::Color foggy = groundNearHorizon(true, mode);
+        EXPECT_GT(foggy.r, 0.75f);
+        EXPECT_GT(foggy.b, 0.75f);
+    }
+    EXPECT_FALSE(log().contains("cannot be built"));
 }
 
 TEST_F(RendererTest, SkyRotationTurnsAPanoramaSky) {

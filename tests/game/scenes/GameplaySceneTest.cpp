@@ -22,6 +22,8 @@
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/UiSystem.h"
 
+#include <glm/gtc/constants.hpp>
+
 #include <algorithm>
 #include <optional>
 #include <set>
@@ -201,6 +203,25 @@ TEST_F(GameplaySceneTest, RollingOffTheLipIntoTheLakeFailsWithoutPayingAndTheCar
     EXPECT_LT(at.y, track::kWaterLevel) << whereIsTheCar();
     EXPECT_GT(at.y, track::kWaterLevel - 2.0f) << whereIsTheCar();
     EXPECT_LT(std::fabs(car->getComponent<engine::Rigidbody>()->velocity().y), 0.5f) << "still falling";
+}
+
+TEST_F(GameplaySceneTest, ACarThatGoesIntoTheLakeAtSpeedStopsThereInView) {
+    startLevel();
+    auto* vehicle = car->getComponent<engine::VehicleController>();
+    // Off the side of the landing hill at 60 km/h, on the throttle all the way.
+    car->transform().setPosition({-14.0f, 1.0f, 60.0f});
+    car->transform().setRotation(glm::angleAxis(-glm::half_pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)));
+    frame();
+    vehicle->setCurrentSpeed(60.0f);
+    engine().input().pressKey(engine::KeyCode::W);
+    ASSERT_TRUE(runUntil([&] { return isShown("GameFailScreen"); }, 10.0)) << whereIsTheCar();
+    const glm::vec3 wipedOutAt = car->transform().position();
+    frames(300);
+    engine().input().releaseKey(engine::KeyCode::W);
+    // Not driven on across the lakebed, out of the camera's sight.
+    EXPECT_LT(glm::length(car->transform().position() - wipedOutAt), 25.0f) << whereIsTheCar();
+    EXPECT_LT(std::fabs(vehicle->currentSpeed()), 5.0f) << whereIsTheCar();
+    EXPECT_LT(car->transform().position().y, track::kWaterLevel) << whereIsTheCar();
 }
 
 TEST_F(GameplaySceneTest, ThePauseMenuPausesResumesAndReplaysWithAnotherRamp) {
