@@ -133,9 +133,11 @@ engine::GameObject& addDailyRewards(engine::Scene& scene, engine::GameObject* bu
     auto& handler = object.addComponent<DailyRewardsHandler>();
     handler.DailyRewardDialogueTemplate = dailyRewardDialoguePrefab();
     if (buttonParent && ORVAGameplaySettings::getDailyRewardsAllowed()) {
+        // In the title band beside the title, its label clear of the picture before it.
         auto& button = ui::button(*buttonParent, "DailyRewardButton", "DAILY REWARD",
-                                  {Anchor::TopRight, {-150, -150}, {240, 60}}, {0.85f, 0.6f, 0.1f, 1.0f}, 24);
+                                  {Anchor::TopRight, {-150, -90}, {260, 60}}, {0.85f, 0.6f, 0.1f, 1.0f}, 22);
         ui::image(button.gameObject(), "Gift", {Anchor::Left, {26, 0}, {34, 34}}, coinIcon()).raycastTarget = false;
+        button.gameObject().findChild("Text")->requireComponent<engine::RectTransform>().anchoredPosition.x = 20.0f;
         button.onClick.addListener([ref = engine::Ref<DailyRewardsHandler>(&handler)] {
             // One dialogue at a time. With daily rewards switched off the handler is gone.
             if (ref && !ref->DailyRewardDialogueInstance) ref->ShowDailyRewardScreen();

@@ -1,5 +1,6 @@
 #include "GameSetupPanel.h"
 
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/garage/BlackOutCover.h"
 #include "game/garage/MySelectionScreenManager.h"
@@ -15,13 +16,15 @@ namespace {
 using engine::Anchor;
 namespace ui = engine::ui;
 
-constexpr engine::Color kPanel{0.04f, 0.06f, 0.11f, 0.94f};
+constexpr engine::Color kPanel{0.04f, 0.06f, 0.11f, 1.0f};
 constexpr engine::Color kGood{0.15f, 0.65f, 0.28f, 1.0f};
 constexpr engine::Color kNeutral{0.25f, 0.30f, 0.40f, 1.0f};
 
 engine::GameObject& titledPanel(engine::GameObject& canvas, const std::string& name, const std::string& title,
-                                glm::vec2 size) {
-    auto& panel = ui::panel(canvas, name, {Anchor::Center, {0, 0}, size}, kPanel).gameObject();
+                                glm::vec2 at, glm::vec2 size) {
+    auto& panel = ui::panel(canvas, name, {Anchor::Center, at, size}, kPanel).gameObject();
+    // While a choice is open, the keyboard and the pointer stay in it.
+    panel.addComponent<engine::ModalScreen>();
     ui::text(panel, "Title", title, {Anchor::Top, {0, -26}, {size.x - 40, 56}}, 40).fontStyle =
         engine::Text::FontStyle::Bold;
     return panel;
@@ -39,10 +42,11 @@ GameSetupPanel buildGameSetupPanel(engine::Scene& scene, engine::GameObject& can
         ui::button(canvas, "StuntModesButton", "STUNT MODES", {Anchor::Center, openAt, {260, 64}}, kGood, 26);
     out.openButton = &open.gameObject();
 
-    // Mode first, then the ramp.
-    auto& mode = titledPanel(canvas, "ModeSelection", "CHOOSE A MODE", {620, 300});
-    auto& ramps = titledPanel(canvas, "RampSelection", "CHOOSE A RAMP", {660, 360});
-    auto& settings = titledPanel(canvas, "SettingPanel", "SETTINGS", {560, 300});
+    // Mode first, then the ramp; each opens where its button is, clear of the menu's own buttons.
+    auto& mode = titledPanel(canvas, "ModeSelection", "CHOOSE A MODE", openAt, {620, 300});
+    auto& ramps = titledPanel(canvas, "RampSelection", "CHOOSE A RAMP", openAt, {660, 360});
+    // The settings open over the ramps, so they cover them whole.
+    auto& settings = titledPanel(canvas, "SettingPanel", "SETTINGS", openAt, {660, 360});
     open.onClick.addListener([m = engine::Ref<engine::GameObject>(&mode)] {
         if (m) m->setActive(true);
     });
@@ -81,7 +85,7 @@ GameSetupPanel buildGameSetupPanel(engine::Scene& scene, engine::GameObject& can
         .onClick.connect(manager, &MySelectionScreenManager::PlayClick);
     ui::button(ramps, "SetupBack", "CLOSE", {Anchor::Bottom, {-220, 24}, {150, 50}}, kNeutral, 22)
         .onClick.connect(manager, &MySelectionScreenManager::BackClick);
-    ui::button(ramps, "SetupSettings", "SETTINGS", {Anchor::TopRight, {-90, -30}, {150, 44}}, kNeutral, 20)
+    ui::button(ramps, "SetupSettings", "SETTINGS", {Anchor::TopRight, {-12, -12}, {130, 40}}, kNeutral, 18)
         .onClick.connect(manager, &MySelectionScreenManager::SettingsClick);
     page2.setActive(false);
     ramps.setActive(false);

@@ -17,7 +17,7 @@ namespace ui = engine::ui;
 using engine::Anchor;
 using engine::TextAnchor;
 
-constexpr glm::vec2 kCellSize{172.0f, 330.0f};
+constexpr glm::vec2 kCellSize{172.0f, 356.0f}; // tall enough for the state line over both price buttons
 constexpr float kCellSpacing = 12.0f;
 constexpr engine::Color kCell{0.13f, 0.17f, 0.26f, 0.96f};
 constexpr engine::Color kCoinButton{0.78f, 0.55f, 0.08f, 1.0f};

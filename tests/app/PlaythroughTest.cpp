@@ -23,6 +23,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -187,9 +188,18 @@ TEST_F(PlaythroughWithServerTest, FromTheFirstSceneThroughTwoLevelsAndTheStoreTo
     EXPECT_TRUE(server().saw("/advertisement_settings/ApplicationBrands.xml"));
     EXPECT_EQ(keys::TotalLevels.get(), game::ORVAGameplaySettings::getTotalNoOfLevels());
     EXPECT_TRUE(game::RatingSystem::Instance.get()) << "the rating scheduler runs from the menus";
-    // The first-run dialogues come up; the player reads the menu a while (no interstitial comes
-    // before the document's delay of 45 s has passed).
-    ASSERT_TRUE(until([&] { return isShown("InformationDialogue/Window/DoneButton"); }, 5.0));
+    // The first-run dialogues come up one after the other, the news among them; the player reads
+    // the menu a while (no interstitial comes before the document's delay of 45 s has passed).
+    ASSERT_TRUE(until([&] {
+        std::vector<const char*> up;
+        for (const char* done : {"DailyRewardDialogue/Window/CloseButton", "PrivacyDialogue/Window/DoneButton",
+                                 "InformationDialogue/Window/DoneButton", "UpdateDialogue/Window/NotNowButton"})
+            if (isShown(done)) up.push_back(done);
+        EXPECT_LE(up.size(), 1u) << "first-run dialogues stacked";
+        if (up.size() == 1 && up.front() != std::string_view("InformationDialogue/Window/DoneButton"))
+            click(up.front());
+        return isShown("InformationDialogue/Window/DoneButton");
+    }, 10.0));
     dismissCovers();
     frames(50 * 60);
     dismissCovers();

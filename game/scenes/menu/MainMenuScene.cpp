@@ -54,12 +54,13 @@ void addMainButtons(MainMenuParts& parts) {
     MainMenuButtons& buttons = *parts.buttons;
     menuButton(column, "StartButton", "START", {Anchor::Top, {0, -45}, {300, 90}}, kGreen, 40)
         .onClick.connect(buttons, &MainMenuButtons::StartButtonPressed);
-    menuButton(column, "StoreButton", "STORE", {Anchor::Top, {0, -150}, {300, 64}}, kBlue)
+    // Spaced so that QUIT stays clear of the links row under it.
+    menuButton(column, "StoreButton", "STORE", {Anchor::Top, {0, -147}, {300, 64}}, kBlue)
         .onClick.connect(buttons, &MainMenuButtons::StoreButtonPressed);
-    menuButton(column, "ProductsButton", "PRODUCTS", {Anchor::Top, {0, -226}, {300, 64}}, kBlue)
+    menuButton(column, "ProductsButton", "PRODUCTS", {Anchor::Top, {0, -221}, {300, 64}}, kBlue)
         .onClick.connect(buttons, &MainMenuButtons::ProductsPurchaseButtonPressed);
-    menuButton(column, "SettingsButton", "SETTINGS", {Anchor::Top, {0, -302}, {300, 64}}, kGrey);
-    menuButton(column, "QuitButton", "QUIT", {Anchor::Top, {0, -378}, {300, 64}}, kGrey);
+    menuButton(column, "SettingsButton", "SETTINGS", {Anchor::Top, {0, -295}, {300, 64}}, kGrey);
+    menuButton(column, "QuitButton", "QUIT", {Anchor::Top, {0, -369}, {300, 64}}, kGrey);
 
     // A pulsing invitation under the title, and rotating tips at the bottom.
     auto& hint = ui::text(*parts.canvas, "PressStart", "Press START to pick a level", {Anchor::Top, {0, -140}, {800, 36}},
@@ -90,7 +91,7 @@ void addLinks(MainMenuParts& parts) {
                           {"FacebookButton", "f", 70, &MainMenuButtons::FBButtonClick},
                           {"TwitterButton", "t", 70, &MainMenuButtons::TwitterButtonClick},
                           {"GPlusButton", "g+", 70, &MainMenuButtons::GPlusButtonClick}};
-    auto& row = ui::rect(*parts.canvas, "Links", {Anchor::Bottom, {80, 60}, {900, 60}});
+    auto& row = ui::rect(*parts.canvas, "Links", {Anchor::Bottom, {80, 50}, {900, 60}});
     float x = -360.0f;
     for (const Link& link : links) {
         x += link.width / 2.0f;
@@ -214,10 +215,11 @@ void buildMainMenuScene(engine::Scene& scene) {
 
     addMainButtons(parts);
     addLinks(parts);
-    addSettingsPanel(parts);
     addDialogues(parts);
-    menu::addSelectionPanel(parts);
     menu::addDailyReward(parts);
+    // The panels come last, so that they are drawn over every button of the menu.
+    menu::addSelectionPanel(parts);
+    addSettingsPanel(parts);
     addBackKey(parts);
     iconAdPosition(*parts.canvas);
 }

@@ -10,6 +10,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,6 +47,30 @@ protected:
             seen.insert(focused());
         }
         return seen;
+    }
+
+    /// Closes the dialogues of a first start as they come up, one a round; returns the order they
+    /// came in. Each round, at most one of them may be up.
+    std::vector<std::string> closeFirstRunDialogues() {
+        const std::pair<const char*, const char*> dialogues[] = {
+            {"DailyRewardDialogue", "DailyRewardDialogue/Window/CloseButton"},
+            {"PrivacyDialogue", "PrivacyDialogue/Window/DoneButton"},
+            {"InformationDialogue", "InformationDialogue/Window/DoneButton"},
+            {"UpdateDialogue", "UpdateDialogue/Window/NotNowButton"}};
+        std::vector<std::string> order;
+        for (int round = 0; round < 8; ++round) {
+            m_ui->refreshLayout();
+            std::vector<std::pair<const char*, const char*>> up;
+            for (const auto& d : dialogues)
+                if (m_ui->automation().isVisible(d.second)) up.push_back(d);
+            EXPECT_LE(up.size(), 1u) << "dialogues stacked: " << up.front().first << " and " << up.back().first;
+            for (const auto& [name, close] : up) {
+                order.emplace_back(name);
+                EXPECT_TRUE(m_ui->automation().click(close)) << close;
+            }
+            frames(3);
+        }
+        return order;
     }
 
     engine::UiSystem* m_ui = nullptr;
@@ -103,19 +129,27 @@ TEST_F(MenuScenesTest, TheKeyboardReachesTheUsableLevelButtonsAndPlays) {
 TEST_F(MenuScenesTest, WhileTheQuitDialogueIsUpTheKeyboardStaysInIt) {
     open("MainMenu");
     // The first-run dialogues of the main menu go first.
-    for (const char* done : {"InformationDialogue/Window/DoneButton", "PrivacyDialogue/Window/DoneButton",
-                             "DailyRewardDialogue/Window/CloseButton"}) {
-        m_ui->refreshLayout();
-        if (m_ui->automation().isVisible(done)) (void)m_ui->automation().click(done);
-        frame();
-    }
+    closeFirstRunDialogues();
     press(engine::KeyCode::Escape);
     ASSERT_NE(engine::GameObject::find("ExitDialogue"), nullptr);
-    EXPECT_EQ(tabVisits(6), (std::set<std::string>{"YesButton", "NoButton"}));
-    while (focused() != "NoButton") press(engine::KeyCode::Tab);
+    ASSERT_EQ(tabVisits(6), (std::set<std::string>{"YesButton", "NoButton"}));
+    for (int i = 0; i < 4 && focused() != "NoButton"; ++i) press(engine::KeyCode::Tab);
     press(engine::KeyCode::Return);
     EXPECT_EQ(engine::GameObject::find("ExitDialogue"), nullptr);
     EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+}
+
+TEST_F(MenuScenesTest, OnAFirstStartTheNoticesComeUpOneAtATimeAndKeepTheKeyboard) {
+    open("MainMenu");
+    frames(30);
+    // Only the notice shown takes the keyboard: the menu's buttons behind it stay out of reach.
+    m_ui->refreshLayout();
+    for (const std::string& name : tabVisits(8))
+        EXPECT_TRUE(name == "ClaimButton" || name == "CloseButton") << name << " is behind the daily reward";
+    const std::vector<std::string> order = closeFirstRunDialogues();
+    EXPECT_EQ(order, (std::vector<std::string>{"DailyRewardDialogue", "PrivacyDialogue", "InformationDialogue"}));
+    // Then the menu itself is the player's.
+    EXPECT_TRUE(tabVisits(20).count("StartButton"));
 }
 
 } // namespace
