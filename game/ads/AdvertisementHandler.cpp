@@ -11,6 +11,7 @@
 #include "game/state/AtomicFile.h"
 #include "game/state/StrictXml.h"
 
+#include <filesystem>
 #include <sstream>
 
 namespace game {
@@ -77,7 +78,11 @@ AdvertisementHandler* AdvertisementHandler::GetInstance() {
 std::optional<AdvertisementHandler::ReadCopy> AdvertisementHandler::readCopy(const std::string& path) {
     ReadCopy copy;
     if (auto refusal = state::StrictXml::parseFile(path, copy.document)) {
-        Debug::logWarning("Ads file at ", path, " not read: ", *refusal);
+        // No local copy is what every first start finds: that is not worth a warning.
+        std::error_code error;
+        const bool isMissing = !std::filesystem::exists(path, error);
+        Debug::logAt(isMissing ? engine::LogLevel::Info : engine::LogLevel::Warning, "Ads file at ", path,
+                     " not read: ", *refusal);
         return std::nullopt;
     }
     // The reading's own lines are held back until the copy is known to be the one in use.

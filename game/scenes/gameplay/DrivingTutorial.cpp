@@ -72,12 +72,14 @@ engine::GameObject& addDrivingTutorial(engine::Scene& scene, const HudObjects& h
     ok.onClick.addListener([ref = engine::Ref<TutorialManager>(&manager)] {
         if (ref) ref->TutorialHelpDidCompleted(0);
     });
-    auto& gasHelp = helpCard(canvas, "GasHelp", {Anchor::BottomRight, {-20, 190}, {330, 160}}, "GAS",
-                             "Hold GAS, W or Up\n(or the gamepad stick up) to drive.", "v");
-    auto& steerHelp = helpCard(canvas, "SteerHelp", {Anchor::BottomLeft, {30, 170}, {340, 160}}, "STEER",
-                               "Steer with < and >, A/D or Left/Right\nto stay on the track.", "v");
-    auto& brakeHelp = helpCard(canvas, "BrakeHelp", {Anchor::BottomRight, {-160, 160}, {330, 160}}, "BRAKE",
-                               "BRAKE, S or Down slows you down;\nhold it to reverse.", "v");
+    // Short lines, broken by hand: a card's text never wraps on its own.
+    constexpr glm::vec2 kControlCard{360, 190};
+    auto& gasHelp = helpCard(canvas, "GasHelp", {Anchor::BottomRight, {-20, 190}, kControlCard}, "GAS",
+                             "Hold GAS, W or Up\n(or push the stick up)\nto drive.", "v");
+    auto& steerHelp = helpCard(canvas, "SteerHelp", {Anchor::BottomLeft, {30, 170}, kControlCard}, "STEER",
+                               "Steer with < and >,\nA/D or Left/Right,\nto stay on the track.", "v");
+    auto& brakeHelp = helpCard(canvas, "BrakeHelp", {Anchor::BottomRight, {-65, 175}, kControlCard}, "BRAKE",
+                               "BRAKE, S or Down\nslows you down;\nhold it to reverse.", "v");
     auto& nitroHelp = helpCard(canvas, "NitroHelp", {Anchor::Bottom, {0, 30}, {420, 150}}, "NITRO",
                                "Hold Q for a burst of speed\nbefore the ramp: fly further!", "");
 

@@ -122,9 +122,10 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
     hud.commentary->fontStyle = engine::Text::FontStyle::Bold;
     // The first-time air-controls help on a canvas of its own over everything: free mode switches
     // the commentary off, and the help must stay reachable (the game is all but frozen until it
-    // is dismissed). It comes before the objective panel and hides it completely.
+    // is dismissed). It comes before the objective panel and hides it completely, so it is
+    // wider and taller than that panel.
     auto& helpCanvas = ui::canvas(scene, "AirHelpCanvas", 9);
-    auto& help = ui::panel(helpCanvas, "AirControlsHelpImage", {Anchor::Center, {0, 0}, {660, 380}},
+    auto& help = ui::panel(helpCanvas, "AirControlsHelpImage", {Anchor::Center, {0, 0}, {820, 380}},
                            {0.05f, 0.08f, 0.14f, 1.0f})
                      .gameObject();
     help.addComponent<engine::ModalScreen>();
