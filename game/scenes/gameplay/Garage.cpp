@@ -410,6 +410,12 @@ ThirdPersonVehicleHandler* buildGarage(engine::Scene& scene, GameplaySceneParts&
                                            parts.world.snowTps ? &parts.world.snowTps->gameObject()
                                                                : nullptr};
     garage.EnableObjectsAfterSelection = {hud.drivingCanvas};
+    // The damage bar means nothing on foot: it comes back with the car, as the clock does.
+    if (engine::GameObject* timeBox = hud.timerText ? hud.timerText->gameObject().parent() : nullptr)
+        if (engine::GameObject* damage = timeBox->parent() ? timeBox->parent()->findChild("DamageBox") : nullptr) {
+            damage->setActive(false);
+            garage.EnableObjectsAfterSelection.push_back(damage);
+        }
     if (isTimed && parts.screens.objective) {
         parts.screens.objective->setActive(false);
         garage.EnableObjectsAfterSelection.push_back(parts.screens.objective);

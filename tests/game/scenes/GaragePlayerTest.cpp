@@ -157,6 +157,7 @@ TEST_F(GaragePlayerTest, LevelCoinsBuyACarThatIsDrivenKeptForTheNextRunAndPlayed
     openTheGarage("GameCompleteScreen/GarageButton");
     EXPECT_EQ(carInPlay(), nullptr) << "no car until one is chosen";
     EXPECT_FALSE(isShown("DrivingCanvas"));
+    EXPECT_FALSE(isShown("DamageBox")) << "no damage bar on foot";
     ASSERT_TRUE(walkIntoBay("Bay7"));
     EXPECT_TRUE(isShown("Properties7"));
     ASSERT_TRUE(isShown("BuyCarButton"));
@@ -177,6 +178,7 @@ TEST_F(GaragePlayerTest, LevelCoinsBuyACarThatIsDrivenKeptForTheNextRunAndPlayed
     EXPECT_FALSE(isShown("GarageCanvas"));
     ASSERT_TRUE(runUntil([&] { return !isShown("GarageBlackOut"); }, 2.0));
     EXPECT_TRUE(isShown("TimeBox")) << "timed mode shows the countdown";
+    EXPECT_TRUE(isShown("DamageBox")) << "and the damage bar comes back with the car";
     click("ObjectiveOk");
     const int beforeDrive = keys::TotalCoins.get();
     ASSERT_TRUE(driveToTheResult(*bought)) << "the bought car drives level 1 to the end";
