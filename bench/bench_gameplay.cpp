@@ -1,9 +1,10 @@
 // Headless gameplay at a fixed frame time of 1/60 s: the real gameplay scene, level 0, the car
 // driven down the ramp, over the gap and on to the finish bay.
 //
-//   HeadlessRun/screenshots:0|1  the shipped program (stuntdrive --headless, renderer and every
-//                module as the game has them) playing 1200 frames of the level, without pictures
-//                or with a screenshot every 300 frames, at quality 0 on one rasteriser thread
+//   HeadlessRun/screenshots:0|1/frames:N  the shipped program (stuntdrive --headless, renderer
+//                and every module as the game has them) playing N frames of the level (1200, and
+//                6000 with pictures: the level, then its result screen), without pictures or with
+//                a screenshot every 300 frames, at quality 0 on one rasteriser thread
 //                (LP_NUM_THREADS=1), with an empty shader cache (MESA_SHADER_CACHE_DIR: every
 //                shader the pictures need is compiled in the run). sim_per_wall is seconds of
 //                play per second of wall time, sim_per_cpu per second of the run's CPU time (all
@@ -113,6 +114,7 @@ struct Level {
 };
 
 constexpr int kRunFrames = 1200;
+constexpr int kLongRunFrames = 6000;
 constexpr int kScreenshotEvery = 300;
 
 struct RunFigures {
@@ -167,6 +169,7 @@ RunFigures runProgram(const std::vector<std::string>& args, const std::filesyste
 
 void HeadlessRun(benchmark::State& state) {
     const bool takesScreenshots = state.range(0) != 0;
+    const int runFrames = static_cast<int>(state.range(1));
     const auto dir = scratch(takesScreenshots ? "run-shots" : "run");
     {
         std::ofstream(dir / "drive.txt") << "5 throttle 1\n";
@@ -201,9 +204,9 @@ void HeadlessRun(benchmark::State& state) {
     };
     double wall = 0.0, cpu = 0.0, peakRss = 0.0, simulated = 0.0, startup = 0.0;
     for (auto _ : state) {
-        const auto run = play(kRunFrames);
+        const auto run = play(runFrames);
         if (!run) return;
-        if (takesScreenshots && !std::filesystem::exists(dir / ("frame" + std::to_string(kRunFrames) + ".png"))) {
+        if (takesScreenshots && !std::filesystem::exists(dir / ("frame" + std::to_string(runFrames) + ".png"))) {
             state.SkipWithError("the run wrote no screenshots");
             return;
         }
@@ -217,19 +220,28 @@ void HeadlessRun(benchmark::State& state) {
         wall += run->wallSeconds;
         cpu += run->cpuSeconds;
         peakRss = std::max(peakRss, run->peakRssMb);
-        simulated += kRunFrames * kFrame;
+        simulated += runFrames * kFrame;
     }
     if (!takesScreenshots) {
         const double runs = static_cast<double>(state.iterations());
         state.counters["startup_ms"] = startup / runs * 1e3;
-        state.counters["frame_us"] = (wall - startup) / runs / (kRunFrames - 1) * 1e6;
+        state.counters["frame_us"] = (wall - startup) / runs / (runFrames - 1) * 1e6;
     }
     state.counters["sim_per_wall"] = simulated / wall;
     state.counters["sim_per_cpu"] = simulated / cpu;
     state.counters["peak_rss_mb"] = peakRss;
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(HeadlessRun)->ArgName("screenshots")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+// The goals are the level's 1200 frames. The long run with pictures shows what they cost once
+// the one-time work (the GL context, the first compile of every shader) is spread over more play.
+BENCHMARK(HeadlessRun)
+    ->ArgNames({"screenshots", "frames"})
+    ->Args({0, kRunFrames})
+    ->Args({1, kRunFrames})
+    ->Args({1, kLongRunFrames})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void FrameSplit(benchmark::State& state) {
     using Part = engine::FrameTimer::Part;
@@ -293,11 +305,11 @@ BENCHMARK(ReplayRecording)->UseManualTime()->Iterations(3000)->Unit(benchmark::k
 
 const bool goals = [] {
     using bench::Better;
-    bench::figureGoal({"headless gameplay, no screenshots, simulated s per wall s", "HeadlessRun/screenshots:0",
+    bench::figureGoal({"headless gameplay, no screenshots, simulated s per wall s", "HeadlessRun/screenshots:0/frames:1200",
                        "sim_per_wall", Better::Higher, 300.0, "x"});
-    bench::figureGoal({"the same, a screenshot every 300 frames, quality 0, one thread", "HeadlessRun/screenshots:1",
+    bench::figureGoal({"the same, a screenshot every 300 frames, quality 0, one thread", "HeadlessRun/screenshots:1/frames:1200",
                        "sim_per_wall", Better::Higher, 100.0, "x"});
-    bench::figureGoal({"peak RSS of a headless gameplay run without screenshots", "HeadlessRun/screenshots:0",
+    bench::figureGoal({"peak RSS of a headless gameplay run without screenshots", "HeadlessRun/screenshots:0/frames:1200",
                        "peak_rss_mb", Better::Lower, 80.0, "MB"});
     bench::figureGoal({"engine frame cost outside physics and behaviours", "FrameSplit", "rest_us", Better::Lower,
                        20.0, "us"});

@@ -102,7 +102,11 @@ void buildScene(engine::Scene& scene) {
 class BareFrame {
 public:
     BareFrame() {
-        build(m_lit, engine::shaders::kLitVertex, engine::shaders::kLitFragment);
+        // The lit program as the renderer builds it for this scene: its fog compiled in, and the
+        // shadow lookups only in the variant for the levels that have a shadow map.
+        build(m_litFog, engine::shaders::kLitVertex, engine::shaders::kLitFragment, "#define FOG_EXPONENTIAL_SQUARED\n");
+        build(m_litFogShadows, engine::shaders::kLitVertex, engine::shaders::kLitFragment,
+              "#define WITH_SHADOWS\n#define FOG_EXPONENTIAL_SQUARED\n");
         build(m_depth, engine::shaders::kShadowVertex, engine::shaders::kShadowFragment);
         build(m_sky, engine::shaders::kSkyVertex, engine::shaders::kSkyFragment);
         build(m_gui, engine::shaders::kGuiVertex, engine::shaders::kGuiFragment);
@@ -175,8 +179,41 @@ public:
         m_scene.ensure(w, h, std::min(q.antiAliasing, 4));
         m_scene.bind();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        // The sky behind everything.
-        glDisable(GL_DEPTH_TEST);
+        // The meshes, lit, shadowed and fogged.
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        const GLuint lit = q.shadowMapSize > 0 ? m_litFogShadows : m_litFog;
+        glUseProgram(lit);
+        glUniformMatrix4fv(glGetUniformLocation(lit, "uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(projection * view));
+        glUniformMatrix4fv(glGetUniformLocation(lit, "uLightViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(lightViewProjection));
+        glUniform3f(glGetUniformLocation(lit, "uLightDirection"), -0.35f, 0.7f, 0.6f);
+        glUniform3f(glGetUniformLocation(lit, "uLightColor"), 1, 0.96f, 0.88f);
+        glUniform3f(glGetUniformLocation(lit, "uAmbient"), 0.38f, 0.4f, 0.45f);
+        glUniform3fv(glGetUniformLocation(lit, "uCameraPosition"), 1, glm::value_ptr(kEye));
+        glUniform1i(glGetUniformLocation(lit, "uFogMode"), 3);
+        glUniform3f(glGetUniformLocation(lit, "uFogColor"), 0.6f, 0.68f, 0.76f);
+        glUniform3f(glGetUniformLocation(lit, "uFogParams"), 0.01f, 0.0f, 300.0f);
+        glUniform4f(glGetUniformLocation(lit, "uUvTransform"), 1, 1, 0, 0);
+        glUniform1i(glGetUniformLocation(lit, "uShadowMode"), q.shadowMapSize == 0 ? 0
+                                                                : q.hasSoftShadows   ? 2
+                                                                                     : 1);
+        glUniform1f(glGetUniformLocation(lit, "uShadowStrength"), 0.75f);
+        glUniform1f(glGetUniformLocation(lit, "uShadowTexel"),
+                    q.shadowMapSize ? 1.0f / static_cast<float>(q.shadowMapSize) : 0.0f);
+        glUniform1i(glGetUniformLocation(lit, "uMainTexture"), 0);
+        glUniform1i(glGetUniformLocation(lit, "uShadowMap"), 1);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, q.shadowMapSize ? m_shadow.texture() : 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, m_white);
+        drawBoxes(lit, true);
+        // The sky at the far plane, after the meshes: only the pixels they left clear are shaded.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
         glUseProgram(m_sky);
         glm::mat4 rotation = view;
         rotation[3] = glm::vec4(0, 0, 0, 1);
@@ -190,35 +227,8 @@ public:
         glUniform3f(glGetUniformLocation(m_sky, "uSunColor"), 1, 1, 1);
         glBindVertexArray(m_emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        // The meshes, lit, shadowed and fogged.
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glUseProgram(m_lit);
-        glUniformMatrix4fv(glGetUniformLocation(m_lit, "uViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(projection * view));
-        glUniformMatrix4fv(glGetUniformLocation(m_lit, "uLightViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(lightViewProjection));
-        glUniform3f(glGetUniformLocation(m_lit, "uLightDirection"), -0.35f, 0.7f, 0.6f);
-        glUniform3f(glGetUniformLocation(m_lit, "uLightColor"), 1, 0.96f, 0.88f);
-        glUniform3f(glGetUniformLocation(m_lit, "uAmbient"), 0.38f, 0.4f, 0.45f);
-        glUniform3fv(glGetUniformLocation(m_lit, "uCameraPosition"), 1, glm::value_ptr(kEye));
-        glUniform1i(glGetUniformLocation(m_lit, "uFogMode"), 3);
-        glUniform3f(glGetUniformLocation(m_lit, "uFogColor"), 0.6f, 0.68f, 0.76f);
-        glUniform3f(glGetUniformLocation(m_lit, "uFogParams"), 0.01f, 0.0f, 300.0f);
-        glUniform4f(glGetUniformLocation(m_lit, "uUvTransform"), 1, 1, 0, 0);
-        glUniform1i(glGetUniformLocation(m_lit, "uShadowMode"), q.shadowMapSize == 0 ? 0
-                                                                : q.hasSoftShadows   ? 2
-                                                                                     : 1);
-        glUniform1f(glGetUniformLocation(m_lit, "uShadowStrength"), 0.75f);
-        glUniform1f(glGetUniformLocation(m_lit, "uShadowTexel"),
-                    q.shadowMapSize ? 1.0f / static_cast<float>(q.shadowMapSize) : 0.0f);
-        glUniform1i(glGetUniformLocation(m_lit, "uMainTexture"), 0);
-        glUniform1i(glGetUniformLocation(m_lit, "uShadowMap"), 1);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, q.shadowMapSize ? m_shadow.texture() : 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, m_white);
-        drawBoxes(m_lit, true);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         m_screen.ensure(kWidth, kHeight);
@@ -248,10 +258,14 @@ private:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         return t;
     }
-    static void build(GLuint& program, const char* vs, const char* fs) {
-        auto compile = [](GLenum kind, const char* source) {
+    static void build(GLuint& program, const char* vs, const char* fs, const std::string& defines = {}) {
+        // The defines go after the #version line, which GLSL wants first.
+        auto compile = [&defines](GLenum kind, const char* source) {
+            std::string text = source;
+            text.insert(text.find('\n') + 1, defines);
+            const char* parts = text.c_str();
             GLuint s = glCreateShader(kind);
-            glShaderSource(s, 1, &source, nullptr);
+            glShaderSource(s, 1, &parts, nullptr);
             glCompileShader(s);
             return s;
         };
@@ -364,7 +378,7 @@ private:
     }
 
     Shape m_shapes[4];
-    GLuint m_lit = 0, m_depth = 0, m_sky = 0, m_gui = 0, m_emptyVao = 0, m_guiVao = 0, m_guiVbo = 0,
+    GLuint m_litFog = 0, m_litFogShadows = 0, m_depth = 0, m_sky = 0, m_gui = 0, m_emptyVao = 0, m_guiVao = 0, m_guiVbo = 0,
            m_guiEbo = 0;
     GLuint m_font = 0, m_white = 0;
     // Plain framebuffers: the same glGenFramebuffers and glBlitFramebuffer calls either way.
