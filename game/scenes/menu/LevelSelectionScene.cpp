@@ -35,7 +35,8 @@ engine::GameObject& levelButtons(engine::GameObject& canvas, SelectionSceneButto
         level.t = button.gameObject().findChild("Text")->getComponent<engine::Text>();
         auto& lock = ui::panel(button.gameObject(), "Lock", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.05f, 0.05f, 0.08f, 0.75f})
                          .gameObject();
-        ui::text(lock, "LockText", "LOCKED", {Anchor::Bottom, {0, 14}, {size.x, 28}}, 20, engine::TextAnchor::MiddleCenter,
+        // Low in the cell, under the level's number rather than on it.
+        ui::text(lock, "LockText", "LOCKED", {Anchor::Bottom, {0, 6}, {size.x, 24}}, 18, engine::TextAnchor::MiddleCenter,
                  {0.8f, 0.8f, 0.8f, 1.0f});
         level.Lock = &lock;
         button.onClick.addListener([selected = engine::Ref<SelectionSceneButtons>(&selection),

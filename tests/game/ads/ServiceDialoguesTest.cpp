@@ -96,26 +96,36 @@ TEST_F(ServiceDialoguesTest, TheWatchersBringUpEachDueDialogueOnceWithTheDocumen
     frame();
     EXPECT_FALSE(AdInitializer::WillShowUpdateDialogueOnMainMenu.get()) << "consumed";
     auto& automation = ui().automation();
-    EXPECT_EQ(automation.textOf("UpdateDialogue/Window/Text").value_or(""), "Version 2 is out");
-    EXPECT_EQ(automation.textOf("PrivacyDialogue/Window/Text").value_or(""), "How we use your data");
-    EXPECT_EQ(automation.textOf("InformationDialogue/Window/Heading").value_or(""), "Weekend");
-    EXPECT_EQ(automation.textOf("InformationDialogue/Window/Text").value_or(""), "Double coins this weekend");
-
-    // Each button does its part and closes its dialogue; closing always lets the game run at speed.
-    engine().time().setTimeScale(0.01f);
-    for (const char* button :
-         {"InformationDialogue/Window/DoneButton", "PrivacyDialogue/Window/PrivacyButton",
-          "UpdateDialogue/Window/UpdateButton"}) {
-        auto tap = automation.click(button);
+    // They come up one at a time, in the order they opened, each with the document's texts. Each
+    // button does its part and closes its dialogue; closing always lets the game run at speed.
+    struct Step {
+        const char* textPath;
+        const char* text;
+        const char* button;
+    };
+    const Step steps[] = {
+        {"UpdateDialogue/Window/Text", "Version 2 is out", "UpdateDialogue/Window/UpdateButton"},
+        {"PrivacyDialogue/Window/Text", "How we use your data", "PrivacyDialogue/Window/PrivacyButton"},
+        {"InformationDialogue/Window/Text", "Double coins this weekend", "InformationDialogue/Window/DoneButton"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        ui().refreshLayout();
+        EXPECT_EQ(automation.textOf(step.textPath).value_or(""), step.text);
+        for (const Step& other : steps)
+            EXPECT_EQ(automation.isVisible(other.button), &other == &step) << other.button;
+        if (&step == &steps[2])
+            EXPECT_EQ(automation.textOf("InformationDialogue/Window/Heading").value_or(""), "Weekend");
+        engine().time().setTimeScale(0.01f);
+        auto tap = automation.click(step.button);
         ASSERT_TRUE(tap) << tap.message;
-        frame();
-        EXPECT_EQ(engine().time().timeScale(), 1.0f) << button;
+        frames(2); // the next one comes up as this one goes
+        EXPECT_EQ(engine().time().timeScale(), 1.0f);
     }
     frames(2);
     for (const char* dialogue : {"UpdateDialogue", "PrivacyDialogue", "InformationDialogue"})
         EXPECT_EQ(engine::GameObject::find(dialogue), nullptr) << dialogue;
     EXPECT_EQ(engine::app().openedUrls(),
-              (std::vector<std::string>{"https://example.com/privacy", game::StoreListing::url()}));
+              (std::vector<std::string>{game::StoreListing::url(), "https://example.com/privacy"}));
 }
 
 TEST_F(ServiceDialoguesTest, AWatcherWithoutATemplateStillConsumesItsFlag) {
