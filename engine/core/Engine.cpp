@@ -77,7 +77,7 @@ Engine::~Engine() {
     m_scheduler.clear();
     m_modulesByType.clear();
     m_modules.clear();
-    if (m_frameTimer) FrameTimer::install(nullptr);
+    FrameTimer::install(nullptr); // one engine at a time: its timer goes with it
     s_current = nullptr;
 }
 
@@ -153,17 +153,17 @@ const char* framePhaseName(FramePhase phase) {
 }
 
 void Engine::step(double realDeltaSeconds) {
+    FrameTimer* const timer = FrameTimer::active();
     for (FramePhase phase : kFrameSchedule) {
         m_phase = phase;
-        if (m_frameTimer) m_frameTimer->beginPhase(phase);
+        if (timer) timer->beginPhase(phase);
         runPhase(phase, realDeltaSeconds);
     }
-    if (m_frameTimer) m_frameTimer->endFrame();
+    if (timer) timer->endFrame();
     m_phase = FramePhase::Clocks;
 }
 
 void Engine::setFrameTimer(FrameTimer* timer) {
-    m_frameTimer = timer;
     FrameTimer::install(timer);
 }
 
@@ -239,7 +239,7 @@ void Engine::runFrames(int frames, double realDeltaSeconds) {
 template <class F>
 void Engine::walk(WalkedHook hook, F&& call) {
     // Timed, each hook call is the game's time and the walk around it the engine's.
-    if (m_frameTimer) walkList<true>(hook, call);
+    if (FrameTimer::active()) walkList<true>(hook, call);
     else walkList<false>(hook, call);
 }
 

@@ -102,7 +102,7 @@ public:
     /// Times the frames from now on (benchmarks, profiling); none stops timing. The timer must
     /// outlive its use or be taken back before it goes.
     void setFrameTimer(FrameTimer* timer);
-    FrameTimer* frameTimer() const { return m_frameTimer; }
+    FrameTimer* frameTimer() const { return FrameTimer::active(); }
 
     Time& time() { return m_time; }
     Input& input() { return m_input; }
@@ -256,7 +256,6 @@ private:
     std::uint64_t m_reorderVersion = 1;
     int m_fixedStepsDue = 0;
     bool m_isPictureFrame = false;
-    FrameTimer* m_frameTimer = nullptr;
 
     std::vector<std::unique_ptr<EngineModule>> m_modules;
     std::unordered_map<std::type_index, EngineModule*> m_modulesByType;
