@@ -58,7 +58,7 @@ int runHeadless(engine::Engine& engine, engine::Renderer& renderer, const Option
     }
     engine::Debug::log("Headless run ended after ", engine.time().frameCount(), " frames, ",
                        engine.time().time(), " s of game time, in scene '", engine.scenes().activeSceneName(), "'");
-    return 0;
+    return engine.application().exitStatus();
 }
 
 /// Keeps the desktop window's full-screen state and size for the next start.
@@ -110,7 +110,7 @@ int runWindowed(engine::Engine& engine, engine::Renderer& renderer, const Option
                                                            std::chrono::duration<double>(1.0 / app.targetFrameRate())));
     }
     engine::Debug::log("Window closed after ", engine.time().frameCount(), " frames");
-    return 0;
+    return engine.application().exitStatus();
 }
 
 } // namespace

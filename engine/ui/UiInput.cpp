@@ -17,24 +17,20 @@
 
 namespace engine {
 
-namespace {
-
-/// The modal screen that owns the input now: the last shown in drawing order, if any.
-const GameObject* topModal(const UiLayout& layout) {
+const GameObject* topModalScreen(const UiLayout& layout) {
     const GameObject* top = nullptr;
     for (const UiElement& e : layout.elements())
         if (e.object && e.object->getComponent<ModalScreen>()) top = e.object;
     return top;
 }
 
-bool isInside(const GameObject& object, const GameObject* modal) {
+bool isInsideModal(const GameObject& object, const GameObject* modal) {
     if (!modal) return true;
     for (const GameObject* o = &object; o; o = o->parent())
         if (o == modal) return true;
     return false;
 }
 
-} // namespace
 
 Dropdown* UiInput::openDropdown() const {
     Dropdown* d = m_open.get();
@@ -125,7 +121,7 @@ void UiInput::pointer(const UiLayout& layout, const Input& input, Actions& actio
 
     const UiHit hit = layout.hitTest(p);
     Selectable* under = hit.selectable && layout.isUsable(*hit.selectable) &&
-                                isInside(hit.selectable->gameObject(), topModal(layout))
+                                isInsideModal(hit.selectable->gameObject(), topModalScreen(layout))
                             ? hit.selectable
                             : nullptr;
     m_hovered = isConsumed ? nullptr : under;
@@ -167,10 +163,10 @@ Selectable* UiInput::neighbour(const UiLayout& layout, const Selectable& from, g
     const glm::vec2 c = origin->screenRect.center();
     Selectable* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
-    const GameObject* modal = topModal(layout);
+    const GameObject* modal = topModalScreen(layout);
     for (const UiElement& e : layout.elements()) {
         auto* s = e.object ? e.object->getComponent<Selectable>() : nullptr;
-        if (!s || s == &from || !layout.isUsable(*s) || e.alpha <= 0.0f || !isInside(*e.object, modal)) continue;
+        if (!s || s == &from || !layout.isUsable(*s) || e.alpha <= 0.0f || !isInsideModal(*e.object, modal)) continue;
         const glm::vec2 d = e.screenRect.center() - c;
         const float along = glm::dot(d, direction);
         if (along <= 0.5f) continue;
@@ -186,13 +182,13 @@ Selectable* UiInput::neighbour(const UiLayout& layout, const Selectable& from, g
 
 void UiInput::keyboard(const UiLayout& layout, const Input& input, Actions& actions) {
     // A modal screen keeps the focus, and what Return presses, inside itself.
-    const GameObject* modal = topModal(layout);
+    const GameObject* modal = topModalScreen(layout);
     std::vector<Selectable*> usable;
     for (const UiElement& e : layout.elements())
         if (auto* s = e.object ? e.object->getComponent<Selectable>() : nullptr;
-            s && layout.isUsable(*s) && e.alpha > 0.0f && isInside(*e.object, modal))
+            s && layout.isUsable(*s) && e.alpha > 0.0f && isInsideModal(*e.object, modal))
             usable.push_back(s);
-    if (m_focused && !isInside(m_focused->gameObject(), modal)) m_focused.reset();
+    if (m_focused && !isInsideModal(m_focused->gameObject(), modal)) m_focused.reset();
 
     if (input.getKeyDown(KeyCode::Tab)) {
         closeDropdown();
