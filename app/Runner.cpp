@@ -128,7 +128,10 @@ int runGame(const Options& options) {
     const char* serverFromEnv = std::getenv("STUNTDRIVE_CONFIG_SERVER");
     engine::net::setConfigServer(!options.configServer.empty() ? options.configServer
                                                                : std::string(serverFromEnv ? serverFromEnv : ""));
-    engine::net::NetModule::of(engine); // up front, rather than from inside the first request's frame
+    // Up front, rather than from inside the first request's frame. Headless runs are scripts and
+    // tests: their answers come on frames the game clock decides, so a run replays exactly.
+    auto& net = engine::net::NetModule::of(engine);
+    if (options.headless) net.deliverOnGameClock();
     if (engine::net::configServer().empty()) engine::Debug::log("No configuration server set: downloads are off");
     else engine::Debug::log("Configuration server: ", engine::net::configServer());
 
