@@ -23,6 +23,8 @@ std::string usage() {
            "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
            "                  [--config-server URL] [--size WxH] [--render every-frame|on-demand]\n"
            "                  [--screenshot FRAME:FILE.png]... [--clock-offset-hours H] [--verbose]\n"
+           "                  [--audit] [--audit-skip RULE]...\n"
+           "       stuntdrive --explore EPISODES [--seed S] [--frames N] [--out DIR] [--audit-skip RULE]...\n"
            "       stuntdrive --dump-scene NAME | --check-scenes [--resources-dir DIR]\n"
            "  --headless        run without a window\n"
            "  --scene NAME      start in this scene instead of the first one\n"
@@ -42,6 +44,11 @@ std::string usage() {
            "  --screenshot FRAME:FILE.png  write a picture of that frame (may be given more than once)\n"
            "  --clock-offset-hours H  run as if the device clock were H hours ahead (negative: behind)\n"
            "  --verbose         show every log line on the console, not only warnings and errors\n"
+           "  --audit           check the game's rules every frame; each broken one is a warning line\n"
+           "  --audit-skip RULE leave one rule unchecked (may be given more than once)\n"
+           "  --explore N       play N episodes headless, choosing among what is on the screen; a broken\n"
+           "                    rule, a crash or a stall is shrunk to a short timeline in --out (exit 1)\n"
+           "  --out DIR         where --explore writes what it finds (default explore-out)\n"
            "  --dump-scene NAME print the scene's object tree as it is built, with every component's fields\n"
            "  --check-scenes    build every scene without a window and report wiring faults (empty required\n"
            "                    references, references out of the scene, controls with no listener, calls\n"
@@ -60,6 +67,21 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             out.verbose = true;
         } else if (a == "--help" || a == "-h") {
             out.showHelp = true;
+        } else if (a == "--audit") {
+            out.audit = true;
+        } else if (a == "--audit-skip") {
+            const std::string* v = value();
+            if (!v) return "--audit-skip needs a rule name";
+            out.audit = true;
+            out.auditSkip.push_back(*v);
+        } else if (a == "--explore") {
+            const std::string* v = value();
+            if (!v || !parseNumber(*v, out.exploreEpisodes) || out.exploreEpisodes < 1)
+                return "--explore needs a number of episodes of 1 or more";
+        } else if (a == "--out") {
+            const std::string* v = value();
+            if (!v) return "--out needs a folder";
+            out.outDir = *v;
         } else if (a == "--check-scenes") {
             out.checkScenes = true;
         } else if (a == "--dump-scene") {

@@ -38,6 +38,10 @@ struct Options {
     bool isSizeSet = false;                    // --size was given: the saved window size is not used
     std::vector<ScreenshotRequest> screenshots;
     RenderWhen render = RenderWhen::Default;  // default: on demand headless, every frame in a window
+    bool audit = false;                       // check the game's rules every frame
+    std::vector<std::string> auditSkip;       // rules left unchecked
+    int exploreEpisodes = 0;                  // above 0: explore the game for this many episodes
+    std::string outDir = "explore-out";       // where the explorer writes what it finds
 };
 
 /// Parses argv; an error text names the first argument it could not take.

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 #include "game/gameplay/DriveCommands.h"
+#include "game/scenes/GameAudit.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/shell/QualitySettingsDropDown.h"
 #include "game/state/PrefKeys.h"
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <thread>
 
 namespace app {
@@ -58,6 +60,10 @@ int runHeadless(engine::Engine& engine, engine::Renderer& renderer, const Option
     }
     engine::Debug::log("Headless run ended after ", engine.time().frameCount(), " frames, ",
                        engine.time().time(), " s of game time, in scene '", engine.scenes().activeSceneName(), "'");
+    if (auto* audit = engine.module<game::GameAudit>(); audit && !audit->violations().empty()) {
+        engine::Debug::logWarning("Audit: ", audit->violations().size(), " rules broken in this run");
+        return 1;
+    }
     return engine.application().exitStatus();
 }
 
@@ -115,14 +121,17 @@ int runWindowed(engine::Engine& engine, engine::Renderer& renderer, const Option
 
 } // namespace
 
-int runGame(const Options& options) {
+engine::EngineConfig engineConfigFor(const Options& options) {
     engine::EngineConfig config;
     config.persistentDataDir = options.dataDir;
     config.resourcesDir = options.resourcesDir;
     config.randomSeed = options.seed;
     config.logFile = options.logFile;
     if (options.verbose) config.consoleLevel = engine::LogLevel::Info;
-    engine::Engine engine(config);
+    return config;
+}
+
+engine::Renderer* setUpGame(engine::Engine& engine, const Options& options) {
     engine.application().setClockOffsetSeconds(static_cast<std::int64_t>(options.clockOffsetHours * 3600.0));
     // After the Engine: a new Engine starts offline. The flag wins over the environment.
     const char* serverFromEnv = std::getenv("STUNTDRIVE_CONFIG_SERVER");
@@ -141,7 +150,7 @@ int runGame(const Options& options) {
         engine::InputTimeline timeline;
         if (auto error = timeline.load(options.inputFile)) {
             engine::Debug::logError(*error);
-            return 2;
+            return nullptr;
         }
         engine.setInputTimeline(std::move(timeline));
     }
@@ -161,7 +170,7 @@ int runGame(const Options& options) {
         std::string known;
         for (const std::string& name : engine.scenes().sceneNames()) known += (known.empty() ? "" : ", ") + name;
         engine::Debug::logError("There is no scene called '", scene, "'; the scenes are: ", known);
-        return 2;
+        return nullptr;
     }
     // Headless, only the frames with a screenshot are drawn: every other frame runs the same
     // without the cost of a picture nobody sees.
@@ -176,7 +185,19 @@ int runGame(const Options& options) {
     // Headless runs are tests and tools: they never take the sound card.
     engine.addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = !options.headless});
 
+    if (options.audit) {
+        std::set<std::string, std::less<>> skipped(options.auditSkip.begin(), options.auditSkip.end());
+        engine.addModule<game::GameAudit>(std::move(skipped));
+    }
     engine.scenes().loadScene(scene);
+    return &renderer;
+}
+
+int runGame(const Options& options) {
+    engine::Engine engine(engineConfigFor(options));
+    engine::Renderer* game = setUpGame(engine, options);
+    if (!game) return 2;
+    engine::Renderer& renderer = *game;
     // The first frame builds the scene; it runs from the second frame on.
     // The frame guards every piece of game code it calls; this is the last guard, for an error
     // from the engine itself: it is written to the log and the game ends cleanly.

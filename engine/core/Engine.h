@@ -118,7 +118,7 @@ public:
     /// Replays a timeline: its commands run at the start of their frames.
     /// A "waitfor" that runs out ends the run with a failing exit status.
     void setInputTimeline(InputTimeline timeline);
-    const InputTimeline* inputTimeline() const { return m_timeline ? &*m_timeline : nullptr; }
+    InputTimeline* inputTimeline() { return m_timeline ? &*m_timeline : nullptr; }
     /// What else a timeline's "waitfor" may find its text in (the UI's visible texts).
     void addTimelineProbe(InputTimeline::TextProbe probe) { m_timelineProbes.push_back(std::move(probe)); }
     /// Extra timeline commands ("click NAME" from the UI layer, for instance).

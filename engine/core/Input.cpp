@@ -233,8 +233,10 @@ void InputTimeline::add(std::int64_t frame, std::vector<std::string> words) {
         m_hasWaits = true;
         m_logWatch = std::make_shared<LogLineWatch>();
     }
-    m_events.emplace(frame, std::move(words));
-    m_isStarted = false;
+    const auto added = m_events.emplace(frame, std::move(words));
+    // A command added while the timeline plays (an explorer choosing as it goes) runs at its
+    // frame if that is still ahead.
+    if (m_isStarted && (m_next == m_events.end() || frame < m_next->first)) m_next = added;
 }
 
 std::string InputTimeline::text() const {

@@ -202,6 +202,13 @@ std::vector<VisibleElement> UiAutomation::visibleElements() const {
     return out;
 }
 
+bool UiAutomation::isCovered(const GameObject& object) const {
+    const UiLayout& layout = m_ui.layout();
+    const UiElement* e = layout.find(&object);
+    if (!e) return false;
+    return !isInsideModal(object, topModalScreen(layout)) || isTapTakenAbove(layout, *e);
+}
+
 std::vector<std::string> UiAutomation::dumpLines() const {
     std::vector<std::string> lines{"UI dump at frame " + std::to_string(Engine::current().time().frameCount())};
     for (const VisibleElement& v : visibleElements())

@@ -67,6 +67,9 @@ public:
     std::vector<VisibleElement> visibleElements() const;
     /// What uidump writes: a line with the frame, then a line per visible element.
     std::vector<std::string> dumpLines() const;
+    /// Whether the player could not reach the object as last laid out (what the player saw): a
+    /// modal screen drawn over it owns the input, or a tap at its centre lands on something above.
+    bool isCovered(const GameObject& object) const;
     /// Whether a visible text or control shows text containing `text`.
     bool showsText(std::string_view text) const;
 

@@ -1,0 +1,242 @@
+#include "GameAudit.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ModalScreen.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiAutomation.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/UiSystem.h"
+#include "game/garage/ScreenShotScript.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/Timer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+// Below this the time scale counts as lowered (screens set 0.1, 0.01, 0.0001 or 0).
+constexpr float kFullSpeed = 0.999f;
+// A screen may take a few frames to come up after it slowed time (a fade, a build at frame end).
+constexpr int kUnheldGraceFrames = 30;
+// The countdown counts sixtieths of a second; one second of it under a cover is a fault, not
+// the tick that was already due when the cover came up.
+constexpr float kCountdownSlack = 60.0f;
+// The level's world: the track runs along +z around the origin and the lake lies a few tens of
+// metres below the lip. A car this far out has left it.
+constexpr float kWorldHalfWidth = 160.0f;
+constexpr float kWorldFloor = -80.0f;
+constexpr double kOutsideGraceSeconds = 2.0;
+
+const char* const kOutcomeScreens[] = {"GameCompleteScreen", "TryAgainScreen", "GameFailScreen", "TimeUpScreen"};
+
+/// Keeps the error lines of the run for the error-line rule.
+class ErrorWatch : public engine::LogSink {
+public:
+    ErrorWatch() : engine::LogSink(engine::LogLevel::Error) {}
+    void write(const engine::LogEntry& entry) override {
+        if (entry.level == engine::LogLevel::Error) lines.push_back(entry.text);
+    }
+    std::vector<std::string> lines;
+};
+
+bool isOnScreen(const engine::UiElement& e, const engine::UiLayout& layout) {
+    const engine::Rect screen{0.0f, 0.0f, layout.screenSize().x, layout.screenSize().y};
+    return e.object && e.alpha > 0.0f && e.screenRect.width > 0.0f && e.screenRect.height > 0.0f &&
+           e.screenRect.overlaps(screen);
+}
+
+bool isUnder(const engine::GameObject& object, const engine::GameObject& root) {
+    for (const engine::GameObject* o = &object; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
+
+} // namespace
+
+GameAudit::GameAudit(engine::Engine& engine, std::set<std::string, std::less<>> skipped)
+    : m_engine(engine), m_skipped(std::move(skipped)) {
+    for (const std::string& name : m_skipped)
+        if (std::find(ruleNames().begin(), ruleNames().end(), name) == ruleNames().end())
+            engine::Debug::logWarning("Audit: there is no rule '", name, "' to skip");
+    m_errorWatch = std::make_shared<ErrorWatch>();
+    m_engine.log().addSink(m_errorWatch);
+    if (auto* ui = m_engine.module<engine::UiSystem>())
+        ui->pointer().setActivationObserver([this](engine::Selectable& s) { onActivation(s); });
+}
+
+GameAudit::~GameAudit() {
+    m_engine.log().removeSink(m_errorWatch);
+    if (auto* ui = m_engine.module<engine::UiSystem>()) ui->pointer().setActivationObserver({});
+}
+
+const std::vector<std::string_view>& GameAudit::ruleNames() {
+    static const std::vector<std::string_view> names{"time-scale-holder", "countdown-under-modal", "modal-draws",
+                                                     "covered-control-pressed", "one-outcome", "vehicle-in-world",
+                                                     "error-line"};
+    return names;
+}
+
+const std::vector<std::string_view>& GameAudit::expectedErrors() {
+    // The texts the game's rules write at error level as part of normal play: a first start
+    // with no saved documents, the ramp and level bookkeeping, the ad start-up offline.
+    static const std::vector<std::string_view> texts{
+        "No File Found At Persistance Storage... Trying To Save Assets File To Storage",
+        "No File Found At Assets As Well... Trying To Save Hard Coded XML To Storage",
+        "Getting InformationVersion",
+        "RampOne is On",
+        "RampTwo is On",
+        "RampThree is On",
+        "Level index ",
+        "Dont Show",
+        "Havent Finalized Loading Screen Animation Yet !!",
+        "Error Retrieving Server Ads File",
+        "Error Initializing Ads",
+    };
+    return texts;
+}
+
+void GameAudit::report(std::string_view rule, const std::string& key, const std::string& detail) {
+    const std::string id = std::string(rule) + "|" + key;
+    if (!m_reported.insert(id).second) return;
+    const std::int64_t frame = m_engine.time().frameCount();
+    m_violations.push_back({std::string(rule), detail, frame});
+    engine::Debug::logWarning("Audit: ", rule, " at frame ", frame, ": ", detail);
+}
+
+void GameAudit::sceneLoaded(engine::Scene&) {
+    m_unheldFrames = 0;
+    m_coveredCountdownStart.reset();
+    m_outsideSince = -1.0;
+}
+
+void GameAudit::endFrame() {
+    if (auto* ui = m_engine.module<engine::UiSystem>()) checkUi(*ui);
+    checkVehicle();
+    auto& errors = static_cast<ErrorWatch&>(*m_errorWatch).lines;
+    if (isOn("error-line")) {
+        for (const std::string& line : errors) {
+            const bool isExpected = std::any_of(expectedErrors().begin(), expectedErrors().end(),
+                                                [&](std::string_view t) { return line.find(t) != std::string::npos; });
+            if (!isExpected) report("error-line", line, "error line '" + line + "'");
+        }
+    }
+    errors.clear();
+}
+
+void GameAudit::checkUi(engine::UiSystem& ui) {
+    const engine::UiLayout& layout = ui.layout();
+    std::vector<const engine::GameObject*> modals;
+    for (const engine::UiElement& e : layout.elements())
+        if (isOnScreen(e, layout) && e.object->getComponent<engine::ModalScreen>()) modals.push_back(e.object);
+
+    if (isOn("modal-draws")) {
+        for (const engine::GameObject* modal : modals) {
+            bool hasBackdrop = false, hasControl = false;
+            for (const engine::UiElement& e : layout.elements()) {
+                if (!isOnScreen(e, layout) || !isUnder(*e.object, *modal)) continue;
+                if (auto* image = e.object->getComponent<engine::Image>();
+                    image && image->isActiveAndEnabled() && image->color.a > 0.0f)
+                    hasBackdrop = true;
+                if (auto* s = e.object->getComponent<engine::Selectable>(); s && layout.isUsable(*s)) hasControl = true;
+            }
+            if (!hasBackdrop || !hasControl)
+                report("modal-draws", engine::objectPath(*modal),
+                       "modal screen '" + engine::objectPath(*modal) + "' draws " +
+                           (!hasBackdrop ? "no backdrop" : "no enabled control"));
+        }
+    }
+
+    // Photo mode holds time itself: its pause and the freeze between the pictures of a sequence.
+    const bool isPhotoHolding = std::any_of(m_photoModes.begin(), m_photoModes.end(), [](const auto& ref) {
+        const ScreenShotScript* shots = ref.get();
+        return shots && (shots->paused || shots->TakingScreenShots || shots->inScreenShot);
+    });
+    checkTimeScale(!modals.empty() || isPhotoHolding);
+    checkCountdown(!modals.empty());
+
+    if (isOn("one-outcome")) {
+        std::string shown;
+        int count = 0;
+        for (const engine::UiElement& e : layout.elements()) {
+            if (!isOnScreen(e, layout)) continue;
+            for (const char* name : kOutcomeScreens)
+                if (e.object->name() == name) {
+                    ++count;
+                    shown += (shown.empty() ? "" : ", ") + std::string(name);
+                }
+        }
+        if (count > 1) report("one-outcome", shown, "outcome screens shown together: " + shown);
+    }
+}
+
+void GameAudit::componentLive(engine::Component& component, bool isLive) {
+    if (auto* shots = component.as<ScreenShotScript>()) {
+        std::erase_if(m_photoModes, [&](const auto& ref) { return !ref || ref.get() == shots; });
+        if (isLive) m_photoModes.emplace_back(shots);
+    }
+}
+
+void GameAudit::checkTimeScale(bool isHeld) {
+    if (!isOn("time-scale-holder")) return;
+    const float scale = m_engine.time().timeScale();
+    if (scale >= kFullSpeed || isHeld) {
+        m_unheldFrames = 0;
+        return;
+    }
+    if (++m_unheldFrames < kUnheldGraceFrames) return;
+    report("time-scale-holder", m_engine.scenes().activeSceneName(),
+           "time scale " + std::to_string(scale) + " for " + std::to_string(m_unheldFrames) +
+               " frames with no screen holding it, in scene '" + m_engine.scenes().activeSceneName() + "'");
+}
+
+void GameAudit::checkCountdown(bool isTrackCovered) {
+    if (!isOn("countdown-under-modal")) return;
+    GameController* controller = GameController::Instance.get().get();
+    Timer* timer = controller ? controller->timerManager.get() : nullptr;
+    if (!timer || !timer->isRunning || !isTrackCovered) {
+        m_coveredCountdownStart.reset();
+        return;
+    }
+    if (!m_coveredCountdownStart) m_coveredCountdownStart = timer->CurrentTime;
+    if (*m_coveredCountdownStart - timer->CurrentTime >= kCountdownSlack)
+        report("countdown-under-modal", "countdown",
+               "the countdown ran from " + std::to_string(*m_coveredCountdownStart / 60.0f) + " s to " +
+                   std::to_string(timer->CurrentTime / 60.0f) + " s under a modal screen");
+}
+
+void GameAudit::checkVehicle() {
+    if (!isOn("vehicle-in-world")) return;
+    GameController* controller = GameController::Instance.get().get();
+    engine::GameObject* car = controller ? controller->currentVehicleObj.get() : nullptr;
+    if (!car || !car->activeInHierarchy() || controller->runOutcome() != RunOutcome::None) {
+        m_outsideSince = -1.0;
+        return;
+    }
+    const glm::vec3 p = car->transform().position();
+    const bool isOutside = std::abs(p.x) > kWorldHalfWidth || p.y < kWorldFloor || !std::isfinite(p.x + p.y + p.z);
+    if (!isOutside) {
+        m_outsideSince = -1.0;
+        return;
+    }
+    const double now = m_engine.time().time();
+    if (m_outsideSince < 0.0) m_outsideSince = now;
+    if (now - m_outsideSince >= kOutsideGraceSeconds)
+        report("vehicle-in-world", car->name(),
+               "car '" + car->name() + "' at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
+                   std::to_string(p.z) + ") has left the world and no fail ended the run");
+}
+
+void GameAudit::onActivation(engine::Selectable& control) {
+    if (!isOn("covered-control-pressed")) return;
+    auto* ui = m_engine.module<engine::UiSystem>();
+    if (!ui) return;
+    if (ui->automation().isCovered(control.gameObject()))
+        report("covered-control-pressed", engine::objectPath(control.gameObject()),
+               "'" + engine::objectPath(control.gameObject()) + "' was pressed while a screen covered it");
+}
+
+} // namespace game
