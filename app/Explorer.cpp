@@ -212,7 +212,8 @@ struct EpisodeSpec {
     fs::path dataDir;
     int frames = 3000;
     std::string timeline;            // replays: the lines to play; exploring: empty
-    std::optional<std::string> picture; // a picture of the last frame
+    std::optional<std::string> picture; // a picture of the frame pictureFrame
+    std::int64_t pictureFrame = 0;
     bool keepsFullLog = false;
 };
 
@@ -228,7 +229,7 @@ struct Pulse {
     }
 };
 
-Pulse pulseOf(engine::Engine& engine, const std::string& screen) {
+Pulse pulseOf(const std::string& screen) {
     namespace keys = game::state::keys;
     Pulse p;
     p.screen = screen;
@@ -284,7 +285,7 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
     Pulse lastPulse;
     double lastChange = 0.0;
     for (std::int64_t frame = 1; frame <= spec.frames; ++frame) {
-        if (spec.picture && frame == spec.frames) renderer->requestScreenshot(*spec.picture);
+        if (spec.picture && frame == spec.pictureFrame) renderer->requestScreenshot(*spec.picture);
         try {
             engine.step(kFrameSeconds);
         } catch (const std::exception& ex) {
@@ -304,7 +305,7 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
                 if (!lastScreen.empty() && screen != lastScreen) coverage->transitions.insert(lastScreen + " -> " + screen);
             }
             lastScreen = screen;
-            const Pulse pulse = pulseOf(engine, screen);
+            const Pulse pulse = pulseOf(screen);
             const double now = engine.time().unscaledTime();
             if (!(pulse == lastPulse)) {
                 lastPulse = pulse;
@@ -346,7 +347,7 @@ std::vector<Action> shrink(const Options& options, std::vector<Action> actions, 
     auto stillFails = [&](const std::vector<Action>& candidate) {
         ++replays;
         freshCopy(startData, scratch);
-        EpisodeSpec spec{seed, scratch, static_cast<int>(failure.frame) + 60, timelineText(candidate), {}, false};
+        EpisodeSpec spec{seed, scratch, static_cast<int>(failure.frame) + 60, timelineText(candidate), {}, 0, false};
         return failsTheSameWay(playEpisode(options, spec, nullptr, nullptr, nullptr), failure);
     };
     // Nothing after the failing frame matters.
@@ -414,7 +415,7 @@ int explore(const Options& options) {
 
         Chooser chooser(episodeSeed, coverage);
         std::vector<Action> actions;
-        EpisodeSpec spec{episodeSeed, data, frames, {}, {}, false};
+        EpisodeSpec spec{episodeSeed, data, frames, {}, {}, 0, false};
         const EpisodeResult result = playEpisode(options, spec, &chooser, &coverage, &actions);
         framesPlayed += result.framesPlayed;
         carried = work / "carried";
@@ -433,11 +434,15 @@ int explore(const Options& options) {
         fs::create_directories(found, ec);
         if (carriesOver) freshCopy(startData, found / "data");
         const std::string text = timelineText(shrunk);
-        // The replay with every log line and a picture of the frame it fails in.
+        // The replay with every log line, then once more with a picture of the frame it fails in
+        // (the shrunk timeline may fail earlier than the episode did).
         freshCopy(startData, work / "replay");
-        EpisodeSpec replay{episodeSeed, work / "replay", static_cast<int>(result.frame) + 60, text,
-                           (found / "picture.png").string(), true};
+        EpisodeSpec replay{episodeSeed, work / "replay", static_cast<int>(result.frame) + 60, text, {}, 0, true};
         const EpisodeResult again = playEpisode(options, replay, nullptr, nullptr, nullptr);
+        freshCopy(startData, work / "replay");
+        replay.picture = (found / "picture.png").string();
+        replay.pictureFrame = again.ending == Ending::Passed ? result.frame : again.frame;
+        playEpisode(options, replay, nullptr, nullptr, nullptr);
         std::ofstream(found / "timeline.txt")
             << "# " << describe(result.ending) << ": " << result.rule << ": " << result.detail << "\n"
             << "# replay: stuntdrive --headless --audit --seed " << episodeSeed << " --data-dir "

@@ -156,7 +156,7 @@ void GameAudit::checkUi(engine::UiSystem& ui) {
         return shots && (shots->paused || shots->TakingScreenShots || shots->inScreenShot);
     });
     checkTimeScale(!modals.empty() || isPhotoHolding);
-    checkCountdown(!modals.empty());
+    checkCountdown(modals.empty() ? nullptr : modals.back());
 
     if (isOn("one-outcome")) {
         std::string shown;
@@ -193,19 +193,19 @@ void GameAudit::checkTimeScale(bool isHeld) {
                " frames with no screen holding it, in scene '" + m_engine.scenes().activeSceneName() + "'");
 }
 
-void GameAudit::checkCountdown(bool isTrackCovered) {
+void GameAudit::checkCountdown(const engine::GameObject* cover) {
     if (!isOn("countdown-under-modal")) return;
     GameController* controller = GameController::Instance.get().get();
     Timer* timer = controller ? controller->timerManager.get() : nullptr;
-    if (!timer || !timer->isRunning || !isTrackCovered) {
+    if (!timer || !timer->isRunning || !cover) {
         m_coveredCountdownStart.reset();
         return;
     }
     if (!m_coveredCountdownStart) m_coveredCountdownStart = timer->CurrentTime;
     if (*m_coveredCountdownStart - timer->CurrentTime >= kCountdownSlack)
-        report("countdown-under-modal", "countdown",
+        report("countdown-under-modal", engine::objectPath(*cover),
                "the countdown ran from " + std::to_string(*m_coveredCountdownStart / 60.0f) + " s to " +
-                   std::to_string(timer->CurrentTime / 60.0f) + " s under a modal screen");
+                   std::to_string(timer->CurrentTime / 60.0f) + " s under '" + engine::objectPath(*cover) + "'");
 }
 
 void GameAudit::checkVehicle() {

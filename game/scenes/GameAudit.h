@@ -62,7 +62,7 @@ private:
     bool isOn(std::string_view rule) const { return !m_skipped.contains(rule); }
     void checkUi(engine::UiSystem& ui);
     void checkTimeScale(bool isHeld);
-    void checkCountdown(bool isTrackCovered);
+    void checkCountdown(const engine::GameObject* cover);
     void checkVehicle();
     void onActivation(engine::Selectable& control);
 
