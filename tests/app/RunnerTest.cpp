@@ -8,12 +8,8 @@
 
 namespace {
 
+using testing_support::readFile;
 using testing_support::ScratchDir;
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream f(p);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 TEST(HeadlessRunner, RunsTheDemoSceneThroughItsSceneChange) {
     ScratchDir dir;
