@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdInitializer.h"
+#include "game/state/PlayerCar.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/TimeHolds.h"
 
@@ -149,6 +150,7 @@ void GameController::start() {
                                    currentLevelNo < static_cast<int>(levelInfo.size()) &&
                                    levelInfo[static_cast<std::size_t>(currentLevelNo)].vehiclePosition;
         if (currentVehicleObj) {
+            state::PlayerCar::place(*currentVehicleObj);
             currentVehicleObj->setActive(true);
             if (hasStartPoint) {
                 auto& start =
