@@ -12,7 +12,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdInitializer.h"
+#include "game/state/PlayerCar.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/TimeHolds.h"
 
 #include <string>
 
@@ -145,6 +147,7 @@ void GameController::start() {
                                    currentLevelNo < static_cast<int>(levelInfo.size()) &&
                                    levelInfo[static_cast<std::size_t>(currentLevelNo)].vehiclePosition;
         if (currentVehicleObj) {
+            state::PlayerCar::place(*currentVehicleObj);
             currentVehicleObj->setActive(true);
             if (hasStartPoint) {
                 auto& start =
@@ -267,7 +270,7 @@ void GameController::GameCompleteAfterInvoke() {
 
 void GameController::TryAgain() {
     if (!claimOutcome(RunOutcome::TryAgain)) return;
-    engine::time().setTimeScale(0.01f);
+    engine::time().holdTimeScale(state::timeholds::kResultScreen, 0.01f);
     CoinsCollection();
     unlockNextLevel();
     setActiveIfSet(tryAgainScreen, true);
@@ -317,19 +320,21 @@ void GameController::SettingButtonPressed() {
     setActiveIfSet(gameSettingScreen, true);
 }
 
+// The ramp and car choices run the world at full speed: opened from the pause screen, they take
+// its place, so its hold goes; whatever else holds the game (the air-controls help) stays.
 void GameController::RampSelectionPressed() {
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
     setActiveIfSet(rampSelectionScreen, true);
     setActiveIfSet(gamePauseScreen, false);
 }
 
 void GameController::VehicleSelectionPressed() {
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
     setActiveIfSet(vehicleSelectionScreen, true);
 }
 
 void GameController::BackFromVehicleSelection() {
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
     setActiveIfSet(vehicleSelectionScreen, false);
 }
 

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/VehicleInPlay.h"
 #include "game/state/PrefKeys.h"
 
 #include <string>
@@ -152,7 +151,6 @@ void ThirdPersonVehicleHandler::selectCar() {
             engine::destroy(record.vehicleObject.get());
         }
     }
-    VehicleInPlay::picked = currentVehicle;
     if (controller) controller->initLevel(currentVehicle.get());
     if (currentVehicle) onVehicleTaken.invoke(*currentVehicle);
 

@@ -6,6 +6,7 @@
 #include "game/economy/TutorialControlWatch.h"
 #include "game/economy/TutorialManager.h"
 #include "game/scenes/PanelColors.h"
+#include "game/state/PlayerCar.h"
 
 namespace game::scenes {
 
@@ -52,6 +53,9 @@ engine::GameObject& addDrivingTutorial(engine::Scene& scene, const HudObjects& h
     auto& watch = tutorial.addComponent<TutorialControlWatch>();
     watch.Bridge = &bridge;
     watch.Vehicle = controls.vehicle;
+    state::PlayerCar::onChanged(watch, [&watch](engine::GameObject& car) {
+        watch.Vehicle = car.getComponentInChildren<engine::VehicleController>(true);
+    });
     watch.TutorialUI = &canvas;
     watch.HideWhileShown = controls.airHelp;
     manager.TutorialUIParent = &canvas;

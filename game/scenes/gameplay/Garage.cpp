@@ -16,11 +16,9 @@
 #include "engine/render/Primitives.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/NitroManager.h"
 #include "game/gameplay/Timer.h"
 #include "game/garage/CharacterMatChange.h"
 #include "game/garage/ChaseCamera.h"
-#include "game/garage/DriveButton.h"
 #include "game/garage/FallingSnow.h"
 #include "game/garage/GarageVisit.h"
 #include "game/garage/PhotoModeSwitch.h"
@@ -28,6 +26,7 @@
 #include "game/garage/ThirdPersonEnterExit.h"
 #include "game/garage/ThirdPersonVehicleHandler.h"
 #include "game/shell/ORVAApplication.h"
+#include "game/state/PlayerCar.h"
 #include "game/state/PrefKeys.h"
 #include "game/scenes/PanelColors.h"
 
@@ -334,14 +333,11 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
 
 // [the controller and the hand-over] -----------------------------------------------------------
 
+// The taken car goes to the level's start and becomes the player's car: everything that follows
+// the player's car hears it once, from here.
 void handOver(const GameplaySceneParts& parts, engine::GameObject& vehicle) {
-    std::size_t carIndex = 0;
-    while (carIndex < parts.cars.size() && parts.cars[carIndex].root != &vehicle)
-        ++carIndex;
-    if (carIndex == parts.cars.size()) return;
-    const VehicleObjects& car = parts.cars[carIndex];
+    if (!parts.carOf(vehicle)) return;
     GameController& controller = *parts.controller;
-    controller.currentVehicleObj = &vehicle;
     if (parts.hasLevel) {
         const auto& start = parts.level().startPoint->transform();
         vehicle.transform().setPosition(start.position());
@@ -350,12 +346,7 @@ void handOver(const GameplaySceneParts& parts, engine::GameObject& vehicle) {
         controller.timerManager = parts.timer;
         parts.timer->StartTimer(levelDesigns()[static_cast<std::size_t>(parts.levelNo)].levelTime);
     }
-    if (parts.nitro) parts.nitro->setCurrentCar(vehicle);
-    for (auto* button : parts.hud.drivingButtons)
-        if (auto* drive = button->getComponent<DriveButton>()) drive->vehicle = car.controller;
-    if (auto* view = parts.resultCamera->getComponent<ChaseCamera>()) view->target = &vehicle;
-    TrackWorldObjects world = parts.world;
-    followVehicle(world, car);
+    state::PlayerCar::change(vehicle);
 }
 
 } // namespace
@@ -445,7 +436,7 @@ ThirdPersonVehicleHandler* buildGarage(engine::Scene& scene, GameplaySceneParts&
 void addGarageButtons(GameplaySceneParts& parts) {
     auto visit = [] {
         GarageVisit::request();
-        engine::time().setTimeScale(1.0f);
+        engine::time().releaseAllTimeScaleHolds();
         ORVAApplication::LoadLevel("GamePlay");
     };
     ui::button(*parts.screens.pause, "GarageButton", "GARAGE", {Anchor::Top, {0, -378}, {160, 48}}, kBuy, 22)

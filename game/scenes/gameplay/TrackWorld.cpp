@@ -36,6 +36,7 @@
 #include "game/garage/StuntCamChange.h"
 #include "game/garage/TrackSideCamera.h"
 #include "game/scenes/PanelColors.h"
+#include "game/state/TimeHolds.h"
 
 #include <cmath>
 
@@ -471,7 +472,7 @@ void buildScreensAndLabels(engine::Scene& scene, const TrackWorldInputs& in, Tra
     photo.onClick.addListener([pauseScreen = engine::Ref<engine::GameObject>(&pause),
                                switcher = engine::Ref<PhotoModeSwitch>(out.photoMode)] {
         if (pauseScreen) pauseScreen->setActive(false);
-        engine::time().setTimeScale(1.0f);
+        engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
         if (switcher) switcher->Toggle();
     });
     auto& index = ui::text(pause, "LevelIndex", "", {Anchor::Top, {0, -72}, {400, 30}}, 20,
