@@ -25,6 +25,7 @@ std::string usage() {
            "                  [--screenshot FRAME:FILE.png]... [--clock-offset-hours H] [--verbose]\n"
            "                  [--audit] [--audit-skip RULE]...\n"
            "       stuntdrive --explore EPISODES [--seed S] [--frames N] [--out DIR] [--audit-skip RULE]...\n"
+           "                  [--frame-stats]\n"
            "       stuntdrive --dump-scene NAME | --check-scenes [--resources-dir DIR]\n"
            "  --headless        run without a window\n"
            "  --scene NAME      start in this scene instead of the first one\n"
@@ -49,6 +50,8 @@ std::string usage() {
            "  --explore N       play N episodes headless, choosing among what is on the screen; a broken\n"
            "                    rule, a crash or a stall is shrunk to a short timeline in --out (exit 1)\n"
            "  --out DIR         where --explore writes what it finds (default explore-out)\n"
+           "  --frame-stats     print the frame rate and frame times (p50, p95, p99) and the render scale\n"
+           "                    at exit (F3 shows the recent figures on screen in a window)\n"
            "  --dump-scene NAME print the scene's object tree as it is built, with every component's fields\n"
            "  --check-scenes    build every scene without a window and report wiring faults (empty required\n"
            "                    references, references out of the scene, controls with no listener, calls\n"
@@ -65,6 +68,8 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             out.headless = true;
         } else if (a == "--verbose") {
             out.verbose = true;
+        } else if (a == "--frame-stats") {
+            out.frameStats = true;
         } else if (a == "--help" || a == "-h") {
             out.showHelp = true;
         } else if (a == "--audit") {

@@ -54,6 +54,7 @@ enum class Ending { Passed, Violation, Crash, Stall };
 struct EpisodeResult {
     Ending ending = Ending::Passed;
     std::string rule; // the broken rule, "crash" or "stall"
+    std::string family;
     std::string detail;
     std::int64_t frame = 0;
     std::vector<std::string> logTail;
@@ -289,12 +290,12 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
         try {
             engine.step(kFrameSeconds);
         } catch (const std::exception& ex) {
-            result = {Ending::Crash, "crash", ex.what(), frame, {}};
+            result = {Ending::Crash, "crash", "", ex.what(), frame, {}};
             break;
         }
         if (audit && !audit->violations().empty()) {
             const game::AuditViolation& v = audit->violations().front();
-            result = {Ending::Violation, v.rule, v.detail, frame, {}};
+            result = {Ending::Violation, v.rule, v.family, v.detail, frame, {}};
             break;
         }
         if (engine.application().isQuitRequested()) break; // the player quit: the episode is over
@@ -311,7 +312,7 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
                 lastPulse = pulse;
                 lastChange = now;
             } else if (now - lastChange >= kStallSeconds) {
-                result = {Ending::Stall, "stall",
+                result = {Ending::Stall, "stall", "",
                           "nothing changed for " + std::to_string(static_cast<int>(kStallSeconds)) + " s on " + screen,
                           frame, {}};
                 break;
@@ -427,10 +428,12 @@ int explore(const Options& options) {
                     describe(result.ending).c_str(), result.rule.c_str(), result.detail.c_str(),
                     static_cast<long long>(result.frame));
         std::fflush(stdout);
-        if (!shrunkRules.insert(result.rule).second) continue; // one shrunk timeline per rule
+        // One shrunk timeline for each kind of fault of a rule.
+        if (!shrunkRules.insert(result.rule + "|" + result.family).second) continue;
 
         const std::vector<Action> shrunk = shrink(options, actions, result, episodeSeed, startData, work / "replay");
         const fs::path found = out / ("episode-" + std::to_string(episode) + "-" + result.rule);
+        std::printf("explore: fault kind '%s'\n", result.family.c_str());
         fs::create_directories(found, ec);
         if (carriesOver) freshCopy(startData, found / "data");
         const std::string text = timelineText(shrunk);

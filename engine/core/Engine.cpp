@@ -161,12 +161,14 @@ const char* framePhaseName(FramePhase phase) {
 
 void Engine::step(double realDeltaSeconds) {
     FrameTimer* const timer = FrameTimer::active();
+    m_frameStats.beginFrame(FrameStats::Clock::now());
     for (FramePhase phase : kFrameSchedule) {
         m_phase = phase;
         if (timer) timer->beginPhase(phase);
         runPhase(phase, realDeltaSeconds);
     }
     if (timer) timer->endFrame();
+    m_frameStats.endFrame(FrameStats::Clock::now());
     m_phase = FramePhase::Clocks;
 }
 
@@ -625,6 +627,8 @@ void Engine::loadNow(const std::string& name) {
     forEachModule([&](EngineModule& m) { m.sceneWillUnload(*m_activeScene); });
     while (!m_activeScene->m_roots.empty()) destroyNow(*m_activeScene->m_roots.back());
     flushDestroyed();
+    // What slowed the old scene down is gone with it.
+    m_time.releaseAllTimeScaleHolds();
     m_activeScene.reset(new Scene(*this, name, false));
     ++m_buildDepth;
     try {

@@ -3,14 +3,9 @@
 #include "engine/core/Engine.h"
 #include "game/gameplay/GameController.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/TimeHolds.h"
 
 namespace game {
-
-namespace {
-void setActive(const BaseSelection::ObjectRef& object, bool active) {
-    if (object) object->setActive(active);
-}
-} // namespace
 
 void BaseSelection::bindMethods(engine::MethodTable& t) {
     t.bind("EnvButtonClicked", &BaseSelection::EnvButtonClicked);
@@ -29,18 +24,14 @@ void BaseSelection::bindProperties(engine::PropertyTable& t) {
 }
 
 void BaseSelection::start() {
-    setActive(EnvironmentScreen, false);
-    setActive(MovingTrucks, true);
-    // The saved world is shown without resuming time: whatever holds the game still at the
-    // level's start (the first-time help) keeps it held.
-    const float timeScale = engine::time().timeScale();
+    setActiveIfSet(EnvironmentScreen, false);
+    setActiveIfSet(MovingTrucks, true);
     baseSelection(state::keys::SelectedBase.get());
-    engine::time().setTimeScale(timeScale);
 }
 
 void BaseSelection::EnvButtonClicked() {
-    setActive(EnvironmentScreen, true);
-    if (auto& controller = GameController::Instance.get()) setActive(controller->gamePauseScreen, false);
+    setActiveIfSet(EnvironmentScreen, true);
+    if (auto& controller = GameController::Instance.get()) setActiveIfSet(controller->gamePauseScreen, false);
 }
 
 void BaseSelection::baseSelection(int baseSelection) {
@@ -48,13 +39,15 @@ void BaseSelection::baseSelection(int baseSelection) {
     const ObjectRef* bases[] = {&BaseCity, &BaseTrack, &BaseForest, &Base_Hilly, &Base_Site};
     if (baseSelection >= 0 && baseSelection < 5) {
         for (int i = 0; i < 5; ++i)
-            setActive(*bases[i], i == baseSelection);
+            setActiveIfSet(*bases[i], i == baseSelection);
         // The trucks drive through the city, the track and the site only.
-        if (baseSelection == 2 || baseSelection == 3) setActive(MovingTrucks, false);
+        if (baseSelection == 2 || baseSelection == 3) setActiveIfSet(MovingTrucks, false);
         state::keys::SelectedBase.set(baseSelection);
     }
-    setActive(EnvironmentScreen, false);
-    engine::time().setTimeScale(1.0f);
+    setActiveIfSet(EnvironmentScreen, false);
+    // The world choice is opened in the pause screen's place: choosing resumes the game, and
+    // only the pause's hold goes (the first-time help still holds it at the level's start).
+    engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
 }
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "game/garage/ScreenShotScript.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/Timer.h"
+#include "game/state/TimeHolds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,11 +100,11 @@ const std::vector<std::string_view>& GameAudit::expectedErrors() {
     return texts;
 }
 
-void GameAudit::report(std::string_view rule, const std::string& key, const std::string& detail) {
+void GameAudit::report(std::string_view rule, const std::string& key, const std::string& detail, std::string family) {
     const std::string id = std::string(rule) + "|" + key;
     if (!m_reported.insert(id).second) return;
     const std::int64_t frame = m_engine.time().frameCount();
-    m_violations.push_back({std::string(rule), detail, frame});
+    m_violations.push_back({std::string(rule), family.empty() ? key : std::move(family), detail, frame});
     engine::Debug::logWarning("Audit: ", rule, " at frame ", frame, ": ", detail);
 }
 
@@ -150,12 +151,15 @@ void GameAudit::checkUi(engine::UiSystem& ui) {
         }
     }
 
-    // Photo mode holds time itself: its pause and the freeze between the pictures of a sequence.
-    const bool isPhotoHolding = std::any_of(m_photoModes.begin(), m_photoModes.end(), [](const auto& ref) {
+    // Photo mode's holds are up while its camera flies.
+    const bool isPhotoOn = std::any_of(m_photoModes.begin(), m_photoModes.end(), [](const auto& ref) {
         const ScreenShotScript* shots = ref.get();
-        return shots && (shots->paused || shots->TakingScreenShots || shots->inScreenShot);
+        return shots && shots->inScreenShot;
     });
-    checkTimeScale(!modals.empty() || isPhotoHolding);
+    std::set<std::string_view> shownScreens;
+    for (const engine::UiElement& e : layout.elements())
+        if (isOnScreen(e, layout)) shownScreens.insert(e.object->name());
+    checkTimeScale(shownScreens, isPhotoOn);
     checkCountdown(modals.empty() ? nullptr : modals.back());
 
     if (isOn("one-outcome")) {
@@ -180,17 +184,56 @@ void GameAudit::componentLive(engine::Component& component, bool isLive) {
     }
 }
 
-void GameAudit::checkTimeScale(bool isHeld) {
+void GameAudit::checkTimeScale(const std::set<std::string_view>& shownScreens, bool isPhotoOn) {
     if (!isOn("time-scale-holder")) return;
-    const float scale = m_engine.time().timeScale();
-    if (scale >= kFullSpeed || isHeld) {
+    namespace holds = state::timeholds;
+    // Each holder, and the screens of which one at least must be up while it holds time.
+    struct Holder {
+        std::string_view name;
+        std::vector<std::string_view> screens;
+        bool isPhoto = false;
+    };
+    static const Holder kHolders[] = {
+        {holds::kPauseScreen,
+         {"PauseScreen", "SettingsScreen", "EnvironmentScreen", "RampSelectionScreen", "VehicleSelectionScreen"}},
+        {holds::kResultScreen, {"GameCompleteScreen", "TryAgainScreen", "GameFailScreen", "TimeUpScreen"}},
+        {holds::kAirControlsHelp, {"AirControlsHelpImage"}},
+        {holds::kExitDialogue, {"ExitDialogue", "LeaveLevelDialogue"}},
+        {holds::kRatingDialogue, {"RatingDialogue"}},
+        {holds::kPhotoPause, {}, true},
+        {holds::kPhotoSequence, {}, true},
+    };
+    std::string unheld, holders;
+    for (const engine::TimeScaleHold& hold : m_engine.time().timeScaleHolds()) {
+        if (hold.scale >= kFullSpeed) continue;
+        const auto* holder = std::find_if(std::begin(kHolders), std::end(kHolders),
+                                          [&](const Holder& h) { return h.name == hold.holder; });
+        bool isUp = false;
+        if (holder == std::end(kHolders)) {
+            isUp = true; // a holder this table does not know is taken at its word
+        } else if (holder->isPhoto) {
+            isUp = isPhotoOn;
+        } else {
+            isUp = std::any_of(holder->screens.begin(), holder->screens.end(),
+                               [&](std::string_view screen) { return shownScreens.contains(screen); });
+        }
+        if (!isUp) {
+            unheld += (unheld.empty() ? "'" : ", '") + hold.holder + "' at " + std::to_string(hold.scale);
+            holders += (holders.empty() ? "" : ",") + hold.holder;
+        }
+    }
+    if (m_engine.time().timeScale() < kFullSpeed && m_engine.time().timeScaleHolds().empty() &&
+        m_engine.time().baseTimeScale() < kFullSpeed)
+        unheld = "the base scale " + std::to_string(m_engine.time().baseTimeScale());
+    if (unheld.empty()) {
         m_unheldFrames = 0;
         return;
     }
     if (++m_unheldFrames < kUnheldGraceFrames) return;
-    report("time-scale-holder", m_engine.scenes().activeSceneName(),
-           "time scale " + std::to_string(scale) + " for " + std::to_string(m_unheldFrames) +
-               " frames with no screen holding it, in scene '" + m_engine.scenes().activeSceneName() + "'");
+    report("time-scale-holder", unheld,
+           "time held by " + unheld + " for " + std::to_string(m_unheldFrames) +
+               " frames while nothing of it is on the screen, in scene '" + m_engine.scenes().activeSceneName() + "'",
+           holders);
 }
 
 void GameAudit::checkCountdown(const engine::GameObject* cover) {
@@ -234,9 +277,10 @@ void GameAudit::onActivation(engine::Selectable& control) {
     if (!isOn("covered-control-pressed")) return;
     auto* ui = m_engine.module<engine::UiSystem>();
     if (!ui) return;
-    if (ui->automation().isCovered(control.gameObject()))
-        report("covered-control-pressed", engine::objectPath(control.gameObject()),
-               "'" + engine::objectPath(control.gameObject()) + "' was pressed while a screen covered it");
+    if (!ui->automation().isCovered(control.gameObject())) return;
+    const std::string path = engine::objectPath(control.gameObject());
+    report("covered-control-pressed", path, "'" + path + "' was pressed while a screen covered it",
+           path.substr(0, path.find('/')));
 }
 
 } // namespace game

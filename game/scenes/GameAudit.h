@@ -6,8 +6,9 @@
 // would report.
 //
 // The rules:
-//   time-scale-holder       time runs slower than 1 only while a screen that holds it is up (a
-//                           visible modal screen, photo mode's pause or sequence freeze)
+//   time-scale-holder       every hold on the time scale below 1 belongs to a screen that is up
+//                           (the pause family, a result, the air-controls help, the quit and
+//                           leave dialogues, the rating dialogue; photo mode for its own holds)
 //   countdown-under-modal   the level's countdown does not run down while a modal or the pause
 //                           screen covers the track
 //   modal-draws             every visible modal screen draws a backdrop and an enabled control
@@ -38,6 +39,9 @@ class ScreenShotScript;
 
 struct AuditViolation {
     std::string rule;
+    /// What kind of fault within the rule (a holder, a screen, a text): the explorer shrinks one
+    /// timeline for each.
+    std::string family;
     std::string detail;
     std::int64_t frame = 0;
 };
@@ -58,10 +62,10 @@ public:
     void componentLive(engine::Component& component, bool isLive) override;
 
 private:
-    void report(std::string_view rule, const std::string& key, const std::string& detail);
+    void report(std::string_view rule, const std::string& key, const std::string& detail, std::string family = {});
     bool isOn(std::string_view rule) const { return !m_skipped.contains(rule); }
     void checkUi(engine::UiSystem& ui);
-    void checkTimeScale(bool isHeld);
+    void checkTimeScale(const std::set<std::string_view>& shownScreens, bool isPhotoOn);
     void checkCountdown(const engine::GameObject* cover);
     void checkVehicle();
     void onActivation(engine::Selectable& control);
