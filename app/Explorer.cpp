@@ -15,6 +15,7 @@
 #include "game/state/PrefKeys.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -392,7 +393,7 @@ std::string describe(Ending e) {
 
 } // namespace
 
-int explore(const Options& options) {
+int explore(const Options& options, ExploreFigures* figures) {
     const std::uint32_t seed = options.seed.value_or(1);
     const int frames = options.frames > 0 ? options.frames : 3000;
     const fs::path out = options.outDir;
@@ -404,6 +405,7 @@ int explore(const Options& options) {
     std::set<std::string> shrunkRules;
     int failures = 0;
     std::int64_t framesPlayed = 0;
+    double exploringSeconds = 0.0;
     fs::path carried;
     for (int episode = 0; episode < options.exploreEpisodes; ++episode) {
         const std::uint32_t episodeSeed = seed * 100003u + static_cast<std::uint32_t>(episode);
@@ -417,7 +419,9 @@ int explore(const Options& options) {
         Chooser chooser(episodeSeed, coverage);
         std::vector<Action> actions;
         EpisodeSpec spec{episodeSeed, data, frames, {}, {}, 0, false};
+        const auto started = std::chrono::steady_clock::now();
         const EpisodeResult result = playEpisode(options, spec, &chooser, &coverage, &actions);
+        exploringSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         framesPlayed += result.framesPlayed;
         carried = work / "carried";
         freshCopy(data, carried);
@@ -468,6 +472,9 @@ int explore(const Options& options) {
     std::printf("Explored %d episodes (%.0f s of play): %zu screens, %zu transitions, %d violations\n",
                 options.exploreEpisodes, static_cast<double>(framesPlayed) * kFrameSeconds, coverage.screens.size(),
                 coverage.transitions.size(), failures);
+    if (figures)
+        *figures = {static_cast<double>(framesPlayed) * kFrameSeconds, exploringSeconds, coverage.screens.size(),
+                    coverage.transitions.size(), failures};
     return failures == 0 ? 0 : 1;
 }
 

@@ -11,9 +11,19 @@
 
 #include "CommandLine.h"
 
+#include <cstddef>
+
 namespace app {
 
+/// What an exploration covered.
+struct ExploreFigures {
+    double playedSeconds = 0.0;    // game frames played, in seconds of 1/60
+    double exploringSeconds = 0.0; // wall time spent playing the episodes (shrinking aside)
+    std::size_t screens = 0, transitions = 0;
+    int failures = 0;
+};
+
 /// Returns the process exit status: 0 when every episode passed, 1 when one failed.
-int explore(const Options& options);
+int explore(const Options& options, ExploreFigures* figures = nullptr);
 
 } // namespace app

@@ -109,6 +109,7 @@ void GameAudit::report(std::string_view rule, const std::string& key, const std:
 }
 
 void GameAudit::sceneLoaded(engine::Scene&) {
+    m_layoutSeen = ~std::uint64_t{0};
     m_unheldFrames = 0;
     m_coveredCountdownStart.reset();
     m_outsideSince = -1.0;
@@ -129,10 +130,31 @@ void GameAudit::endFrame() {
 }
 
 void GameAudit::checkUi(engine::UiSystem& ui) {
-    const engine::UiLayout& layout = ui.layout();
+    // What is on the screen changes only with a new layout; between two, only time and the
+    // countdown are read.
+    if (ui.layoutCount() != m_layoutSeen) {
+        m_layoutSeen = ui.layoutCount();
+        readLayout(ui.layout());
+    }
+    // Photo mode's holds are up while its camera flies.
+    const bool isPhotoOn = std::any_of(m_photoModes.begin(), m_photoModes.end(), [](const auto& ref) {
+        const ScreenShotScript* shots = ref.get();
+        return shots && shots->inScreenShot;
+    });
+    checkTimeScale(isPhotoOn);
+    checkCountdown(m_topModal.get());
+}
+
+void GameAudit::readLayout(const engine::UiLayout& layout) {
+    m_shownScreens.clear();
+    m_topModal.reset();
     std::vector<const engine::GameObject*> modals;
-    for (const engine::UiElement& e : layout.elements())
-        if (isOnScreen(e, layout) && e.object->getComponent<engine::ModalScreen>()) modals.push_back(e.object);
+    for (const engine::UiElement& e : layout.elements()) {
+        if (!isOnScreen(e, layout)) continue;
+        m_shownScreens.insert(e.object->name());
+        if (e.object->getComponent<engine::ModalScreen>()) modals.push_back(e.object);
+    }
+    if (!modals.empty()) m_topModal = const_cast<engine::GameObject*>(modals.back());
 
     if (isOn("modal-draws")) {
         for (const engine::GameObject* modal : modals) {
@@ -151,28 +173,14 @@ void GameAudit::checkUi(engine::UiSystem& ui) {
         }
     }
 
-    // Photo mode's holds are up while its camera flies.
-    const bool isPhotoOn = std::any_of(m_photoModes.begin(), m_photoModes.end(), [](const auto& ref) {
-        const ScreenShotScript* shots = ref.get();
-        return shots && shots->inScreenShot;
-    });
-    std::set<std::string_view> shownScreens;
-    for (const engine::UiElement& e : layout.elements())
-        if (isOnScreen(e, layout)) shownScreens.insert(e.object->name());
-    checkTimeScale(shownScreens, isPhotoOn);
-    checkCountdown(modals.empty() ? nullptr : modals.back());
-
     if (isOn("one-outcome")) {
         std::string shown;
         int count = 0;
-        for (const engine::UiElement& e : layout.elements()) {
-            if (!isOnScreen(e, layout)) continue;
-            for (const char* name : kOutcomeScreens)
-                if (e.object->name() == name) {
-                    ++count;
-                    shown += (shown.empty() ? "" : ", ") + std::string(name);
-                }
-        }
+        for (const char* name : kOutcomeScreens)
+            if (m_shownScreens.contains(name)) {
+                ++count;
+                shown += (shown.empty() ? "" : ", ") + std::string(name);
+            }
         if (count > 1) report("one-outcome", shown, "outcome screens shown together: " + shown);
     }
 }
@@ -184,8 +192,12 @@ void GameAudit::componentLive(engine::Component& component, bool isLive) {
     }
 }
 
-void GameAudit::checkTimeScale(const std::set<std::string_view>& shownScreens, bool isPhotoOn) {
+void GameAudit::checkTimeScale(bool isPhotoOn) {
     if (!isOn("time-scale-holder")) return;
+    if (m_engine.time().timeScale() >= kFullSpeed) {
+        m_unheldFrames = 0;
+        return;
+    }
     namespace holds = state::timeholds;
     // Each holder, and the screens of which one at least must be up while it holds time.
     struct Holder {
@@ -215,7 +227,7 @@ void GameAudit::checkTimeScale(const std::set<std::string_view>& shownScreens, b
             isUp = isPhotoOn;
         } else {
             isUp = std::any_of(holder->screens.begin(), holder->screens.end(),
-                               [&](std::string_view screen) { return shownScreens.contains(screen); });
+                               [&](std::string_view screen) { return m_shownScreens.contains(screen); });
         }
         if (!isUp) {
             unheld += (unheld.empty() ? "'" : ", '") + hold.holder + "' at " + std::to_string(hold.scale);

@@ -30,6 +30,7 @@
 
 namespace engine {
 class Selectable;
+class UiLayout;
 class UiSystem;
 } // namespace engine
 
@@ -65,7 +66,8 @@ private:
     void report(std::string_view rule, const std::string& key, const std::string& detail, std::string family = {});
     bool isOn(std::string_view rule) const { return !m_skipped.contains(rule); }
     void checkUi(engine::UiSystem& ui);
-    void checkTimeScale(const std::set<std::string_view>& shownScreens, bool isPhotoOn);
+    void readLayout(const engine::UiLayout& layout);
+    void checkTimeScale(bool isPhotoOn);
     void checkCountdown(const engine::GameObject* cover);
     void checkVehicle();
     void onActivation(engine::Selectable& control);
@@ -81,6 +83,10 @@ private:
     std::optional<float> m_coveredCountdownStart;
     double m_outsideSince = -1.0;
     std::vector<engine::Ref<ScreenShotScript>> m_photoModes;
+    // What the last layout showed: the names of the objects on the screen, the topmost modal.
+    std::uint64_t m_layoutSeen = ~std::uint64_t{0};
+    std::set<std::string, std::less<>> m_shownScreens;
+    engine::Ref<engine::GameObject> m_topModal;
 };
 
 } // namespace game
