@@ -22,7 +22,7 @@ std::string usage() {
     return "usage: stuntdrive [--headless] [--scene NAME] [--frames N] [--dt SECONDS] [--input FILE]\n"
            "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
            "                  [--config-server URL] [--size WxH] [--render every-frame|on-demand]\n"
-           "                  [--screenshot FRAME:FILE.png]... [--clock-offset-hours H] [--verbose]\n"
+           "                  [--screenshot FRAME:FILE.png]... [--clock-offset-hours H] [--device-clock T] [--verbose]\n"
            "                  [--audit] [--audit-skip RULE]...\n"
            "       stuntdrive --explore EPISODES [--seed S] [--frames N] [--out DIR] [--audit-skip RULE]...\n"
            "                  [--frame-stats]\n"
@@ -44,6 +44,7 @@ std::string usage() {
            "                    every frame in a window, on demand headless)\n"
            "  --screenshot FRAME:FILE.png  write a picture of that frame (may be given more than once)\n"
            "  --clock-offset-hours H  run as if the device clock were H hours ahead (negative: behind)\n"
+           "  --device-clock T  the device clock stands still at Unix time T (so dated rules replay)\n"
            "  --verbose         show every log line on the console, not only warnings and errors\n"
            "  --audit           check the game's rules every frame; each broken one is a warning line\n"
            "  --audit-skip RULE leave one rule unchecked (may be given more than once)\n"
@@ -119,6 +120,11 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             std::uint32_t seed = 0;
             if (!v || !parseNumber(*v, seed)) return "--seed needs a whole number";
             out.seed = seed;
+        } else if (a == "--device-clock") {
+            const std::string* v = value();
+            std::int64_t when = 0;
+            if (!v || !parseNumber(*v, when) || when < 0) return "--device-clock needs a Unix time in seconds";
+            out.deviceClock = when;
         } else if (a == "--clock-offset-hours") {
             const std::string* v = value();
             constexpr double kMaxHours = 24.0 * 365.0 * 100.0;

@@ -31,6 +31,7 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::string configServer;      // base address of the configuration server; empty: offline
     double clockOffsetHours = 0.0; // the device clock runs this many hours ahead (negative: behind)
+    std::optional<std::int64_t> deviceClock; // the device clock stands at this Unix time (replays)
     bool showHelp = false;
     std::string dumpScene;         // print this scene's object tree and fields, then stop
     bool checkScenes = false;      // check every scene's wiring, then stop

@@ -36,11 +36,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// Nothing changing for this long (the screen, the car, the wallet, the countdown) is a stall.
+// Nothing changing for this long (the screen, the car, the wallet, the countdown) while the
+// player keeps trying things is a stall; a screen that waits for a player who does nothing is not.
 constexpr double kStallSeconds = 30.0;
+constexpr std::int64_t kStallTries = 5;
 constexpr int kObserveEvery = 10;
 constexpr int kShrinkReplays = 80;
 constexpr std::size_t kLogTailLines = 60;
+// Episodes run on a device clock of their own, so what the game dates (daily rewards, the rating
+// prompt's timers) replays: episode N stands at N times 7 hours after the first, so a returning
+// player meets the next day's reward and the prompts that wait for hours.
+constexpr std::int64_t kFirstDeviceClock = 1798761600; // 2027-01-01 00:00 UTC
+constexpr std::int64_t kDeviceClockStep = 7 * 3600;
 
 // -------------------------------------------------------------------------------------------
 // An episode and how it ends
@@ -211,6 +218,7 @@ private:
 
 struct EpisodeSpec {
     std::uint32_t seed = 0;
+    std::int64_t deviceClock = kFirstDeviceClock;
     fs::path dataDir;
     int frames = 3000;
     std::string timeline;            // replays: the lines to play; exploring: empty
@@ -249,6 +257,8 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
     Options options = base;
     options.headless = true;
     options.seed = spec.seed;
+    options.deviceClock = spec.deviceClock;
+    options.clockOffsetHours = 0.0;
     options.dataDir = spec.dataDir.string();
     options.inputFile.clear();
     options.logFile.clear();
@@ -286,6 +296,8 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
     std::string lastScreen;
     Pulse lastPulse;
     double lastChange = 0.0;
+    std::int64_t commandsAtLastChange = 0;
+    auto commandsRun = [&engine] { return engine.inputTimeline() ? engine.inputTimeline()->commandsRun() : 0; };
     for (std::int64_t frame = 1; frame <= spec.frames; ++frame) {
         if (spec.picture && frame == spec.pictureFrame) renderer->requestScreenshot(*spec.picture);
         try {
@@ -312,9 +324,11 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
             if (!(pulse == lastPulse)) {
                 lastPulse = pulse;
                 lastChange = now;
-            } else if (now - lastChange >= kStallSeconds) {
+                commandsAtLastChange = commandsRun();
+            } else if (now - lastChange >= kStallSeconds && commandsRun() - commandsAtLastChange >= kStallTries) {
                 result = {Ending::Stall, "stall", "",
-                          "nothing changed for " + std::to_string(static_cast<int>(kStallSeconds)) + " s on " + screen,
+                          "nothing changed for " + std::to_string(static_cast<int>(kStallSeconds)) +
+                              " s of tries on " + screen,
                           frame, {}};
                 break;
             }
@@ -344,12 +358,13 @@ void freshCopy(const fs::path& from, const fs::path& to) {
 /// Drops the actions the failure does not need (delta debugging over the choices), within a
 /// budget of replays.
 std::vector<Action> shrink(const Options& options, std::vector<Action> actions, const EpisodeResult& failure,
-                           std::uint32_t seed, const fs::path& startData, const fs::path& scratch) {
+                           std::uint32_t seed, std::int64_t deviceClock, const fs::path& startData,
+                           const fs::path& scratch) {
     int replays = 0;
     auto stillFails = [&](const std::vector<Action>& candidate) {
         ++replays;
         freshCopy(startData, scratch);
-        EpisodeSpec spec{seed, scratch, static_cast<int>(failure.frame) + 60, timelineText(candidate), {}, 0, false};
+        EpisodeSpec spec{seed, deviceClock, scratch, static_cast<int>(failure.frame) + 60, timelineText(candidate), {}, 0, false};
         return failsTheSameWay(playEpisode(options, spec, nullptr, nullptr, nullptr), failure);
     };
     // Nothing after the failing frame matters.
@@ -418,7 +433,8 @@ int explore(const Options& options, ExploreFigures* figures) {
 
         Chooser chooser(episodeSeed, coverage);
         std::vector<Action> actions;
-        EpisodeSpec spec{episodeSeed, data, frames, {}, {}, 0, false};
+        const std::int64_t deviceClock = kFirstDeviceClock + kDeviceClockStep * episode;
+        EpisodeSpec spec{episodeSeed, deviceClock, data, frames, {}, {}, 0, false};
         const auto started = std::chrono::steady_clock::now();
         const EpisodeResult result = playEpisode(options, spec, &chooser, &coverage, &actions);
         exploringSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -435,7 +451,7 @@ int explore(const Options& options, ExploreFigures* figures) {
         // One shrunk timeline for each kind of fault of a rule.
         if (!shrunkRules.insert(result.rule + "|" + result.family).second) continue;
 
-        const std::vector<Action> shrunk = shrink(options, actions, result, episodeSeed, startData, work / "replay");
+        const std::vector<Action> shrunk = shrink(options, actions, result, episodeSeed, deviceClock, startData, work / "replay");
         const fs::path found = out / ("episode-" + std::to_string(episode) + "-" + result.rule);
         std::printf("explore: fault kind '%s'\n", result.family.c_str());
         fs::create_directories(found, ec);
@@ -444,7 +460,7 @@ int explore(const Options& options, ExploreFigures* figures) {
         // The replay with every log line, then once more with a picture of the frame it fails in
         // (the shrunk timeline may fail earlier than the episode did).
         freshCopy(startData, work / "replay");
-        EpisodeSpec replay{episodeSeed, work / "replay", static_cast<int>(result.frame) + 60, text, {}, 0, true};
+        EpisodeSpec replay{episodeSeed, deviceClock, work / "replay", static_cast<int>(result.frame) + 60, text, {}, 0, true};
         const EpisodeResult again = playEpisode(options, replay, nullptr, nullptr, nullptr);
         freshCopy(startData, work / "replay");
         replay.picture = (found / "picture.png").string();
@@ -452,7 +468,8 @@ int explore(const Options& options, ExploreFigures* figures) {
         playEpisode(options, replay, nullptr, nullptr, nullptr);
         std::ofstream(found / "timeline.txt")
             << "# " << describe(result.ending) << ": " << result.rule << ": " << result.detail << "\n"
-            << "# replay: stuntdrive --headless --audit --seed " << episodeSeed << " --data-dir "
+            << "# replay: stuntdrive --headless --audit --seed " << episodeSeed << " --device-clock " << deviceClock
+            << " --data-dir "
             << (carriesOver ? "COPY-OF-data" : "FRESH-FOLDER") << " --size 640x360 --frames " << result.frame + 60
             << " --input timeline.txt\n"
             << "# shrunk from " << actions.size() << " choices to " << shrunk.size() << "; the replay "

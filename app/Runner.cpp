@@ -146,6 +146,7 @@ engine::EngineConfig engineConfigFor(const Options& options) {
 
 engine::Renderer* setUpGame(engine::Engine& engine, const Options& options) {
     engine.application().setClockOffsetSeconds(static_cast<std::int64_t>(options.clockOffsetHours * 3600.0));
+    if (options.deviceClock) engine.application().stopWallClockAt(static_cast<std::time_t>(*options.deviceClock));
     // After the Engine: a new Engine starts offline. The flag wins over the environment.
     const char* serverFromEnv = std::getenv("STUNTDRIVE_CONFIG_SERVER");
     engine::net::setConfigServer(!options.configServer.empty() ? options.configServer

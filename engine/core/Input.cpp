@@ -288,6 +288,7 @@ bool InputTimeline::apply(std::int64_t frame, Input& input, const std::unordered
         const auto& w = m_next->second;
         if (w[0] != "waitfor") {
             runCommand(frame, w, input, extra);
+            ++m_commandsRun;
             if (m_logWatch) m_logWatch->clear();
             ++m_next;
             continue;

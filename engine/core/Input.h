@@ -129,6 +129,8 @@ public:
                const TextProbe& probe = {});
     bool empty() const { return m_events.empty(); }
     std::int64_t lastFrame() const { return m_events.empty() ? 0 : m_events.rbegin()->first; }
+    /// Commands run so far (waits aside).
+    std::int64_t commandsRun() const { return m_commandsRun; }
     /// Frames the timeline has held so far at its "waitfor" commands.
     std::int64_t heldFrames() const { return m_heldFrames; }
     bool hasWaits() const { return m_hasWaits; }
@@ -147,6 +149,7 @@ private:
     bool m_isStarted = false;
     bool m_hasWaits = false;
     std::int64_t m_heldFrames = 0;
+    std::int64_t m_commandsRun = 0;
     std::optional<std::int64_t> m_waitStart;
     std::shared_ptr<LogLineWatch> m_logWatch;
 };

@@ -96,6 +96,7 @@ const std::vector<std::string_view>& GameAudit::expectedErrors() {
         "Havent Finalized Loading Screen Animation Yet !!",
         "Error Retrieving Server Ads File",
         "Error Initializing Ads",
+        "Vehicle is Purchased Nowwwwww",
     };
     return texts;
 }
