@@ -6,7 +6,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiInput.h"
+#include "engine/ui/UiPainter.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Text.h"
 #include "game/garage/ScreenShotScript.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/Timer.h"
@@ -75,9 +77,9 @@ GameAudit::~GameAudit() {
 }
 
 const std::vector<std::string_view>& GameAudit::ruleNames() {
-    static const std::vector<std::string_view> names{"time-scale-holder", "countdown-under-modal", "modal-draws",
-                                                     "covered-control-pressed", "one-outcome", "vehicle-in-world",
-                                                     "error-line"};
+    static const std::vector<std::string_view> names{
+        "time-scale-holder", "countdown-under-modal", "modal-draws", "covered-control-pressed", "one-outcome",
+        "vehicle-in-world",  "error-line",            "text-fits",   "text-contrast",           "controls-overlap"};
     return names;
 }
 
@@ -174,6 +176,9 @@ void GameAudit::readLayout(const engine::UiLayout& layout) {
         }
     }
 
+    checkTexts(layout);
+    checkOverlaps(layout);
+
     if (isOn("one-outcome")) {
         std::string shown;
         int count = 0;
@@ -184,6 +189,90 @@ void GameAudit::readLayout(const engine::UiLayout& layout) {
             }
         if (count > 1) report("one-outcome", shown, "outcome screens shown together: " + shown);
     }
+}
+
+void GameAudit::checkTexts(const engine::UiLayout& layout) {
+    const bool isFitting = isOn("text-fits"), isContrasting = isOn("text-contrast");
+    if (!isFitting && !isContrasting) return;
+    const std::vector<engine::UiElement>& elements = layout.elements();
+    // What a modal screen covers is seen dimmed behind its backdrop, not read.
+    const engine::GameObject* modal = engine::topModalScreen(layout);
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const engine::UiElement& e = elements[i];
+        if (!isOnScreen(e, layout) || !engine::isInsideModal(*e.object, modal)) continue;
+        auto* text = e.object->getComponent<engine::Text>();
+        if (!text || !text->isActiveAndEnabled() || text->text.empty() || text->color.a <= 0.0f) continue;
+        const std::string path = engine::objectPath(*e.object);
+        const float pixelSize = static_cast<float>(text->fontSize) * e.pixelScale.y;
+        if (isFitting) {
+            const glm::vec2 size = engine::UiPainter::measureText(text->text, e.screenRect.width, pixelSize,
+                                                                  text->fontStyle == engine::Text::FontStyle::Bold,
+                                                                  text->wrap);
+            // A pixel or two of the font's own spacing is not a text that does not fit.
+            if (size.x > e.screenRect.width + 2.0f || size.y > e.screenRect.height + 2.0f)
+                report("text-fits", path,
+                       "'" + path + "' (\"" + std::string(text->text).substr(0, 40) + "\") needs " +
+                           std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
+                           " px in " + std::to_string(static_cast<int>(e.screenRect.width)) + "x" +
+                           std::to_string(static_cast<int>(e.screenRect.height)));
+        }
+        if (isContrasting) {
+            // The backdrop is the topmost plain opaque panel drawn before the text under its centre;
+            // over the 3D world or a picture there is no colour to read from the UI tree.
+            const glm::vec2 centre = e.screenRect.center();
+            std::optional<engine::Color> backdrop;
+            for (std::size_t j = i; j-- > 0;) {
+                const engine::UiElement& under = elements[j];
+                if (!isOnScreen(under, layout) || !under.screenRect.contains(centre)) continue;
+                auto* image = under.object->getComponent<engine::Image>();
+                if (!image || !image->isActiveAndEnabled() || image->color.a < 0.95f) continue;
+                if (!image->sprite) backdrop = image->color;
+                break;
+            }
+            if (!backdrop) continue;
+            auto luminance = [](const engine::Color& c) {
+                auto channel = [](float v) {
+                    return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+                };
+                return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+            };
+            // The text's own colour over the backdrop: a fade in or out, or a pulse, is a moment of
+            // an animation, not the text's contrast.
+            const float a = text->color.a;
+            const engine::Color shown = text->color * a + *backdrop * (1.0f - a);
+            const float l1 = luminance(shown), l2 = luminance(*backdrop);
+            const float ratio = (std::max(l1, l2) + 0.05f) / (std::min(l1, l2) + 0.05f);
+            if (ratio < 3.0f)
+                report("text-contrast", path,
+                       "'" + path + "' (\"" + std::string(text->text).substr(0, 40) + "\") has a contrast of " +
+                           std::to_string(ratio).substr(0, 4) + ":1 against its backdrop");
+        }
+    }
+}
+
+void GameAudit::checkOverlaps(const engine::UiLayout& layout) {
+    if (!isOn("controls-overlap")) return;
+    const engine::GameObject* modal = engine::topModalScreen(layout);
+    std::vector<const engine::UiElement*> controls;
+    for (const engine::UiElement& e : layout.elements()) {
+        if (!isOnScreen(e, layout) || !engine::isInsideModal(*e.object, modal)) continue;
+        auto* s = e.object->getComponent<engine::Selectable>();
+        if (s && layout.isUsable(*s)) controls.push_back(&e);
+    }
+    constexpr float kSlack = 2.0f;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const engine::UiElement& a = *controls[i];
+            const engine::UiElement& b = *controls[j];
+            if (a.canvas != b.canvas || isUnder(*a.object, *b.object) || isUnder(*b.object, *a.object)) continue;
+            const float w = std::min(a.screenRect.x + a.screenRect.width, b.screenRect.x + b.screenRect.width) -
+                            std::max(a.screenRect.x, b.screenRect.x);
+            const float h = std::min(a.screenRect.y + a.screenRect.height, b.screenRect.y + b.screenRect.height) -
+                            std::max(a.screenRect.y, b.screenRect.y);
+            if (w <= kSlack || h <= kSlack) continue;
+            const std::string pair = engine::objectPath(*a.object) + "' and '" + engine::objectPath(*b.object);
+            report("controls-overlap", pair, "'" + pair + "' overlap", engine::objectPath(*b.object));
+        }
 }
 
 void GameAudit::componentLive(engine::Component& component, bool isLive) {

@@ -16,7 +16,11 @@
 //                           is pressed
 //   one-outcome             at most one outcome screen at a time, one outcome per run
 //   vehicle-in-world        the car stays inside the level's world, or a fail ends the run
-//   error-line              no error line but the ones the game's rules write (kExpectedErrors)
+//   error-line              no error line but the ones the game's rules write (expectedErrors)
+//   text-fits               every visible text fits its rectangle
+//   text-contrast           every visible text on a plain panel has a contrast of 3:1 to it
+//   controls-overlap        no two usable controls of one canvas overlap
+// The rules that read what is on the screen run once per new layout.
 
 #include "engine/core/Engine.h"
 
@@ -67,6 +71,8 @@ private:
     bool isOn(std::string_view rule) const { return !m_skipped.contains(rule); }
     void checkUi(engine::UiSystem& ui);
     void readLayout(const engine::UiLayout& layout);
+    void checkTexts(const engine::UiLayout& layout);
+    void checkOverlaps(const engine::UiLayout& layout);
     void checkTimeScale(bool isPhotoOn);
     void checkCountdown(const engine::GameObject* cover);
     void checkVehicle();

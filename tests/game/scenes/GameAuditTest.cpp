@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using engine::Anchor;
@@ -38,7 +40,6 @@ protected:
         engine().application().setScreenSize(1280, 720);
         m_ui = &engine().addModule<engine::UiSystem>();
         m_audit = &engine().addModule<game::GameAudit>();
-        loadFixture(buildScreens);
     }
     std::vector<std::string> rulesBroken() const {
         std::vector<std::string> out;
@@ -53,6 +54,7 @@ protected:
 };
 
 TEST_F(GameAuditTest, ATimeHoldNeedsItsScreenOnTheScreen) {
+    loadFixture(buildScreens);
     // The quit dialogue up: its hold is explained for as long as it stays.
     show("ExitDialogue", true);
     engine().time().holdTimeScale(holds::kExitDialogue, 0.1f);
@@ -70,6 +72,7 @@ TEST_F(GameAuditTest, ATimeHoldNeedsItsScreenOnTheScreen) {
 }
 
 TEST_F(GameAuditTest, AModalDrawsABackdropAndAControlAndOwnsEveryPress) {
+    loadFixture(buildScreens);
     show("ExitDialogue", true);
     frames(2);
     // Return on a control the dialogue covers (as a focus left behind it would press it).
@@ -85,6 +88,7 @@ TEST_F(GameAuditTest, AModalDrawsABackdropAndAControlAndOwnsEveryPress) {
 }
 
 TEST_F(GameAuditTest, ErrorLinesOutsideTheGamesOwnTableAreReported) {
+    loadFixture(buildScreens);
     engine::Debug::logError("No File Found At Persistance Storage... Trying To Save Assets File To Storage");
     engine::Debug::logError("RampTwo is On");
     frame();
@@ -92,6 +96,35 @@ TEST_F(GameAuditTest, ErrorLinesOutsideTheGamesOwnTableAreReported) {
     engine::Debug::logError("MissingReferenceException in Tutorial.update: the object was destroyed");
     frame();
     EXPECT_EQ(rulesBroken(), std::vector<std::string>{"error-line"});
+}
+
+/// A panel with two buttons laid one over the other, a label too long for its line and a grey
+/// label on a grey panel; beside it a sound panel of the same kinds, laid out right.
+void buildCrowdedPanel(engine::Scene& scene) {
+    auto& canvas = ui::canvas(scene, "PanelCanvas");
+    auto& panel = ui::panel(canvas, "Crowded", {Anchor::Left, {20, 0}, {400, 400}}, {0.5f, 0.5f, 0.5f, 1.0f}).gameObject();
+    ui::button(panel, "Back", "BACK", {Anchor::Center, {0, 100}, {200, 60}});
+    ui::button(panel, "More", "MORE >", {Anchor::Center, {60, 110}, {200, 60}});
+    ui::text(panel, "Title", "A TITLE FAR TOO LONG FOR ITS LINE", {Anchor::Center, {0, 0}, {120, 30}}, 28).wrap = false;
+    ui::text(panel, "Hint", "grey on grey", {Anchor::Center, {0, -100}, {300, 40}}, 20).color = {0.6f, 0.6f, 0.6f, 1.0f};
+    auto& fine = ui::panel(canvas, "Fine", {Anchor::Right, {-20, 0}, {400, 400}}, {0.1f, 0.1f, 0.15f, 1.0f}).gameObject();
+    ui::button(fine, "Ok", "OK", {Anchor::Center, {0, 100}, {200, 60}});
+    ui::button(fine, "Cancel", "CANCEL", {Anchor::Center, {0, 20}, {200, 60}});
+    ui::text(fine, "Label", "Sound", {Anchor::Center, {0, -100}, {300, 40}}, 20);
+}
+
+TEST_F(GameAuditTest, OverlappingControlsATextTooLongAndALowContrastAreEachReported) {
+    loadFixture(buildCrowdedPanel);
+    frames(2);
+    std::vector<std::string> found;
+    for (const auto& v : m_audit->violations()) found.push_back(v.rule + ": " + v.detail);
+    std::sort(found.begin(), found.end());
+    ASSERT_EQ(found.size(), 3u) << testing::PrintToString(found);
+    EXPECT_NE(found[0].find("controls-overlap: 'PanelCanvas/Crowded/Back' and 'PanelCanvas/Crowded/More' overlap"),
+              std::string::npos)
+        << found[0];
+    EXPECT_NE(found[1].find("text-contrast: 'PanelCanvas/Crowded/Hint'"), std::string::npos) << found[1];
+    EXPECT_NE(found[2].find("text-fits: 'PanelCanvas/Crowded/Title'"), std::string::npos) << found[2];
 }
 
 } // namespace
