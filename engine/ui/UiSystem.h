@@ -49,6 +49,11 @@ public:
     ImmediateGui& immediateGui() { return m_gui; }
     UiAutomation& automation() { return m_automation; }
 
+    /// The back key, for the modal screen on top as the player last saw it: presses its
+    /// `backButton` when there is one (and it can be pressed now) and returns true, the back
+    /// key being that screen's; false when no modal screen on top takes it.
+    bool pressBackOnTopModal();
+
     void componentLive(Component& component, bool isLive) override;
     void uiEvents() override;
     void beginGui() override;

@@ -86,7 +86,7 @@ engine::PrefabRef dailyRewardDialoguePrefab() {
         root.addComponent<engine::RectTransform>();
         // It takes its turn with the notices of a first start, and keeps the keyboard to itself.
         root.addComponent<engine::DialogueQueue>();
-        root.addComponent<engine::ModalScreen>();
+        auto& modal = root.addComponent<engine::ModalScreen>();
         auto& handler = root.addComponent<DailyRewardDialogueHandler>();
         ui::panel(root, "Shade", {Anchor::Stretch, {0, 0}, {0, 0}}, kShade);
         auto& window = ui::panel(root, "Window", {Anchor::Center, {0, 0}, {940, 520}}, kWindow).gameObject();
@@ -114,8 +114,10 @@ engine::PrefabRef dailyRewardDialoguePrefab() {
         auto& countdown = ui::text(noClaim, "TimeDisplay", "", {Anchor::Center, {115, 0}, {200, 50}}, 38,
                                    TextAnchor::MiddleLeft, {1.0f, 0.84f, 0.15f, 1.0f});
         countdown.fontStyle = engine::Text::FontStyle::Bold;
-        ui::button(window, "CloseButton", "X", {Anchor::TopRight, {-36, -36}, {56, 56}}, {0.35f, 0.38f, 0.45f, 1.0f}, 28)
-            .onClick.connect(handler, &DailyRewardDialogueHandler::CloseButtonPressed);
+        auto& close =
+            ui::button(window, "CloseButton", "X", {Anchor::TopRight, {-36, -36}, {56, 56}}, {0.35f, 0.38f, 0.45f, 1.0f}, 28);
+        close.onClick.connect(handler, &DailyRewardDialogueHandler::CloseButtonPressed);
+        modal.backButton = &close;
 
         handler.Rewards = rewardCycle();
         handler.TimeDisplay = &countdown;

@@ -350,11 +350,6 @@ void connectScreenButtons(GameplaySceneParts& parts) {
     screens.rampChoice->onClick.connect(controller, &GameController::RampSelectionPressed);
     screens.vehicleChoice->onClick.connect(controller, &GameController::VehicleSelectionPressed);
     screens.vehicleBack->onClick.connect(controller, &GameController::BackFromVehicleSelection);
-    // Back from the ramp choice: the pause screen it was opened from closed behind it, so the
-    // drive goes on.
-    screens.rampBack->onClick.addListener([screen = engine::Ref<engine::GameObject>(screens.rampScreen)] {
-        if (screen) screen->setActive(false);
-    });
     screens.settingsClose->onClick.addListener([screen = engine::Ref<engine::GameObject>(screens.settingsScreen)] {
         if (screen) screen->setActive(false);
         engine::time().releaseTimeScale(state::timeholds::kPauseScreen);

@@ -117,7 +117,7 @@ protected:
                 frame();
             }
             for (const char* button : {"InformationDialogue/Window/DoneButton", "PrivacyDialogue/Window/DoneButton",
-                                       "UpdateDialogue/Window/NotNowButton", "MainMenuCanvas/RateUsDialogue/Window/LaterButton"})
+                                       "UpdateDialogue/Window/NotNowButton", "RateUsDialogue/Window/LaterButton"})
                 if (isShown(button)) click(button);
             if (!includingDailyReward) continue;
             for (const char* button : {"DailyRewardDialogue/Window/ClaimButton", "DailyRewardDialogue/Window/CloseButton"})

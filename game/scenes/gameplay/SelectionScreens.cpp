@@ -2,6 +2,7 @@
 
 #include "RampLayouts.h"
 #include "VehicleDesigns.h"
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/garage/LockController.h"
 #include "game/garage/RampSelectionGP.h"
@@ -114,8 +115,10 @@ void buildRampScreen(GameplaySceneParts& parts) {
         .onClick.connect(ramps, &RampSelectionGP::NextClicked);
     ui::button(page2, "RampPrevious", "< BACK", {Anchor::Bottom, {160, 24}, {160, 50}}, kNeutral, 22)
         .onClick.connect(ramps, &RampSelectionGP::BackClicked);
-    ui::button(panel, "RampClose", "CLOSE", {Anchor::Bottom, {-160, 24}, {160, 50}}, kNeutral, 22)
-        .onClick.connect(ramps, &RampSelectionGP::BackClick);
+    // The only way back: the pause screen it was opened from closed behind it, so the drive goes on.
+    auto& close = ui::button(panel, "RampClose", "CLOSE", {Anchor::Bottom, {-160, 24}, {160, 50}}, kNeutral, 22);
+    close.onClick.connect(ramps, &RampSelectionGP::BackClick);
+    panel.getComponent<engine::ModalScreen>()->backButton = &close;
     page2.setActive(false);
 }
 
