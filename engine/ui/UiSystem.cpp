@@ -90,6 +90,7 @@ void UiSystem::uiEvents() {
     // The pointer and the keys act on the last layout, which is what the player saw: a screen
     // that came since (a scene just loaded, a dialogue just made) takes input once it was shown.
     m_input.update(m_layout, m_engine.input());
+    m_frameStatsOverlay.handleKeys(m_engine.input());
 }
 
 void UiSystem::beginGui() {
@@ -127,7 +128,12 @@ void UiSystem::endGui() {
     m_gui.endFrame();
     ImGui::Render();
     m_isInFrame = false;
-    if (Renderer* renderer = Renderer::current()) renderer->renderGui(*ImGui::GetDrawData());
+    Renderer* renderer = Renderer::current();
+    if (!renderer) return;
+    renderer->renderGui(*ImGui::GetDrawData());
+    if (const ImDrawData* overlay = m_frameStatsOverlay.build(m_engine.frameStats(), renderer->renderScale(), screenSize(),
+                                                              m_engine.time().unscaledTime()))
+        renderer->showOverlay(*overlay);
 }
 
 } // namespace engine
