@@ -243,4 +243,27 @@ TEST_F(MenuScenesTest, TheRatingPromptTakesItsTurnAndIsDrawnOverTheMenu) {
     EXPECT_TRUE(isShown("DailyRewardDialogue")) << "the next one's turn";
 }
 
+// A coin purchase asks for a rating: the dialogue is there to be seen (title, text and its three
+// buttons over a shade), it keeps the product screen's buttons from the player, slows the game to
+// a tenth while up and gives the time back when it goes.
+TEST_F(MenuScenesTest, TheRatingDialogueAfterACoinPurchaseIsDrawnModalAndGivesTheTimeBack) {
+    keys::TotalCoins.set(5000);
+    keys::TotalDiamonds.set(100);
+    open("ProductPurchase");
+    tap("ProductCell0/CoinPurchaseButton");
+    ASSERT_EQ(keys::Product(0).get(), 5) << "bought";
+    frames(2);
+    for (const char* part : {"RatingDialogue/Shade", "RatingDialogue/Window/Title", "RatingDialogue/Window/Message",
+                             "RatingDialogue/Window/RateButton", "RatingDialogue/Window/NotNowButton",
+                             "RatingDialogue/Window/RemindMeLatterButton"})
+        EXPECT_TRUE(isShown(part)) << part;
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.1f);
+    tap("ProductCell2/DiamondPurchaseButton");
+    EXPECT_EQ(keys::Product(2).get(), 0) << "a product bought through the dialogue";
+    press(engine::KeyCode::Escape);
+    EXPECT_FALSE(isShown("RatingDialogue"));
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+    EXPECT_EQ(engine().scenes().activeSceneName(), "ProductPurchase") << "the back key left the screen";
+}
+
 } // namespace
