@@ -315,9 +315,17 @@ void Renderer::drawView(SceneView& view, RenderTarget& output, float resolutionS
     m_stats.sceneHeight = height;
     m_stats.antiAliasing = samples;
 
-    if (samples == 0 && isFullSize) {
+    // A view of nothing but its camera's colour (a menu's backdrop) is that colour at any size
+    // and any anti-aliasing: it is cleared in place, without a frame of its own to scale up.
+    const bool hasSky = view.camera && view.camera->clearFlags == Camera::ClearFlags::Skybox && view.settings &&
+                        view.settings->skybox && view.settings->skybox->isSky();
+    const bool isClearOnly = view.renderers.empty() && !hasSky && m_debugLines.segments().empty();
+    if ((samples == 0 && isFullSize) || isClearOnly) {
+        m_stats.sceneWidth = output.width();
+        m_stats.sceneHeight = output.height();
+        m_stats.antiAliasing = isClearOnly ? 0 : samples;
         output.bind();
-        drawScene(view, width, height);
+        drawScene(view, output.width(), output.height());
         return;
     }
     if (!targets.scene.ensure(width, height, samples)) {
