@@ -49,6 +49,7 @@
 #include "game/state/PlayerCar.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/TimeHolds.h"
+#include "game/state/VehicleOwnership.h"
 
 #include "engine/physics/VehicleController.h"
 #include "engine/audio/AudioSource.h"
@@ -393,7 +394,7 @@ void addGiftsAndTutorial(engine::Scene& scene, GameplaySceneParts& parts) {
 void buildGameplayScene(engine::Scene& scene) {
     GameplaySceneParts parts;
     parts.levelNo = state::keys::SelectedLevel.get();
-    parts.vehicleNo = state::keys::SelectedVehicle.get();
+    parts.vehicleNo = state::playableVehicle(state::keys::SelectedVehicle.get());
 
     buildTrackAndLevels(scene, parts);
     buildCars(scene, parts);
