@@ -83,6 +83,11 @@ Prefs::OpenFailure Prefs::open() {
         return failure(rc, OpenFailure::Kind::Other);
     if (int rc = sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return failure(rc, OpenFailure::Kind::Other);
+    // On a WAL store the steps above only read, so a copy that holds the write lock is not noticed
+    // by them; every later write would wait out the busy timeout and fail. Take the write lock
+    // once, within the same timeout, and give it back.
+    if (int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        return failure(rc, OpenFailure::Kind::Other);
     if (OpenFailure check = quickCheck(); check.kind != OpenFailure::Kind::None) return check;
     // A database whose prefs table has other columns is not a store this game can read.
     if (int rc = loadAll(); rc != SQLITE_DONE) return failure(rc, OpenFailure::Kind::Corrupt);
