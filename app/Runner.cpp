@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/CaughtError.h"
 #include "engine/core/Engine.h"
 #include "engine/net/ConfigServer.h"
 #include "engine/net/NetModule.h"
@@ -185,10 +186,8 @@ int runGame(const Options& options) {
         }
         if (!options.headless) engine::Debug::logWarning("No window could be opened; running headless");
         return runHeadless(engine, renderer, options);
-    } catch (const std::exception& ex) {
-        engine::Debug::logError("The game stopped after an unexpected error: ", ex.what());
     } catch (...) {
-        engine::Debug::logError("The game stopped after an unexpected error");
+        engine::Debug::logError("The game stopped after an unexpected error: ", engine::describeCaughtException());
     }
     return 1;
 }
