@@ -612,6 +612,8 @@ void Engine::loadNow(const std::string& name) {
     forEachModule([&](EngineModule& m) { m.sceneWillUnload(*m_activeScene); });
     while (!m_activeScene->m_roots.empty()) destroyNow(*m_activeScene->m_roots.back());
     flushDestroyed();
+    // What slowed the old scene down is gone with it.
+    m_time.releaseAllTimeScaleHolds();
     m_activeScene.reset(new Scene(*this, name, false));
     ++m_buildDepth;
     try {

@@ -7,12 +7,48 @@
 
 namespace engine {
 
+namespace {
+bool isValidScale(float scale) {
+    if (std::isfinite(scale) && scale >= 0.0f) return true;
+    Debug::logError("Time scale must be a finite value of 0 or more, not ", scale);
+    return false;
+}
+} // namespace
+
 void Time::setTimeScale(float scale) {
-    if (!std::isfinite(scale) || scale < 0.0f) {
-        Debug::logError("Time scale must be a finite value of 0 or more, not ", scale);
-        return;
-    }
-    m_timeScale = scale;
+    if (!isValidScale(scale)) return;
+    m_baseTimeScale = scale;
+    refreshTimeScale();
+}
+
+void Time::holdTimeScale(std::string_view holder, float scale) {
+    if (!isValidScale(scale)) return;
+    auto hold = std::find_if(m_holds.begin(), m_holds.end(), [&](const TimeScaleHold& h) { return h.holder == holder; });
+    if (hold != m_holds.end())
+        hold->scale = scale;
+    else
+        m_holds.push_back({std::string(holder), scale});
+    refreshTimeScale();
+}
+
+void Time::releaseTimeScale(std::string_view holder) {
+    std::erase_if(m_holds, [&](const TimeScaleHold& h) { return h.holder == holder; });
+    refreshTimeScale();
+}
+
+void Time::releaseAllTimeScaleHolds() {
+    m_holds.clear();
+    refreshTimeScale();
+}
+
+bool Time::isHoldingTimeScale(std::string_view holder) const {
+    return std::any_of(m_holds.begin(), m_holds.end(), [&](const TimeScaleHold& h) { return h.holder == holder; });
+}
+
+void Time::refreshTimeScale() {
+    m_timeScale = m_baseTimeScale;
+    for (const TimeScaleHold& hold : m_holds)
+        m_timeScale = std::min(m_timeScale, hold.scale);
 }
 
 void Time::setFixedDeltaTime(double seconds) {

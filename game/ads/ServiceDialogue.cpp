@@ -16,7 +16,8 @@ engine::Ref<engine::GameObject> ServiceDialogue::consume(engine::ProcessStatic<b
 }
 
 void ServiceDialogue::close(engine::Component& dialogue) {
-    engine::time().setTimeScale(1.0f);
+    // A service dialogue slows nothing down, so closing it leaves the time scale to the screens
+    // that hold it.
     engine::destroy(&dialogue.gameObject());
 }
 

@@ -165,7 +165,8 @@ void DailyRewardDialogueHandler::ClaimDailyReward() {
 }
 
 void DailyRewardDialogueHandler::CloseButtonPressed() {
-    engine::time().setTimeScale(1.0f);
+    // The dialogue slows nothing down, so closing it leaves the time scale to the screens that
+    // hold it.
     engine::destroy(&gameObject());
 }
 

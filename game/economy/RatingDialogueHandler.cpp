@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/ads/AdInitializer.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/TimeHolds.h"
 
 namespace game {
 
@@ -24,16 +25,16 @@ void RatingDialogueHandler::onEnable() {
     if (m_wasEnabled) return;
     m_wasEnabled = true;
     // The game runs on at a tenth of its speed behind the dialogue.
-    engine::time().setTimeScale(0.1f);
+    engine::time().holdTimeScale(state::timeholds::kRatingDialogue, 0.1f);
 }
 
 void RatingDialogueHandler::onDestroy() {
     Debug::log("Script was destroyed");
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseTimeScale(state::timeholds::kRatingDialogue);
 }
 
 void RatingDialogueHandler::DoneRating() {
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseTimeScale(state::timeholds::kRatingDialogue);
     engine::destroy(&gameObject());
 }
 
@@ -58,7 +59,7 @@ void RatingDialogueHandler::RemindMeLatterButtonPressed() {
         RatingSystem::StartLaunchCountRemindMeLatter();
         RatingSystem::StartDayBasedRatingRemindMeLatter();
     }
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseTimeScale(state::timeholds::kRatingDialogue);
     engine::destroy(&gameObject());
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdInitializer.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/TimeHolds.h"
 
 #include <string>
 
@@ -270,7 +271,7 @@ void GameController::GameCompleteAfterInvoke() {
 
 void GameController::TryAgain() {
     if (!claimOutcome(RunOutcome::TryAgain)) return;
-    engine::time().setTimeScale(0.01f);
+    engine::time().holdTimeScale(state::timeholds::kResultScreen, 0.01f);
     CoinsCollection();
     unlockNextLevel();
     setActive(tryAgainScreen, true);
@@ -320,19 +321,21 @@ void GameController::SettingButtonPressed() {
     setActive(gameSettingScreen, true);
 }
 
+// The ramp and car choices run the world at full speed: opened from the pause screen, they take
+// its place, so its hold goes; whatever else holds the game (the air-controls help) stays.
 void GameController::RampSelectionPressed() {
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
     setActive(rampSelectionScreen, true);
     setActive(gamePauseScreen, false);
 }
 
 void GameController::VehicleSelectionPressed() {
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
     setActive(vehicleSelectionScreen, true);
 }
 
 void GameController::BackFromVehicleSelection() {
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
     setActive(vehicleSelectionScreen, false);
 }
 

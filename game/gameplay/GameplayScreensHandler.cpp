@@ -6,10 +6,12 @@
 #include "game/ads/AdInitializer.h"
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/TimeHolds.h"
 
 namespace game {
 
 namespace keys = state::keys;
+namespace holds = state::timeholds;
 
 namespace {
 constexpr float kScreenTimeScale = 0.01f;
@@ -62,20 +64,20 @@ void GameplayScreensHandler::start() {
 }
 
 void GameplayScreensHandler::PauseButtonPressed() {
-    engine::time().setTimeScale(kScreenTimeScale);
+    engine::time().holdTimeScale(holds::kPauseScreen, kScreenTimeScale);
     if (!PauseScreen || isShown(PauseScreen)) return;
     PauseScreen->setActive(true);
     AdInitializer::ShowGamePausedAdd();
 }
 
 void GameplayScreensHandler::ResumeButtonPressed() {
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseTimeScale(holds::kPauseScreen);
     if (isShown(PauseScreen)) PauseScreen->setActive(false);
 }
 
 void GameplayScreensHandler::LevelDidCompleted() {
     if (!GameController::claimRunOutcome(RunOutcome::Complete)) return;
-    engine::time().setTimeScale(kScreenTimeScale);
+    engine::time().holdTimeScale(holds::kResultScreen, kScreenTimeScale);
     GameplayScreensHandler* self = handler();
     if (!self) return;
     if (self->GiveCardOnLevelComplete) {
@@ -113,17 +115,18 @@ void GameplayScreensHandler::LevelDidFailed() {
     GameplayScreensHandler* self = handler();
     if (!self || !self->GFScreen || isShown(self->GFScreen)) return;
     self->GFScreen->setActive(true);
-    engine::time().setTimeScale(kScreenTimeScale);
+    engine::time().holdTimeScale(holds::kResultScreen, kScreenTimeScale);
     AdInitializer::ShowGameFaillScreenAdd();
 }
 
 void GameplayScreensHandler::RestartButtonPressed() {
-    engine::time().setTimeScale(1.0f);
+    // Leaving the level: nothing of it holds the game any more.
+    engine::time().releaseAllTimeScaleHolds();
     ORVAApplication::LoadLevel("Gameplay");
 }
 
 void GameplayScreensHandler::HomeButtonPressed() {
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseAllTimeScaleHolds();
     ORVAApplication::LoadLevel("MainMenu");
     AdInitializer::ShowBackToMainMenuScreenAdd();
 }

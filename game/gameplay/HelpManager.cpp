@@ -6,6 +6,7 @@
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/Text.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/TimeHolds.h"
 
 namespace game {
 
@@ -47,7 +48,7 @@ void HelpManager::start() {
 
 void HelpManager::showAirControlsHelpImage() {
     if (isFirstTime > 1) return;
-    engine::time().setTimeScale(0.0001f);
+    engine::time().holdTimeScale(state::timeholds::kAirControlsHelp, 0.0001f);
     if (AirControlsHelpImage) AirControlsHelpImage->setActive(true);
     if (GameStartSound) GameStartSound->play();
 }
@@ -55,7 +56,7 @@ void HelpManager::showAirControlsHelpImage() {
 void HelpManager::hideAirHelpImage() {
     if (AirControlsHelpImage) AirControlsHelpImage->setActive(false);
     setIsFirstTime();
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseTimeScale(state::timeholds::kAirControlsHelp);
     if (GameStartSound) GameStartSound->stop();
 }
 

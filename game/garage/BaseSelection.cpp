@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/gameplay/GameController.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/TimeHolds.h"
 
 namespace game {
 
@@ -31,11 +32,7 @@ void BaseSelection::bindProperties(engine::PropertyTable& t) {
 void BaseSelection::start() {
     setActive(EnvironmentScreen, false);
     setActive(MovingTrucks, true);
-    // The saved world is shown without resuming time: whatever holds the game still at the
-    // level's start (the first-time help) keeps it held.
-    const float timeScale = engine::time().timeScale();
     baseSelection(state::keys::SelectedBase.get());
-    engine::time().setTimeScale(timeScale);
 }
 
 void BaseSelection::EnvButtonClicked() {
@@ -54,7 +51,9 @@ void BaseSelection::baseSelection(int baseSelection) {
         state::keys::SelectedBase.set(baseSelection);
     }
     setActive(EnvironmentScreen, false);
-    engine::time().setTimeScale(1.0f);
+    // The world choice is opened in the pause screen's place: choosing resumes the game, and
+    // only the pause's hold goes (the first-time help still holds it at the level's start).
+    engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "ScreenShotScript.h"
 #include "engine/core/Engine.h"
+#include "game/state/TimeHolds.h"
 
 namespace game {
 
@@ -27,10 +28,16 @@ void PhotoModeSwitch::Toggle() {
                            ", I and O start and stop a sequence, P pauses, C leaves");
         return;
     }
-    if (auto* photo = photoCamera->getComponent<ScreenShotScript>(); photo && photo->paused) {
+    // Leaving gives time back as it was before: the camera's pause and a sequence frozen between
+    // two pictures both go; the screens' own holds stay.
+    if (auto* photo = photoCamera->getComponent<ScreenShotScript>()) {
         photo->paused = false;
-        engine::time().setTimeScale(1.0f);
+        photo->StartRecording = false;
+        photo->TakingScreenShots = false;
+        photo->cancelInvoke("TakeScreenShot");
     }
+    engine::time().releaseTimeScale(state::timeholds::kPhotoPause);
+    engine::time().releaseTimeScale(state::timeholds::kPhotoSequence);
     photoCamera->setActive(false);
 }
 

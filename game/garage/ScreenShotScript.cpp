@@ -4,11 +4,14 @@
 #include "engine/render/Cursor.h"
 #include "engine/render/ScreenCapture.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/TimeHolds.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace game {
+
+namespace holds = state::timeholds;
 
 void ScreenShotScript::bindMethods(engine::MethodTable& t) {
     t.bind("TakeScreenShot", &ScreenShotScript::TakeScreenShot);
@@ -90,12 +93,14 @@ void ScreenShotScript::update() {
     if (input.getKeyUp("p")) {
         if (paused) {
             paused = false;
-            engine::time().setTimeScale(1.0f);
+            // Resuming also lets a sequence frozen between two pictures go on.
+            engine::time().releaseTimeScale(holds::kPhotoPause);
+            engine::time().releaseTimeScale(holds::kPhotoSequence);
             engine::Debug::log("Resume");
         } else {
             engine::Debug::log("Pause");
             paused = true;
-            engine::time().setTimeScale(0.0f);
+            engine::time().holdTimeScale(holds::kPhotoPause, 0.0f);
         }
     }
     if (TakingScreenShots) {
@@ -103,7 +108,7 @@ void ScreenShotScript::update() {
         engine::Debug::log("Current time", CurrentTime);
         if (static_cast<double>(CurrentTime) > 1.0 / static_cast<double>(VideoRecordingFPS)) {
             CurrentTime = 0.0f;
-            engine::time().setTimeScale(0.0f);
+            engine::time().holdTimeScale(holds::kPhotoSequence, 0.0f);
             invoke("TakeScreenShot", 0.0);
         }
     }
@@ -136,8 +141,8 @@ void ScreenShotScript::fixedUpdate() {
     }
     if (!StartRecording) {
         // Time comes back when a sequence stops; an idle camera leaves the time scale to the
-        // screens that own it (the pause and result screens slow the game down).
-        if (TakingScreenShots) engine::time().setTimeScale(1.0f);
+        // screens that hold it (the pause and result screens slow the game down).
+        if (TakingScreenShots) engine::time().releaseTimeScale(holds::kPhotoSequence);
         TakingScreenShots = false;
     } else {
         TakingScreenShots = true;

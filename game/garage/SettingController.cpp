@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/TimeHolds.h"
 
 namespace game {
 
@@ -54,7 +55,8 @@ void SettingController::SetQualitySettings(int num) {
 
 void SettingController::Close() {
     if (SettingScreen) SettingScreen->setActive(false);
-    engine::time().setTimeScale(1.0f);
+    // The panel is opened in the pause screen's place: closing it resumes the game.
+    engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
 }
 
 } // namespace game

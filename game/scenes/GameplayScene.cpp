@@ -45,6 +45,7 @@
 #include "game/gameplay/Timer.h"
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/TimeHolds.h"
 
 #include "engine/physics/VehicleController.h"
 #include "engine/audio/AudioSource.h"
@@ -335,7 +336,7 @@ void connectScreenButtons(GameplaySceneParts& parts) {
     });
     screens.settingsClose->onClick.addListener([screen = engine::Ref<engine::GameObject>(screens.settingsScreen)] {
         if (screen) screen->setActive(false);
-        engine::time().setTimeScale(1.0f);
+        engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
     });
     for (std::size_t i = 0; i < screens.rampButtons.size(); ++i)
         screens.rampButtons[i]->onClick.addListener([i] { chooseAndReplay(state::keys::SelectedRamp, static_cast<int>(i)); });

@@ -27,8 +27,8 @@ void ASyncSceneLoader::bindProperties(engine::PropertyTable& t) {
 void ASyncSceneLoader::DemoSceneLoadAsync(const std::string& scene) {
     if (LoadingPercentage) LoadingPercentage->text = "0";
     if (LoadingScreen) LoadingScreen->gameObject().setActive(true);
-    // A paused game must not freeze the loading screen.
-    engine::time().setTimeScale(1.0f);
+    // A paused game must not freeze the loading screen: the level that held it is being left.
+    engine::time().releaseAllTimeScaleHolds();
     if (BlackGui) {
         BlackGui->isFadingOut = true;
         BlackGui->isFadingIn = false;

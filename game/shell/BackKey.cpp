@@ -1,6 +1,7 @@
 #include "BackKey.h"
 
 #include "engine/core/Engine.h"
+#include "game/state/TimeHolds.h"
 
 namespace game::backkey {
 
@@ -10,7 +11,7 @@ bool wentDown() { return engine::input().getKeyDown(engine::Input::kBackKey); }
 
 bool closeDialogue(engine::Ref<engine::GameObject>& instance) {
     if (!instance) return false;
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseTimeScale(state::timeholds::kExitDialogue);
     engine::destroy(instance.get());
     instance = nullptr;
     Debug::log("Destroy Exit Dialogue");

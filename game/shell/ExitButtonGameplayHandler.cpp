@@ -4,6 +4,7 @@
 
 #include "game/ads/AdInitializer.h"
 #include "game/state/ORVAGameplaySettings.h"
+#include "game/state/TimeHolds.h"
 
 #include "engine/core/Engine.h"
 
@@ -19,18 +20,25 @@ void ExitButtonGameplayHandler::bindMethods(engine::MethodTable& t) {
 }
 
 void ExitButtonGameplayHandler::start() {
-    engine::time().setTimeScale(kDialogueTimeScale);
+    engine::time().holdTimeScale(state::timeholds::kExitDialogue, kDialogueTimeScale);
     AdInitializer::ShowGameplayExitDialogueAdd();
     GameplayExitSceneName = ORVAGameplaySettings::getMAIN_MENU_NAME();
 }
 
+void ExitButtonGameplayHandler::onDestroy() {
+    // However the dialogue goes (its buttons, the back key), its slow-down goes with it; what
+    // held the game still before it opened (the air-controls help, the pause) holds it still.
+    engine::time().releaseTimeScale(state::timeholds::kExitDialogue);
+}
+
 void ExitButtonGameplayHandler::ExitGameplayNoPressed() {
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseTimeScale(state::timeholds::kExitDialogue);
     engine::destroy(&gameObject());
 }
 
 void ExitButtonGameplayHandler::ExitGameplayYesPressed() {
-    engine::time().setTimeScale(1.0f);
+    // Leaving the level: nothing of it holds the game any more.
+    engine::time().releaseAllTimeScaleHolds();
     ORVAApplication::LoadLevel(GameplayExitSceneName);
     AdInitializer::ShowBackToMainMenuScreenAdd();
 }

@@ -18,6 +18,7 @@ public:
     std::string GameplayExitSceneName;
 
     void start() override;
+    void onDestroy() override;
     void ExitGameplayNoPressed();
     void ExitGameplayYesPressed();
 

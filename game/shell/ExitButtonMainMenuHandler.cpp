@@ -1,6 +1,7 @@
 #include "ExitButtonMainMenuHandler.h"
 
 #include "game/ads/AdInitializer.h"
+#include "game/state/TimeHolds.h"
 
 #include "engine/core/Engine.h"
 
@@ -12,18 +13,23 @@ void ExitButtonMainMenuHandler::bindMethods(engine::MethodTable& t) {
 }
 
 void ExitButtonMainMenuHandler::start() {
-    engine::time().setTimeScale(kDialogueTimeScale);
+    engine::time().holdTimeScale(state::timeholds::kExitDialogue, kDialogueTimeScale);
     AdInitializer::ShowMainMenuExitDialogueAdd();
     engine::Debug::log("Exit Dialogue");
 }
 
+void ExitButtonMainMenuHandler::onDestroy() {
+    // However the dialogue goes (its buttons, the back key), its slow-down goes with it.
+    engine::time().releaseTimeScale(state::timeholds::kExitDialogue);
+}
+
 void ExitButtonMainMenuHandler::ExitGameplayNoPressed() {
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseTimeScale(state::timeholds::kExitDialogue);
     engine::destroy(&gameObject());
 }
 
 void ExitButtonMainMenuHandler::ExitGameplayYesPressed() {
-    engine::time().setTimeScale(1.0f);
+    engine::time().releaseTimeScale(state::timeholds::kExitDialogue);
     engine::Debug::log("Quting Application");
     engine::app().quit();
 }

@@ -13,6 +13,7 @@ public:
     static constexpr float kDialogueTimeScale = 0.01f;
 
     void start() override;
+    void onDestroy() override;
     void ExitGameplayNoPressed();
     void ExitGameplayYesPressed();
 

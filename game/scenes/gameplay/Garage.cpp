@@ -447,7 +447,7 @@ ThirdPersonVehicleHandler* buildGarage(engine::Scene& scene, GameplaySceneParts&
 void addGarageButtons(GameplaySceneParts& parts) {
     auto visit = [] {
         GarageVisit::request();
-        engine::time().setTimeScale(1.0f);
+        engine::time().releaseAllTimeScaleHolds();
         ORVAApplication::LoadLevel("GamePlay");
     };
     ui::button(*parts.screens.pause, "GarageButton", "GARAGE", {Anchor::Top, {0, -378}, {160, 48}}, kBuy, 22)

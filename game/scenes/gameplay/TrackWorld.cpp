@@ -35,6 +35,7 @@
 #include "game/garage/Skybox_RampChanger.h"
 #include "game/garage/StuntCamChange.h"
 #include "game/garage/TrackSideCamera.h"
+#include "game/state/TimeHolds.h"
 
 #include <cmath>
 
@@ -472,7 +473,7 @@ void buildScreensAndLabels(engine::Scene& scene, const TrackWorldInputs& in, Tra
     photo.onClick.addListener([pauseScreen = engine::Ref<engine::GameObject>(&pause),
                                switcher = engine::Ref<PhotoModeSwitch>(out.photoMode)] {
         if (pauseScreen) pauseScreen->setActive(false);
-        engine::time().setTimeScale(1.0f);
+        engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
         if (switcher) switcher->Toggle();
     });
     auto& index = ui::text(pause, "LevelIndex", "", {Anchor::Top, {0, -72}, {400, 30}}, 20,

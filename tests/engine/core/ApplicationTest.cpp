@@ -140,4 +140,26 @@ TEST_F(ApplicationTest, TimeScaleRefusesNegativeAndNonFiniteValues) {
     EXPECT_EQ(log().count("Time scale must be"), 2);
 }
 
+TEST_F(ApplicationTest, TheLowestTimeScaleHoldIsInForceAndReleasingOneLeavesTheOthers) {
+    auto& t = engine().time();
+    EXPECT_FLOAT_EQ(t.timeScale(), 1.0f) << "no hold: full speed";
+    t.holdTimeScale("Help", 0.0001f);
+    t.holdTimeScale("Dialogue", 0.01f);
+    EXPECT_FLOAT_EQ(t.timeScale(), 0.0001f);
+    t.releaseTimeScale("Dialogue");
+    EXPECT_FLOAT_EQ(t.timeScale(), 0.0001f) << "closing the dialogue on top keeps the help's hold";
+    t.holdTimeScale("Help", 0.5f);
+    EXPECT_FLOAT_EQ(t.timeScale(), 0.5f) << "a holder's second hold replaces its first";
+    ASSERT_EQ(t.timeScaleHolds().size(), 1u);
+    EXPECT_EQ(t.timeScaleHolds()[0].holder, "Help");
+    t.holdTimeScale("Bad", -1.0f);
+    EXPECT_FALSE(t.isHoldingTimeScale("Bad"));
+    t.releaseTimeScale("Nobody");
+    t.releaseTimeScale("Help");
+    EXPECT_FLOAT_EQ(t.timeScale(), 1.0f);
+    t.setTimeScale(0.25f);
+    t.holdTimeScale("Slow", 0.5f);
+    EXPECT_FLOAT_EQ(t.timeScale(), 0.25f) << "a hold never runs the game faster than its base";
+}
+
 } // namespace

@@ -55,6 +55,16 @@ TEST_F(SceneTest, ALoadReplacesTheSceneByTheNextFrameAndCodeAfterItStillRuns) {
     EXPECT_NE(engine::GameObject::find("MenuRoot"), nullptr);
 }
 
+TEST_F(SceneTest, ASceneChangeClearsEveryTimeScaleHoldBeforeTheNewSceneWakes) {
+    loadFixture([](engine::Scene&) {});
+    engine().time().holdTimeScale("Pause", 0.01f);
+    engine().time().holdTimeScale("Help", 0.0001f);
+    engine().scenes().loadScene("Menu");
+    frame();
+    EXPECT_TRUE(engine().time().timeScaleHolds().empty());
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+}
+
 TEST_F(SceneTest, AnAliasLoadsTheSameSceneAndUnknownNamesAreLogged) {
     loadFixture([](engine::Scene&) {});
     engine().scenes().loadScene("GamePlay");

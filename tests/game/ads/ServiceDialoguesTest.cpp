@@ -7,6 +7,7 @@
 #include "game/ads/StoreListing.h"
 #include "game/ads/UpdateDialogueShowTest.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/TimeHolds.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ TEST_F(ServiceDialoguesTest, TheWatchersBringUpEachDueDialogueOnceWithTheDocumen
     EXPECT_FALSE(AdInitializer::WillShowUpdateDialogueOnMainMenu.get()) << "consumed";
     auto& automation = ui().automation();
     // They come up one at a time, in the order they opened, each with the document's texts. Each
-    // button does its part and closes its dialogue; closing always lets the game run at speed.
+    // button does its part and closes its dialogue; closing leaves the time scale to the screens that hold it.
     struct Step {
         const char* textPath;
         const char* text;
@@ -115,11 +116,13 @@ TEST_F(ServiceDialoguesTest, TheWatchersBringUpEachDueDialogueOnceWithTheDocumen
             EXPECT_EQ(automation.isVisible(other.button), &other == &step) << other.button;
         if (&step == &steps[2])
             EXPECT_EQ(automation.textOf("InformationDialogue/Window/Heading").value_or(""), "Weekend");
-        engine().time().setTimeScale(0.01f);
+        // A screen below that holds the game slowed keeps holding it.
+        engine().time().holdTimeScale(game::state::timeholds::kExitDialogue, 0.01f);
         auto tap = automation.click(step.button);
         ASSERT_TRUE(tap) << tap.message;
         frames(2); // the next one comes up as this one goes
-        EXPECT_EQ(engine().time().timeScale(), 1.0f);
+        EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.01f);
+        engine().time().releaseTimeScale(game::state::timeholds::kExitDialogue);
     }
     frames(2);
     for (const char* dialogue : {"UpdateDialogue", "PrivacyDialogue", "InformationDialogue"})

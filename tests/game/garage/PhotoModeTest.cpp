@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "game/garage/ScreenShotScript.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/TimeHolds.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -147,7 +148,7 @@ TEST_F(PhotoModeTest, ASequenceFreezesTimeForEachPictureAndGoesOnAfterPauseAndRe
 
 TEST_F(PhotoModeTest, AnIdleCameraLeavesTheTimeScaleToThePauseScreen) {
     build();
-    engine().time().setTimeScale(0.01f); // a pause screen of the level
+    engine().time().holdTimeScale(game::state::timeholds::kPauseScreen, 0.01f); // a pause screen of the level
     frames(120, 0.02);
     EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.01f);
 }

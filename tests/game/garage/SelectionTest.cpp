@@ -11,6 +11,7 @@
 #include "game/garage/SkyboxRotation.h"
 #include "game/garage/Skybox_RampChanger.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/TimeHolds.h"
 #include "tests/support/TestEngine.h"
 
 #include <functional>
@@ -89,7 +90,7 @@ TEST_F(SelectionTest, EachBaseShowsOneWorldAndTheForestAndHillsSendTheTrucksAway
         b.selection->EnvButtonClicked();
         EXPECT_TRUE(b.screen->activeSelf());
         EXPECT_FALSE(b.pause->activeSelf());
-        engine().time().setTimeScale(0.01f);
+        engine().time().holdTimeScale(game::state::timeholds::kPauseScreen, 0.01f);
 
         b.selection->baseSelection(c.base);
         if (c.shownWorld >= 0) {
@@ -109,7 +110,7 @@ TEST_F(SelectionTest, TheTrucksStayAwayAfterTheHillsAndASavedForestStartsWithout
     keys::SelectedBase.set(2);
     Bases b;
     loadFixture([&](engine::Scene& s) { b = buildBases(s); });
-    engine().time().setTimeScale(0.0001f); // a first-time help holding the level's start
+    engine().time().holdTimeScale(game::state::timeholds::kAirControlsHelp, 0.0001f); // a first-time help holding the level's start
     frame();
     EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.0001f) << "the saved world does not resume time";
     EXPECT_EQ(b.activeWorld(), 2);

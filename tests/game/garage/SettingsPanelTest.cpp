@@ -10,6 +10,7 @@
 #include "game/garage/StartGame.h"
 #include "game/garage/TogleHandler.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/TimeHolds.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(SettingsPanelTest, SoundAndQualityApplyAtOnceAndTheTwoHigherQualitiesShow
     EXPECT_FALSE(blackOut->activeSelf());
     EXPECT_FALSE(keys::QualityLevel.isPresent()) << "the panel's quality is not stored";
 
-    engine().time().setTimeScale(0.01f);
+    engine().time().holdTimeScale(game::state::timeholds::kPauseScreen, 0.01f); // opened from the pause screen
     panel->Close();
     EXPECT_FALSE(screen->activeSelf());
     EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -105,12 +106,12 @@ TEST_F(MenuScenesTest, TheBackKeyDoesWhatEachSceneSays) {
         }
         frame();
         ASSERT_NE(engine::GameObject::find(c.dialogue), nullptr);
-        EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.01f);
+        // At most a hundredth; the first-time help at a level's start holds it lower still.
+        EXPECT_FLOAT_EQ(engine().time().timeScale(), std::min(before, 0.01f));
         press(engine::KeyCode::Escape);
         EXPECT_EQ(engine::GameObject::find(c.dialogue), nullptr);
-        EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+        EXPECT_FLOAT_EQ(engine().time().timeScale(), before) << "closing gives back the time from before it";
         EXPECT_EQ(engine().scenes().activeSceneName(), c.scene);
-        engine().time().setTimeScale(before);
     }
 }
 

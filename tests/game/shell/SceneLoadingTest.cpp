@@ -10,6 +10,7 @@
 #include "game/shell/ORVAInGameLoading.h"
 #include "game/shell/ORVAStartLoading.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/TimeHolds.h"
 #include "tests/support/TestEngine.h"
 
 #include <string>
@@ -86,7 +87,7 @@ protected:
 TEST_F(SceneLoadingTest, LoadLevelShowsTheLoadingSceneWhichLoadsTheTargetBehindItsProgressBar) {
     registerLoadingScene();
     loadFixture([](engine::Scene& s) { s.createObject("Menu"); });
-    engine::time().setTimeScale(0.0f); // a paused game must not freeze the loading screen
+    engine::time().holdTimeScale(game::state::timeholds::kPhotoPause, 0.0f); // a paused game must not freeze the loading screen
     game::ORVAApplication::LoadLevel("Store");
     EXPECT_EQ(keys::ORVASceneToLoadName.get(), "Store");
     EXPECT_EQ(engine().scenes().activeSceneName(), "Fixture"); // code after the call runs here

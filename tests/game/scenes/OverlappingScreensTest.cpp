@@ -1,0 +1,95 @@
+// Screens over screens in the real gameplay scene: a dialogue over the first-time help or the
+// pause screen, a choice opened from the pause screen. Closing the one on top leaves what is
+// under it as it was, for the time scale as for the countdown the player sees.
+
+#include "game/gameplay/GameController.h"
+#include "game/scenes/SceneCatalogue.h"
+#include "game/state/ORVAGameplaySettings.h"
+#include "game/state/PrefKeys.h"
+#include "tests/support/TestEngine.h"
+
+#include "engine/ui/UiSystem.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+namespace keys = game::state::keys;
+using engine::KeyCode;
+
+class OverlappingScreensTest : public testing_support::EngineTest {
+protected:
+    OverlappingScreensTest() {
+        m_ui = &engine().addModule<engine::UiSystem>();
+        game::registerScenes(engine().scenes());
+        keys::TotalLevels.set(game::ORVAGameplaySettings::getTotalNoOfLevels());
+        keys::UnlockedLevelsCount.set(1);
+    }
+
+    /// The first level as a fresh install starts it: the air-controls help is up.
+    void openLevel() {
+        keys::firstTime.set(0);
+        engine().scenes().loadScene("GamePlay");
+        frames(2);
+        ASSERT_EQ(engine().scenes().activeSceneName(), "Gameplay");
+        ASSERT_TRUE(isShown("AirControlsHelpImage"));
+    }
+
+    void click(const char* name) {
+        m_ui->refreshLayout();
+        auto done = m_ui->automation().click(name);
+        ASSERT_TRUE(done) << name << ": " << done.message;
+        frame();
+    }
+    void press(KeyCode key) {
+        engine().input().pressKey(key);
+        frame();
+        engine().input().releaseKey(key);
+        frame();
+    }
+    bool isShown(const char* name) {
+        m_ui->refreshLayout();
+        return m_ui->automation().isVisible(name);
+    }
+    std::string textOf(const char* name) { return m_ui->automation().textOf(name).value_or("(no text)"); }
+
+    engine::UiSystem* m_ui = nullptr;
+};
+
+TEST_F(OverlappingScreensTest, ClosingTheLeaveDialogueKeepsTheScreenUnderItHoldingTheGame) {
+    struct Case {
+        const char* under;  // what is up when the back key opens the dialogue
+        float underScale;   // what it holds the game at
+        const char* closer; // how the dialogue goes
+    };
+    const Case cases[] = {{"AirControlsHelpImage", 0.0001f, "NoButton"},
+                          {"AirControlsHelpImage", 0.0001f, "Escape"},
+                          {"PauseScreen", 0.01f, "NoButton"},
+                          {"PauseScreen", 0.01f, "Escape"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.under) + " closed by " + c.closer);
+        openLevel();
+        if (std::string(c.under) == "PauseScreen") {
+            click("AirHelpOk");
+            click("ObjectiveOk");
+            click("PauseButton");
+        }
+        ASSERT_TRUE(isShown(c.under));
+        press(KeyCode::Escape);
+        ASSERT_TRUE(isShown("LeaveLevelDialogue"));
+        if (std::string(c.closer) == "Escape")
+            press(KeyCode::Escape);
+        else
+            click(c.closer);
+        EXPECT_FALSE(isShown("LeaveLevelDialogue"));
+        EXPECT_TRUE(isShown(c.under));
+        EXPECT_FLOAT_EQ(engine().time().timeScale(), c.underScale);
+        // Two seconds behind the screen still under the dialogue: the countdown stands.
+        const std::string clock = textOf("TimerText");
+        frames(120);
+        EXPECT_EQ(textOf("TimerText"), clock);
+    }
+}
+
+} // namespace
