@@ -149,10 +149,26 @@ bool Prefs::moveAside(const std::string& why) {
     auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                      std::chrono::system_clock::now().time_since_epoch())
                      .count();
-    std::filesystem::path aside = m_file;
-    aside += ".corrupt-" + std::to_string(stamp);
+    // A name no earlier store took: two stores moved aside within a second keep both. A
+    // renaming overwrites, so the name's sidecar files count as taken as well.
+    const auto isTaken = [](const std::filesystem::path& name) {
+        std::error_code unused;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::path file = name;
+            file += suffix;
+            if (std::filesystem::exists(std::filesystem::symlink_status(file, unused))) return true;
+        }
+        return false;
+    };
+    constexpr int kNamesPerSecond = 10;
+    std::filesystem::path aside;
+    for (int n = 1; n <= kNamesPerSecond && (aside.empty() || isTaken(aside)); ++n) {
+        aside = m_file;
+        aside += ".corrupt-" + std::to_string(stamp) + (n == 1 ? "" : "-" + std::to_string(n));
+    }
     std::error_code ec;
-    std::filesystem::rename(m_file, aside, ec);
+    if (isTaken(aside)) ec = std::make_error_code(std::errc::file_exists);
+    else std::filesystem::rename(m_file, aside, ec);
     if (ec) {
         Debug::logError("prefs: the store at ", m_file.string(), " is unreadable (", why,
                         ") and could not be moved aside (", ec.message(), ")");

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
@@ -136,6 +137,26 @@ TEST(PrefsStore, AnUnreadableStoreIsMovedAsideAndAFreshOneStarts) {
         engine::Prefs reopened(file);
         EXPECT_EQ(reopened.getInt("TotalCoins"), 42) << c.name;
     }
+}
+
+TEST(PrefsStore, StoresMovedAsideWithinOneSecondKeepTheirOwnNames) {
+    ScratchDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    std::set<std::string> contents;
+    for (int i = 0; i < 3; ++i) {
+        const std::string garbage = "not a database, number " + std::to_string(i) + " of three, padded out a little\n";
+        std::ofstream(file) << garbage;
+        contents.insert(garbage);
+        engine::Prefs store(file);
+        EXPECT_TRUE(store.isPersistent());
+    }
+    std::set<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) {
+            std::ifstream in(entry.path());
+            kept.insert(std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+    EXPECT_EQ(kept, contents) << "each store that was moved aside is still there";
 }
 
 // A second connection that holds the store the way another running copy of the game can.
@@ -304,11 +325,12 @@ TEST(PrefsStore, AnUnreadableStoreThatCannotBeMovedIsLeftAndSaidSo) {
     // Every name the store could be moved to is taken by a folder that is not empty.
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch()).count();
-    for (auto t = now - 1; t < now + 30; ++t) {
-        const auto taken = dir.path() / ("prefs.sqlite.corrupt-" + std::to_string(t));
-        std::filesystem::create_directories(taken);
-        std::ofstream(taken / "keep") << "x";
-    }
+    for (auto t = now - 1; t < now + 30; ++t)
+        for (int n = 1; n <= 10; ++n) {
+            const auto taken = dir.path() / ("prefs.sqlite.corrupt-" + std::to_string(t) + (n == 1 ? "" : "-" + std::to_string(n)));
+            std::filesystem::create_directories(taken);
+            std::ofstream(taken / "keep") << "x";
+        }
     {
         EngineOnFolder run(dir.path());
         engine::Prefs& store = run.engine.prefs();

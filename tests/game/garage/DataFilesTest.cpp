@@ -2,6 +2,7 @@
 
 #include "game/garage/LevelContainer.h"
 #include "game/garage/_GameSaveLoad.h"
+#include "game/state/StrictXml.h"
 #include "tests/support/TestEngine.h"
 
 #include <fstream>
@@ -128,6 +129,18 @@ TEST_F(SaveLoadPanelTest, AnEmptyOrDamagedFileChangesNothing) {
         EXPECT_EQ(player->transform().position(), glm::vec3(7.0f));
         EXPECT_EQ(panel->myData._iUser.name, "kept");
     }
+    // Over the size limit: refused by its size, before any of it is read.
+    {
+        std::ofstream{saveFile()};
+        std::filesystem::resize_file(saveFile(), game::state::StrictXml::kMaxDocumentBytes + 1);
+    }
+    panel->load();
+    EXPECT_EQ(player->transform().position(), glm::vec3(7.0f));
+    EXPECT_TRUE(log().contains("over the limit of 4194304 bytes", engine::LogLevel::Error));
+    std::filesystem::remove(saveFile());
+    std::filesystem::create_directory(saveFile());
+    panel->load();
+    EXPECT_TRUE(log().contains("is not a regular file", engine::LogLevel::Error));
     std::filesystem::remove(saveFile());
     panel->load();
     EXPECT_EQ(player->transform().position(), glm::vec3(7.0f));
