@@ -1,5 +1,6 @@
 #include "RatingPrompt.h"
 
+#include "engine/core/Engine.h"
 #include "game/economy/DialogueButton.h"
 #include "game/economy/RatingDialogueHandler.h"
 #include "game/economy/RatingSystem.h"
@@ -7,8 +8,8 @@
 namespace game {
 
 engine::PrefabRef ratingDialoguePrefab() {
-    static const engine::PrefabRef prefab =
-        engine::makePrefab("RatingDialogue", [](engine::GameObject& root) {
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("RatingDialogue", [](engine::GameObject& root) {
             auto& handler = root.addComponent<RatingDialogueHandler>();
             auto addButton = [&](const char* name, void (RatingDialogueHandler::*press)()) {
                 auto& button = engine::GameObject::create(name, &root).addComponent<DialogueButton>();
@@ -18,7 +19,7 @@ engine::PrefabRef ratingDialoguePrefab() {
             addButton("NotNowButton", &RatingDialogueHandler::NotNowButtonPressed);
             addButton("RemindMeLatterButton", &RatingDialogueHandler::RemindMeLatterButtonPressed);
         });
-    return prefab;
+    });
 }
 
 engine::GameObject& addRatingSystem(engine::Scene& scene) {

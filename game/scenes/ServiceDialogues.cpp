@@ -1,5 +1,6 @@
 #include "ServiceDialogues.h"
 
+#include "engine/core/Engine.h"
 #include "engine/ui/DialogueQueue.h"
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
@@ -55,8 +56,8 @@ engine::Button& rightButton(engine::GameObject& window, const char* name, const 
 } // namespace
 
 engine::PrefabRef updateDialoguePrefab() {
-    static const engine::PrefabRef prefab =
-        engine::makePrefab("UpdateDialogue", [](engine::GameObject& root) {
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("UpdateDialogue", [](engine::GameObject& root) {
             auto& handler = root.addComponent<UpdateDialogueHandler>();
             auto& window = frame(root, "A new version is out");
             handler.UpdateText = &body(window, 100);
@@ -65,12 +66,12 @@ engine::PrefabRef updateDialoguePrefab() {
             rightButton(window, "NotNowButton", "Not now")
                 .onClick.connect(handler, &UpdateDialogueHandler::NotNowButtonPressed);
         });
-    return prefab;
+    });
 }
 
 engine::PrefabRef privacyDialoguePrefab() {
-    static const engine::PrefabRef prefab =
-        engine::makePrefab("PrivacyDialogue", [](engine::GameObject& root) {
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("PrivacyDialogue", [](engine::GameObject& root) {
             auto& handler = root.addComponent<PrivacyPolicyHandler>();
             auto& window = frame(root, "Privacy");
             handler.Text = &body(window, 100);
@@ -78,12 +79,12 @@ engine::PrefabRef privacyDialoguePrefab() {
                 .onClick.connect(handler, &PrivacyPolicyHandler::PrivacyButtonPress);
             rightButton(window, "DoneButton", "OK").onClick.connect(handler, &PrivacyPolicyHandler::Done);
         });
-    return prefab;
+    });
 }
 
 engine::PrefabRef informationDialoguePrefab() {
-    static const engine::PrefabRef prefab =
-        engine::makePrefab("InformationDialogue", [](engine::GameObject& root) {
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("InformationDialogue", [](engine::GameObject& root) {
             auto& handler = root.addComponent<InformationDialogueHandler>();
             auto& window = frame(root, nullptr);
             auto& heading = ui::text(window, "Heading", "", {Anchor::Top, {0, -40}, {700, 50}}, 34);
@@ -93,7 +94,7 @@ engine::PrefabRef informationDialoguePrefab() {
             ui::button(window, "DoneButton", "OK", {Anchor::Bottom, {0, 50}, {260, 64}})
                 .onClick.connect(handler, &InformationDialogueHandler::DoneInformation);
         });
-    return prefab;
+    });
 }
 
 engine::GameObject& addServiceDialogueWatchers(engine::Scene& scene) {
