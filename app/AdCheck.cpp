@@ -18,7 +18,7 @@ namespace {
 using game::AdSettingsModel;
 using game::AdvertisementType;
 
-std::string usage() {
+std::string adCheckUsage() {
     return "usage: stuntdrive-adcheck FILE.xml [--simulate EVENT N] [--seed S]\n"
     "       stuntdrive-adcheck --help\n"
     "  Reads an ad settings document exactly as the game does. Prints the model (exit 0) or\n"
@@ -210,11 +210,11 @@ void simulate(const AdSettingsModel& model, const Command& command, std::ostream
 int runAdCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Command command;
     if (auto error = parse(args, command)) {
-        err << "stuntdrive-adcheck: " << *error << '\n' << usage();
+        err << "stuntdrive-adcheck: " << *error << '\n' << adCheckUsage();
         return 2;
     }
     if (command.isHelp) {
-        out << usage();
+        out << adCheckUsage();
         return 0;
     }
     std::string text;

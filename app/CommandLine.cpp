@@ -23,6 +23,7 @@ std::string usage() {
            "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
            "                  [--config-server URL] [--size WxH] [--render every-frame|on-demand]\n"
            "                  [--screenshot FRAME:FILE.png]... [--clock-offset-hours H] [--verbose]\n"
+           "                  [--frame-stats]\n"
            "       stuntdrive --dump-scene NAME | --check-scenes [--resources-dir DIR]\n"
            "  --headless        run without a window\n"
            "  --scene NAME      start in this scene instead of the first one\n"
@@ -42,6 +43,8 @@ std::string usage() {
            "  --screenshot FRAME:FILE.png  write a picture of that frame (may be given more than once)\n"
            "  --clock-offset-hours H  run as if the device clock were H hours ahead (negative: behind)\n"
            "  --verbose         show every log line on the console, not only warnings and errors\n"
+           "  --frame-stats     print the frame rate and frame times (p50, p95, p99) and the render scale\n"
+           "                    at exit (F3 shows the recent figures on screen in a window)\n"
            "  --dump-scene NAME print the scene's object tree as it is built, with every component's fields\n"
            "  --check-scenes    build every scene without a window and report wiring faults (empty required\n"
            "                    references, references out of the scene, controls with no listener, calls\n"
@@ -58,6 +61,8 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             out.headless = true;
         } else if (a == "--verbose") {
             out.verbose = true;
+        } else if (a == "--frame-stats") {
+            out.frameStats = true;
         } else if (a == "--help" || a == "-h") {
             out.showHelp = true;
         } else if (a == "--check-scenes") {

@@ -27,6 +27,7 @@ struct Options {
     std::string resourcesDir;      // installed resources
     std::string logFile;
     bool verbose = false;          // the console shows every line, not only warnings and errors
+    bool frameStats = false;       // print frame rate and frame times at exit
     std::optional<std::uint32_t> seed;
     std::string configServer;      // base address of the configuration server; empty: offline
     double clockOffsetHours = 0.0; // the device clock runs this many hours ahead (negative: behind)

@@ -12,6 +12,8 @@
 #include "game/shell/QualitySettingsDropDown.h"
 #include "game/state/PrefKeys.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -45,6 +47,17 @@ void warnAboutLateScreenshots(const Options& options, int frames) {
         if (shot.frame > frames)
             engine::Debug::logWarning("Screenshot '", shot.file, "' of frame ", shot.frame, " is not taken: the run ends at frame ",
                                       frames);
+}
+
+/// The figures of --frame-stats, on the console and in the log.
+void reportFrameStats(engine::Engine& engine, const engine::Renderer& renderer) {
+    const std::string line = fmt::format("Frame stats: {} frames, {}, render scale {}", engine.frameStats().summary().frames,
+                                         engine::FrameStats::describe(engine.frameStats().summary()),
+                                         renderer.isRenderingOn() ? fmt::format("{:.2f}", renderer.renderScale())
+                                                                  : std::string("none (rendering is off)"));
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    engine::Debug::log(line);
 }
 
 int runHeadless(engine::Engine& engine, engine::Renderer& renderer, const Options& options) {
@@ -179,6 +192,7 @@ int runGame(const Options& options) {
     // Headless runs are tests and tools: they never take the sound card.
     engine.addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = !options.headless});
 
+    if (options.frameStats) engine.frameStats().keepWholeRun();
     engine.scenes().loadScene(scene);
     // The first frame builds the scene; it runs from the second frame on.
     // The frame guards every piece of game code it calls; this is the last guard, for an error
@@ -187,10 +201,14 @@ int runGame(const Options& options) {
         if (renderer.window() && !renderer.window()->isHeadless()) {
             // A player at a desktop gets links in the browser; headless runs only log them.
             engine.application().setLaunchesBrowser(true);
-            return runWindowed(engine, renderer, options);
+            const int status = runWindowed(engine, renderer, options);
+            if (options.frameStats) reportFrameStats(engine, renderer);
+            return status;
         }
         if (!options.headless) engine::Debug::logWarning("No window could be opened; running headless");
-        return runHeadless(engine, renderer, options);
+        const int status = runHeadless(engine, renderer, options);
+        if (options.frameStats) reportFrameStats(engine, renderer);
+        return status;
     } catch (...) {
         engine::Debug::logError("The game stopped after an unexpected error: ", engine::describeCaughtException());
     }

@@ -14,27 +14,27 @@ struct AdColonyState {
     std::vector<std::string> zones;
 };
 
-AdColonyState& state() {
+AdColonyState& adColonyState() {
     return AdSandbox::current().state<AdColonyState>();
 }
-const NetworkSandbox& sandboxOf() {
+const NetworkSandbox& adColonySandbox() {
     return AdSandbox::current().network(AdColony::kNetwork);
 }
 
 bool knowsZone(const std::string& zoneId) {
-    const auto& zones = state().zones;
+    const auto& zones = adColonyState().zones;
     return !zoneId.empty() && std::find(zones.begin(), zones.end(), zoneId) != zones.end();
 }
 
 } // namespace
 
 AdColony::Events& AdColony::events() {
-    return state().events;
+    return adColonyState().events;
 }
 
 void AdColony::configure(std::string appId, const AdColonyAppOptions&, const AdColonyUserMetadata&,
                          std::vector<std::string> zoneIds) {
-    AdColonyState& s = state();
+    AdColonyState& s = adColonyState();
     if (appId.empty()) {
         Debug::logWarning("AdColony sandbox: no application identifier, the SDK is not configured");
         return;
@@ -42,36 +42,36 @@ void AdColony::configure(std::string appId, const AdColonyAppOptions&, const AdC
     std::erase(zoneIds, std::string());
     s.isConfigured = true;
     s.zones = zoneIds;
-    AdSandbox::current().after(sandboxOf().loadSeconds, [zoneIds] {
+    AdSandbox::current().after(adColonySandbox().loadSeconds, [zoneIds] {
         std::vector<AdColonyZone> zones;
         for (const auto& id : zoneIds)
             zones.push_back({id, true});
-        state().events.onConfigurationCompleted.invoke(zones);
+        adColonyState().events.onConfigurationCompleted.invoke(zones);
     });
 }
 
 bool AdColony::isConfigured() {
-    return state().isConfigured;
+    return adColonyState().isConfigured;
 }
 
 void AdColony::requestInterstitialAd(std::string zoneId, const AdColonyAdOptions&) {
     AdSandbox& sandbox = AdSandbox::current();
-    const NetworkSandbox& behaviour = sandboxOf();
+    const NetworkSandbox& behaviour = adColonySandbox();
     sandbox.after(behaviour.loadSeconds, [zoneId] {
-        AdColonyState& s = state();
-        if (!s.isConfigured || !knowsZone(zoneId) || !sandboxOf().fill) {
+        AdColonyState& s = adColonyState();
+        if (!s.isConfigured || !knowsZone(zoneId) || !adColonySandbox().fill) {
             s.events.onRequestInterstitialFailedWithZone.invoke(zoneId);
             return;
         }
         auto ad = std::make_shared<AdColonyInterstitial>(AdColonyInterstitial{zoneId});
         s.events.onRequestInterstitial.invoke(ad);
-        if (const double expiry = sandboxOf().expireSeconds; expiry > 0.0) {
+        if (const double expiry = adColonySandbox().expireSeconds; expiry > 0.0) {
             std::weak_ptr<AdColonyInterstitial> weak = ad;
             AdSandbox::current().after(expiry, [weak] {
                 auto expiring = weak.lock();
                 if (!expiring || expiring->isShown) return;
                 expiring->expired = true;
-                state().events.onExpiring.invoke(expiring);
+                adColonyState().events.onExpiring.invoke(expiring);
             });
         }
     });
@@ -85,18 +85,18 @@ void AdColony::showAd(const AdColonyInterstitialRef& ad) {
         return;
     }
     if (!AdSandbox::current().present(kNetwork, AdKind::Interstitial,
-                                      [ad] { state().events.onClosed.invoke(ad); }))
+                                      [ad] { adColonyState().events.onClosed.invoke(ad); }))
         return;
     ad->isShown = true;
-    AdSandbox::current().after(0.0, [ad] { state().events.onOpened.invoke(ad); });
+    AdSandbox::current().after(0.0, [ad] { adColonyState().events.onOpened.invoke(ad); });
 }
 
 void AdColony::requestAdView(std::string zoneId, AdColonyAdSize, AdColonyAdPosition,
                              const AdColonyAdOptions&) {
-    AdSandbox::current().after(sandboxOf().loadSeconds, [zoneId] {
+    AdSandbox::current().after(adColonySandbox().loadSeconds, [zoneId] {
         auto view = std::make_shared<AdColonyAdView>(zoneId);
-        AdColonyState& s = state();
-        if (!s.isConfigured || zoneId.empty() || !sandboxOf().bannerFill) {
+        AdColonyState& s = adColonyState();
+        if (!s.isConfigured || zoneId.empty() || !adColonySandbox().bannerFill) {
             s.events.onAdViewFailedToLoad.invoke(view);
             return;
         }

@@ -10,7 +10,7 @@ struct AdMobState {
     bool isInitialized = false;
 };
 
-const NetworkSandbox& sandboxOf() {
+const NetworkSandbox& adMobSandbox() {
     return AdSandbox::current().network(AdMob::kNetwork);
 }
 
@@ -39,13 +39,13 @@ void AdMobInterstitial::load(const AdMobRequest&) {
     m_isLoaded = false;
     std::weak_ptr<AdMobInterstitial> weak = weak_from_this();
     const std::uint64_t generation = ++m_generation;
-    AdSandbox::current().after(sandboxOf().loadSeconds, [weak, generation] {
+    AdSandbox::current().after(adMobSandbox().loadSeconds, [weak, generation] {
         auto self = weak.lock();
         if (!self || self->m_isDestroyed || self->m_generation != generation) return;
         self->m_isLoading = false;
         if (self->m_unitId.empty()) {
             self->onFailedToLoad.invoke("no ad unit");
-        } else if (!sandboxOf().fill) {
+        } else if (!adMobSandbox().fill) {
             self->onFailedToLoad.invoke("no fill");
         } else {
             self->m_isLoaded = true;
@@ -86,11 +86,11 @@ void AdMobBanner::load(const AdMobRequest&) {
     if (m_isDestroyed || m_isLoading) return;
     m_isLoading = true;
     std::weak_ptr<AdMobBanner> weak = weak_from_this();
-    AdSandbox::current().after(sandboxOf().loadSeconds, [weak] {
+    AdSandbox::current().after(adMobSandbox().loadSeconds, [weak] {
         auto self = weak.lock();
         if (!self || self->m_isDestroyed) return;
         self->m_isLoading = false;
-        if (self->m_unitId.empty() || !sandboxOf().bannerFill) {
+        if (self->m_unitId.empty() || !adMobSandbox().bannerFill) {
             self->onFailedToLoad.invoke(self->m_unitId.empty() ? "no ad unit" : "no fill");
             return;
         }

@@ -25,17 +25,17 @@ struct AppLovinState {
     float bannerX = 0.0f, bannerY = 0.0f;
 };
 
-AppLovinState& state() {
+AppLovinState& appLovinState() {
     return AdSandbox::current().state<AppLovinState>();
 }
-const NetworkSandbox& sandboxOf() {
+const NetworkSandbox& appLovinSandbox() {
     return AdSandbox::current().network(AppLovin::kNetwork);
 }
 
 // Events reach the receiver in a later frame, by its name, as a named message.
 void report(const char* event) {
     AdSandbox::current().after(0.0, [event] {
-        const std::string& receiver = state().receiver;
+        const std::string& receiver = appLovinState().receiver;
         if (receiver.empty()) return;
         GameObject* target = GameObject::find(receiver);
         if (!target) {
@@ -47,13 +47,13 @@ void report(const char* event) {
 }
 
 bool isStarted(const char* what) {
-    if (state().isInitialized) return true;
+    if (appLovinState().isInitialized) return true;
     Debug::logWarning("AppLovin sandbox: ", what, " before the SDK was started");
     return false;
 }
 
 void refreshBanner() {
-    AppLovinState& s = state();
+    AppLovinState& s = appLovinState();
     if (s.bannerSlot)
         AdSandbox::current().setBannerVisible(s.bannerSlot, s.isBannerLoaded && s.isBannerShown);
 }
@@ -62,13 +62,13 @@ void refreshBanner() {
 void preload(bool AppLovinState::*loading, bool AppLovinState::*loaded, const char* ready,
              const char* noFill) {
     if (!isStarted("a preload")) return;
-    AppLovinState& s = state();
+    AppLovinState& s = appLovinState();
     if (s.*loading || s.*loaded) return;
     s.*loading = true;
-    AdSandbox::current().after(sandboxOf().loadSeconds, [loading, loaded, ready, noFill] {
-        AppLovinState& now = state();
+    AdSandbox::current().after(appLovinSandbox().loadSeconds, [loading, loaded, ready, noFill] {
+        AppLovinState& now = appLovinState();
         now.*loading = false;
-        now.*loaded = sandboxOf().fill;
+        now.*loaded = appLovinSandbox().fill;
         report(now.*loaded ? ready : noFill);
     });
 }
@@ -76,7 +76,7 @@ void preload(bool AppLovinState::*loading, bool AppLovinState::*loaded, const ch
 void showLoaded(bool AppLovinState::*loaded, AdKind kind, const char* shown, const char* notReady,
                 const char* closed) {
     if (!isStarted("a show")) return;
-    AppLovinState& s = state();
+    AppLovinState& s = appLovinState();
     if (!(s.*loaded) ||
         !AdSandbox::current().present(AppLovin::kNetwork, kind, [closed] { report(closed); })) {
         report(notReady);
@@ -89,11 +89,11 @@ void showLoaded(bool AppLovinState::*loaded, AdKind kind, const char* shown, con
 } // namespace
 
 void AppLovin::setSdkKey(std::string key) {
-    state().sdkKey = std::move(key);
+    appLovinState().sdkKey = std::move(key);
 }
 
 void AppLovin::initializeSdk() {
-    AppLovinState& s = state();
+    AppLovinState& s = appLovinState();
     if (s.sdkKey.empty()) {
         Debug::logWarning("AppLovin sandbox: no SDK key, the SDK is not started");
         return;
@@ -103,7 +103,7 @@ void AppLovin::initializeSdk() {
 }
 
 bool AppLovin::isInitialized() {
-    return state().isInitialized;
+    return appLovinState().isInitialized;
 }
 
 void AppLovin::preloadInterstitial() {
@@ -112,7 +112,7 @@ void AppLovin::preloadInterstitial() {
 }
 
 bool AppLovin::hasPreloadedInterstitial() {
-    return state().hasInterstitial;
+    return appLovinState().hasInterstitial;
 }
 
 void AppLovin::showInterstitial() {
@@ -126,7 +126,7 @@ void AppLovin::preloadRewardedInterstitial() {
 }
 
 bool AppLovin::hasPreloadedRewardedInterstitial() {
-    return state().hasRewarded;
+    return appLovinState().hasRewarded;
 }
 
 void AppLovin::showRewardedInterstitial() {
@@ -135,21 +135,21 @@ void AppLovin::showRewardedInterstitial() {
 }
 
 void AppLovin::setAdPosition(float x, float y) {
-    state().bannerX = x;
-    state().bannerY = y;
+    appLovinState().bannerX = x;
+    appLovinState().bannerY = y;
 }
 
 void AppLovin::showAd() {
     if (!isStarted("a banner")) return;
-    AppLovinState& s = state();
+    AppLovinState& s = appLovinState();
     if (!s.bannerSlot) s.bannerSlot = AdSandbox::current().addBanner(kNetwork);
     s.isBannerShown = true;
     if (!s.isBannerLoaded && !s.isBannerLoading) {
         s.isBannerLoading = true;
-        AdSandbox::current().after(sandboxOf().loadSeconds, [] {
-            AppLovinState& now = state();
+        AdSandbox::current().after(appLovinSandbox().loadSeconds, [] {
+            AppLovinState& now = appLovinState();
             now.isBannerLoading = false;
-            now.isBannerLoaded = sandboxOf().bannerFill;
+            now.isBannerLoaded = appLovinSandbox().bannerFill;
             refreshBanner();
             report(now.isBannerLoaded ? Events::BannerReady : Events::BannerLoadFailed);
         });
@@ -158,16 +158,16 @@ void AppLovin::showAd() {
 }
 
 void AppLovin::hideAd() {
-    state().isBannerShown = false;
+    appLovinState().isBannerShown = false;
     refreshBanner();
 }
 
 bool AppLovin::isBannerOnScreen() {
-    return state().isBannerLoaded && state().isBannerShown;
+    return appLovinState().isBannerLoaded && appLovinState().isBannerShown;
 }
 
 void AppLovin::setEventReceiver(std::string objectName) {
-    state().receiver = std::move(objectName);
+    appLovinState().receiver = std::move(objectName);
 }
 
 } // namespace engine::ads

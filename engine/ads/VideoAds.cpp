@@ -18,10 +18,10 @@ struct VideoAdsState {
     std::map<std::string, Placement, std::less<>> placements;
 };
 
-VideoAdsState& state() {
+VideoAdsState& videoAdsState() {
     return AdSandbox::current().state<VideoAdsState>();
 }
-const NetworkSandbox& sandboxOf() {
+const NetworkSandbox& videoAdsSandbox() {
     return AdSandbox::current().network(VideoAds::kNetwork);
 }
 
@@ -31,14 +31,14 @@ std::string_view placementName(std::string_view placement) {
 
 // A placement fills again after every video, and retries after a load without fill.
 void load(const std::string& name) {
-    Placement& placement = state().placements[name];
+    Placement& placement = videoAdsState().placements[name];
     if (placement.isLoading || placement.isReady) return;
     placement.isLoading = true;
-    const double wait = sandboxOf().loadSeconds;
+    const double wait = videoAdsSandbox().loadSeconds;
     AdSandbox::current().after(wait, [name, wait] {
-        Placement& now = state().placements[name];
+        Placement& now = videoAdsState().placements[name];
         now.isLoading = false;
-        now.isReady = sandboxOf().fill;
+        now.isReady = videoAdsSandbox().fill;
         if (!now.isReady) AdSandbox::current().after(wait, [name] { load(name); });
     });
 }
@@ -46,7 +46,7 @@ void load(const std::string& name) {
 } // namespace
 
 void VideoAds::initialize(std::string gameId, bool) {
-    VideoAdsState& s = state();
+    VideoAdsState& s = videoAdsState();
     if (gameId.empty()) {
         Debug::logWarning("Video ads sandbox: no game identifier, the service is not started");
         return;
@@ -59,18 +59,18 @@ void VideoAds::initialize(std::string gameId, bool) {
 }
 
 bool VideoAds::isInitialized() {
-    return state().isInitialized;
+    return videoAdsState().isInitialized;
 }
 
 bool VideoAds::isReady(std::string_view placement) {
-    VideoAdsState& s = state();
+    VideoAdsState& s = videoAdsState();
     if (!s.isInitialized) return false;
     auto it = s.placements.find(placementName(placement));
     return it != s.placements.end() && it->second.isReady;
 }
 
 void VideoAds::show(std::string_view placement, ShowOptions options) {
-    VideoAdsState& s = state();
+    VideoAdsState& s = videoAdsState();
     const std::string name(placementName(placement));
     if (!s.isInitialized) throw AdServiceError("the video-ad service has not been started");
     auto it = s.placements.find(name);
@@ -79,7 +79,7 @@ void VideoAds::show(std::string_view placement, ShowOptions options) {
 
     AdSandbox& sandbox = AdSandbox::current();
     const bool isRewarded = name == kRewardedPlacement;
-    const ShowResult outcome = isRewarded ? sandboxOf().rewarded : ShowResult::Finished;
+    const ShowResult outcome = isRewarded ? videoAdsSandbox().rewarded : ShowResult::Finished;
     auto callback = std::move(options.resultCallback);
     auto report = [callback](ShowResult result) {
         if (callback) deliver("a video result callback", [&] { callback(result); });

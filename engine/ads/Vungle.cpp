@@ -13,22 +13,22 @@ struct VungleState {
     bool isCached = false;
 };
 
-VungleState& state() {
+VungleState& vungleState() {
     return AdSandbox::current().state<VungleState>();
 }
-const NetworkSandbox& sandboxOf() {
+const NetworkSandbox& vungleSandbox() {
     return AdSandbox::current().network(Vungle::kNetwork);
 }
 
 void cache() {
-    VungleState& s = state();
+    VungleState& s = vungleState();
     if (s.isCaching || s.isCached) return;
     s.isCaching = true;
-    const double wait = sandboxOf().loadSeconds;
+    const double wait = vungleSandbox().loadSeconds;
     AdSandbox::current().after(wait, [wait] {
-        VungleState& now = state();
+        VungleState& now = vungleState();
         now.isCaching = false;
-        now.isCached = sandboxOf().fill;
+        now.isCached = vungleSandbox().fill;
         if (now.isCached) {
             now.events.onAdPlayable.invoke(std::string(), true);
         } else {
@@ -40,27 +40,27 @@ void cache() {
 } // namespace
 
 Vungle::Events& Vungle::events() {
-    return state().events;
+    return vungleState().events;
 }
 
 void Vungle::init(std::string appId) {
-    VungleState& s = state();
+    VungleState& s = vungleState();
     if (appId.empty()) {
         Debug::logWarning("Vungle sandbox: no application identifier, the SDK is not started");
         return;
     }
     if (s.isInitialized) return;
     s.isInitialized = true;
-    AdSandbox::current().after(0.0, [] { state().events.onInitialized.invoke(); });
+    AdSandbox::current().after(0.0, [] { vungleState().events.onInitialized.invoke(); });
     cache();
 }
 
 bool Vungle::isInitialized() {
-    return state().isInitialized;
+    return vungleState().isInitialized;
 }
 
 bool Vungle::isAdvertAvailable(std::string_view placement) {
-    const VungleState& s = state();
+    const VungleState& s = vungleState();
     return s.isInitialized && s.isCached && !placement.empty();
 }
 
@@ -71,13 +71,13 @@ void Vungle::playAd(std::string_view placementView) {
     }
     std::string placement(placementView);
     if (!AdSandbox::current().present(kNetwork, AdKind::Video, [placement] {
-            state().events.onAdFinished.invoke(placement, VungleAdFinished{true, false});
-            state().events.onAdPlayable.invoke(placement, false);
+            vungleState().events.onAdFinished.invoke(placement, VungleAdFinished{true, false});
+            vungleState().events.onAdPlayable.invoke(placement, false);
             cache();
         }))
         return;
-    state().isCached = false;
-    AdSandbox::current().after(0.0, [placement] { state().events.onAdStarted.invoke(placement); });
+    vungleState().isCached = false;
+    AdSandbox::current().after(0.0, [placement] { vungleState().events.onAdStarted.invoke(placement); });
 }
 
 } // namespace engine::ads

@@ -155,12 +155,14 @@ const char* framePhaseName(FramePhase phase) {
 
 void Engine::step(double realDeltaSeconds) {
     FrameTimer* const timer = FrameTimer::active();
+    m_frameStats.beginFrame(FrameStats::Clock::now());
     for (FramePhase phase : kFrameSchedule) {
         m_phase = phase;
         if (timer) timer->beginPhase(phase);
         runPhase(phase, realDeltaSeconds);
     }
     if (timer) timer->endFrame();
+    m_frameStats.endFrame(FrameStats::Clock::now());
     m_phase = FramePhase::Clocks;
 }
 

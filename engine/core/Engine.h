@@ -9,6 +9,7 @@
 #include "Application.h"
 #include "Component.h"
 #include "FramePhase.h"
+#include "FrameStats.h"
 #include "FrameTimer.h"
 #include "GameObject.h"
 #include "Input.h"
@@ -104,6 +105,8 @@ public:
     /// outlive its use or be taken back before it goes.
     void setFrameTimer(FrameTimer* timer);
     FrameTimer* frameTimer() const { return FrameTimer::active(); }
+    /// How long frames take on the wall clock (--frame-stats, the F3 figures).
+    FrameStats& frameStats() { return m_frameStats; }
 
     Time& time() { return m_time; }
     Input& input() { return m_input; }
@@ -281,6 +284,7 @@ private:
     std::uint64_t m_reorderVersion = 1;
     int m_fixedStepsDue = 0;
     bool m_isPictureFrame = false;
+    FrameStats m_frameStats;
 
     std::vector<std::unique_ptr<EngineModule>> m_modules;
     std::unordered_map<std::type_index, EngineModule*> m_modulesByType;

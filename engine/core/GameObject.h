@@ -158,4 +158,9 @@ inline PrefabRef makePrefab(std::string name, std::function<void(GameObject& roo
     return std::make_shared<const Prefab>(Prefab{std::move(name), std::move(build)});
 }
 
+/// Switches an object on or off through a reference a scene may have left empty.
+inline void setActiveIfSet(const Ref<GameObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
 } // namespace engine

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -217,7 +218,8 @@ void Renderer::render() {
     view.hasShadows =
         view.light && view.light->shadows != Light::Shadows::None && m_quality.shadowMapSize > 0;
     if (view.hasShadows) drawShadowMap(view);
-    drawView(view, m_gl->screen, m_quality.resolutionScale, m_gl->mainTargets);
+    m_renderScale = m_quality.resolutionScale;
+    drawView(view, m_gl->screen, m_renderScale, m_gl->mainTargets);
 
     m_thisFrame = std::move(m_pending);
     m_pending.clear();
@@ -257,9 +259,10 @@ void Renderer::renderGui(const ImDrawData& data) {
 
 void Renderer::endFrame() {
     m_debugLines.expire(m_engine.time().unscaledTime());
+    const ImDrawData* overlay = std::exchange(m_overlay, nullptr);
     if (!m_isDrawnThisFrame) return;
     writeCaptures();
-    present();
+    present(overlay);
     if (m_frame % 120 == 0) m_gl->resources.collectGarbage();
 }
 
@@ -609,10 +612,11 @@ void Renderer::writeCaptures() {
     m_thisFrame.clear();
 }
 
-void Renderer::present() {
+void Renderer::present(const ImDrawData* overlay) {
     if (m_window->isHeadless()) return;
     const glm::ivec2 size = m_window->drawableSize();
     m_gl->screen.blitToScreen(size.x, size.y);
+    if (overlay) m_gl->gui.render(*overlay, size.x, size.y, m_gl->resources);
     m_window->setSwapInterval(m_engine.application().vSyncCount());
     m_window->swap();
 }

@@ -97,6 +97,12 @@ public:
 
     /// Draws the UI over this frame (the UI layer calls it once per frame, after its pass).
     void renderGui(const ImDrawData& data);
+    /// Draws `data` over the window when this frame is shown, after the pictures are taken: it is
+    /// never in a screenshot or in readScreen(). For this frame only; the data must live until
+    /// the frame ends.
+    void showOverlay(const ImDrawData& data) { m_overlay = &data; }
+    /// The fraction of the screen's size per axis the 3D view was last drawn at.
+    float renderScale() const { return m_renderScale; }
 
     void componentLive(Component& component, bool isLive) override;
     void pollEvents() override;
@@ -125,7 +131,7 @@ private:
     void drawSky(const SceneView& view, const glm::mat4& projection);
     void drawLines(const glm::mat4& viewProjection);
     void writeCaptures();
-    void present();
+    void present(const ImDrawData* overlay);
 
     /// Everything that lives on the graphics card; it goes before the window (and its context).
     struct GlState {
@@ -160,6 +166,8 @@ private:
     std::vector<Capture> m_pending;
     std::vector<Capture> m_thisFrame;
     bool m_isGuiDrawn = false;
+    const ImDrawData* m_overlay = nullptr;
+    float m_renderScale = 1.0f;
     bool m_isContextDeferred = false;
     bool m_isDrawnThisFrame = false;
     DebugLines m_debugLines;

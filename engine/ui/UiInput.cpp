@@ -20,20 +20,9 @@ namespace engine {
 
 namespace {
 
-/// The modal screen that owns the input now: the last shown in drawing order, if any.
-const GameObject* topModal(const UiLayout& layout) {
-    const GameObject* top = nullptr;
-    for (const UiElement& e : layout.elements())
-        if (e.object && e.object->getComponent<ModalScreen>()) top = e.object;
-    return top;
-}
+const GameObject* topModal(const UiLayout& layout) { return layout.topModal(); }
 
-bool isInside(const GameObject& object, const GameObject* modal) {
-    if (!modal) return true;
-    for (const GameObject* o = &object; o; o = o->parent())
-        if (o == modal) return true;
-    return false;
-}
+bool isInside(const GameObject& object, const GameObject* modal) { return UiLayout::isInside(object, modal); }
 
 } // namespace
 

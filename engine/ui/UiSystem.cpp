@@ -4,6 +4,7 @@
 #include "Dropdown.h"
 #include "Graphic.h"
 #include "HorizontalLayoutGroup.h"
+#include "ModalScreen.h"
 #include "RectMask.h"
 #include "RectTransform.h"
 #include "Selectable.h"
@@ -73,10 +74,23 @@ void UiSystem::refreshLayout() {
     ++m_layoutCount;
 }
 
+bool UiSystem::pressBackOnTopModal() {
+    GameObject* top = m_layout.topModal();
+    auto* modal = top ? top->getComponent<ModalScreen>() : nullptr;
+    if (!modal || !modal->backButton) return false;
+    Button& back = *modal->backButton;
+    if (m_layout.find(&back.gameObject()) && m_layout.isUsable(back)) {
+        Debug::log("Back key: ", back.gameObject().name(), " of ", top->name());
+        m_input.activate(back);
+    }
+    return true;
+}
+
 void UiSystem::uiEvents() {
     // The pointer and the keys act on the last layout, which is what the player saw: a screen
     // that came since (a scene just loaded, a dialogue just made) takes input once it was shown.
     m_input.update(m_layout, m_engine.input());
+    m_frameStatsOverlay.handleKeys(m_engine.input());
 }
 
 void UiSystem::beginGui() {
@@ -114,7 +128,12 @@ void UiSystem::endGui() {
     m_gui.endFrame();
     ImGui::Render();
     m_isInFrame = false;
-    if (Renderer* renderer = Renderer::current()) renderer->renderGui(*ImGui::GetDrawData());
+    Renderer* renderer = Renderer::current();
+    if (!renderer) return;
+    renderer->renderGui(*ImGui::GetDrawData());
+    if (const ImDrawData* overlay = m_frameStatsOverlay.build(m_engine.frameStats(), renderer->renderScale(), screenSize(),
+                                                              m_engine.time().unscaledTime()))
+        renderer->showOverlay(*overlay);
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 // and the onGUI pass draws the immediate-mode GUI on top. At the end of the GUI pass (endGui)
 // the draw lists go to the renderer.
 
+#include "FrameStatsOverlay.h"
 #include "ImmediateGui.h"
 #include "UiAutomation.h"
 #include "UiInput.h"
@@ -48,6 +49,13 @@ public:
     UiInput& pointer() { return m_input; }
     ImmediateGui& immediateGui() { return m_gui; }
     UiAutomation& automation() { return m_automation; }
+    /// The frame figures F3 shows over the window.
+    const FrameStatsOverlay& frameStatsOverlay() const { return m_frameStatsOverlay; }
+
+    /// The back key, for the modal screen on top as the player last saw it: presses its
+    /// `backButton` when there is one (and it can be pressed now) and returns true, the back
+    /// key being that screen's; false when no modal screen on top takes it.
+    bool pressBackOnTopModal();
 
     void componentLive(Component& component, bool isLive) override;
     void uiEvents() override;
@@ -70,6 +78,7 @@ private:
     ImmediateGui m_gui;
     UiAutomation m_automation{*this};
     std::vector<TextureRef> m_frameTextures;
+    FrameStatsOverlay m_frameStatsOverlay;
     bool m_isInFrame = false;
 };
 

@@ -18,10 +18,6 @@ namespace keys = state::keys;
 
 namespace {
 
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
 // A rectangle's width as laid out last frame, or as authored before the first layout.
 float widthOf(const engine::RectTransform& rect) {
     const float laidOut = rect.rect().width;
@@ -75,14 +71,14 @@ void DailyRewardDialogueHandler::RefreshClaim() {
     const std::int32_t next = keys::NextDailyRewardToShowIndex.get();
     CurrentDailyRewardToShowIndex = keys::DailyRewardToShowNow.get();
     if (CurrentDailyRewardToShowIndex != -1) Debug::log("Show Daily Reward On Day", CurrentDailyRewardToShowIndex);
-    setActive(ClaimObjectGlow, false);
+    setActiveIfSet(ClaimObjectGlow, false);
     int lastClaimed = -1;
     for (std::size_t i = 0; i < Rewards.size(); ++i) {
         DailyRewardUI* cell = Rewards[i].UI.get();
         if (!cell) continue;
         const int day = static_cast<int>(i);
         if (day < next) {
-            setActive(cell->Claimed, true);
+            setActiveIfSet(cell->Claimed, true);
             lastClaimed = day;
         }
         if (day == CurrentDailyRewardToShowIndex) cell->MarkAsClaim(ClaimObjectGlow.get());
@@ -91,11 +87,11 @@ void DailyRewardDialogueHandler::RefreshClaim() {
     if (CurrentDailyRewardToShowIndex == -1) {
         m_secondsElapsed = std::difftime(DateTimeText::now(), DateTimeText::parseOrEarliest(keys::LastSavedTime.get()));
         SecondsSinceLastLaunch = SecondsElapsed = static_cast<float>(m_secondsElapsed);
-        setActive(NoClaim, true);
-        setActive(Claim, false);
+        setActiveIfSet(NoClaim, true);
+        setActiveIfSet(Claim, false);
     } else {
-        setActive(NoClaim, false);
-        setActive(Claim, true);
+        setActiveIfSet(NoClaim, false);
+        setActiveIfSet(Claim, true);
     }
     scrollToFirstUnclaimed(lastClaimed);
 }

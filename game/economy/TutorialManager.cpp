@@ -4,14 +4,6 @@
 
 namespace game {
 
-namespace {
-
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-} // namespace
-
 std::string propertyText(const std::vector<TutorialHelp>& steps) {
     std::string out = "[";
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -40,11 +32,11 @@ void TutorialManager::bindMethods(engine::MethodTable& t) {
 void TutorialManager::onEnable() {
     if (m_isDone) return;
     CurrentHelpToShowShownIndex = 0;
-    setActive(TutorialUIParent, true);
+    setActiveIfSet(TutorialUIParent, true);
     for (const TutorialHelp& step : Tutorial) {
-        setActive(step.HelpGO, false);
-        setActive(step.GoOnCompletion, false);
-        setActive(step.ControlGO, false);
+        setActiveIfSet(step.HelpGO, false);
+        setActiveIfSet(step.GoOnCompletion, false);
+        setActiveIfSet(step.ControlGO, false);
     }
     cancelInvoke("ShowHelp");
     ScheduleHelpWithIndex(0);
@@ -60,8 +52,8 @@ void TutorialManager::ShowHelp() {
     // The step current when the call fires: one reported early is never shown.
     if (m_isDone || !isStep(CurrentHelpToShowShownIndex)) return;
     const TutorialHelp& step = Tutorial[static_cast<std::size_t>(CurrentHelpToShowShownIndex)];
-    setActive(step.HelpGO, true);
-    setActive(step.ControlGO, true);
+    setActiveIfSet(step.HelpGO, true);
+    setActiveIfSet(step.ControlGO, true);
 }
 
 void TutorialManager::TutorialHelpDidCompleted(int ind) {
@@ -69,8 +61,8 @@ void TutorialManager::TutorialHelpDidCompleted(int ind) {
     if (ind == static_cast<int>(Tutorial.size()) - 1) AllHelpDone();
     if (ind != CurrentHelpToShowShownIndex || !isStep(ind)) return;
     const TutorialHelp& step = Tutorial[static_cast<std::size_t>(ind)];
-    setActive(step.HelpGO, false);
-    setActive(step.GoOnCompletion, true);
+    setActiveIfSet(step.HelpGO, false);
+    setActiveIfSet(step.GoOnCompletion, true);
     CurrentHelpToShowShownIndex = ind + 1;
     ScheduleHelpWithIndex(ind + 1);
 }
@@ -79,7 +71,7 @@ void TutorialManager::AllHelpDone() {
     if (m_isDone) return;
     m_isDone = true;
     engine::destroy(TutorialUIParent.get());
-    for (const TutorialHelp& step : Tutorial) setActive(step.ControlGO, true);
+    for (const TutorialHelp& step : Tutorial) setActiveIfSet(step.ControlGO, true);
     cancelInvoke();
     engine::destroy(this);
 }

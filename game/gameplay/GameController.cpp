@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdInitializer.h"
+#include "game/state/PlayerCar.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/TimeHolds.h"
 
@@ -22,9 +23,6 @@ namespace game {
 namespace keys = state::keys;
 
 namespace {
-void setActive(const GameController::ObjectRef& object, bool active) {
-    if (object) object->setActive(active);
-}
 void showNumber(const engine::Ref<engine::Text>& text, int value) {
     if (text) text->text = std::to_string(value);
 }
@@ -100,11 +98,11 @@ void GameController::awake() {
 void GameController::start() {
     DamageManager::damageScore = 0.0f;
 
-    setActive(MainCanvas, true);
-    setActive(DrivingCanvas, true);
-    setActive(GC_Canvas, false);
-    setActive(GC_Cam, false);
-    setActive(GC_Coins, false);
+    setActiveIfSet(MainCanvas, true);
+    setActiveIfSet(DrivingCanvas, true);
+    setActiveIfSet(GC_Canvas, false);
+    setActiveIfSet(GC_Cam, false);
+    setActiveIfSet(GC_Coins, false);
 
     currentLevelNo = keys::SelectedLevel.get();
     currentVehicleNo = keys::SelectedVehicle.get();
@@ -114,23 +112,23 @@ void GameController::start() {
     showWallet();
 
     for (std::size_t i = 0; i < Ramps.size(); ++i)
-        setActive(Ramps[i], static_cast<int>(i) == selectedRamp);
+        setActiveIfSet(Ramps[i], static_cast<int>(i) == selectedRamp);
 
     if (selectedMode != 0) {
         engine::Debug::log("Its a Free Mode");
         isFreeMode = true;
-        setActive(LiveCommentaryHelp, false);
-        setActive(objectiveScreen, false);
+        setActiveIfSet(LiveCommentaryHelp, false);
+        setActiveIfSet(objectiveScreen, false);
     } else {
-        setActive(LiveCommentaryHelp, true);
+        setActiveIfSet(LiveCommentaryHelp, true);
     }
 
     for (std::size_t i = 0; i < levelInfo.size(); ++i) {
         if (static_cast<int>(i) == currentLevelNo) {
             if (timerManager) timerManager->StartTimer(levelInfo[i].levelTime);
-            setActive(levelInfo[i].levelDetail, true);
+            setActiveIfSet(levelInfo[i].levelDetail, true);
         } else {
-            setActive(levelInfo[i].levelDetail, false);
+            setActiveIfSet(levelInfo[i].levelDetail, false);
         }
     }
 
@@ -149,6 +147,7 @@ void GameController::start() {
                                    currentLevelNo < static_cast<int>(levelInfo.size()) &&
                                    levelInfo[static_cast<std::size_t>(currentLevelNo)].vehiclePosition;
         if (currentVehicleObj) {
+            state::PlayerCar::place(*currentVehicleObj);
             currentVehicleObj->setActive(true);
             if (hasStartPoint) {
                 auto& start =
@@ -255,9 +254,9 @@ void GameController::GameComplete() {
     invoke("ShowSlider", 1.5);
     unlockNextLevel();
     for (const auto& object : EnableAfterGameComplete)
-        setActive(object, true);
+        setActiveIfSet(object, true);
     for (const auto& object : DisableAfterGameComplete)
-        setActive(object, false);
+        setActiveIfSet(object, false);
     for (const auto& button : Controls_Btns) {
         if (!button) continue;
         if (auto* image = button->getComponent<engine::Image>()) image->setEnabled(false);
@@ -274,7 +273,7 @@ void GameController::TryAgain() {
     engine::time().holdTimeScale(state::timeholds::kResultScreen, 0.01f);
     CoinsCollection();
     unlockNextLevel();
-    setActive(tryAgainScreen, true);
+    setActiveIfSet(tryAgainScreen, true);
     AdInitializer::ShowGameCompleteScreenAdd();
 }
 
@@ -290,7 +289,7 @@ void GameController::GameFailed() {
             car->setDriverInput(held);
         }
     DamageManager::damageScore = 0.0f;
-    setActive(gameFailedScreen, true);
+    setActiveIfSet(gameFailedScreen, true);
     AdInitializer::ShowGameFaillScreenAdd();
 }
 
@@ -313,30 +312,30 @@ void GameController::ShowSlider() {
 void GameController::initLevel(engine::GameObject* /*vehicle*/) {}
 
 void GameController::objectiveOkButton() {
-    setActive(objectiveScreen, false);
+    setActiveIfSet(objectiveScreen, false);
 }
 
 void GameController::SettingButtonPressed() {
-    setActive(gamePauseScreen, false);
-    setActive(gameSettingScreen, true);
+    setActiveIfSet(gamePauseScreen, false);
+    setActiveIfSet(gameSettingScreen, true);
 }
 
 // The ramp and car choices run the world at full speed: opened from the pause screen, they take
 // its place, so its hold goes; whatever else holds the game (the air-controls help) stays.
 void GameController::RampSelectionPressed() {
     engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
-    setActive(rampSelectionScreen, true);
-    setActive(gamePauseScreen, false);
+    setActiveIfSet(rampSelectionScreen, true);
+    setActiveIfSet(gamePauseScreen, false);
 }
 
 void GameController::VehicleSelectionPressed() {
     engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
-    setActive(vehicleSelectionScreen, true);
+    setActiveIfSet(vehicleSelectionScreen, true);
 }
 
 void GameController::BackFromVehicleSelection() {
     engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
-    setActive(vehicleSelectionScreen, false);
+    setActiveIfSet(vehicleSelectionScreen, false);
 }
 
 GameController* GameController::findByTag() {

@@ -2,9 +2,9 @@
 
 #include "GameController.h"
 #include "TargetCols.h"
-#include "VehicleInPlay.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "game/state/PlayerCar.h"
 
 namespace game {
 
@@ -14,9 +14,9 @@ void GameFailOnSides::bindMethods(engine::MethodTable& t) {
 
 void GameFailOnSides::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("PlayerCar")) return;
-    // The car in play is the one picked in the garage, else the one the controller placed; the
-    // car that touched the zone answers for itself when neither has one.
-    engine::GameObject* car = VehicleInPlay::get(GameController::Instance->currentVehicleObj.get());
+    // The player's car (placed by the controller or taken in the garage); the car that touched
+    // the zone answers for itself when there is none.
+    engine::GameObject* car = state::PlayerCar::current();
     const TargetCols* tracker = car ? car->getComponentInChildren<TargetCols>(true)
                                     : other.gameObject().getComponentInParent<TargetCols>();
     if (tracker && tracker->isFirstCollided) return;

@@ -73,6 +73,16 @@ void InstantReplay::awake() {
     if (replayScreen) replayScreen->setActive(false);
 }
 
+void InstantReplay::restartRecording() {
+    if (m_isReplaying) StopReplay();
+    for (Step& step : m_ring) step = Step{};
+    m_next = m_count = m_total = 0;
+    m_takeOff = m_landing = m_settle = -1;
+    m_wasGrounded = true;
+    m_propsLast.clear();
+    m_propsAtOldest.clear();
+}
+
 void InstantReplay::fixedUpdate() {
     if (m_isReplaying || !vehicle) return;
     // The run's outcome closes the recording: what follows is not part of the jump.

@@ -83,6 +83,8 @@ public:
     /// Ends the replay and puts everything back as it was.
     void StopReplay();
     bool isReplaying() const { return m_isReplaying; }
+    /// Forgets what was recorded: the next step begins a new recording (of another car).
+    void restartRecording();
     /// Recorded steps held now (at most `recordSeconds` of them).
     std::size_t recordedSteps() const { return m_count; }
 

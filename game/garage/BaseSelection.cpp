@@ -7,12 +7,6 @@
 
 namespace game {
 
-namespace {
-void setActive(const BaseSelection::ObjectRef& object, bool active) {
-    if (object) object->setActive(active);
-}
-} // namespace
-
 void BaseSelection::bindMethods(engine::MethodTable& t) {
     t.bind("EnvButtonClicked", &BaseSelection::EnvButtonClicked);
     t.bind("baseSelection", &BaseSelection::baseSelection);
@@ -30,14 +24,14 @@ void BaseSelection::bindProperties(engine::PropertyTable& t) {
 }
 
 void BaseSelection::start() {
-    setActive(EnvironmentScreen, false);
-    setActive(MovingTrucks, true);
+    setActiveIfSet(EnvironmentScreen, false);
+    setActiveIfSet(MovingTrucks, true);
     baseSelection(state::keys::SelectedBase.get());
 }
 
 void BaseSelection::EnvButtonClicked() {
-    setActive(EnvironmentScreen, true);
-    if (auto& controller = GameController::Instance.get()) setActive(controller->gamePauseScreen, false);
+    setActiveIfSet(EnvironmentScreen, true);
+    if (auto& controller = GameController::Instance.get()) setActiveIfSet(controller->gamePauseScreen, false);
 }
 
 void BaseSelection::baseSelection(int baseSelection) {
@@ -45,12 +39,12 @@ void BaseSelection::baseSelection(int baseSelection) {
     const ObjectRef* bases[] = {&BaseCity, &BaseTrack, &BaseForest, &Base_Hilly, &Base_Site};
     if (baseSelection >= 0 && baseSelection < 5) {
         for (int i = 0; i < 5; ++i)
-            setActive(*bases[i], i == baseSelection);
+            setActiveIfSet(*bases[i], i == baseSelection);
         // The trucks drive through the city, the track and the site only.
-        if (baseSelection == 2 || baseSelection == 3) setActive(MovingTrucks, false);
+        if (baseSelection == 2 || baseSelection == 3) setActiveIfSet(MovingTrucks, false);
         state::keys::SelectedBase.set(baseSelection);
     }
-    setActive(EnvironmentScreen, false);
+    setActiveIfSet(EnvironmentScreen, false);
     // The world choice is opened in the pause screen's place: choosing resumes the game, and
     // only the pause's hold goes (the first-time help still holds it at the level's start).
     engine::time().releaseTimeScale(state::timeholds::kPauseScreen);

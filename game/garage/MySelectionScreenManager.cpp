@@ -7,12 +7,6 @@
 
 namespace game {
 
-namespace {
-void setActive(const MySelectionScreenManager::ObjectRef& object, bool active) {
-    if (object) object->setActive(active);
-}
-} // namespace
-
 void MySelectionScreenManager::bindMethods(engine::MethodTable& t) {
     t.bind("modeSelection", &MySelectionScreenManager::modeSelection);
     t.bind("rampSelection", &MySelectionScreenManager::rampSelection);
@@ -27,11 +21,11 @@ void MySelectionScreenManager::bindMethods(engine::MethodTable& t) {
 
 
 void MySelectionScreenManager::start() {
-    setActive(ModeSelection, false);
+    setActiveIfSet(ModeSelection, false);
 }
 
 void MySelectionScreenManager::showBlackOut() {
-    setActive(BlackOut, true);
+    setActiveIfSet(BlackOut, true);
 }
 
 void MySelectionScreenManager::modeSelection(int modeSelection) {
@@ -54,17 +48,17 @@ void MySelectionScreenManager::NextClick() {
 
 void MySelectionScreenManager::BackClick() {
     showBlackOut();
-    setActive(RampSelection, false);
+    setActiveIfSet(RampSelection, false);
 }
 
 void MySelectionScreenManager::SettingsClick() {
     showBlackOut();
-    setActive(SettingPanel, true);
+    setActiveIfSet(SettingPanel, true);
 }
 
 void MySelectionScreenManager::BackFromSettingsClicked() {
     showBlackOut();
-    setActive(SettingPanel, false);
+    setActiveIfSet(SettingPanel, false);
 }
 
 void MySelectionScreenManager::NextClicked() {

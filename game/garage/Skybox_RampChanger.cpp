@@ -12,19 +12,13 @@ void Skybox_RampChanger::bindProperties(engine::PropertyTable& t) {
     t.property("SnowEffectsTps", &Skybox_RampChanger::SnowEffectsTps);
 }
 
-namespace {
-void setActive(const Skybox_RampChanger::ObjectRef& object, bool active) {
-    if (object) object->setActive(active);
-}
-} // namespace
-
 void Skybox_RampChanger::awake() {
     Instance = engine::Ref<Skybox_RampChanger>(this);
 }
 
 void Skybox_RampChanger::start() {
-    setActive(SnowEffectsVehicle, false);
-    setActive(SnowEffectsTps, false);
+    setActiveIfSet(SnowEffectsVehicle, false);
+    setActiveIfSet(SnowEffectsTps, false);
     chooseEnvironment();
     chooseRamp();
 }
@@ -54,17 +48,17 @@ void Skybox_RampChanger::chooseEnvironment() {
         }
     }
     if (m_environment == 1) {
-        setActive(SnowEffectsVehicle, true);
-        setActive(SnowEffectsTps, true);
+        setActiveIfSet(SnowEffectsVehicle, true);
+        setActiveIfSet(SnowEffectsTps, true);
     }
 }
 
 void Skybox_RampChanger::chooseRamp() {
     const int r = engine::random().range(0, 3);
     engine::Debug::log(" changing the Ramp on replaying. ");
-    setActive(RampOne, r == 0);
-    setActive(RampTwo, r == 1);
-    setActive(RampThree, r == 2);
+    setActiveIfSet(RampOne, r == 0);
+    setActiveIfSet(RampTwo, r == 1);
+    setActiveIfSet(RampThree, r == 2);
     const char* lines[] = {"RampOne is On", "RampTwo is On", "RampThree is On"};
     engine::Debug::logError(lines[r]);
 }

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/VehicleInPlay.h"
 #include "game/state/PrefKeys.h"
 
 #include <string>
@@ -15,10 +14,7 @@ namespace game {
 namespace keys = state::keys;
 
 namespace {
-void setActive(const ThirdPersonVehicleHandler::ObjectRef& object, bool active) {
-    if (object) object->setActive(active);
-}
-template <class C> void setActive(const engine::Ref<C>& component, bool active) {
+template <class C> void setActiveIfSet(const engine::Ref<C>& component, bool active) {
     if (component) component->gameObject().setActive(active);
 }
 void showPrice(const engine::Ref<engine::Text>& label, int price) {
@@ -45,8 +41,8 @@ void ThirdPersonVehicleHandler::awake() {
 
 void ThirdPersonVehicleHandler::start() {
     showWallet(keys::TotalCoins.get());
-    setActive(Timer, false);
-    setActive(DistanceTravelled, false);
+    setActiveIfSet(Timer, false);
+    setActiveIfSet(DistanceTravelled, false);
 }
 
 void ThirdPersonVehicleHandler::showWallet(int coins) {
@@ -77,30 +73,30 @@ void ThirdPersonVehicleHandler::showSelectCarButton(VEHICLE_LIST selectedCar) {
     if (!record) return; // a garage without vehicles has nothing to show
     // The bought flag is looked up by the bay's own name, the price by the record found.
     if (record->price == 0 || isPurchased(selectedCar)) {
-        setActive(selectCarButton, true);
+        setActiveIfSet(selectCarButton, true);
     } else {
-        setActive(purchaseBtn, true);
+        setActiveIfSet(purchaseBtn, true);
         showPrice(coinsTextInPurchaseBtn, record->price);
     }
     for (std::size_t i = 0; i < playerVehicleArray.size() && i < VehicleProperties.size(); ++i)
-        setActive(VehicleProperties[i], static_cast<int>(i) == currentVehicleIndex);
+        setActiveIfSet(VehicleProperties[i], static_cast<int>(i) == currentVehicleIndex);
 }
 
 void ThirdPersonVehicleHandler::hideSelectCarButton() {
-    setActive(selectCarButton, false);
-    setActive(purchaseBtn, false);
+    setActiveIfSet(selectCarButton, false);
+    setActiveIfSet(purchaseBtn, false);
     for (const auto& panel : VehicleProperties)
-        setActive(panel, false);
+        setActiveIfSet(panel, false);
 }
 
 void ThirdPersonVehicleHandler::showPurchaseDialog() {
     const CarInfo* record = currentRecord();
     if (!record) return;
     if (keys::TotalCoins.get() < record->price) {
-        setActive(lackCoinsDialog, true);
+        setActiveIfSet(lackCoinsDialog, true);
         return;
     }
-    setActive(purchaseDialog, true);
+    setActiveIfSet(purchaseDialog, true);
     showPrice(coinsTextInDialog, record->price);
 }
 
@@ -114,21 +110,21 @@ void ThirdPersonVehicleHandler::yesBtnPurchaseDialog() {
         keys::TotalCoins.set(coins);
     });
     showWallet(coins);
-    setActive(purchaseDialog, false);
-    setActive(purchaseBtn, false);
-    setActive(selectCarButton, true);
+    setActiveIfSet(purchaseDialog, false);
+    setActiveIfSet(purchaseBtn, false);
+    setActiveIfSet(selectCarButton, true);
 }
 
 void ThirdPersonVehicleHandler::noBtnPurchaseDialog() {
-    setActive(purchaseDialog, false);
+    setActiveIfSet(purchaseDialog, false);
 }
 
 void ThirdPersonVehicleHandler::showLackCoinsDialog() {
-    setActive(lackCoinsDialog, true);
+    setActiveIfSet(lackCoinsDialog, true);
 }
 
 void ThirdPersonVehicleHandler::okBtnLackCoinsDialog() {
-    setActive(lackCoinsDialog, false);
+    setActiveIfSet(lackCoinsDialog, false);
 }
 
 void ThirdPersonVehicleHandler::ShutterOpen() {
@@ -142,36 +138,35 @@ void ThirdPersonVehicleHandler::ShutterOpen() {
 }
 
 void ThirdPersonVehicleHandler::selectCar() {
-    setActive(BlackOut, true);
+    setActiveIfSet(BlackOut, true);
     auto& controller = GameController::Instance.get();
     const bool isFreeMode = controller && controller->isFreeMode;
-    setActive(Timer, !isFreeMode);
-    setActive(DistanceTravelled, !isFreeMode);
+    setActiveIfSet(Timer, !isFreeMode);
+    setActiveIfSet(DistanceTravelled, !isFreeMode);
 
     for (std::size_t i = 0; i < playerVehicleArray.size(); ++i) {
         const CarInfo& record = playerVehicleArray[i];
         if (static_cast<int>(i) == currentVehicleIndex) {
             currentVehicle = record.vehicleObject;
-            setActive(record.vehicleDummyModel, false);
-            setActive(currentVehicle, true);
+            setActiveIfSet(record.vehicleDummyModel, false);
+            setActiveIfSet(currentVehicle, true);
         } else if (record.vehicleObject) {
             engine::destroy(record.vehicleObject.get());
         }
     }
-    VehicleInPlay::picked = currentVehicle;
     if (controller) controller->initLevel(currentVehicle.get());
     if (currentVehicle) onVehicleTaken.invoke(*currentVehicle);
 
     for (const auto& object : DisableObjectsAfterSelection)
-        setActive(object, false);
+        setActiveIfSet(object, false);
     for (const auto& object : EnableObjectsAfterSelection)
-        setActive(object, true);
+        setActiveIfSet(object, true);
     hideSelectCarButton();
     invoke("hideBlackOut", 1.5);
 }
 
 void ThirdPersonVehicleHandler::hideBlackOut() {
-    setActive(BlackOut, false);
+    setActiveIfSet(BlackOut, false);
 }
 
 } // namespace game

@@ -1,7 +1,9 @@
 #include "DailyRewardDialogue.h"
 
-#include "EconomyIcons.h"
 #include "engine/core/Engine.h"
+
+#include "EconomyIcons.h"
+
 #include "engine/ui/DialogueQueue.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/ModalScreen.h"
@@ -11,6 +13,7 @@
 #include "game/economy/DailyRewardUI.h"
 #include "game/economy/DailyRewardsHandler.h"
 #include "game/state/ORVAGameplaySettings.h"
+#include "game/scenes/PanelColors.h"
 
 namespace game {
 
@@ -20,11 +23,10 @@ namespace ui = engine::ui;
 using engine::Anchor;
 using engine::TextAnchor;
 
-constexpr int kDialogueSortingOrder = 150;
-constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.65f};
-constexpr engine::Color kWindow{0.10f, 0.13f, 0.20f, 1.0f};
+constexpr int kRewardSortingOrder = 150;
+constexpr engine::Color kRewardShade{0.0f, 0.0f, 0.0f, 0.65f};
+constexpr engine::Color kRewardWindow{0.10f, 0.13f, 0.20f, 1.0f};
 constexpr engine::Color kCell{0.18f, 0.23f, 0.34f, 1.0f};
-constexpr engine::Color kGood{0.15f, 0.65f, 0.28f, 1.0f};
 constexpr engine::Color kGlow{1.0f, 0.92f, 0.2f, 0.28f};
 constexpr glm::vec2 kCellSize{150.0f, 210.0f};
 constexpr float kCellSpacing = 18.0f;
@@ -85,15 +87,15 @@ engine::PrefabRef dailyRewardCellPrefab() {
 engine::PrefabRef dailyRewardDialoguePrefab() {
     return engine::Engine::current().cached([] {
         return engine::makePrefab("DailyRewardDialogue", [](engine::GameObject& root) {
-            root.addComponent<engine::Canvas>().sortingOrder = kDialogueSortingOrder;
+            root.addComponent<engine::Canvas>().sortingOrder = kRewardSortingOrder;
             root.addComponent<engine::RectTransform>();
             // It takes its turn with the notices of a first start, and keeps the keyboard to itself.
             root.addComponent<engine::DialogueQueue>();
-            root.addComponent<engine::ModalScreen>();
+            auto& modal = root.addComponent<engine::ModalScreen>();
             auto& handler = root.addComponent<DailyRewardDialogueHandler>();
-            ui::panel(root, "Shade", {Anchor::Stretch, {0, 0}, {0, 0}}, kShade);
+            ui::panel(root, "Shade", {Anchor::Stretch, {0, 0}, {0, 0}}, kRewardShade);
             auto& window =
-                ui::panel(root, "Window", {Anchor::Center, {0, 0}, {940, 520}}, kWindow).gameObject();
+                ui::panel(root, "Window", {Anchor::Center, {0, 0}, {940, 520}}, kRewardWindow).gameObject();
             ui::text(window, "Title", "DAILY REWARDS", {Anchor::Top, {0, -40}, {700, 50}}, 38).fontStyle =
                 engine::Text::FontStyle::Bold;
             ui::text(window, "Subtitle", "Come back every day for a bigger reward.",
@@ -113,8 +115,8 @@ engine::PrefabRef dailyRewardDialoguePrefab() {
             glow.raycastTarget = false;
             glow.gameObject().setActive(false);
 
-            auto& claim =
-                ui::button(window, "ClaimButton", "CLAIM", {Anchor::Bottom, {0, 44}, {260, 66}}, kGood, 30);
+            auto& claim = ui::button(window, "ClaimButton", "CLAIM", {Anchor::Bottom, {0, 44}, {260, 66}},
+                                     kPanelGood, 30);
             claim.onClick.connect(handler, &DailyRewardDialogueHandler::ClaimDailyReward);
             auto& noClaim = ui::rect(window, "NoClaim", {Anchor::Bottom, {0, 44}, {520, 70}});
             ui::text(noClaim, "NextRewardIn", "NEXT REWARD IN", {Anchor::Center, {-115, 0}, {250, 40}}, 24,
@@ -122,9 +124,10 @@ engine::PrefabRef dailyRewardDialoguePrefab() {
             auto& countdown = ui::text(noClaim, "TimeDisplay", "", {Anchor::Center, {115, 0}, {200, 50}}, 38,
                                        TextAnchor::MiddleLeft, {1.0f, 0.84f, 0.15f, 1.0f});
             countdown.fontStyle = engine::Text::FontStyle::Bold;
-            ui::button(window, "CloseButton", "X", {Anchor::TopRight, {-36, -36}, {56, 56}},
-                       {0.35f, 0.38f, 0.45f, 1.0f}, 28)
-                .onClick.connect(handler, &DailyRewardDialogueHandler::CloseButtonPressed);
+            auto& close = ui::button(window, "CloseButton", "X", {Anchor::TopRight, {-36, -36}, {56, 56}},
+                                     {0.35f, 0.38f, 0.45f, 1.0f}, 28);
+            close.onClick.connect(handler, &DailyRewardDialogueHandler::CloseButtonPressed);
+            modal.backButton = &close;
 
             handler.Rewards = rewardCycle();
             handler.TimeDisplay = &countdown;

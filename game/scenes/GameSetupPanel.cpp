@@ -6,6 +6,7 @@
 #include "game/garage/MySelectionScreenManager.h"
 #include "game/garage/SettingController.h"
 #include "gameplay/RampLayouts.h"
+#include "game/scenes/PanelColors.h"
 
 #include <string>
 
@@ -17,8 +18,6 @@ using engine::Anchor;
 namespace ui = engine::ui;
 
 constexpr engine::Color kPanel{0.04f, 0.06f, 0.11f, 1.0f};
-constexpr engine::Color kGood{0.15f, 0.65f, 0.28f, 1.0f};
-constexpr engine::Color kNeutral{0.25f, 0.30f, 0.40f, 1.0f};
 
 engine::GameObject& titledPanel(engine::GameObject& canvas, const std::string& name, const std::string& title,
                                 glm::vec2 at, glm::vec2 size) {
@@ -39,7 +38,7 @@ GameSetupPanel buildGameSetupPanel(engine::Scene& scene, engine::GameObject& can
     out.manager = &manager;
 
     auto& open =
-        ui::button(canvas, "StuntModesButton", "STUNT MODES", {Anchor::Center, openAt, {260, 64}}, kGood, 26);
+        ui::button(canvas, "StuntModesButton", "STUNT MODES", {Anchor::Center, openAt, {260, 64}}, kPanelGood, 26);
     out.openButton = &open.gameObject();
 
     // Mode first, then the ramp; each opens where its button is, clear of the menu's own buttons.
@@ -53,7 +52,7 @@ GameSetupPanel buildGameSetupPanel(engine::Scene& scene, engine::GameObject& can
     const std::pair<const char*, int> modes[] = {{"TIMED", 0}, {"FREE RIDE", 1}};
     for (const auto& [label, value] : modes) {
         ui::button(mode, std::string(value ? "FreeMode" : "TimedMode") + "Button", label,
-                   {Anchor::Center, {value ? 130.0f : -130.0f, -10}, {220, 90}}, value ? kNeutral : kGood, 28)
+                   {Anchor::Center, {value ? 130.0f : -130.0f, -10}, {220, 90}}, value ? kPanelNeutral : kPanelGood, 28)
             .onClick.addListener([m = engine::Ref<MySelectionScreenManager>(&manager),
                                   r = engine::Ref<engine::GameObject>(&ramps),
                                   md = engine::Ref<engine::GameObject>(&mode), value = value] {
@@ -62,10 +61,11 @@ GameSetupPanel buildGameSetupPanel(engine::Scene& scene, engine::GameObject& can
                 if (r) r->setActive(true);
             });
     }
-    ui::button(mode, "ModeBack", "BACK", {Anchor::Bottom, {0, 24}, {160, 50}}, kNeutral, 22)
-        .onClick.addListener([md = engine::Ref<engine::GameObject>(&mode)] {
-            if (md) md->setActive(false);
-        });
+    auto& modeBack = ui::button(mode, "ModeBack", "BACK", {Anchor::Bottom, {0, 24}, {160, 50}}, kPanelNeutral, 22);
+    modeBack.onClick.addListener([md = engine::Ref<engine::GameObject>(&mode)] {
+        if (md) md->setActive(false);
+    });
+    mode.getComponent<engine::ModalScreen>()->backButton = &modeBack;
 
     auto& page1 = ui::rect(ramps, "RampPage1", {Anchor::Stretch, {0, 0}, {0, 0}});
     auto& page2 = ui::rect(ramps, "RampPage2", {Anchor::Stretch, {0, 0}, {0, 0}});
@@ -77,34 +77,36 @@ GameSetupPanel buildGameSetupPanel(engine::Scene& scene, engine::GameObject& can
                 if (m) m->rampSelection(i);
             });
     }
-    ui::button(page1, "SetupRampNext", "MORE >", {Anchor::Bottom, {220, 24}, {150, 50}}, kNeutral, 22)
+    ui::button(page1, "SetupRampNext", "MORE >", {Anchor::Bottom, {220, 24}, {150, 50}}, kPanelNeutral, 22)
         .onClick.connect(manager, &MySelectionScreenManager::NextClicked);
-    ui::button(page2, "SetupRampPrevious", "< BACK", {Anchor::Bottom, {220, 24}, {150, 50}}, kNeutral, 22)
+    ui::button(page2, "SetupRampPrevious", "< BACK", {Anchor::Bottom, {220, 24}, {150, 50}}, kPanelNeutral, 22)
         .onClick.connect(manager, &MySelectionScreenManager::BackClicked);
-    ui::button(ramps, "SetupPlay", "PLAY", {Anchor::Bottom, {0, 24}, {180, 56}}, kGood, 26)
+    ui::button(ramps, "SetupPlay", "PLAY", {Anchor::Bottom, {0, 24}, {180, 56}}, kPanelGood, 26)
         .onClick.connect(manager, &MySelectionScreenManager::PlayClick);
-    ui::button(ramps, "SetupBack", "CLOSE", {Anchor::Bottom, {-220, 24}, {150, 50}}, kNeutral, 22)
-        .onClick.connect(manager, &MySelectionScreenManager::BackClick);
-    ui::button(ramps, "SetupSettings", "SETTINGS", {Anchor::TopRight, {-12, -12}, {130, 40}}, kNeutral, 18)
+    auto& rampsClose = ui::button(ramps, "SetupBack", "CLOSE", {Anchor::Bottom, {-220, 24}, {150, 50}}, kPanelNeutral, 22);
+    rampsClose.onClick.connect(manager, &MySelectionScreenManager::BackClick);
+    ramps.getComponent<engine::ModalScreen>()->backButton = &rampsClose;
+    ui::button(ramps, "SetupSettings", "SETTINGS", {Anchor::TopRight, {-12, -12}, {130, 40}}, kPanelNeutral, 18)
         .onClick.connect(manager, &MySelectionScreenManager::SettingsClick);
     page2.setActive(false);
     ramps.setActive(false);
 
     auto& panelSettings = settings.addComponent<SettingController>();
     panelSettings.SettingScreen = &settings;
-    ui::button(settings, "SetupSoundOn", "SOUND ON", {Anchor::Top, {-110, -100}, {200, 52}}, kGood, 22)
+    ui::button(settings, "SetupSoundOn", "SOUND ON", {Anchor::Top, {-110, -100}, {200, 52}}, kPanelGood, 22)
         .onClick.connect(panelSettings, &SettingController::SoundOnBtn);
-    ui::button(settings, "SetupSoundOff", "SOUND OFF", {Anchor::Top, {110, -100}, {200, 52}}, kNeutral, 22)
+    ui::button(settings, "SetupSoundOff", "SOUND OFF", {Anchor::Top, {110, -100}, {200, 52}}, kPanelNeutral, 22)
         .onClick.connect(panelSettings, &SettingController::SoundOffBtn);
     static const char* kQualities[] = {"SIMPLE", "BEAUTIFUL", "FANTASTIC"};
     for (int q = 0; q < 3; ++q)
         ui::button(settings, std::string("SetupQuality") + std::to_string(q), kQualities[q],
-                   {Anchor::Top, {-170.0f + 170.0f * static_cast<float>(q), -166}, {160, 52}}, kNeutral, 20)
+                   {Anchor::Top, {-170.0f + 170.0f * static_cast<float>(q), -166}, {160, 52}}, kPanelNeutral, 20)
             .onClick.addListener([s = engine::Ref<SettingController>(&panelSettings), q] {
                 if (s) s->SetQualitySettings(q);
             });
-    ui::button(settings, "SetupSettingsBack", "BACK", {Anchor::Bottom, {0, 24}, {160, 50}}, kNeutral, 22)
-        .onClick.connect(manager, &MySelectionScreenManager::BackFromSettingsClicked);
+    auto& settingsBack = ui::button(settings, "SetupSettingsBack", "BACK", {Anchor::Bottom, {0, 24}, {160, 50}}, kPanelNeutral, 22);
+    settingsBack.onClick.connect(manager, &MySelectionScreenManager::BackFromSettingsClicked);
+    settings.getComponent<engine::ModalScreen>()->backButton = &settingsBack;
     settings.setActive(false);
 
     auto& covers = ui::canvas(scene, "SetupCover", 25);

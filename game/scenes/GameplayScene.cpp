@@ -24,6 +24,7 @@
 #include "game/garage/DriveButton.h"
 #include "game/garage/GarageVisit.h"
 #include "game/garage/MovementHandler.h"
+#include "game/garage/PhotoModeSwitch.h"
 #include "game/gameplay/BarrierColDetections.h"
 #include "game/gameplay/BoxColDetections.h"
 #include "game/gameplay/CoinsCollect.h"
@@ -44,6 +45,7 @@
 #include "game/gameplay/TargetCols.h"
 #include "game/gameplay/Timer.h"
 #include "game/shell/ORVAApplication.h"
+#include "game/state/PlayerCar.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/TimeHolds.h"
 
@@ -142,6 +144,7 @@ void buildHudAndScreens(engine::Scene& scene, GameplaySceneParts& parts) {
     resultView.height = 7.0f;
     resultView.lookAhead = 0.0f;
     if (parts.hasVehicle) resultView.target = parts.car().root;
+    state::PlayerCar::onChanged(resultView, [&resultView](engine::GameObject& car) { resultView.target = &car; });
     parts.resultCamera = &resultCamera;
 }
 
@@ -195,6 +198,17 @@ void addLevelBehaviours(engine::Scene& scene, GameplaySceneParts& parts) {
     auto& nitro = controllerObject.addComponent<NitroManager>();
     if (parts.hasVehicle) nitro.setCurrentCar(*parts.car().root);
     parts.nitro = &nitro;
+
+    // The followers of the player's car that this section made follow whichever car it becomes.
+    state::PlayerCar::onChanged(nitro, [&nitro](engine::GameObject& car) { nitro.setCurrentCar(car); });
+    state::PlayerCar::onChanged(damage, [](engine::GameObject& car) {
+        if (auto* vehicle = car.getComponentInChildren<engine::VehicleController>(true))
+            DamageManager::reportCrashesOf(*vehicle);
+    });
+    state::PlayerCar::onChanged(help, [&help](engine::GameObject& car) {
+        help.playerCar = &car;
+        help.playerCarController = car.getComponentInChildren<engine::VehicleController>(true);
+    });
 }
 
 // [controller wiring] --------------------------------------------------------------------------
@@ -230,6 +244,7 @@ void wireController(GameplaySceneParts& parts) {
     controller.coinsTextOnLevelComplete = screens.resultAward;
     for (auto* ramp : parts.track.ramps) controller.Ramps.push_back(ramp);
     for (const auto& car : parts.cars) controller.Vehicles.push_back(car.root);
+    state::PlayerCar::onChanged(controller, [&controller](engine::GameObject& car) { controller.currentVehicleObj = &car; });
     controller.EnableAfterGameComplete = {screens.result, screens.resultCoins, parts.resultCamera};
     controller.DisableAfterGameComplete = {hud.drivingPanel, hud.drivingCanvas, hud.commentaryCanvas, screens.objective};
     for (auto* button : hud.drivingButtons) controller.Controls_Btns.push_back(button);
@@ -301,6 +316,9 @@ void connectDrivingButtons(GameplaySceneParts& parts) {
         auto& drive = hud.drivingButtons[i]->addComponent<DriveButton>();
         drive.control = kinds[i];
         drive.vehicle = parts.car().controller;
+        state::PlayerCar::onChanged(drive, [&drive](engine::GameObject& car) {
+            drive.vehicle = car.getComponentInChildren<engine::VehicleController>(true);
+        });
     }
 }
 
@@ -317,6 +335,9 @@ void connectScreenButtons(GameplaySceneParts& parts) {
         // Driving off is as good as LET'S GO: the panel closes and whatever waits for it starts.
         auto& watch = screens.canvas->addComponent<ObjectiveWatch>();
         watch.Vehicle = parts.car().controller;
+        state::PlayerCar::onChanged(watch, [&watch](engine::GameObject& car) {
+            watch.Vehicle = car.getComponentInChildren<engine::VehicleController>(true);
+        });
         watch.Objective = screens.objective;
         watch.onDriveOff.addListener([ok = engine::Ref<engine::Button>(screens.objectiveOk)] {
             if (ok) ok->onClick.invoke();
@@ -329,11 +350,6 @@ void connectScreenButtons(GameplaySceneParts& parts) {
     screens.rampChoice->onClick.connect(controller, &GameController::RampSelectionPressed);
     screens.vehicleChoice->onClick.connect(controller, &GameController::VehicleSelectionPressed);
     screens.vehicleBack->onClick.connect(controller, &GameController::BackFromVehicleSelection);
-    // Back from the ramp choice: the pause screen it was opened from closed behind it, so the
-    // drive goes on.
-    screens.rampBack->onClick.addListener([screen = engine::Ref<engine::GameObject>(screens.rampScreen)] {
-        if (screen) screen->setActive(false);
-    });
     screens.settingsClose->onClick.addListener([screen = engine::Ref<engine::GameObject>(screens.settingsScreen)] {
         if (screen) screen->setActive(false);
         engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
@@ -377,6 +393,10 @@ void buildGameplayScene(engine::Scene& scene) {
     parts.backKey = &addGameplayBackKey(scene);
     parts.world = buildTrackWorld(scene, {parts.levelNo, &parts.levels, &parts.hud, &parts.screens});
     if (parts.hasVehicle) followVehicle(parts.world, parts.car());
+    state::PlayerCar::onChanged(*parts.world.photoMode, [world = parts.world, cars = parts.cars](engine::GameObject& car) mutable {
+        for (const VehicleObjects& c : cars)
+            if (c.root == &car) followVehicle(world, c);
+    });
     buildSelectionScreens(parts);
     buildGarage(scene, parts, GarageVisit::take());
     addGarageButtons(parts);

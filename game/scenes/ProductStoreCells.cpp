@@ -1,13 +1,16 @@
 #include "ProductStoreCells.h"
 
-#include "EconomyIcons.h"
 #include "engine/core/Engine.h"
+
+#include "EconomyIcons.h"
+
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/economy/ProductsPurchaseHandler.h"
 #include "game/garage/CoinsDiamondsDisplayCount.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/ProductUI.h"
+#include "game/scenes/PanelColors.h"
 
 namespace game {
 
@@ -17,12 +20,11 @@ namespace ui = engine::ui;
 using engine::Anchor;
 using engine::TextAnchor;
 
-constexpr glm::vec2 kCellSize{172.0f, 356.0f}; // tall enough for the state line over both price buttons
-constexpr float kCellSpacing = 12.0f;
-constexpr engine::Color kCell{0.13f, 0.17f, 0.26f, 0.96f};
+constexpr glm::vec2 kProductCellSize{172.0f, 356.0f}; // tall enough for the state line over both price buttons
+constexpr float kProductCellSpacing = 12.0f;
+constexpr engine::Color kProductCell{0.13f, 0.17f, 0.26f, 0.96f};
 constexpr engine::Color kCoinButton{0.78f, 0.55f, 0.08f, 1.0f};
 constexpr engine::Color kDiamondButton{0.12f, 0.5f, 0.8f, 1.0f};
-constexpr engine::Color kGold{1.0f, 0.84f, 0.15f, 1.0f};
 
 // A buy button whose label is the price, with the currency's picture before it.
 engine::Button& priceButton(engine::GameObject& cell, const char* name, float y, const engine::Color& color,
@@ -40,17 +42,17 @@ engine::Button& priceButton(engine::GameObject& cell, const char* name, float y,
 engine::PrefabRef productCellPrefab() {
     return engine::Engine::current().cached([] {
         return engine::makePrefab("ProductCell", [](engine::GameObject& root) {
-            root.addComponent<engine::RectTransform>().place(Anchor::Left, {0, 0}, kCellSize);
-            root.addComponent<engine::Image>().color = kCell;
+            root.addComponent<engine::RectTransform>().place(Anchor::Left, {0, 0}, kProductCellSize);
+            root.addComponent<engine::Image>().color = kProductCell;
             auto& cell = root.addComponent<ProductUI>();
             cell.Name = &ui::text(root, "Name", "", {Anchor::Top, {0, -26}, {160, 44}}, 21);
             cell.Name->fontStyle = engine::Text::FontStyle::Bold;
             cell.Icon = &ui::image(root, "Icon", {Anchor::Top, {0, -100}, {84, 84}}, nullptr);
             cell.Ammount = &ui::text(root, "Ammount", "", {Anchor::Top, {52, -136}, {60, 30}}, 22,
-                                     TextAnchor::MiddleRight, kGold);
+                                     TextAnchor::MiddleRight, kPanelGold);
             // The owned count, with its caption inside so both hide together.
             auto& count = ui::text(root, "PurchasedCount", "0", {Anchor::Top, {50, -166}, {60, 28}}, 22,
-                                   TextAnchor::MiddleLeft, kGold);
+                                   TextAnchor::MiddleLeft, kPanelGold);
             ui::text(count.gameObject(), "Caption", "OWNED", {Anchor::Center, {-90, 0}, {110, 28}}, 18,
                      TextAnchor::MiddleRight);
             cell.ConsumablePurchasedCount = &count;
@@ -79,14 +81,14 @@ void addProductStoreCells(engine::GameObject& area) {
     auto& walletDisplay = wallet.addComponent<CoinsDiamondsDisplayCount>();
     ui::image(wallet, "CoinIcon", {Anchor::Center, {-170, 0}, {36, 36}}, coinIcon());
     walletDisplay.CoinsCountDisplay =
-        &ui::text(wallet, "Coins", "0", {Anchor::Center, {-72, 0}, {140, 40}}, 30, TextAnchor::MiddleLeft, kGold);
+        &ui::text(wallet, "Coins", "0", {Anchor::Center, {-72, 0}, {140, 40}}, 30, TextAnchor::MiddleLeft, kPanelGold);
     ui::image(wallet, "DiamondIcon", {Anchor::Center, {60, 0}, {36, 36}}, diamondIcon());
     walletDisplay.DiamondsCountDisplay = &ui::text(wallet, "Diamonds", "0", {Anchor::Center, {158, 0}, {140, 40}}, 30,
                                                    TextAnchor::MiddleLeft, {0.65f, 0.95f, 1.0f, 1.0f});
 
-    auto& row = ui::rect(area, "ProductRow", {Anchor::Center, {0, -30}, {0, kCellSize.y}});
+    auto& row = ui::rect(area, "ProductRow", {Anchor::Center, {0, -30}, {0, kProductCellSize.y}});
     auto& layout = row.addComponent<engine::HorizontalLayoutGroup>();
-    layout.spacing = kCellSpacing;
+    layout.spacing = kProductCellSpacing;
     auto& handler = area.addComponent<ProductsPurchaseHandler>();
     handler.ProducUIParent = &row;
     handler.ProductUICell = productCellPrefab();
@@ -95,7 +97,7 @@ void addProductStoreCells(engine::GameObject& area) {
     // Centre the row on the cells it will hold.
     const auto count = static_cast<float>(catalogue.size());
     row.requireComponent<engine::RectTransform>().sizeDelta.x =
-        count * kCellSize.x + std::max(0.0f, count - 1.0f) * kCellSpacing;
+        count * kProductCellSize.x + std::max(0.0f, count - 1.0f) * kProductCellSpacing;
 }
 
 } // namespace game

@@ -23,6 +23,11 @@ constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kWindow{0.12f, 0.14f, 0.19f, 1.0f};
 constexpr engine::Color kSecondButton{0.35f, 0.38f, 0.45f, 1.0f};
 
+// The back key presses `button` while the dialogue is on top.
+void closesOnBack(engine::GameObject& root, engine::Button& button) {
+    root.getComponent<engine::ModalScreen>()->backButton = &button;
+}
+
 // The dialogue's canvas, the shade over the game and the window; returns the window.
 engine::GameObject& frame(engine::GameObject& root, const char* title) {
     root.addComponent<engine::Canvas>().sortingOrder = kDialogueSortingOrder;
@@ -63,8 +68,9 @@ engine::PrefabRef updateDialoguePrefab() {
             handler.UpdateText = &body(window, 100);
             leftButton(window, "UpdateButton", "Update")
                 .onClick.connect(handler, &UpdateDialogueHandler::UpdateButtonPress);
-            rightButton(window, "NotNowButton", "Not now")
-                .onClick.connect(handler, &UpdateDialogueHandler::NotNowButtonPressed);
+            auto& notNow = rightButton(window, "NotNowButton", "Not now");
+            notNow.onClick.connect(handler, &UpdateDialogueHandler::NotNowButtonPressed);
+            closesOnBack(root, notNow);
         });
     });
 }
@@ -77,7 +83,9 @@ engine::PrefabRef privacyDialoguePrefab() {
             handler.Text = &body(window, 100);
             leftButton(window, "PrivacyButton", "Privacy policy")
                 .onClick.connect(handler, &PrivacyPolicyHandler::PrivacyButtonPress);
-            rightButton(window, "DoneButton", "OK").onClick.connect(handler, &PrivacyPolicyHandler::Done);
+            auto& done = rightButton(window, "DoneButton", "OK");
+            done.onClick.connect(handler, &PrivacyPolicyHandler::Done);
+            closesOnBack(root, done);
         });
     });
 }
@@ -91,8 +99,9 @@ engine::PrefabRef informationDialoguePrefab() {
             heading.fontStyle = engine::Text::FontStyle::Bold;
             handler.Heading = &heading;
             handler.Text = &body(window, 100);
-            ui::button(window, "DoneButton", "OK", {Anchor::Bottom, {0, 50}, {260, 64}})
-                .onClick.connect(handler, &InformationDialogueHandler::DoneInformation);
+            auto& done = ui::button(window, "DoneButton", "OK", {Anchor::Bottom, {0, 50}, {260, 64}});
+            done.onClick.connect(handler, &InformationDialogueHandler::DoneInformation);
+            closesOnBack(root, done);
         });
     });
 }

@@ -12,6 +12,8 @@
 
 namespace {
 
+using testing_support::readFile;
+
 TEST(HeadlessRun, TheDemoIsDrivenByItsHudAndPhotographedAtTheFramesAsked) {
     testing_support::ScratchDir scratch;
     const auto before = scratch.path() / "before.png", after = scratch.path() / "after.png";
@@ -40,11 +42,6 @@ TEST(HeadlessRun, TheDemoIsDrivenByItsHudAndPhotographedAtTheFramesAsked) {
     // The end scene is a plain dark room: the click reached the button.
     const engine::Color room = end->pixel(300, 5);
     EXPECT_LT(room.r + room.g + room.b, 0.5f);
-}
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream f(p);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 /// The log without the lines that name a run's own files, and without the graphics card's line,

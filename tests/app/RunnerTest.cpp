@@ -9,12 +9,8 @@
 
 namespace {
 
+using testing_support::readFile;
 using testing_support::ScratchDir;
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream f(p);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 TEST(HeadlessRunner, RunsTheDemoSceneThroughItsSceneChange) {
     ScratchDir dir;
@@ -73,6 +69,26 @@ TEST(HeadlessRunner, AnUnknownSceneOrInputFileIsAClearErrorNotACrash) {
         EXPECT_NE(readFile(o.logFile).find(c.reason), std::string::npos) << readFile(o.logFile);
         EXPECT_FALSE(std::filesystem::exists(o.dataDir));
     }
+}
+
+TEST(HeadlessRunner, FrameStatsAreReportedAtTheEndOfTheRun) {
+    ScratchDir dir;
+    app::Options o;
+    o.headless = true;
+    o.scene = "Demo";
+    o.frames = 30;
+    o.frameStats = true;
+    o.dataDir = (dir.path() / "data").string();
+    o.logFile = (dir.path() / "log.txt").string();
+    EXPECT_EQ(app::runGame(o), 0);
+    const std::string log = readFile(o.logFile);
+    const auto line = log.find("Frame stats: 30 frames, ");
+    ASSERT_NE(line, std::string::npos) << log;
+    const std::string report = log.substr(line, log.find('\n', line) - line);
+    EXPECT_NE(report.find(" fps, frame time p50 "), std::string::npos) << report;
+    EXPECT_NE(report.find(", p99 "), std::string::npos) << report;
+    // Headless pictures are drawn at the quality's own scale.
+    EXPECT_NE(report.find("render scale "), std::string::npos) << report;
 }
 
 } // namespace

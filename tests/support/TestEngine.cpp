@@ -1,10 +1,17 @@
 #include "TestEngine.h"
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <unistd.h>
 
 namespace testing_support {
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream f(path);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
 
 ScratchDir::ScratchDir() {
     static std::atomic<int> counter{0};

@@ -25,6 +25,9 @@ private:
     std::filesystem::path m_path;
 };
 
+/// The whole of a file as text; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest();

@@ -1,9 +1,11 @@
 #include "CardGiftScreen.h"
 
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/economy/RandomCardGiftGenerator.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayScreensHandler.h"
+#include "game/scenes/PanelColors.h"
 
 namespace game::scenes {
 
@@ -16,7 +18,6 @@ using engine::TextAnchor;
 constexpr int kCardSortingOrder = 7; // over the result canvas, under the commentary
 constexpr engine::Color kShade{0.03f, 0.05f, 0.10f, 0.97f};
 constexpr engine::Color kCardBack{0.55f, 0.12f, 0.16f, 1.0f};
-constexpr engine::Color kGold{1.0f, 0.84f, 0.15f, 1.0f};
 
 // Early levels give small gifts; late ones bigger, and more of the catalogue.
 std::vector<RandomCardTier> giftTiers() {
@@ -42,9 +43,12 @@ std::vector<RandomCardTier> giftTiers() {
 
 engine::GameObject& addCardGiftScreen(engine::Scene& scene, GameplayScreensHandler& screens, GameController& controller) {
     auto& canvas = ui::canvas(scene, "RandomCardScreen", kCardSortingOrder);
+    // The cards are the player's only choice while they are up: the result screen's buttons
+    // under them take neither the pointer nor the keys.
+    canvas.addComponent<engine::ModalScreen>();
     ui::panel(canvas, "Shade", {Anchor::Stretch, {0, 0}, {0, 0}}, kShade);
     auto& title = ui::text(canvas, "Title", "LEVEL COMPLETE! PICK A CARD", {Anchor::Top, {0, -90}, {1000, 60}}, 44,
-                           TextAnchor::MiddleCenter, kGold);
+                           TextAnchor::MiddleCenter, kPanelGold);
     title.fontStyle = engine::Text::FontStyle::Bold;
     auto& gift = canvas.addComponent<RandomCardGiftGenerator>();
     gift.Tiers = giftTiers();

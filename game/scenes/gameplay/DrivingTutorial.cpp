@@ -5,6 +5,8 @@
 #include "game/economy/TutorialCompleteTests.h"
 #include "game/economy/TutorialControlWatch.h"
 #include "game/economy/TutorialManager.h"
+#include "game/scenes/PanelColors.h"
+#include "game/state/PlayerCar.h"
 
 namespace game::scenes {
 
@@ -16,7 +18,6 @@ using engine::TextAnchor;
 
 constexpr int kTutorialSortingOrder = 3; // over the driving buttons, under the screens
 constexpr engine::Color kHelp{0.04f, 0.07f, 0.14f, 0.86f};
-constexpr engine::Color kGold{1.0f, 0.84f, 0.15f, 1.0f};
 constexpr float kStepDelay = 0.6f;
 
 // A help card: a heading, the explanation and an arrow towards the control it is about.
@@ -24,10 +25,10 @@ engine::GameObject& helpCard(engine::GameObject& parent, const std::string& name
                              const std::string& heading, const std::string& body, const std::string& arrow) {
     auto& card = ui::panel(parent, name, place, kHelp).gameObject();
     auto& title = ui::text(card, "Heading", heading, {Anchor::Top, {0, -22}, {place.size.x - 30, 40}}, 30,
-                           TextAnchor::MiddleCenter, kGold);
+                           TextAnchor::MiddleCenter, kPanelGold);
     title.fontStyle = engine::Text::FontStyle::Bold;
     ui::text(card, "Body", body, {Anchor::Center, {0, -12}, {place.size.x - 40, place.size.y - 80}}, 22);
-    if (!arrow.empty()) ui::text(card, "Arrow", arrow, {Anchor::Bottom, {0, 4}, {80, 40}}, 34, TextAnchor::MiddleCenter, kGold);
+    if (!arrow.empty()) ui::text(card, "Arrow", arrow, {Anchor::Bottom, {0, 4}, {80, 40}}, 34, TextAnchor::MiddleCenter, kPanelGold);
     return card;
 }
 
@@ -52,6 +53,9 @@ engine::GameObject& addDrivingTutorial(engine::Scene& scene, const HudObjects& h
     auto& watch = tutorial.addComponent<TutorialControlWatch>();
     watch.Bridge = &bridge;
     watch.Vehicle = controls.vehicle;
+    state::PlayerCar::onChanged(watch, [&watch](engine::GameObject& car) {
+        watch.Vehicle = car.getComponentInChildren<engine::VehicleController>(true);
+    });
     watch.TutorialUI = &canvas;
     watch.HideWhileShown = controls.airHelp;
     manager.TutorialUIParent = &canvas;

@@ -59,6 +59,12 @@ struct GameplaySceneParts {
     const LevelObjects& level() const { return levels[static_cast<std::size_t>(levelNo)]; }
     /// The played car; only valid when `hasVehicle`.
     const VehicleObjects& car() const { return cars[static_cast<std::size_t>(vehicleNo)]; }
+    /// The objects of the car whose root is `root`, if it is one of this scene's cars.
+    const VehicleObjects* carOf(const engine::GameObject& root) const {
+        for (const VehicleObjects& c : cars)
+            if (c.root == &root) return &c;
+        return nullptr;
+    }
 };
 
 } // namespace game::scenes

@@ -8,6 +8,7 @@
 #include "engine/audio/SoundSynth.h"
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/scenes/PanelColors.h"
 
 namespace game::scenes {
 
@@ -18,10 +19,7 @@ using engine::TextAnchor;
 namespace ui = engine::ui;
 
 constexpr engine::Color kScreen{0.04f, 0.06f, 0.11f, 0.90f};
-constexpr engine::Color kGood{0.15f, 0.65f, 0.28f, 1.0f};
 constexpr engine::Color kBad{0.78f, 0.18f, 0.14f, 1.0f};
-constexpr engine::Color kNeutral{0.25f, 0.30f, 0.40f, 1.0f};
-constexpr engine::Color kGold{1.0f, 0.84f, 0.15f, 1.0f};
 // The choice screens open over the pause screen, which stays active under the car choice: they
 // are opaque and larger than it, so one screen is readable at a time.
 constexpr engine::Color kChoiceScreen{0.04f, 0.06f, 0.11f, 1.0f};
@@ -43,9 +41,9 @@ EndButtons endButtons(engine::GameObject& panel, bool hasNext) {
     EndButtons b;
     const float y = 30.0f;
     b.restart = &ui::button(panel, "RestartButton", "RESTART", {Anchor::Bottom, {hasNext ? -200.0f : -110.0f, y}, {180, 60}},
-                            kNeutral);
-    b.home = &ui::button(panel, "HomeButton", "HOME", {Anchor::Bottom, {hasNext ? 0.0f : 110.0f, y}, {180, 60}}, kNeutral);
-    if (hasNext) b.next = &ui::button(panel, "NextLevelButton", "NEXT", {Anchor::Bottom, {200, y}, {180, 60}}, kGood);
+                            kPanelNeutral);
+    b.home = &ui::button(panel, "HomeButton", "HOME", {Anchor::Bottom, {hasNext ? 0.0f : 110.0f, y}, {180, 60}}, kPanelNeutral);
+    if (hasNext) b.next = &ui::button(panel, "NextLevelButton", "NEXT", {Anchor::Bottom, {200, y}, {180, 60}}, kPanelGood);
     return b;
 }
 
@@ -53,12 +51,12 @@ engine::Text& counterRow(engine::GameObject& panel, const std::string& name, con
                          const std::string& unit) {
     ui::text(panel, name + "Label", label, {Anchor::Top, {-120, y}, {240, 40}}, 28, TextAnchor::MiddleLeft);
     ui::text(panel, name + "Unit", unit, {Anchor::Top, {232, y}, {40, 40}}, 24, TextAnchor::MiddleLeft);
-    return ui::text(panel, name, "0", {Anchor::Top, {110, y}, {180, 40}}, 32, TextAnchor::MiddleRight, kGold);
+    return ui::text(panel, name, "0", {Anchor::Top, {110, y}, {180, 40}}, 32, TextAnchor::MiddleRight, kPanelGold);
 }
 
 engine::Button& replayButton(engine::GameObject& panel) {
     // Above the row of end buttons, clear of the title and the counters.
-    return ui::button(panel, "ReplayButton", "REPLAY", {Anchor::Bottom, {-200, 100}, {180, 46}}, kNeutral, 22);
+    return ui::button(panel, "ReplayButton", "REPLAY", {Anchor::Bottom, {-200, 100}, {180, 46}}, kPanelNeutral, 22);
 }
 
 } // namespace
@@ -68,27 +66,27 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
     auto& canvas = ui::canvas(scene, "ScreensCanvas", 5);
     s.canvas = &canvas;
 
-    auto& goal = screen(canvas, "ObjectiveScreen", levelTitle, kGold, {780, 320});
+    auto& goal = screen(canvas, "ObjectiveScreen", levelTitle, kPanelGold, {780, 320});
     ui::text(goal, "Objective", objective, {Anchor::Center, {0, 0}, {720, 130}}, 26);
-    s.objectiveOk = &ui::button(goal, "ObjectiveOk", "LET'S GO", {Anchor::Bottom, {0, 26}, {220, 60}}, kGood);
+    s.objectiveOk = &ui::button(goal, "ObjectiveOk", "LET'S GO", {Anchor::Bottom, {0, 26}, {220, 60}}, kPanelGood);
     s.objective = &goal;
 
     // The result screen: its own canvas, shown on completion.
     auto& result = ui::canvas(scene, "GC_Canvas", 6);
     s.result = &result;
-    auto& panel = screen(result, "GameCompleteScreen", "LEVEL COMPLETE!", kGold, {680, 570});
+    auto& panel = screen(result, "GameCompleteScreen", "LEVEL COMPLETE!", kPanelGold, {680, 570});
     s.resultDistance = &counterRow(panel, "DistanceCount", "DISTANCE", -100, "m");
     s.resultDamage = &counterRow(panel, "DamageCount", "DAMAGE", -150, "%");
     s.resultCoinCount = &counterRow(panel, "CoinsCount", "COINS", -200, "");
     s.distanceSlider = &ui::slider(panel, "DistanceSlider", {Anchor::Top, {0, -262}, {520, 26}}, 0.0f, 300.0f, 0.0f);
     s.distanceSlider->interactable = false;
-    s.distanceSlider->fillColor = kGold;
+    s.distanceSlider->fillColor = kPanelGold;
     ui::text(panel, "SliderLow", "0", {Anchor::Top, {-280, -292}, {60, 24}}, 18);
     ui::text(panel, "SliderHigh", "300", {Anchor::Top, {280, -292}, {60, 24}}, 18);
     auto& award = ui::rect(panel, "GC_Coins", {Anchor::Top, {0, -336}, {520, 50}});
     ui::text(award, "AwardLabel", "AWARD", {Anchor::Left, {80, 0}, {160, 44}}, 30, TextAnchor::MiddleLeft);
     s.resultAward = &ui::text(award, "CoinsOnLevelComplete", "0", {Anchor::Right, {-80, 0}, {200, 44}}, 40,
-                              TextAnchor::MiddleRight, kGold);
+                              TextAnchor::MiddleRight, kPanelGold);
     s.resultAward->fontStyle = engine::Text::FontStyle::Bold;
     s.resultCoins = &award;
     s.resultButtons = endButtons(panel, true);
@@ -100,7 +98,7 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
     countSound.outputAudioMixerGroup = GameMixer::effects();
     s.coinCountSound = &countSound;
 
-    s.tryAgain = &screen(canvas, "TryAgainScreen", "LANDED SHORT!", kGold);
+    s.tryAgain = &screen(canvas, "TryAgainScreen", "LANDED SHORT!", kPanelGold);
     ui::text(*s.tryAgain, "Hint", "So close. Hit the ramp faster, or pick another\nramp from the pause menu.",
              {Anchor::Center, {0, 10}, {580, 120}}, 26);
     s.tryAgainButtons = endButtons(*s.tryAgain, true);
@@ -115,11 +113,11 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
     s.timeUpButtons = endButtons(*s.timeUp, false);
 
     auto& pause = screen(canvas, "PauseScreen", "PAUSED", engine::colors::white, {560, 520});
-    s.resume = &ui::button(pause, "ResumeButton", "RESUME", {Anchor::Top, {0, -120}, {300, 58}}, kGood);
-    s.rampChoice = &ui::button(pause, "RampButton", "CHANGE RAMP", {Anchor::Top, {0, -190}, {300, 52}}, kNeutral);
-    s.vehicleChoice = &ui::button(pause, "VehicleButton", "CHANGE CAR", {Anchor::Top, {0, -252}, {300, 52}}, kNeutral);
-    s.settings = &ui::button(pause, "SettingsButton", "SETTINGS", {Anchor::Top, {0, -314}, {300, 52}}, kNeutral);
-    s.pauseRestart = &ui::button(pause, "PauseRestartButton", "RESTART", {Anchor::Bottom, {-110, 30}, {180, 56}}, kNeutral);
+    s.resume = &ui::button(pause, "ResumeButton", "RESUME", {Anchor::Top, {0, -120}, {300, 58}}, kPanelGood);
+    s.rampChoice = &ui::button(pause, "RampButton", "CHANGE RAMP", {Anchor::Top, {0, -190}, {300, 52}}, kPanelNeutral);
+    s.vehicleChoice = &ui::button(pause, "VehicleButton", "CHANGE CAR", {Anchor::Top, {0, -252}, {300, 52}}, kPanelNeutral);
+    s.settings = &ui::button(pause, "SettingsButton", "SETTINGS", {Anchor::Top, {0, -314}, {300, 52}}, kPanelNeutral);
+    s.pauseRestart = &ui::button(pause, "PauseRestartButton", "RESTART", {Anchor::Bottom, {-110, 30}, {180, 56}}, kPanelNeutral);
     s.pauseHome = &ui::button(pause, "PauseHomeButton", "HOME", {Anchor::Bottom, {110, 30}, {180, 56}}, kBad);
     s.pause = &pause;
 
@@ -127,6 +125,7 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
     ui::text(*s.settingsScreen, "Hint", "Sound and graphics settings live in the main menu.",
              {Anchor::Center, {0, 10}, {460, 100}}, 24);
     s.settingsClose = &ui::button(*s.settingsScreen, "SettingsClose", "CLOSE", {Anchor::Bottom, {0, 26}, {200, 56}});
+    s.settingsScreen->getComponent<engine::ModalScreen>()->backButton = s.settingsClose;
 
     s.rampScreen = &screen(canvas, "RampSelectionScreen", "CHOOSE A RAMP", engine::colors::white, kChoiceScreenSize,
                            kChoiceScreen);
@@ -136,7 +135,6 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
                                             {Anchor::Center, {-220.0f + 220.0f * static_cast<float>(i), 20}, {190, 90}},
                                             layout.color));
     }
-    s.rampBack = &ui::button(*s.rampScreen, "RampBack", "BACK", {Anchor::Bottom, {0, 28}, {180, 56}}, kNeutral);
 
     // The cars in rows of three.
     s.vehicleScreen = &screen(canvas, "VehicleSelectionScreen", "CHOOSE A CAR", engine::colors::white, kChoiceScreenSize,
@@ -149,7 +147,8 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
                                                {Anchor::Top, {-230.0f + 230.0f * column, -110.0f - 100.0f * row}, {210, 84}},
                                                car.paint, 22));
     }
-    s.vehicleBack = &ui::button(*s.vehicleScreen, "VehicleBack", "BACK", {Anchor::Bottom, {0, 28}, {180, 56}}, kNeutral);
+    s.vehicleBack = &ui::button(*s.vehicleScreen, "VehicleBack", "BACK", {Anchor::Bottom, {0, 28}, {180, 56}}, kPanelNeutral);
+    s.vehicleScreen->getComponent<engine::ModalScreen>()->backButton = s.vehicleBack;
 
     for (auto* hidden : {s.tryAgain, s.failed, s.timeUp, s.pause, s.settingsScreen, s.rampScreen, s.vehicleScreen})
         hidden->setActive(false);

@@ -16,11 +16,9 @@
 #include "engine/render/Primitives.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/NitroManager.h"
 #include "game/gameplay/Timer.h"
 #include "game/garage/CharacterMatChange.h"
 #include "game/garage/ChaseCamera.h"
-#include "game/garage/DriveButton.h"
 #include "game/garage/FallingSnow.h"
 #include "game/garage/GarageVisit.h"
 #include "game/garage/PhotoModeSwitch.h"
@@ -28,7 +26,9 @@
 #include "game/garage/ThirdPersonEnterExit.h"
 #include "game/garage/ThirdPersonVehicleHandler.h"
 #include "game/shell/ORVAApplication.h"
+#include "game/state/PlayerCar.h"
 #include "game/state/PrefKeys.h"
+#include "game/scenes/PanelColors.h"
 
 #include <array>
 #include <cmath>
@@ -74,10 +74,7 @@ constexpr engine::Color kHallWall{0.78f, 0.76f, 0.72f, 1.0f};
 constexpr engine::Color kHallFloor{0.30f, 0.31f, 0.34f, 1.0f};
 constexpr engine::Color kShutter{0.55f, 0.58f, 0.62f, 1.0f};
 constexpr engine::Color kPanel{0.04f, 0.06f, 0.11f, 0.88f};
-constexpr engine::Color kGood{0.15f, 0.65f, 0.28f, 1.0f};
 constexpr engine::Color kBuy{0.95f, 0.62f, 0.08f, 1.0f};
-constexpr engine::Color kNeutral{0.25f, 0.30f, 0.40f, 1.0f};
-constexpr engine::Color kGold{1.0f, 0.84f, 0.15f, 1.0f};
 
 float bayX(int bay) {
     return kHallX + kBayWidth * static_cast<float>(bay);
@@ -280,12 +277,12 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
                  TextAnchor::MiddleLeft);
         const int price = kParking[static_cast<std::size_t>(i)].price;
         ui::text(panel, "Price", price == 0 ? "FREE" : std::to_string(price) + " coins",
-                 {Anchor::Bottom, {0, 22}, {280, 36}}, 26, TextAnchor::MiddleCenter, kGold);
+                 {Anchor::Bottom, {0, 22}, {280, 36}}, 26, TextAnchor::MiddleCenter, kPanelGold);
         panel.setActive(false);
         g.panels.push_back(&panel);
     }
     g.select =
-        &ui::button(canvas, "SelectCarButton", "DRIVE IT", {Anchor::Bottom, {0, 90}, {260, 70}}, kGood, 30);
+        &ui::button(canvas, "SelectCarButton", "DRIVE IT", {Anchor::Bottom, {0, 90}, {260, 70}}, kPanelGood, 30);
     g.buy = &ui::button(canvas, "BuyCarButton", "", {Anchor::Bottom, {0, 90}, {260, 70}}, kBuy, 30);
     if (auto* label = g.buy->gameObject().findChild("Text")) label->setActive(false);
     ui::text(g.buy->gameObject(), "BuyLabel", "BUY FOR", {Anchor::Top, {0, -10}, {240, 24}}, 18);
@@ -294,7 +291,7 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
     g.buy->gameObject().setActive(false);
 
     g.colourButton =
-        &ui::button(canvas, "ColourButton", "COLOUR", {Anchor::TopLeft, {90, -40}, {140, 48}}, kNeutral, 22);
+        &ui::button(canvas, "ColourButton", "COLOUR", {Anchor::TopLeft, {90, -40}, {140, 48}}, kPanelNeutral, 22);
     g.colourScreen = &ui::panel(canvas, "CharacterColourScreen", {Anchor::Center, {0, 0}, {560, 200}}, kPanel)
                           .gameObject();
     ui::text(*g.colourScreen, "Title", "PICK A COLOUR", {Anchor::Top, {0, -24}, {500, 44}}, 32);
@@ -313,17 +310,17 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
                             .gameObject();
     ui::text(*g.purchaseDialog, "Question", "Buy this car?", {Anchor::Top, {0, -40}, {480, 44}}, 32);
     g.dialogPrice = &ui::text(*g.purchaseDialog, "DialogPrice", "", {Anchor::Center, {0, 10}, {300, 44}}, 34,
-                              TextAnchor::MiddleCenter, kGold);
+                              TextAnchor::MiddleCenter, kPanelGold);
     g.yes =
-        &ui::button(*g.purchaseDialog, "PurchaseYes", "YES", {Anchor::Bottom, {-100, 28}, {170, 58}}, kGood);
+        &ui::button(*g.purchaseDialog, "PurchaseYes", "YES", {Anchor::Bottom, {-100, 28}, {170, 58}}, kPanelGood);
     g.no =
-        &ui::button(*g.purchaseDialog, "PurchaseNo", "NO", {Anchor::Bottom, {100, 28}, {170, 58}}, kNeutral);
+        &ui::button(*g.purchaseDialog, "PurchaseNo", "NO", {Anchor::Bottom, {100, 28}, {170, 58}}, kPanelNeutral);
     g.lackDialog = &ui::panel(canvas, "LackCoinsDialog", {Anchor::Center, {0, 0}, {520, 220}},
                               {0.04f, 0.06f, 0.11f, 0.96f})
                         .gameObject();
     ui::text(*g.lackDialog, "Message", "Not enough coins yet.\nFinish levels to earn more!",
              {Anchor::Top, {0, -70}, {480, 90}}, 28);
-    g.ok = &ui::button(*g.lackDialog, "LackCoinsOk", "OK", {Anchor::Bottom, {0, 26}, {170, 58}}, kNeutral);
+    g.ok = &ui::button(*g.lackDialog, "LackCoinsOk", "OK", {Anchor::Bottom, {0, 26}, {170, 58}}, kPanelNeutral);
     g.purchaseDialog->setActive(false);
     g.lackDialog->setActive(false);
 
@@ -336,14 +333,11 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
 
 // [the controller and the hand-over] -----------------------------------------------------------
 
+// The taken car goes to the level's start and becomes the player's car: everything that follows
+// the player's car hears it once, from here.
 void handOver(const GameplaySceneParts& parts, engine::GameObject& vehicle) {
-    std::size_t carIndex = 0;
-    while (carIndex < parts.cars.size() && parts.cars[carIndex].root != &vehicle)
-        ++carIndex;
-    if (carIndex == parts.cars.size()) return;
-    const VehicleObjects& car = parts.cars[carIndex];
+    if (!parts.carOf(vehicle)) return;
     GameController& controller = *parts.controller;
-    controller.currentVehicleObj = &vehicle;
     if (parts.hasLevel) {
         const auto& start = parts.level().startPoint->transform();
         vehicle.transform().setPosition(start.position());
@@ -352,12 +346,7 @@ void handOver(const GameplaySceneParts& parts, engine::GameObject& vehicle) {
         controller.timerManager = parts.timer;
         parts.timer->StartTimer(levelDesigns()[static_cast<std::size_t>(parts.levelNo)].levelTime);
     }
-    if (parts.nitro) parts.nitro->setCurrentCar(vehicle);
-    for (auto* button : parts.hud.drivingButtons)
-        if (auto* drive = button->getComponent<DriveButton>()) drive->vehicle = car.controller;
-    if (auto* view = parts.resultCamera->getComponent<ChaseCamera>()) view->target = &vehicle;
-    TrackWorldObjects world = parts.world;
-    followVehicle(world, car);
+    state::PlayerCar::change(vehicle);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/state/PlayerCar.h"
 
 #include <algorithm>
 
@@ -45,17 +46,14 @@ void collectProps(engine::GameObject& object, const std::vector<const engine::Ga
     for (engine::GameObject* child : object.children()) collectProps(*child, skipped, props);
 }
 
-} // namespace
-
-void addInstantReplay(engine::Scene& scene, GameplaySceneParts& parts) {
-    if (!parts.hasVehicle) return;
-    const VehicleObjects& car = parts.car();
-    auto& replay = parts.controllerObject->addComponent<InstantReplay>();
+/// Records `car` and shows it on a stand-in made from its look: the body, cabin and lamps under
+/// one root, and each wheel on its own (the wheels are recorded in the world, where the
+/// controller puts them). A stand-in of an earlier car goes.
+void recordCar(engine::Scene& scene, InstantReplay& replay, engine::GameObject& ghost, const VehicleObjects& car) {
+    for (engine::GameObject* old : ghost.children()) engine::destroy(old);
     replay.vehicle = car.controller;
-
-    // The stand-in: the body, cabin and lamps under one root, and each wheel on its own (the
-    // wheels are recorded in the world, where the controller puts them).
-    auto& ghost = scene.createObject("ReplayCar");
+    replay.followers.clear();
+    replay.ghostFollowers.clear();
     for (const engine::GameObject* part : car.root->children()) {
         if (part->getComponentsInChildren<engine::MeshRenderer>(true).empty()) continue;
         const bool isWheel = part->name().rfind("Wheel", 0) == 0;
@@ -66,8 +64,25 @@ void addInstantReplay(engine::Scene& scene, GameplaySceneParts& parts) {
         replay.followers.emplace_back(const_cast<engine::GameObject*>(part));
         replay.ghostFollowers.emplace_back(&drawnCopy(scene, *part, &ghost));
     }
-    replay.ghost = &ghost;
     replay.hiddenModels = {car.root};
+}
+
+} // namespace
+
+void addInstantReplay(engine::Scene& scene, GameplaySceneParts& parts) {
+    if (!parts.hasVehicle) return;
+    auto& replay = parts.controllerObject->addComponent<InstantReplay>();
+    auto& ghost = scene.createObject("ReplayCar");
+    recordCar(scene, replay, ghost, parts.car());
+    replay.ghost = &ghost;
+    // A car handed over later (the garage's) is recorded from then on.
+    state::PlayerCar::onChanged(replay, [&scene, &replay, &ghost, cars = parts.cars](engine::GameObject& root) {
+        for (const VehicleObjects& car : cars)
+            if (car.root == &root) {
+                recordCar(scene, replay, ghost, car);
+                replay.restartRecording();
+            }
+    });
     if (parts.backKey) replay.heldDuringReplay = {parts.backKey};
 
     auto& camera = scene.createObject("ReplayCamera");

@@ -2,11 +2,13 @@
 
 #include "RampLayouts.h"
 #include "VehicleDesigns.h"
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/garage/LockController.h"
 #include "game/garage/RampSelectionGP.h"
 #include "game/garage/VehicleContentHandler.h"
 #include "game/garage/VehicleSelection.h"
+#include "game/scenes/PanelColors.h"
 
 #include <array>
 #include <string>
@@ -19,9 +21,6 @@ using engine::Anchor;
 using engine::TextAnchor;
 namespace ui = engine::ui;
 
-constexpr engine::Color kGood{0.15f, 0.65f, 0.28f, 1.0f};
-constexpr engine::Color kNeutral{0.25f, 0.30f, 0.40f, 1.0f};
-constexpr engine::Color kGold{1.0f, 0.84f, 0.15f, 1.0f};
 constexpr engine::Color kDialog{0.04f, 0.06f, 0.11f, 0.97f};
 // The unlock flags of this screen are "VehicleUnlocked" + the vehicle number.
 constexpr const char* kUnlockPrefix = "VehicleUnlocked";
@@ -59,7 +58,7 @@ void buildVehicleScreen(GameplaySceneParts& parts) {
         ui::text(cover.gameObject(), "Locked", "LOCKED", {Anchor::Top, {0, -8}, {200, 30}}, 20);
         lock.lockImage = &cover.gameObject();
         lock.priceText = &ui::text(cover.gameObject(), "Price", "", {Anchor::Bottom, {0, 8}, {200, 32}}, 24,
-                                   TextAnchor::MiddleCenter, kGold);
+                                   TextAnchor::MiddleCenter, kPanelGold);
         button.onClick.addListener([handler = engine::Ref<VehicleContentHandler>(&content),
                                     obj = engine::Ref<engine::GameObject>(&button.gameObject())] {
             if (handler && obj) handler->VehicleSelect(obj.get());
@@ -70,16 +69,16 @@ void buildVehicleScreen(GameplaySceneParts& parts) {
         ui::panel(panel, "VehiclePurchaseDialogue", {Anchor::Center, {0, 0}, {480, 220}}, kDialog)
             .gameObject();
     ui::text(purchase, "Question", "Unlock this car for good?", {Anchor::Top, {0, -46}, {440, 60}}, 28);
-    ui::button(purchase, "VehiclePurchaseYes", "YES", {Anchor::Bottom, {-100, 26}, {170, 58}}, kGood)
+    ui::button(purchase, "VehiclePurchaseYes", "YES", {Anchor::Bottom, {-100, 26}, {170, 58}}, kPanelGood)
         .onClick.connect(selection, &VehicleSelection::YES);
-    ui::button(purchase, "VehiclePurchaseClose", "CLOSE", {Anchor::Bottom, {100, 26}, {170, 58}}, kNeutral)
+    ui::button(purchase, "VehiclePurchaseClose", "CLOSE", {Anchor::Bottom, {100, 26}, {170, 58}}, kPanelNeutral)
         .onClick.connect(selection, &VehicleSelection::closeDailogue);
     auto& notEnough =
         ui::panel(panel, "NotEnoughCoinsDialogue", {Anchor::Center, {0, 0}, {480, 200}}, kDialog)
             .gameObject();
     ui::text(notEnough, "Message", "Not enough coins for this car yet.", {Anchor::Top, {0, -50}, {440, 50}},
              26);
-    ui::button(notEnough, "NotEnoughCoinsClose", "CLOSE", {Anchor::Bottom, {0, 24}, {170, 58}}, kNeutral)
+    ui::button(notEnough, "NotEnoughCoinsClose", "CLOSE", {Anchor::Bottom, {0, 24}, {170, 58}}, kPanelNeutral)
         .onClick.connect(selection, &VehicleSelection::closeDailogue);
     purchase.setActive(false);
     notEnough.setActive(false);
@@ -110,12 +109,14 @@ void buildRampScreen(GameplaySceneParts& parts) {
             if (gp) gp->rampSelection(static_cast<int>(i));
         });
     }
-    ui::button(page1, "RampNext", "MORE >", {Anchor::Bottom, {160, 24}, {160, 50}}, kNeutral, 22)
+    ui::button(page1, "RampNext", "MORE >", {Anchor::Bottom, {160, 24}, {160, 50}}, kPanelNeutral, 22)
         .onClick.connect(ramps, &RampSelectionGP::NextClicked);
-    ui::button(page2, "RampPrevious", "< BACK", {Anchor::Bottom, {160, 24}, {160, 50}}, kNeutral, 22)
+    ui::button(page2, "RampPrevious", "< BACK", {Anchor::Bottom, {160, 24}, {160, 50}}, kPanelNeutral, 22)
         .onClick.connect(ramps, &RampSelectionGP::BackClicked);
-    ui::button(panel, "RampClose", "CLOSE", {Anchor::Bottom, {-160, 24}, {160, 50}}, kNeutral, 22)
-        .onClick.connect(ramps, &RampSelectionGP::BackClick);
+    // The only way back: the pause screen it was opened from closed behind it, so the drive goes on.
+    auto& close = ui::button(panel, "RampClose", "CLOSE", {Anchor::Bottom, {-160, 24}, {160, 50}}, kPanelNeutral, 22);
+    close.onClick.connect(ramps, &RampSelectionGP::BackClick);
+    panel.getComponent<engine::ModalScreen>()->backButton = &close;
     page2.setActive(false);
 }
 

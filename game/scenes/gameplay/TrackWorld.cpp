@@ -35,6 +35,7 @@
 #include "game/garage/Skybox_RampChanger.h"
 #include "game/garage/StuntCamChange.h"
 #include "game/garage/TrackSideCamera.h"
+#include "game/scenes/PanelColors.h"
 #include "game/state/TimeHolds.h"
 
 #include <cmath>
@@ -57,8 +58,6 @@ constexpr engine::Color kRed{0.82f, 0.16f, 0.12f, 1.0f};
 constexpr engine::Color kWhite{0.94f, 0.94f, 0.92f, 1.0f};
 constexpr engine::Color kLeaf{0.20f, 0.42f, 0.18f, 1.0f};
 constexpr engine::Color kBark{0.36f, 0.25f, 0.16f, 1.0f};
-constexpr engine::Color kNeutral{0.25f, 0.30f, 0.40f, 1.0f};
-constexpr engine::Color kGood{0.15f, 0.65f, 0.28f, 1.0f};
 
 /// Scenery that is drawn but not felt.
 engine::GameObject& decor(engine::Scene& scene, engine::GameObject* parent, std::string name,
@@ -169,7 +168,7 @@ void buildSceneryGroups(engine::Scene& scene) {
         pulse.length = 0.08f;
         pulse.scalingSpeed = 0.05f + 0.01f * static_cast<float>(i);
         decor(scene, &balloon, "Envelope", PrimitiveType::Sphere, {0, 0, 0}, {9, 11, 9},
-              i % 3 == 0 ? kRed : (i % 3 == 1 ? kWarning : kGood));
+              i % 3 == 0 ? kRed : (i % 3 == 1 ? kWarning : kPanelGood));
         decor(scene, &balloon, "Basket", PrimitiveType::Box, {0, -7.5f, 0}, {1.6f, 1.2f, 1.6f}, kBark);
     }
     auto& flags = group(scene, nullptr, "Flags");
@@ -459,17 +458,17 @@ void buildScreensAndLabels(engine::Scene& scene, const TrackWorldInputs& in, Tra
     for (int i = 0; i < 5; ++i) {
         auto& b = ui::button(
             *out.environmentScreen, std::string("Base") + std::to_string(i) + "Button", kBaseNames[i],
-            {Anchor::Center, {-248.0f + 124.0f * static_cast<float>(i), -10}, {116, 70}}, kNeutral, 22);
+            {Anchor::Center, {-248.0f + 124.0f * static_cast<float>(i), -10}, {116, 70}}, kPanelNeutral, 22);
         b.onClick.addListener([bases = engine::Ref<BaseSelection>(out.bases), i] {
             if (bases) bases->baseSelection(i);
         });
     }
     auto& pause = *screens.pause;
     auto& world =
-        ui::button(pause, "WorldButton", "WORLD", {Anchor::Top, {-180, -378}, {160, 48}}, kNeutral, 22);
+        ui::button(pause, "WorldButton", "WORLD", {Anchor::Top, {-180, -378}, {160, 48}}, kPanelNeutral, 22);
     world.onClick.connect(*out.bases, &BaseSelection::EnvButtonClicked);
     auto& photo =
-        ui::button(pause, "PhotoButton", "PHOTO", {Anchor::Top, {180, -378}, {160, 48}}, kNeutral, 22);
+        ui::button(pause, "PhotoButton", "PHOTO", {Anchor::Top, {180, -378}, {160, 48}}, kPanelNeutral, 22);
     photo.onClick.addListener([pauseScreen = engine::Ref<engine::GameObject>(&pause),
                                switcher = engine::Ref<PhotoModeSwitch>(out.photoMode)] {
         if (pauseScreen) pauseScreen->setActive(false);
@@ -487,15 +486,15 @@ void buildScreensAndLabels(engine::Scene& scene, const TrackWorldInputs& in, Tra
     settings.SettingScreen = &settingsPanel;
     settings.BlackOut = &cover(covers, "SettingsBlackOut");
     out.settings = &settings;
-    ui::button(settingsPanel, "SoundOnButton", "SOUND ON", {Anchor::Top, {-110, -100}, {200, 52}}, kGood, 22)
+    ui::button(settingsPanel, "SoundOnButton", "SOUND ON", {Anchor::Top, {-110, -100}, {200, 52}}, kPanelGood, 22)
         .onClick.connect(settings, &SettingController::SoundOnBtn);
-    ui::button(settingsPanel, "SoundOffButton", "SOUND OFF", {Anchor::Top, {110, -100}, {200, 52}}, kNeutral,
+    ui::button(settingsPanel, "SoundOffButton", "SOUND OFF", {Anchor::Top, {110, -100}, {200, 52}}, kPanelNeutral,
                22)
         .onClick.connect(settings, &SettingController::SoundOffBtn);
     static const char* kQualities[] = {"SIMPLE", "BEAUTIFUL", "FANTASTIC"};
     for (int q = 0; q < 3; ++q)
         ui::button(settingsPanel, std::string("Quality") + std::to_string(q) + "Button", kQualities[q],
-                   {Anchor::Top, {-160.0f + 160.0f * static_cast<float>(q), -166}, {150, 52}}, kNeutral, 20)
+                   {Anchor::Top, {-160.0f + 160.0f * static_cast<float>(q), -166}, {150, 52}}, kPanelNeutral, 20)
             .onClick.addListener([s = engine::Ref<SettingController>(&settings), q] {
                 if (s) s->SetQualitySettings(q);
             });

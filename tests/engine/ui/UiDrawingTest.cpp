@@ -114,4 +114,29 @@ TEST_F(UiDrawingTest, ScreenshotsAtAMultipleOfTheScreenShowTheSameFrame) {
     EXPECT_EQ(log().count("Screenshot saved to"), 2) << "each request is one picture";
 }
 
+TEST_F(UiDrawingTest, TheFrameFiguresOfF3AreOverTheWindowAndNeverInThePicture) {
+    auto& ui = *engine().module<engine::UiSystem>();
+    loadFixture(buildScene);
+    frame();
+    const auto without = m_renderer->readScreen();
+    ASSERT_TRUE(without) << "rendering is off";
+    EXPECT_FALSE(ui.frameStatsOverlay().isShown());
+
+    engine().input().pressKey(engine::KeyCode::F3);
+    frame();
+    engine().input().releaseKey(engine::KeyCode::F3);
+    frame();
+    ASSERT_TRUE(ui.frameStatsOverlay().isShown());
+    EXPECT_NE(ui.frameStatsOverlay().text().find(" fps, frame time p50 "), std::string::npos)
+        << ui.frameStatsOverlay().text();
+    EXPECT_NE(ui.frameStatsOverlay().text().find("render scale 1.00"), std::string::npos);
+    const auto with = m_renderer->readScreen();
+    ASSERT_TRUE(with);
+    EXPECT_EQ(with->pixels(), without->pixels()) << "the figures are drawn over the window only";
+
+    engine().input().pressKey(engine::KeyCode::F3);
+    frame();
+    EXPECT_FALSE(ui.frameStatsOverlay().isShown()) << "F3 again puts them away";
+}
+
 } // namespace

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/VehicleInPlay.h"
 #include "game/garage/ThirdPersonCarSelection.h"
 #include "game/garage/ThirdPersonVehicleHandler.h"
 #include "game/state/PrefKeys.h"
@@ -245,7 +244,6 @@ TEST_F(GarageTest, TakingAVehicleKeepsOnlyItAndHandsItToTheLevel) {
         EXPECT_TRUE(blackOut->activeSelf());
         EXPECT_EQ(garage->currentVehicle.get(), bays[2].vehicle);
         EXPECT_EQ(handed, bays[2].vehicle);
-        EXPECT_EQ(game::VehicleInPlay::picked.get().get(), bays[2].vehicle);
         EXPECT_TRUE(bays[2].vehicle->activeSelf());
         EXPECT_FALSE(bays[2].dummy->activeSelf());
         EXPECT_TRUE(bays[0].dummy->activeSelf()) << "the other bays keep their display models";

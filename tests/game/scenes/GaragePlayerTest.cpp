@@ -7,7 +7,9 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/VehicleInPlay.h"
+#include "game/gameplay/NitroManager.h"
+#include "game/garage/GarageVisit.h"
+#include "game/state/PlayerCar.h"
 #include "game/garage/ScreenShotScript.h"
 #include "game/garage/ThirdPersonVehicleHandler.h"
 #include "game/scenes/GameSetupPanel.h"
@@ -171,7 +173,7 @@ TEST_F(GaragePlayerTest, LevelCoinsBuyACarThatIsDrivenKeptForTheNextRunAndPlayed
     ASSERT_TRUE(runUntil([&] { return carInPlay() != nullptr; }, 2.0));
     engine::GameObject* bought = carInPlay();
     EXPECT_EQ(bought->name(), "Vehicle7");
-    EXPECT_EQ(game::VehicleInPlay::picked.get().get(), bought);
+    EXPECT_EQ(game::state::PlayerCar::current(), bought);
     EXPECT_TRUE(isShown("GarageBlackOut"));
     frames(2);
     EXPECT_EQ(engine::GameObject::find("Vehicle0"), nullptr) << "the other cars are gone";
@@ -229,6 +231,53 @@ TEST_F(GaragePlayerTest, LevelCoinsBuyACarThatIsDrivenKeptForTheNextRunAndPlayed
     EXPECT_TRUE(log().contains("photo " + std::to_string(photos + 1) + " goes to "));
     frames(60);
     EXPECT_TRUE(isShown("GameCompleteScreen")) << "the result stays up behind the photo camera";
+}
+
+// The car taken in the garage replaces the one the scene was built with: everything that follows
+// the player's car follows the new one, seen as the player sees it.
+TEST_F(GaragePlayerTest, EverythingThatFollowsThePlayersCarFollowsTheOneTakenInTheGarage) {
+    game::GarageVisit::request();
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    ASSERT_TRUE(inGameplay());
+    dismissHelpIfShown();
+    ASSERT_TRUE(walkIntoBay("Bay0")); // a free car, not the one the level would have started with
+    click("SelectCarButton");
+    ASSERT_TRUE(runUntil([&] { return carInPlay() != nullptr && !isShown("GarageBlackOut"); }, 4.0));
+    engine::GameObject* taken = carInPlay();
+    ASSERT_EQ(taken->name(), "Vehicle1");
+    EXPECT_EQ(game::state::PlayerCar::current(), taken);
+    auto* vehicle = taken->getComponent<engine::VehicleController>();
+    EXPECT_TRUE(static_cast<bool>(vehicle->crashReport)) << "its dents count on the damage bar";
+    auto* nitro = engine::GameObject::find("GameController")->getComponent<game::NitroManager>();
+    EXPECT_EQ(nitro->currentCar.get(), taken);
+
+    // Driving off closes the objective panel, and the first level's tutorial moves on from GAS.
+    ASSERT_TRUE(isShown("ObjectiveScreen"));
+    engine().input().pressKey(KeyCode::W);
+    frames(3);
+    engine().input().releaseKey(KeyCode::W);
+    EXPECT_FALSE(isShown("ObjectiveScreen"));
+    ASSERT_TRUE(runUntil([&] { return isShown("WelcomeHelp"); }, 2.0));
+    click("TutorialOk");
+    ASSERT_TRUE(runUntil([&] { return isShown("GasHelp"); }, 2.0));
+    engine().input().pressKey(KeyCode::W);
+    frames(3);
+    engine().input().releaseKey(KeyCode::W);
+    EXPECT_TRUE(runUntil([&] { return isShown("SteerHelp"); }, 2.0)) << "the GAS card stays up";
+
+    // To the result; REPLAY shows the taken car's jump.
+    ASSERT_TRUE(driveToTheResult(*taken));
+    click("RandomCardScreen/Card0");
+    click("RandomCardScreen/DoneButton");
+    frames(30);
+    click("GameCompleteScreen/ReplayButton");
+    EXPECT_TRUE(isShown("ReplayCanvas"));
+    auto* ghost = engine::GameObject::find("ReplayCar");
+    ASSERT_NE(ghost, nullptr);
+    frames(30);
+    EXPECT_GT(glm::length(ghost->transform().position() - taken->transform().position()), 5.0f)
+        << "the replay shows the jump, not the car where it stands";
 }
 
 } // namespace

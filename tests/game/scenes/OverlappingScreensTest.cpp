@@ -3,9 +3,11 @@
 // under it as it was, for the time scale as for the countdown the player sees.
 
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/GameplayScreensHandler.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
+#include "tests/support/PlayerTap.h"
 #include "tests/support/TestEngine.h"
 
 #include "engine/ui/UiSystem.h"
@@ -52,6 +54,11 @@ protected:
         m_ui->refreshLayout();
         return m_ui->automation().isVisible(name);
     }
+    void tap(const char* name) { ASSERT_TRUE(testing_support::playerTap(engine(), *m_ui, name)); }
+    std::string focusedPath() {
+        auto* f = m_ui->pointer().focused();
+        return f ? engine::objectPath(f->gameObject()) : "";
+    }
     std::string textOf(const char* name) { return m_ui->automation().textOf(name).value_or("(no text)"); }
 
     engine::UiSystem* m_ui = nullptr;
@@ -90,6 +97,23 @@ TEST_F(OverlappingScreensTest, ClosingTheLeaveDialogueKeepsTheScreenUnderItHoldi
         frames(120);
         EXPECT_EQ(textOf("TimerText"), clock);
     }
+}
+
+// The card gift after a completion is the player's only choice: the keys and the pointer reach its
+// cards, never the result screen's buttons under it.
+TEST_F(OverlappingScreensTest, TheCardGiftTakesTheClickAndKeepsTheKeysToItself) {
+    openLevel();
+    click("AirHelpOk");
+    click("ObjectiveOk");
+    game::GameplayScreensHandler::LevelDidCompleted();
+    frames(2);
+    ASSERT_TRUE(isShown("RandomCardScreen"));
+    for (int i = 0; i < 6; ++i) {
+        press(KeyCode::Tab);
+        EXPECT_EQ(focusedPath().rfind("RandomCardScreen/", 0), 0u) << "Tab focused " << focusedPath();
+    }
+    tap("RandomCardScreen/Card1");
+    EXPECT_NE(textOf("RandomCardScreen/RandomCardResult"), "") << "the card took no click";
 }
 
 } // namespace

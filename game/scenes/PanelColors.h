@@ -1,0 +1,13 @@
+#pragma once
+// The colours the game's panels share: a choice that is good to take, a neutral one, and gold
+// for prices, rewards and the coin counter.
+
+#include "engine/ui/UiBuilder.h"
+
+namespace game {
+
+inline constexpr engine::Color kPanelGood{0.15f, 0.65f, 0.28f, 1.0f};
+inline constexpr engine::Color kPanelNeutral{0.25f, 0.30f, 0.40f, 1.0f};
+inline constexpr engine::Color kPanelGold{1.0f, 0.84f, 0.15f, 1.0f};
+
+} // namespace game
