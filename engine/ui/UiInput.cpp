@@ -1,6 +1,7 @@
 #include "UiInput.h"
 
 #include "Button.h"
+#include "engine/core/CaughtError.h"
 #include "Dropdown.h"
 #include "ModalScreen.h"
 #include "Slider.h"
@@ -80,8 +81,8 @@ void UiInput::update(const UiLayout& layout, const Input& input) {
     for (auto& action : actions) {
         try {
             action();
-        } catch (const std::exception& ex) {
-            Debug::logError("Exception in a UI event: ", ex.what());
+        } catch (...) {
+            Debug::logError("Exception in a UI event: ", describeCaughtException());
         }
     }
 }
