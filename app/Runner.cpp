@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/CaughtError.h"
 #include "engine/core/Engine.h"
 #include "engine/net/ConfigServer.h"
 #include "engine/net/NetModule.h"
@@ -144,7 +145,7 @@ engine::EngineConfig engineConfigFor(const Options& options) {
     return config;
 }
 
-engine::Renderer* setUpGame(engine::Engine& engine, const Options& options) {
+engine::Renderer* setUpGame(engine::Engine& engine, const Options& options, std::optional<engine::InputTimeline> timeline) {
     engine.application().setClockOffsetSeconds(static_cast<std::int64_t>(options.clockOffsetHours * 3600.0));
     if (options.deviceClock) engine.application().stopWallClockAt(static_cast<std::time_t>(*options.deviceClock));
     // After the Engine: a new Engine starts offline. The flag wins over the environment.
@@ -160,14 +161,7 @@ engine::Renderer* setUpGame(engine::Engine& engine, const Options& options) {
 
     game::registerScenes(engine.scenes());
     game::registerDriveCommands(engine);
-    if (!options.inputFile.empty()) {
-        engine::InputTimeline timeline;
-        if (auto error = timeline.load(options.inputFile)) {
-            engine::Debug::logError(*error);
-            return nullptr;
-        }
-        engine.setInputTimeline(std::move(timeline));
-    }
+    if (timeline) engine.setInputTimeline(std::move(*timeline));
 
     // The graphics quality the player chose, from the first frame on.
     game::QualitySettingsDropDown::applySavedLevel();
@@ -194,7 +188,10 @@ engine::Renderer* setUpGame(engine::Engine& engine, const Options& options) {
         engine::RendererOptions{.width = width,
                                 .height = height,
                                 .isHeadless = options.headless,
-                                .mode = isEveryFrame ? engine::RenderMode::EveryFrame : engine::RenderMode::OnDemand});
+                                .mode = isEveryFrame ? engine::RenderMode::EveryFrame : engine::RenderMode::OnDemand,
+                                // Only play in a window adapts; every other run draws its pictures
+                                // exactly as the quality level says.
+                                .isAdaptive = !options.headless && options.render == RenderWhen::Default});
     engine.addModule<engine::UiSystem>();
     // Headless runs are tests and tools: they never take the sound card.
     engine.addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = !options.headless});
@@ -209,8 +206,21 @@ engine::Renderer* setUpGame(engine::Engine& engine, const Options& options) {
 }
 
 int runGame(const Options& options) {
+    // The timeline is read before the engine starts: a run refused on its arguments leaves no data
+    // folder behind.
+    std::optional<engine::InputTimeline> timeline;
+    if (!options.inputFile.empty()) {
+        timeline.emplace();
+        if (auto error = timeline->load(options.inputFile)) {
+            engine::Log early;
+            early.addStderrSink();
+            if (!options.logFile.empty()) early.addFileSink(options.logFile);
+            early.write(engine::LogLevel::Error, *error);
+            return 2;
+        }
+    }
     engine::Engine engine(engineConfigFor(options));
-    engine::Renderer* game = setUpGame(engine, options);
+    engine::Renderer* game = setUpGame(engine, options, std::move(timeline));
     if (!game) return 2;
     engine::Renderer& renderer = *game;
     // The first frame builds the scene; it runs from the second frame on.
@@ -220,6 +230,7 @@ int runGame(const Options& options) {
         if (renderer.window() && !renderer.window()->isHeadless()) {
             // A player at a desktop gets links in the browser; headless runs only log them.
             engine.application().setLaunchesBrowser(true);
+            if (renderer.isSoftwareRasteriser()) game::QualitySettingsDropDown::applySoftwareRasteriserLevel();
             const int status = runWindowed(engine, renderer, options);
             if (options.frameStats) reportFrameStats(engine, renderer);
             return status;
@@ -228,10 +239,8 @@ int runGame(const Options& options) {
         const int status = runHeadless(engine, renderer, options);
         if (options.frameStats) reportFrameStats(engine, renderer);
         return status;
-    } catch (const std::exception& ex) {
-        engine::Debug::logError("The game stopped after an unexpected error: ", ex.what());
     } catch (...) {
-        engine::Debug::logError("The game stopped after an unexpected error");
+        engine::Debug::logError("The game stopped after an unexpected error: ", engine::describeCaughtException());
     }
     return 1;
 }

@@ -5,6 +5,8 @@
 #include "CommandLine.h"
 #include "engine/core/Engine.h"
 
+#include <optional>
+
 namespace engine {
 class Renderer;
 }
@@ -17,8 +19,9 @@ int runGame(const Options& options);
 /// The engine settings the options ask for.
 engine::EngineConfig engineConfigFor(const Options& options);
 /// Everything runGame does before the first frame: the configuration server, the scenes, the
-/// timeline, the modules (and the audit when asked), the first scene's load. Nothing (after an
-/// error line) when the timeline or the scene cannot be had.
-engine::Renderer* setUpGame(engine::Engine& engine, const Options& options);
+/// timeline (read beforehand), the modules (and the audit when asked), the first scene's load.
+/// Nothing (after an error line) when the scene cannot be had.
+engine::Renderer* setUpGame(engine::Engine& engine, const Options& options,
+                            std::optional<engine::InputTimeline> timeline = std::nullopt);
 
 } // namespace app

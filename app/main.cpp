@@ -2,6 +2,7 @@
 #include "Explorer.h"
 #include "Runner.h"
 #include "SceneCheck.h"
+#include "engine/core/CaughtError.h"
 
 #include <cstdio>
 
@@ -21,10 +22,9 @@ int main(int argc, char** argv) {
         if (options.checkScenes) return app::checkScenes(options.resourcesDir);
         if (options.exploreEpisodes > 0) return app::explore(options);
         return app::runGame(options);
-    } catch (const std::exception& ex) {
-        std::fprintf(stderr, "stuntdrive: stopped after an unexpected error: %s\n", ex.what());
     } catch (...) {
-        std::fprintf(stderr, "stuntdrive: stopped after an unexpected error\n");
+        std::fprintf(stderr, "stuntdrive: stopped after an unexpected error: %s\n",
+                     engine::describeCaughtException().c_str());
     }
     return 1;
 }

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -199,45 +197,6 @@ std::string joinFrom(const std::vector<std::string>& words, std::size_t first) {
 }
 
 } // namespace
-
-std::optional<std::string> InputTimeline::parse(std::string_view text) {
-    std::istringstream in{std::string(text)};
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        std::vector<std::string> parts;
-        for (std::string w; words >> w;) parts.push_back(w);
-        if (parts.empty()) continue;
-        auto frame = parseInt(parts[0]);
-        if (!frame || *frame < 1 || parts.size() < 2)
-            return "input timeline line " + std::to_string(lineNumber) + ": expected 'FRAME COMMAND ARGS'";
-        parts.erase(parts.begin());
-        add(*frame, std::move(parts));
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> InputTimeline::load(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) return "cannot read input timeline " + path;
-    std::stringstream text;
-    text << file.rdbuf();
-    return parse(text.str());
-}
-
-void InputTimeline::add(std::int64_t frame, std::vector<std::string> words) {
-    if (!words.empty() && words[0] == "waitfor" && !m_hasWaits) {
-        m_hasWaits = true;
-        m_logWatch = std::make_shared<LogLineWatch>();
-    }
-    const auto added = m_events.emplace(frame, std::move(words));
-    // A command added while the timeline plays (an explorer choosing as it goes) runs at its
-    // frame if that is still ahead.
-    if (m_isStarted && (m_next == m_events.end() || frame < m_next->first)) m_next = added;
-}
 
 std::string InputTimeline::text() const {
     std::string out;

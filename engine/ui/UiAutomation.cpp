@@ -105,6 +105,9 @@ template <class T> UiActionResult UiAutomation::reach(std::string_view nameOrPat
         return fail("a tap on '" + name + "' lands on '" + objectPath(*hit.element->object) + "'");
     }
     if (!layout.isUsable(*control)) return fail("'" + name + "' is not interactable");
+    // A modal screen on top keeps the player's hands inside it, and so the automation's.
+    if (const GameObject* modal = layout.topModal(); !UiLayout::isInside(control->gameObject(), modal))
+        return fail("'" + name + "' is behind the modal screen '" + objectPath(*modal) + "'");
     out = control;
     return {true, {}};
 }
@@ -169,12 +172,12 @@ std::vector<VisibleElement> UiAutomation::visibleElements() const {
     m_ui.refreshLayout();
     const UiLayout& layout = m_ui.layout();
     const Rect screen{0.0f, 0.0f, layout.screenSize().x, layout.screenSize().y};
-    const GameObject* modal = topModalScreen(layout);
+    const GameObject* modal = layout.topModal();
     std::vector<VisibleElement> out;
     for (const UiElement& e : layout.elements()) {
         if (!e.object || e.alpha <= 0.0f || !e.screenRect.overlaps(screen)) continue;
         VisibleElement v{objectPath(*e.object), {}, {}, e.screenRect, false};
-        v.isCovered = !isInsideModal(*e.object, modal) || isTapTakenAbove(layout, e);
+        v.isCovered = !UiLayout::isInside(*e.object, modal) || isTapTakenAbove(layout, e);
         if (auto* s = e.object->getComponent<Selectable>(); s && s->isActiveAndEnabled()) {
             v.isUsable = layout.isUsable(*s);
             if (auto* slider = componentAs<Slider>(s)) {
@@ -206,7 +209,7 @@ bool UiAutomation::isCovered(const GameObject& object) const {
     const UiLayout& layout = m_ui.layout();
     const UiElement* e = layout.find(&object);
     if (!e) return false;
-    return !isInsideModal(object, topModalScreen(layout)) || isTapTakenAbove(layout, *e);
+    return !UiLayout::isInside(object, layout.topModal()) || isTapTakenAbove(layout, *e);
 }
 
 std::vector<std::string> UiAutomation::dumpLines() const {

@@ -1,6 +1,7 @@
 #include "UiInput.h"
 
 #include "Button.h"
+#include "engine/core/CaughtError.h"
 #include "Dropdown.h"
 #include "ModalScreen.h"
 #include "Slider.h"
@@ -17,20 +18,13 @@
 
 namespace engine {
 
-const GameObject* topModalScreen(const UiLayout& layout) {
-    const GameObject* top = nullptr;
-    for (const UiElement& e : layout.elements())
-        if (e.object && e.object->getComponent<ModalScreen>()) top = e.object;
-    return top;
-}
+namespace {
 
-bool isInsideModal(const GameObject& object, const GameObject* modal) {
-    if (!modal) return true;
-    for (const GameObject* o = &object; o; o = o->parent())
-        if (o == modal) return true;
-    return false;
-}
+const GameObject* topModal(const UiLayout& layout) { return layout.topModal(); }
 
+bool isInside(const GameObject& object, const GameObject* modal) { return UiLayout::isInside(object, modal); }
+
+} // namespace
 
 Dropdown* UiInput::openDropdown() const {
     Dropdown* d = m_open.get();
@@ -88,8 +82,8 @@ void UiInput::update(const UiLayout& layout, const Input& input) {
     for (auto& action : actions) {
         try {
             action();
-        } catch (const std::exception& ex) {
-            Debug::logError("Exception in a UI event: ", ex.what());
+        } catch (...) {
+            Debug::logError("Exception in a UI event: ", describeCaughtException());
         }
     }
 }
@@ -122,7 +116,7 @@ void UiInput::pointer(const UiLayout& layout, const Input& input, Actions& actio
 
     const UiHit hit = layout.hitTest(p);
     Selectable* under = hit.selectable && layout.isUsable(*hit.selectable) &&
-                                isInsideModal(hit.selectable->gameObject(), topModalScreen(layout))
+                                isInside(hit.selectable->gameObject(), topModal(layout))
                             ? hit.selectable
                             : nullptr;
     m_hovered = isConsumed ? nullptr : under;
@@ -164,10 +158,10 @@ Selectable* UiInput::neighbour(const UiLayout& layout, const Selectable& from, g
     const glm::vec2 c = origin->screenRect.center();
     Selectable* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
-    const GameObject* modal = topModalScreen(layout);
+    const GameObject* modal = topModal(layout);
     for (const UiElement& e : layout.elements()) {
         auto* s = e.object ? e.object->getComponent<Selectable>() : nullptr;
-        if (!s || s == &from || !layout.isUsable(*s) || e.alpha <= 0.0f || !isInsideModal(*e.object, modal)) continue;
+        if (!s || s == &from || !layout.isUsable(*s) || e.alpha <= 0.0f || !isInside(*e.object, modal)) continue;
         const glm::vec2 d = e.screenRect.center() - c;
         const float along = glm::dot(d, direction);
         if (along <= 0.5f) continue;
@@ -183,13 +177,13 @@ Selectable* UiInput::neighbour(const UiLayout& layout, const Selectable& from, g
 
 void UiInput::keyboard(const UiLayout& layout, const Input& input, Actions& actions) {
     // A modal screen keeps the focus, and what Return presses, inside itself.
-    const GameObject* modal = topModalScreen(layout);
+    const GameObject* modal = topModal(layout);
     std::vector<Selectable*> usable;
     for (const UiElement& e : layout.elements())
         if (auto* s = e.object ? e.object->getComponent<Selectable>() : nullptr;
-            s && layout.isUsable(*s) && e.alpha > 0.0f && isInsideModal(*e.object, modal))
+            s && layout.isUsable(*s) && e.alpha > 0.0f && isInside(*e.object, modal))
             usable.push_back(s);
-    if (m_focused && !isInsideModal(m_focused->gameObject(), modal)) m_focused.reset();
+    if (m_focused && !isInside(m_focused->gameObject(), modal)) m_focused.reset();
 
     if (input.getKeyDown(KeyCode::Tab)) {
         closeDropdown();

@@ -21,11 +21,6 @@ namespace engine {
 
 class Input;
 
-/// The modal screen that owns the input now: the last shown in drawing order, if any.
-const GameObject* topModalScreen(const UiLayout& layout);
-/// Whether the object is the modal or under it (everything is, when there is no modal).
-bool isInsideModal(const GameObject& object, const GameObject* modal);
-
 class UiInput {
 public:
     void update(const UiLayout& layout, const Input& input);

@@ -5,6 +5,7 @@
 #include "Dropdown.h"
 #include "Graphic.h"
 #include "HorizontalLayoutGroup.h"
+#include "ModalScreen.h"
 #include "RectMask.h"
 #include "RectTransform.h"
 #include "Selectable.h"
@@ -227,6 +228,20 @@ void UiLayout::forget(const Canvas* canvas) {
 const UiElement* UiLayout::find(const GameObject* object) const {
     auto it = m_index.find(object);
     return it == m_index.end() ? nullptr : &m_elements[it->second];
+}
+
+GameObject* UiLayout::topModal() const {
+    GameObject* top = nullptr;
+    for (const UiElement& e : m_elements)
+        if (e.object && e.object->getComponent<ModalScreen>()) top = e.object;
+    return top;
+}
+
+bool UiLayout::isInside(const GameObject& object, const GameObject* modal) {
+    if (!modal) return true;
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o == modal) return true;
+    return false;
 }
 
 UiHit UiLayout::hitTest(glm::vec2 point) const {

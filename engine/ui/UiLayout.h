@@ -67,6 +67,11 @@ public:
     const UiElement* find(const GameObject* object) const;
     glm::vec2 screenSize() const { return m_screenSize; }
 
+    /// The modal screen that owns the input: the last shown in drawing order, if any.
+    GameObject* topModal() const;
+    /// Whether `object` is the modal screen `modal` or under it (everything is, with no modal).
+    static bool isInside(const GameObject& object, const GameObject* modal);
+
     /// The topmost raycast target at a point (pixels), and the control it belongs to.
     UiHit hitTest(glm::vec2 point) const;
     /// A selectable that can be used now: enabled, interactable, in interactable groups.

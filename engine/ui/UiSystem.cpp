@@ -4,6 +4,7 @@
 #include "Dropdown.h"
 #include "Graphic.h"
 #include "HorizontalLayoutGroup.h"
+#include "ModalScreen.h"
 #include "RectMask.h"
 #include "RectTransform.h"
 #include "Selectable.h"
@@ -71,6 +72,18 @@ void UiSystem::refreshLayout() {
     m_seenTexts = TrackedText::revision();
     m_layout.rebuild(size, m_canvases.items(engine));
     ++m_layoutCount;
+}
+
+bool UiSystem::pressBackOnTopModal() {
+    GameObject* top = m_layout.topModal();
+    auto* modal = top ? top->getComponent<ModalScreen>() : nullptr;
+    if (!modal || !modal->backButton) return false;
+    Button& back = *modal->backButton;
+    if (m_layout.find(&back.gameObject()) && m_layout.isUsable(back)) {
+        Debug::log("Back key: ", back.gameObject().name(), " of ", top->name());
+        m_input.activate(back);
+    }
+    return true;
 }
 
 void UiSystem::uiEvents() {

@@ -196,10 +196,10 @@ void GameAudit::checkTexts(const engine::UiLayout& layout) {
     if (!isFitting && !isContrasting) return;
     const std::vector<engine::UiElement>& elements = layout.elements();
     // What a modal screen covers is seen dimmed behind its backdrop, not read.
-    const engine::GameObject* modal = engine::topModalScreen(layout);
+    const engine::GameObject* modal = layout.topModal();
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const engine::UiElement& e = elements[i];
-        if (!isOnScreen(e, layout) || !engine::isInsideModal(*e.object, modal)) continue;
+        if (!isOnScreen(e, layout) || !engine::UiLayout::isInside(*e.object, modal)) continue;
         auto* text = e.object->getComponent<engine::Text>();
         if (!text || !text->isActiveAndEnabled() || text->text.empty() || text->color.a <= 0.0f) continue;
         const std::string path = engine::objectPath(*e.object);
@@ -252,10 +252,10 @@ void GameAudit::checkTexts(const engine::UiLayout& layout) {
 
 void GameAudit::checkOverlaps(const engine::UiLayout& layout) {
     if (!isOn("controls-overlap")) return;
-    const engine::GameObject* modal = engine::topModalScreen(layout);
+    const engine::GameObject* modal = layout.topModal();
     std::vector<const engine::UiElement*> controls;
     for (const engine::UiElement& e : layout.elements()) {
-        if (!isOnScreen(e, layout) || !engine::isInsideModal(*e.object, modal)) continue;
+        if (!isOnScreen(e, layout) || !engine::UiLayout::isInside(*e.object, modal)) continue;
         auto* s = e.object->getComponent<engine::Selectable>();
         if (s && layout.isUsable(*s)) controls.push_back(&e);
     }
