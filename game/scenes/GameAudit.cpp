@@ -33,6 +33,7 @@ constexpr float kCountdownSlack = 60.0f;
 constexpr float kWorldHalfWidth = 160.0f;
 constexpr float kWorldFloor = -80.0f;
 constexpr double kOutsideGraceSeconds = 2.0;
+constexpr double kModalControlGraceSeconds = 10.0;
 
 const char* const kOutcomeScreens[] = {"GameCompleteScreen", "TryAgainScreen", "GameFailScreen", "TimeUpScreen"};
 
@@ -146,6 +147,12 @@ void GameAudit::checkUi(engine::UiSystem& ui) {
     });
     checkTimeScale(isPhotoOn);
     checkCountdown(m_topModal.get());
+    const double now = m_engine.time().unscaledTime();
+    for (const ControllessModal& m : m_withoutControl)
+        if (const engine::GameObject* modal = m.modal.get(); modal && now - m.since >= kModalControlGraceSeconds)
+            report("modal-draws", engine::objectPath(*modal) + "|control",
+                   "modal screen '" + engine::objectPath(*modal) + "' has shown no enabled control for " +
+                       std::to_string(static_cast<int>(kModalControlGraceSeconds)) + " s");
 }
 
 void GameAudit::readLayout(const engine::UiLayout& layout) {
@@ -159,6 +166,7 @@ void GameAudit::readLayout(const engine::UiLayout& layout) {
     }
     if (!modals.empty()) m_topModal = const_cast<engine::GameObject*>(modals.back());
 
+    std::vector<engine::Ref<engine::GameObject>> controlless;
     if (isOn("modal-draws")) {
         for (const engine::GameObject* modal : modals) {
             bool hasBackdrop = false, hasControl = false;
@@ -169,12 +177,24 @@ void GameAudit::readLayout(const engine::UiLayout& layout) {
                     hasBackdrop = true;
                 if (auto* s = e.object->getComponent<engine::Selectable>(); s && layout.isUsable(*s)) hasControl = true;
             }
-            if (!hasBackdrop || !hasControl)
+            if (!hasBackdrop)
                 report("modal-draws", engine::objectPath(*modal),
-                       "modal screen '" + engine::objectPath(*modal) + "' draws " +
-                           (!hasBackdrop ? "no backdrop" : "no enabled control"));
+                       "modal screen '" + engine::objectPath(*modal) + "' draws no backdrop");
+            // A screen may offer its way out after a while (a test ad's Close comes after a few
+            // seconds); one that offers none for long leaves the player stuck.
+            if (!hasControl) controlless.emplace_back(const_cast<engine::GameObject*>(modal));
         }
     }
+
+    // Keep the time each modal without a control was first seen, for as long as it stays so.
+    std::vector<ControllessModal> still;
+    const double now = m_engine.time().unscaledTime();
+    for (const auto& modal : controlless) {
+        const auto seen = std::find_if(m_withoutControl.begin(), m_withoutControl.end(),
+                                       [&](const ControllessModal& m) { return m.modal.get() == modal.get(); });
+        still.push_back({modal, seen == m_withoutControl.end() ? now : seen->since});
+    }
+    m_withoutControl = std::move(still);
 
     checkTexts(layout);
     checkOverlaps(layout);

@@ -11,7 +11,8 @@
 //                           leave dialogues, the rating dialogue; photo mode for its own holds)
 //   countdown-under-modal   the level's countdown does not run down while a modal or the pause
 //                           screen covers the track
-//   modal-draws             every visible modal screen draws a backdrop and an enabled control
+//   modal-draws             every visible modal screen draws a backdrop, and an enabled control
+//                           within 10 s (a test ad's Close comes after a few seconds)
 //   covered-control-pressed nothing under the topmost modal, or under an overlay drawn over it,
 //                           is pressed
 //   one-outcome             at most one outcome screen at a time, one outcome per run
@@ -93,6 +94,12 @@ private:
     std::uint64_t m_layoutSeen = ~std::uint64_t{0};
     std::set<std::string, std::less<>> m_shownScreens;
     engine::Ref<engine::GameObject> m_topModal;
+    // Modal screens on the screen without a usable control, and since when (unscaled seconds).
+    struct ControllessModal {
+        engine::Ref<engine::GameObject> modal;
+        double since = 0.0;
+    };
+    std::vector<ControllessModal> m_withoutControl;
 };
 
 } // namespace game
