@@ -37,7 +37,8 @@ namespace fs = std::filesystem;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // Nothing changing for this long (the screen, the car, the wallet, the countdown) while the
-// player keeps trying things is a stall; a screen that waits for a player who does nothing is not.
+// player keeps trying things, the back key among them, is a stall; a screen that waits for a
+// player who does nothing, or one whose buttons refuse what the player cannot afford, is not.
 constexpr double kStallSeconds = 30.0;
 constexpr std::int64_t kStallTries = 5;
 constexpr int kObserveEvery = 10;
@@ -297,6 +298,7 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
     Pulse lastPulse;
     double lastChange = 0.0;
     std::int64_t commandsAtLastChange = 0;
+    bool isBackTriedSinceChange = false;
     auto commandsRun = [&engine] { return engine.inputTimeline() ? engine.inputTimeline()->commandsRun() : 0; };
     for (std::int64_t frame = 1; frame <= spec.frames; ++frame) {
         if (spec.picture && frame == spec.pictureFrame) renderer->requestScreenshot(*spec.picture);
@@ -312,6 +314,7 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
             break;
         }
         if (engine.application().isQuitRequested()) break; // the player quit: the episode is over
+        if (engine.input().getKeyDown(engine::KeyCode::Escape)) isBackTriedSinceChange = true;
         if (frame % kObserveEvery == 0 && ui) {
             const std::string screen = screenOf(*ui);
             if (coverage) {
@@ -325,7 +328,9 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
                 lastPulse = pulse;
                 lastChange = now;
                 commandsAtLastChange = commandsRun();
-            } else if (now - lastChange >= kStallSeconds && commandsRun() - commandsAtLastChange >= kStallTries) {
+                isBackTriedSinceChange = false;
+            } else if (now - lastChange >= kStallSeconds && commandsRun() - commandsAtLastChange >= kStallTries &&
+                       isBackTriedSinceChange) {
                 result = {Ending::Stall, "stall", "",
                           "nothing changed for " + std::to_string(static_cast<int>(kStallSeconds)) +
                               " s of tries on " + screen,
