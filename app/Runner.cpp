@@ -187,7 +187,10 @@ int runGame(const Options& options) {
         engine::RendererOptions{.width = width,
                                 .height = height,
                                 .isHeadless = options.headless,
-                                .mode = isEveryFrame ? engine::RenderMode::EveryFrame : engine::RenderMode::OnDemand});
+                                .mode = isEveryFrame ? engine::RenderMode::EveryFrame : engine::RenderMode::OnDemand,
+                                // Only play in a window adapts; every other run draws its pictures
+                                // exactly as the quality level says.
+                                .isAdaptive = !options.headless && options.render == RenderWhen::Default});
     engine.addModule<engine::UiSystem>();
     // Headless runs are tests and tools: they never take the sound card.
     engine.addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = !options.headless});
@@ -201,6 +204,7 @@ int runGame(const Options& options) {
         if (renderer.window() && !renderer.window()->isHeadless()) {
             // A player at a desktop gets links in the browser; headless runs only log them.
             engine.application().setLaunchesBrowser(true);
+            if (renderer.isSoftwareRasteriser()) game::QualitySettingsDropDown::applySoftwareRasteriserLevel();
             const int status = runWindowed(engine, renderer, options);
             if (options.frameStats) reportFrameStats(engine, renderer);
             return status;

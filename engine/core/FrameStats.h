@@ -32,6 +32,7 @@ public:
     void beginFrame(Clock::time_point now) {
         if (!m_hasLastEnd) m_lastEnd = now;
         m_hasLastEnd = true;
+        m_frameStart = now;
     }
     void endFrame(Clock::time_point now) {
         record(std::chrono::duration<double>(now - m_lastEnd).count());
@@ -48,6 +49,12 @@ public:
     /// The last kRecentFrames frames.
     Summary recent() const;
     std::int64_t frameCount() const { return m_frameCount; }
+    /// When the frame running now began.
+    Clock::time_point frameStart() const { return m_frameStart; }
+    /// The last whole frame's time, 0 before the first.
+    double lastFrameSeconds() const {
+        return m_frameCount > 0 ? m_recent[(m_recentNext + kRecentFrames - 1) % kRecentFrames] : 0.0;
+    }
 
     /// "60.0 fps, frame time p50 16.6 ms, p95 17.0 ms, p99 18.2 ms".
     static std::string describe(const Summary& summary);
@@ -61,6 +68,7 @@ private:
     bool m_isKeepingWholeRun = false;
     bool m_hasLastEnd = false;
     Clock::time_point m_lastEnd{};
+    Clock::time_point m_frameStart{};
 };
 
 } // namespace engine

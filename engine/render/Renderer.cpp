@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -203,7 +204,14 @@ void Renderer::render() {
     Engine& engine = m_engine;
     ++m_frame;
     m_gl->resources.setFrame(m_frame);
-    m_quality = QualitySettings::forLevel(engine.application().qualityLevel());
+    const int level = engine.application().qualityLevel();
+    m_quality = QualitySettings::forLevel(level);
+    if (m_options.isAdaptive) {
+        // A level the player just chose is first tried as it is.
+        if (level != m_adaptiveLevel) m_adaptive = AdaptiveQuality(m_options.frameBudgetSeconds);
+        m_adaptiveLevel = level;
+        m_quality = m_adaptive.adjust(m_quality);
+    }
     const int width = engine.application().screenWidth(), height = engine.application().screenHeight();
     if (!m_gl->screen.ensure(width, height)) {
         Debug::logError("The screen's frame of ", width, "x", height, " cannot be made");
@@ -262,6 +270,7 @@ void Renderer::endFrame() {
     const ImDrawData* overlay = std::exchange(m_overlay, nullptr);
     if (!m_isDrawnThisFrame) return;
     writeCaptures();
+    if (m_options.isAdaptive) measureFrame();
     present(overlay);
     if (m_frame % 120 == 0) m_gl->resources.collectGarbage();
 }
@@ -306,9 +315,17 @@ void Renderer::drawView(SceneView& view, RenderTarget& output, float resolutionS
     m_stats.sceneHeight = height;
     m_stats.antiAliasing = samples;
 
-    if (samples == 0 && isFullSize) {
+    // A view of nothing but its camera's colour (a menu's backdrop) is that colour at any size
+    // and any anti-aliasing: it is cleared in place, without a frame of its own to scale up.
+    const bool hasSky = view.camera && view.camera->clearFlags == Camera::ClearFlags::Skybox && view.settings &&
+                        view.settings->skybox && view.settings->skybox->isSky();
+    const bool isClearOnly = view.renderers.empty() && !hasSky && m_debugLines.segments().empty();
+    if ((samples == 0 && isFullSize) || isClearOnly) {
+        m_stats.sceneWidth = output.width();
+        m_stats.sceneHeight = output.height();
+        m_stats.antiAliasing = isClearOnly ? 0 : samples;
         output.bind();
-        drawScene(view, width, height);
+        drawScene(view, output.width(), output.height());
         return;
     }
     if (!targets.scene.ensure(width, height, samples)) {
@@ -619,6 +636,19 @@ void Renderer::present(const ImDrawData* overlay) {
     if (overlay) m_gl->gui.render(*overlay, size.x, size.y, m_gl->resources);
     m_window->setSwapInterval(m_engine.application().vSyncCount());
     m_window->swap();
+}
+
+void Renderer::measureFrame() {
+    const FrameStats& stats = m_engine.frameStats();
+    if (m_window->isSoftwareRasteriser()) {
+        // A software rasteriser draws when it is made to finish: until then the frame is only a
+        // list of commands. Finishing here leaves the wait for the display out of the measure.
+        glFinish();
+        m_adaptive.addFrame(std::chrono::duration<double>(FrameStats::Clock::now() - stats.frameStart()).count());
+    } else if (stats.frameCount() > 0) {
+        // A graphics card works beside the game; the frame before this one, waits included.
+        m_adaptive.addFrame(stats.lastFrameSeconds());
+    }
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 // Where no OpenGL context can be had, rendering is off (one log line): the game runs on, frames
 // are not drawn and screenshots are refused with a log line.
 
+#include "AdaptiveQuality.h"
 #include "Camera.h"
 #include "Color.h"
 #include "DebugLines.h"
@@ -52,6 +53,11 @@ struct RendererOptions {
     /// On demand, frames without a screenshot are not drawn, and a headless renderer makes its
     /// offscreen context only when the first picture is due.
     RenderMode mode = RenderMode::EveryFrame;
+    /// Windowed play: the frame time is held within `frameBudgetSeconds` by the view's
+    /// resolution and then the level's costliest features (see AdaptiveQuality). Off, every
+    /// frame is drawn exactly as its quality level says, so pictures stay the same run to run.
+    bool isAdaptive = false;
+    double frameBudgetSeconds = 1.0 / 60.0;
 };
 
 /// What the last frame drew.
@@ -103,6 +109,10 @@ public:
     void showOverlay(const ImDrawData& data) { m_overlay = &data; }
     /// The fraction of the screen's size per axis the 3D view was last drawn at.
     float renderScale() const { return m_renderScale; }
+    /// How the adaptive quality stands (meaningful with RendererOptions::isAdaptive).
+    const AdaptiveQuality& adaptiveQuality() const { return m_adaptive; }
+    /// The graphics driver draws on the processor; false while rendering is off.
+    bool isSoftwareRasteriser() const { return m_window && m_window->isSoftwareRasteriser(); }
 
     void componentLive(Component& component, bool isLive) override;
     void pollEvents() override;
@@ -132,6 +142,7 @@ private:
     void drawLines(const glm::mat4& viewProjection);
     void writeCaptures();
     void present(const ImDrawData* overlay);
+    void measureFrame();
 
     /// Everything that lives on the graphics card; it goes before the window (and its context).
     struct GlState {
@@ -160,6 +171,8 @@ private:
     glm::mat4 m_lightViewProjection{1.0f};
 
     QualitySettings m_quality;
+    AdaptiveQuality m_adaptive;
+    int m_adaptiveLevel = -1;
     int m_maxSamples = 0;
     int m_maxTargetSize = 4096;
     std::int64_t m_frame = 0;

@@ -156,7 +156,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     if (!options.isHeadless) window->m_gamepads.open();
     const char* driver = SDL_GetCurrentVideoDriver();
     window->m_isHeadless = options.isHeadless || (driver && std::string_view(driver) == "offscreen");
-    Debug::log("Graphics: ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
+    const std::string_view rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        window->m_isSoftwareRasteriser = window->m_isSoftwareRasteriser || rendererName.find(software) != std::string_view::npos;
+    Debug::log("Graphics: ", rendererName, ", OpenGL ",
                reinterpret_cast<const char*>(glGetString(GL_VERSION)), ", video driver ",
                driver ? driver : "none");
     return window;

@@ -37,6 +37,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     bool isHeadless() const { return m_isHeadless; }
+    /// The graphics driver draws on the processor (Mesa's llvmpipe or softpipe, SwiftShader).
+    bool isSoftwareRasteriser() const { return m_isSoftwareRasteriser; }
     /// Size of the default framebuffer in pixels.
     glm::ivec2 drawableSize() const;
     /// 0: no vertical sync; n: wait for n vertical blanks per frame.
@@ -65,6 +67,7 @@ private:
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     bool m_isHeadless = false;
+    bool m_isSoftwareRasteriser = false;
     int m_swapInterval = -1;
     bool m_isMouseLocked = false;
     // While the pointer is locked, motion moves this made-up position.

@@ -27,7 +27,8 @@ void LockController::onEnable() {
     totalCoins = keys::TotalCoins.get();
     if (price <= 0) setUnlockFlag();
     if (priceText) priceText->text = std::to_string(price);
-    Unlock(unlockFlag() == 0);
+    const bool isBoughtInGarage = !garageName.empty() && keys::GarageVehicle(garageName).get() == 1;
+    Unlock(unlockFlag() == 0 && !isBoughtInGarage);
 }
 
 void LockController::Unlock(bool u) {

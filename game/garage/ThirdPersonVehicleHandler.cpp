@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/GameController.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/VehicleOwnership.h"
 
 #include <string>
 
@@ -62,8 +63,10 @@ std::int32_t ThirdPersonVehicleHandler::getCarIndex(VEHICLE_LIST carName) const 
 }
 
 bool ThirdPersonVehicleHandler::isPurchased(VEHICLE_LIST currentVehicleName) {
+    // Bought here, or bought for the same car on the vehicle selection screen.
     const std::string_view name = vehicleListName(currentVehicleName);
-    return !name.empty() && keys::GarageVehicle(name).get() == 1;
+    return !name.empty() && (keys::GarageVehicle(name).get() == 1 ||
+                             state::wasVehicleBought(state::vehicleNoOfGarageName(name)));
 }
 
 void ThirdPersonVehicleHandler::showSelectCarButton(VEHICLE_LIST selectedCar) {

@@ -25,6 +25,13 @@ void QualitySettingsDropDown::applySavedLevel() {
     engine::Debug::log("Graphics quality level ", engine::app().qualityLevel(), " from the saved preferences");
 }
 
+void QualitySettingsDropDown::applySoftwareRasteriserLevel() {
+    if (keys::QualityLevel.isPresent()) return;
+    engine::app().setQualityLevel(kSoftwareRasteriserLevel);
+    engine::Debug::log("Graphics quality level ", engine::app().qualityLevel(),
+                       " to start with: the graphics are drawn on the processor");
+}
+
 void QualitySettingsDropDown::start() {
     Quality = gameObject().getComponent<engine::Dropdown>();
     SetInitialValue();

@@ -27,6 +27,10 @@ public:
     /// The level the engine runs at: the saved one when there is one. Called at every start of
     /// the game, before the first scene.
     static void applySavedLevel();
+    /// Where the graphics are drawn on the processor, a fresh install starts at the level such a
+    /// machine holds at 60 frames a second. Nothing is saved, and a saved level always wins.
+    static void applySoftwareRasteriserLevel();
+    static constexpr int kSoftwareRasteriserLevel = 0;
 
     static void bindProperties(engine::PropertyTable& t);
     static void bindMethods(engine::MethodTable& t);

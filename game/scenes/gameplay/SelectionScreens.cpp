@@ -8,6 +8,7 @@
 #include "game/garage/RampSelectionGP.h"
 #include "game/garage/VehicleContentHandler.h"
 #include "game/garage/VehicleSelection.h"
+#include "game/state/VehicleOwnership.h"
 #include "game/scenes/PanelColors.h"
 
 #include <array>
@@ -22,9 +23,6 @@ using engine::TextAnchor;
 namespace ui = engine::ui;
 
 constexpr engine::Color kDialog{0.04f, 0.06f, 0.11f, 0.97f};
-// The unlock flags of this screen are "VehicleUnlocked" + the vehicle number.
-constexpr const char* kUnlockPrefix = "VehicleUnlocked";
-constexpr std::array<int, kVehicleCount> kPrices{0, 0, 0, 900, 1600, 200, 350, 120, 500};
 
 void resize(engine::GameObject& panel, glm::vec2 size) {
     if (auto* rect = panel.getComponent<engine::RectTransform>()) rect->place(Anchor::Center, {0, 0}, size);
@@ -50,8 +48,10 @@ void buildVehicleScreen(GameplaySceneParts& parts) {
                                   d.paint * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f), 24);
         auto& lock = button.gameObject().addComponent<LockController>();
         lock.id = i;
-        lock.price = kPrices[static_cast<std::size_t>(i)];
-        lock.prefix = kUnlockPrefix;
+        // One price and one ownership with the garage.
+        lock.price = state::vehiclePrice(i);
+        lock.prefix = std::string(state::kVehicleUnlockPrefix);
+        lock.garageName = std::string(state::vehicleListings()[static_cast<std::size_t>(i)].garageName);
         auto& cover =
             ui::panel(button.gameObject(), "Lock", {Anchor::Stretch, {0, 0}, {0, 0}}, {0, 0, 0, 0.55f});
         cover.raycastTarget = false;
@@ -121,11 +121,6 @@ void buildRampScreen(GameplaySceneParts& parts) {
 }
 
 } // namespace
-
-int vehicleScreenPrice(int vehicleNo) {
-    if (vehicleNo < 0 || vehicleNo >= kVehicleCount) return 0;
-    return kPrices[static_cast<std::size_t>(vehicleNo)];
-}
 
 void buildSelectionScreens(GameplaySceneParts& parts) {
     buildVehicleScreen(parts);

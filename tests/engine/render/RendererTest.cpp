@@ -121,6 +121,25 @@ INSTANTIATE_TEST_SUITE_P(Levels, QualityLevelTest,
                                            QualityCase{4, 320, 4, true}, QualityCase{5, 320, 4, true}),
                          [](const auto& test) { return "Level" + std::to_string(test.param.level); });
 
+TEST_F(RendererTest, AViewOfOnlyTheCamerasColourIsClearedAtTheScreensSizeAtEveryLevel) {
+    // A menu's backdrop: no mesh, no sky. Scaling an empty frame up to the screen would cost a
+    // full-screen pass for the same colour.
+    constexpr engine::Color kBackdrop{0.06f, 0.08f, 0.13f, 1.0f};
+    for (int level : {0, 3}) {
+        engine().application().setQualityLevel(level);
+        loadFixture([&](engine::Scene& scene) {
+            engine::Camera* camera = addCamera(scene, {}, {}).getComponent<engine::Camera>();
+            camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
+            camera->backgroundColor = kBackdrop;
+        });
+        frame();
+        EXPECT_EQ(renderer().stats().sceneWidth, 320) << level;
+        const engine::Color corner = colorAt(*screen(), 0.05f, 0.05f), middle = colorAt(*screen(), 0.5f, 0.5f);
+        for (const engine::Color& c : {corner, middle})
+            EXPECT_NEAR(c.b, kBackdrop.b, 0.01f) << level;
+    }
+}
+
 TEST_F(RendererTest, ShadowsDarkenTheGroundBehindTheBox) {
     engine().application().setQualityLevel(5);
     loadFixture([](engine::Scene& scene) {

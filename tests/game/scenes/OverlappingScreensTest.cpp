@@ -116,4 +116,47 @@ TEST_F(OverlappingScreensTest, TheCardGiftTakesTheClickAndKeepsTheKeysToItself) 
     EXPECT_NE(textOf("RandomCardScreen/RandomCardResult"), "") << "the card took no click";
 }
 
+// The countdown stands while the player is out of the drive: behind the briefing, and behind CHOOSE
+// A CAR and CHANGE RAMP opened from the pause screen; it runs on once they are gone.
+TEST_F(OverlappingScreensTest, TheCountdownStandsBehindTheBriefingAndTheChoicesOpenedFromPause) {
+    keys::firstTime.set(2); // no first-time help
+    keys::SelectedLevel.set(1);
+    keys::UnlockedLevelsCount.set(2);
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    ASSERT_TRUE(isShown("ObjectiveScreen"));
+    const std::string atStart = textOf("TimerText");
+    EXPECT_NE(textOf("Objective").find("You have " + std::to_string(std::stoi(atStart.substr(3))) + " seconds"),
+              std::string::npos)
+        << "the briefing and the clock disagree: " << atStart;
+    frames(600);
+    EXPECT_EQ(textOf("TimerText"), atStart) << "the clock ran behind the briefing";
+    click("ObjectiveOk");
+    frames(120);
+    const std::string driving = textOf("TimerText");
+    EXPECT_NE(driving, atStart) << "the clock stands once LET'S GO was pressed";
+
+    struct Choice {
+        const char* opener; // on the pause screen
+        const char* screen;
+        const char* closer;
+    };
+    for (const Choice& c : {Choice{"VehicleButton", "VehicleSelectionScreen", "VehicleBack"},
+                            Choice{"RampButton", "RampSelectionScreen", "RampClose"}}) {
+        SCOPED_TRACE(c.screen);
+        click("PauseButton");
+        click(c.opener);
+        ASSERT_TRUE(isShown(c.screen));
+        const std::string before = textOf("TimerText");
+        frames(600);
+        EXPECT_EQ(textOf("TimerText"), before);
+        EXPECT_FALSE(isShown("TimeUpScreen"));
+        click(c.closer);
+        EXPECT_FALSE(isShown(c.screen));
+        if (isShown("PauseScreen")) click("ResumeButton");
+        frames(120);
+        EXPECT_NE(textOf("TimerText"), before) << "the clock did not run on after " << c.closer;
+    }
+}
+
 } // namespace

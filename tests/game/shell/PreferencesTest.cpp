@@ -10,6 +10,11 @@
 #include "tests/support/TestEngine.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
@@ -97,6 +102,50 @@ TEST_F(PreferencesTest, TheQualityDropDownStoresAndAppliesTheLevelAndResetsToOne
     loadFixture(build);
     frame(); // the objects start
     EXPECT_EQ(quality->Quality->value(), 0);
+}
+
+TEST_F(PreferencesTest, OnASoftwareRasteriserAFreshInstallStartsLowAndAChosenLevelStaysChosen) {
+    // A fresh install: the low start is the running level, shown by the drop-down, and not saved.
+    game::QualitySettingsDropDown::applySavedLevel();
+    game::QualitySettingsDropDown::applySoftwareRasteriserLevel();
+    EXPECT_EQ(engine().application().qualityLevel(), game::QualitySettingsDropDown::kSoftwareRasteriserLevel);
+    EXPECT_FALSE(keys::QualityLevel.isPresent());
+    game::QualitySettingsDropDown* quality = nullptr;
+    loadFixture([&](engine::Scene& s) {
+        auto& o = s.createObject("Quality");
+        o.addComponent<engine::Dropdown>().options = engine::app().qualityLevelNames();
+        quality = &o.addComponent<game::QualitySettingsDropDown>();
+    });
+    frame();
+    EXPECT_EQ(quality->Quality->value(), game::QualitySettingsDropDown::kSoftwareRasteriserLevel);
+
+    // The player's Ultra, on the same machine: it stays Ultra, however slow the frames are.
+    keys::QualityLevel.set(5);
+    restart();
+    game::QualitySettingsDropDown::applySavedLevel();
+    game::QualitySettingsDropDown::applySoftwareRasteriserLevel();
+    EXPECT_EQ(engine().application().qualityLevel(), 5);
+    // A budget no frame can keep: the view goes down to half the screen, then the features go.
+    auto& renderer = engine().addModule<engine::Renderer>(engine::RendererOptions{
+        .width = 160, .height = 90, .isHeadless = true, .isAdaptive = true, .frameBudgetSeconds = 1e-9});
+    loadFixture([](engine::Scene& s) {
+        s.createObject("Camera").addComponent<engine::Camera>();
+        auto& sun = s.createObject("Sun");
+        sun.addComponent<engine::Light>();
+        sun.transform().setEulerAngles({50.0f, -30.0f, 0.0f});
+        auto& box = s.createObject("Box");
+        box.transform().setPosition({0, 0, 5});
+        box.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveType::Box),
+                                               engine::Material::create(engine::Material::Shader::Lit, engine::colors::white));
+    });
+    frames(static_cast<int>(engine::AdaptiveQuality::kWindowFrames) * 12);
+    ASSERT_TRUE(renderer.isRenderingOn());
+    EXPECT_FLOAT_EQ(renderer.renderScale(), engine::AdaptiveQuality::kMinimumScale);
+    EXPECT_EQ(renderer.adaptiveQuality().featuresDropped(), 3);
+    EXPECT_FALSE(renderer.stats().hadShadows);
+    EXPECT_EQ(renderer.stats().antiAliasing, 0);
+    EXPECT_EQ(engine().application().qualityLevel(), 5);
+    EXPECT_EQ(keys::QualityLevel.get(), 5);
 }
 
 TEST_F(PreferencesTest, TheClickPlaysOnEveryPressAndEveryValueChange) {
