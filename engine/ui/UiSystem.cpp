@@ -4,6 +4,7 @@
 #include "Dropdown.h"
 #include "Graphic.h"
 #include "HorizontalLayoutGroup.h"
+#include "ModalScreen.h"
 #include "RectMask.h"
 #include "RectTransform.h"
 #include "Selectable.h"
@@ -51,9 +52,12 @@ void UiSystem::componentLive(Component& component, bool isLive) {
     const ClassInfo& info = component.classInfo();
     // Input before the next layout works on what was laid out last: what goes leaves it now.
     if (!isLive && info.isA(RectTransform::staticClassInfo())) m_layout.forget(&component.gameObject());
+    if (!isLive && (info.isA(Selectable::staticClassInfo()) || info.isA(ModalScreen::staticClassInfo())))
+        m_layout.forgetControl(component);
     for (const ClassInfo* ui : {&RectTransform::staticClassInfo(), &Graphic::staticClassInfo(),
                                 &Selectable::staticClassInfo(), &CanvasGroup::staticClassInfo(),
-                                &HorizontalLayoutGroup::staticClassInfo(), &RectMask::staticClassInfo()})
+                                &HorizontalLayoutGroup::staticClassInfo(), &RectMask::staticClassInfo(),
+                                &ModalScreen::staticClassInfo()})
         if (info.isA(*ui)) {
             m_isLayoutDirty = true;
             return;
