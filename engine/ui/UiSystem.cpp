@@ -67,12 +67,10 @@ void UiSystem::componentLive(Component& component, bool isLive) {
 void UiSystem::refreshLayout() {
     Engine& engine = m_engine;
     const glm::vec2 size = screenSize();
-    if (!m_isLayoutDirty && m_seenReorder == engine.reorderVersion() && m_seenTexts == TrackedText::revision() &&
-        !m_layout.haveInputsChanged(size))
-        return;
+    // A text's words do not move any rectangle: a changed text is only painted anew.
+    if (!m_isLayoutDirty && m_seenReorder == engine.reorderVersion() && !m_layout.haveInputsChanged(size)) return;
     m_isLayoutDirty = false;
     m_seenReorder = engine.reorderVersion();
-    m_seenTexts = TrackedText::revision();
     m_layout.rebuild(size, m_canvases.items(engine));
     ++m_layoutCount;
 }
