@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/CaughtError.h"
 #include "engine/core/Engine.h"
 #include "engine/net/ConfigServer.h"
 #include "engine/net/NetModule.h"
@@ -135,6 +136,18 @@ int runGame(const Options& options) {
     config.randomSeed = options.seed;
     config.logFile = options.logFile;
     if (options.verbose) config.consoleLevel = engine::LogLevel::Info;
+    // The timeline is read before the engine starts: a run refused on its arguments leaves no data
+    // folder behind.
+    engine::InputTimeline timeline;
+    if (!options.inputFile.empty()) {
+        if (auto error = timeline.load(options.inputFile)) {
+            engine::Log early;
+            early.addStderrSink();
+            if (!options.logFile.empty()) early.addFileSink(options.logFile);
+            early.write(engine::LogLevel::Error, *error);
+            return 2;
+        }
+    }
     engine::Engine engine(config);
     engine.application().setClockOffsetSeconds(static_cast<std::int64_t>(options.clockOffsetHours * 3600.0));
     // After the Engine: a new Engine starts offline. The flag wins over the environment.
@@ -147,14 +160,7 @@ int runGame(const Options& options) {
 
     game::registerScenes(engine.scenes());
     game::registerDriveCommands(engine);
-    if (!options.inputFile.empty()) {
-        engine::InputTimeline timeline;
-        if (auto error = timeline.load(options.inputFile)) {
-            engine::Debug::logError(*error);
-            return 2;
-        }
-        engine.setInputTimeline(std::move(timeline));
-    }
+    if (!options.inputFile.empty()) engine.setInputTimeline(std::move(timeline));
 
     // The graphics quality the player chose, from the first frame on.
     game::QualitySettingsDropDown::applySavedLevel();
@@ -207,10 +213,8 @@ int runGame(const Options& options) {
         const int status = runHeadless(engine, renderer, options);
         if (options.frameStats) reportFrameStats(engine, renderer);
         return status;
-    } catch (const std::exception& ex) {
-        engine::Debug::logError("The game stopped after an unexpected error: ", ex.what());
     } catch (...) {
-        engine::Debug::logError("The game stopped after an unexpected error");
+        engine::Debug::logError("The game stopped after an unexpected error: ", engine::describeCaughtException());
     }
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Runner.h"
 #include "SceneCheck.h"
+#include "engine/core/CaughtError.h"
 
 #include <cstdio>
 
@@ -19,10 +20,9 @@ int main(int argc, char** argv) {
         if (!options.dumpScene.empty()) return app::dumpScene(options.dumpScene, options.resourcesDir);
         if (options.checkScenes) return app::checkScenes(options.resourcesDir);
         return app::runGame(options);
-    } catch (const std::exception& ex) {
-        std::fprintf(stderr, "stuntdrive: stopped after an unexpected error: %s\n", ex.what());
     } catch (...) {
-        std::fprintf(stderr, "stuntdrive: stopped after an unexpected error\n");
+        std::fprintf(stderr, "stuntdrive: stopped after an unexpected error: %s\n",
+                     engine::describeCaughtException().c_str());
     }
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "AdOverlay.h"
 
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
 
 #include <cmath>
@@ -44,6 +45,9 @@ void AdOverlay::show(const ShownAd& ad, std::function<void()> closeButton) {
     Button& close = ui::button(root, "Close", "Close", {Anchor::TopRight, {-30, -30}, {160, 56}});
     close.onClick.addListener(std::move(closeButton));
     close.gameObject().setActive(false);
+    // The ad owns the screen: the pointer, the keys and the back key reach nothing under it, and
+    // the back key closes it once it can be closed, as its close button does.
+    root.addComponent<ModalScreen>().backButton = &close;
     m_shownSecondsLeft = -1;
 }
 

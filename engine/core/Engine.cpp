@@ -1,5 +1,6 @@
 #include "Engine.h"
 
+#include "CaughtError.h"
 #include "ProcessStatic.h"
 
 #include <algorithm>
@@ -274,8 +275,8 @@ void Engine::walkList(WalkedHook hook, F&& call) {
             }
         } catch (const MissingReferenceError& ex) {
             Debug::logError("MissingReferenceException in ", c->classInfo().name, ".", hookName(hook), ": ", ex.what());
-        } catch (const std::exception& ex) {
-            Debug::logError("Exception in ", c->classInfo().name, ".", hookName(hook), ": ", ex.what());
+        } catch (...) {
+            Debug::logError("Exception in ", c->classInfo().name, ".", hookName(hook), ": ", describeCaughtException());
         }
     }
     --list.walkDepth;
@@ -433,8 +434,8 @@ GameObject& Engine::instantiate(const Prefab& prefab, GameObject* parent) {
     GameObject& root = m_activeScene->createObject(prefab.name, parent);
     try {
         if (prefab.build) prefab.build(root);
-    } catch (const std::exception& ex) {
-        Debug::logError("Building a copy of '", prefab.name, "' failed: ", ex.what());
+    } catch (...) {
+        Debug::logError("Building a copy of '", prefab.name, "' failed: ", describeCaughtException());
     }
     --m_buildDepth;
     if (!isBuilding()) wakeTree(root);
@@ -626,8 +627,8 @@ void Engine::loadNow(const std::string& name) {
     ++m_buildDepth;
     try {
         builder->second(*m_activeScene);
-    } catch (const std::exception& ex) {
-        Debug::logError("Building scene '", name, "' failed: ", ex.what());
+    } catch (...) {
+        Debug::logError("Building scene '", name, "' failed: ", describeCaughtException());
     }
     --m_buildDepth;
     for (GameObject* root : m_activeScene->rootObjects()) wakeTree(*root);

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -147,6 +148,23 @@ public:
         return it == m_modulesByType.end() ? nullptr : static_cast<M*>(it->second);
     }
 
+    /// State that lives as long as this engine: made on first use, destroyed with the engine,
+    /// so a new engine starts without it (what a static would carry from one engine to the next).
+    template <class T>
+    T& local() {
+        if (auto* held = module<Held<T>>()) return held->value;
+        return addModule<Held<T>>().value;
+    }
+    /// What `make` returns, made once per engine and kept while it lives; each lambda is its own
+    /// entry (a prefab, a sprite or a clip that used to be a function-local static).
+    template <class Make>
+    const std::invoke_result_t<Make>& cached(Make make) {
+        using Entry = Held<std::invoke_result_t<Make>, Make>;
+        if (auto* held = module<Entry>()) return held->value;
+        auto value = make();
+        return addModule<Entry>(std::move(value)).value;
+    }
+
     // Objects ------------------------------------------------------------------------------
 
     /// Copies a template into the current scene (or under `parent`) and wakes the copy.
@@ -232,6 +250,13 @@ private:
     void advanceAsyncLoads();
 
     static Engine* s_current;
+
+    template <class T, class Key = T>
+    struct Held final : EngineModule {
+        Held() = default;
+        explicit Held(T initial) : value(std::move(initial)) {}
+        T value{};
+    };
 
     EngineConfig m_config;
     Log m_log;

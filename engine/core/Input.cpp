@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -199,38 +197,6 @@ std::string joinFrom(const std::vector<std::string>& words, std::size_t first) {
 }
 
 } // namespace
-
-std::optional<std::string> InputTimeline::parse(std::string_view text) {
-    std::istringstream in{std::string(text)};
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        std::vector<std::string> parts;
-        for (std::string w; words >> w;) parts.push_back(w);
-        if (parts.empty()) continue;
-        auto frame = parseInt(parts[0]);
-        if (!frame || *frame < 1 || parts.size() < 2)
-            return "input timeline line " + std::to_string(lineNumber) + ": expected 'FRAME COMMAND ARGS'";
-        parts.erase(parts.begin());
-        add(*frame, std::move(parts));
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> InputTimeline::load(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) return "cannot read input timeline " + path;
-    std::stringstream text;
-    text << file.rdbuf();
-    return parse(text.str());
-}
-
-void InputTimeline::add(std::int64_t frame, std::vector<std::string> words) {
-    m_events.emplace(frame, std::move(words));
-}
 
 void InputTimeline::apply(std::int64_t frame, Input& input,
                           const std::unordered_map<std::string, Command>& extra) const {

@@ -4,6 +4,7 @@
 // tests), through the same calls, so a replayed drive sees exactly what a player's would.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <map>
@@ -97,8 +98,14 @@ class InputTimeline {
 public:
     using Command = std::function<void(const std::vector<std::string>& args)>;
 
-    /// Parses the text; returns an error text naming the line when it is malformed.
+    /// The longest line and the largest file read: a timeline is a script written by hand or by a
+    /// tool, never megabytes on one line.
+    static constexpr std::size_t kMaxLineChars = 4096;
+    static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
+    /// Parses the text; returns an error text naming the line when it is malformed or too long.
     std::optional<std::string> parse(std::string_view text);
+    /// Reads a regular file of at most kMaxFileBytes and parses it.
     std::optional<std::string> load(const std::string& path);
     void add(std::int64_t frame, std::vector<std::string> words);
 

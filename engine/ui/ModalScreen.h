@@ -3,13 +3,24 @@
 // one is shown, the topmost one in drawing order owns the input: Tab, the arrows and Return (a
 // gamepad's shoulder buttons, d-pad and A) move and press only the controls inside it, and the
 // pointer presses nothing outside it. Controls behind it cannot be focused or clicked through it.
+//
+// A dialogue that the back key closes names the button it presses (its close, "no" or "not
+// now"): while it is the topmost modal screen the back key is its own and reaches nothing behind.
 
+#include "Button.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 
 class ModalScreen : public Component {
     SD_COMPONENT(ModalScreen, Component)
+
+public:
+    /// What the back key presses while this screen is on top; none leaves the back key to the
+    /// scene (a pause screen, whose back key opens the leave dialogue over it).
+    Ref<Button> backButton;
+
+    static void bindProperties(PropertyTable& t) { t.property("backButton", &ModalScreen::backButton); }
 };
 
 } // namespace engine

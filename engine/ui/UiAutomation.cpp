@@ -91,6 +91,9 @@ template <class T> UiActionResult UiAutomation::reach(std::string_view nameOrPat
         return fail("a tap on '" + name + "' lands on '" + objectPath(*hit.element->object) + "'");
     }
     if (!layout.isUsable(*control)) return fail("'" + name + "' is not interactable");
+    // A modal screen on top keeps the player's hands inside it, and so the automation's.
+    if (const GameObject* modal = layout.topModal(); !UiLayout::isInside(control->gameObject(), modal))
+        return fail("'" + name + "' is behind the modal screen '" + objectPath(*modal) + "'");
     out = control;
     return {true, {}};
 }

@@ -1,6 +1,7 @@
 #include "UiInput.h"
 
 #include "Button.h"
+#include "engine/core/CaughtError.h"
 #include "Dropdown.h"
 #include "Slider.h"
 #include "Toggle.h"
@@ -18,12 +19,7 @@ namespace engine {
 
 namespace {
 
-bool isInside(const GameObject& object, const GameObject* modal) {
-    if (!modal) return true;
-    for (const GameObject* o = &object; o; o = o->parent())
-        if (o == modal) return true;
-    return false;
-}
+bool isInside(const GameObject& object, const GameObject* modal) { return UiLayout::isInside(object, modal); }
 
 } // namespace
 
@@ -82,8 +78,8 @@ void UiInput::update(const UiLayout& layout, const Input& input) {
     for (auto& action : actions) {
         try {
             action();
-        } catch (const std::exception& ex) {
-            Debug::logError("Exception in a UI event: ", ex.what());
+        } catch (...) {
+            Debug::logError("Exception in a UI event: ", describeCaughtException());
         }
     }
 }

@@ -140,9 +140,9 @@ void UiLayout::rebuild(glm::vec2 screenSize, const std::vector<Canvas*>& liveCan
     }
 }
 
-const GameObject* UiLayout::topModal() const {
+GameObject* UiLayout::topModal() const {
     for (auto it = m_modals.rbegin(); it != m_modals.rend(); ++it)
-        if (const GameObject* object = m_elements[*it].object) return object;
+        if (GameObject* object = m_elements[*it].object) return object;
     return nullptr;
 }
 
@@ -251,6 +251,13 @@ void UiLayout::forgetControl(const Component& component) {
 const UiElement* UiLayout::find(const GameObject* object) const {
     auto it = m_index.find(object);
     return it == m_index.end() ? nullptr : &m_elements[it->second];
+}
+
+bool UiLayout::isInside(const GameObject& object, const GameObject* modal) {
+    if (!modal) return true;
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o == modal) return true;
+    return false;
 }
 
 UiHit UiLayout::hitTest(glm::vec2 point) const {

@@ -70,6 +70,12 @@ public:
     const UiElement* find(const GameObject* object) const;
     glm::vec2 screenSize() const { return m_screenSize; }
 
+    /// The modal screen that owns the input: the last shown in drawing order, if any (the modal
+    /// screens are found once per layout, not every frame).
+    GameObject* topModal() const;
+    /// Whether `object` is the modal screen `modal` or under it (everything is, with no modal).
+    static bool isInside(const GameObject& object, const GameObject* modal);
+
     /// The topmost raycast target at a point (pixels), and the control it belongs to.
     UiHit hitTest(glm::vec2 point) const;
     /// A selectable that can be used now: enabled, interactable, in interactable groups.
@@ -77,8 +83,6 @@ public:
     /// Where an open drop-down shows its options, one rectangle each.
     std::vector<Rect> optionRects(const Dropdown& dropdown) const;
 
-    /// The modal screen that owns the input now: the last laid out in drawing order, if any.
-    const GameObject* topModal() const;
     /// Calls `f(element, selectable)` for each control laid out, in drawing order. The controls
     /// and modal screens are found once per layout, not every frame.
     template <class F>

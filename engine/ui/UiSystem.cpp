@@ -75,6 +75,18 @@ void UiSystem::refreshLayout() {
     ++m_layoutCount;
 }
 
+bool UiSystem::pressBackOnTopModal() {
+    GameObject* top = m_layout.topModal();
+    auto* modal = top ? top->getComponent<ModalScreen>() : nullptr;
+    if (!modal || !modal->backButton) return false;
+    Button& back = *modal->backButton;
+    if (m_layout.find(&back.gameObject()) && m_layout.isUsable(back)) {
+        Debug::log("Back key: ", back.gameObject().name(), " of ", top->name());
+        m_input.activate(back);
+    }
+    return true;
+}
+
 void UiSystem::uiEvents() {
     // The pointer and the keys act on the last layout, which is what the player saw: a screen
     // that came since (a scene just loaded, a dialogue just made) takes input once it was shown.

@@ -52,6 +52,11 @@ public:
     /// The frame figures F3 shows over the window.
     const FrameStatsOverlay& frameStatsOverlay() const { return m_frameStatsOverlay; }
 
+    /// The back key, for the modal screen on top as the player last saw it: presses its
+    /// `backButton` when there is one (and it can be pressed now) and returns true, the back
+    /// key being that screen's; false when no modal screen on top takes it.
+    bool pressBackOnTopModal();
+
     void componentLive(Component& component, bool isLive) override;
     void uiEvents() override;
     void beginGui() override;

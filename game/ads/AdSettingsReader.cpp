@@ -136,10 +136,10 @@ private:
         return *value;
     }
     static float mandatoryDecimal(pugi::xml_node element, std::string_view text) {
-        auto value = NumberText::parseDecimal(text);
+        auto value = NumberText::parsePlainDecimal(text);
         if (!value)
             reject(AdXml::describe(element), " holds \"", text.substr(0, 40),
-                   "\", which is not a decimal number");
+                   "\", which is not a decimal number (digits with at most one point; no exponent, inf or nan)");
         return *value;
     }
 

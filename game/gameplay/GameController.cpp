@@ -14,6 +14,7 @@
 #include "game/ads/AdInitializer.h"
 #include "game/state/PlayerCar.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/VehicleOwnership.h"
 #include "game/state/TimeHolds.h"
 
 #include <string>
@@ -105,7 +106,8 @@ void GameController::start() {
     setActiveIfSet(GC_Coins, false);
 
     currentLevelNo = keys::SelectedLevel.get();
-    currentVehicleNo = keys::SelectedVehicle.get();
+    // A saved car that was never bought is not driven: the first free one is.
+    currentVehicleNo = state::playableVehicle(keys::SelectedVehicle.get());
     selectedMode = keys::SelectedMode.get();
     selectedRamp = keys::SelectedRamp.get();
     totalCoins = keys::TotalCoins.get();

@@ -1,5 +1,6 @@
 #include "LockController.h"
 
+#include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/state/PrefKeys.h"
 
@@ -26,7 +27,8 @@ void LockController::onEnable() {
     totalCoins = keys::TotalCoins.get();
     if (price <= 0) setUnlockFlag();
     if (priceText) priceText->text = std::to_string(price);
-    Unlock(unlockFlag() == 0);
+    const bool isBoughtInGarage = !garageName.empty() && keys::GarageVehicle(garageName).get() == 1;
+    Unlock(unlockFlag() == 0 && !isBoughtInGarage);
 }
 
 void LockController::Unlock(bool u) {
@@ -38,8 +40,11 @@ void LockController::Purchased() {
     int coins = keys::TotalCoins.get() - price;
     if (coins < 1) coins = 0; // the wallet never goes below zero here
     totalCoins = coins;
-    keys::TotalCoins.set(coins);
-    setUnlockFlag();
+    // The wallet and the unlock are saved as one: a process killed here keeps both or neither.
+    engine::prefs().transaction([&] {
+        keys::TotalCoins.set(coins);
+        setUnlockFlag();
+    });
     Unlock(false);
 }
 

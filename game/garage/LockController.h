@@ -24,6 +24,7 @@ public:
         t.property("isLock", &LockController::isLock);
         t.property("prefix", &LockController::prefix);
         t.property("id", &LockController::id);
+        t.property("garageName", &LockController::garageName);
     }
 
     std::int32_t price = 0;
@@ -34,6 +35,9 @@ public:
     std::string prefix;
     /// Vehicle number: the index into the gameplay controller's vehicles and "SelectedVehicle".
     std::int32_t id = 0;
+    /// The same vehicle's name in the garage's list, when it has one: bought there, it is
+    /// unlocked here too (the garage's purchase writes only its own flag).
+    std::string garageName;
 
     void onEnable() override;
     void Unlock(bool u);

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/GameController.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/VehicleOwnership.h"
 
 #include <string>
 
@@ -62,8 +63,10 @@ std::int32_t ThirdPersonVehicleHandler::getCarIndex(VEHICLE_LIST carName) const 
 }
 
 bool ThirdPersonVehicleHandler::isPurchased(VEHICLE_LIST currentVehicleName) {
+    // Bought here, or bought for the same car on the vehicle selection screen.
     const std::string_view name = vehicleListName(currentVehicleName);
-    return !name.empty() && keys::GarageVehicle(name).get() == 1;
+    return !name.empty() && (keys::GarageVehicle(name).get() == 1 ||
+                             state::wasVehicleBought(state::vehicleNoOfGarageName(name)));
 }
 
 void ThirdPersonVehicleHandler::showSelectCarButton(VEHICLE_LIST selectedCar) {
@@ -103,9 +106,12 @@ void ThirdPersonVehicleHandler::showPurchaseDialog() {
 void ThirdPersonVehicleHandler::yesBtnPurchaseDialog() {
     const CarInfo* record = currentRecord();
     if (!record) return;
-    keys::GarageVehicle(vehicleListName(record->vehicleName)).set(1);
     const int coins = keys::TotalCoins.get() - record->price;
-    keys::TotalCoins.set(coins);
+    // The car and the wallet are saved as one: a process killed here keeps both or neither.
+    engine::prefs().transaction([&] {
+        keys::GarageVehicle(vehicleListName(record->vehicleName)).set(1);
+        keys::TotalCoins.set(coins);
+    });
     showWallet(coins);
     setActiveIfSet(purchaseDialog, false);
     setActiveIfSet(purchaseBtn, false);

@@ -61,10 +61,11 @@ GameSetupPanel buildGameSetupPanel(engine::Scene& scene, engine::GameObject& can
                 if (r) r->setActive(true);
             });
     }
-    ui::button(mode, "ModeBack", "BACK", {Anchor::Bottom, {0, 24}, {160, 50}}, kPanelNeutral, 22)
-        .onClick.addListener([md = engine::Ref<engine::GameObject>(&mode)] {
-            if (md) md->setActive(false);
-        });
+    auto& modeBack = ui::button(mode, "ModeBack", "BACK", {Anchor::Bottom, {0, 24}, {160, 50}}, kPanelNeutral, 22);
+    modeBack.onClick.addListener([md = engine::Ref<engine::GameObject>(&mode)] {
+        if (md) md->setActive(false);
+    });
+    mode.getComponent<engine::ModalScreen>()->backButton = &modeBack;
 
     auto& page1 = ui::rect(ramps, "RampPage1", {Anchor::Stretch, {0, 0}, {0, 0}});
     auto& page2 = ui::rect(ramps, "RampPage2", {Anchor::Stretch, {0, 0}, {0, 0}});
@@ -82,8 +83,9 @@ GameSetupPanel buildGameSetupPanel(engine::Scene& scene, engine::GameObject& can
         .onClick.connect(manager, &MySelectionScreenManager::BackClicked);
     ui::button(ramps, "SetupPlay", "PLAY", {Anchor::Bottom, {0, 24}, {180, 56}}, kPanelGood, 26)
         .onClick.connect(manager, &MySelectionScreenManager::PlayClick);
-    ui::button(ramps, "SetupBack", "CLOSE", {Anchor::Bottom, {-220, 24}, {150, 50}}, kPanelNeutral, 22)
-        .onClick.connect(manager, &MySelectionScreenManager::BackClick);
+    auto& rampsClose = ui::button(ramps, "SetupBack", "CLOSE", {Anchor::Bottom, {-220, 24}, {150, 50}}, kPanelNeutral, 22);
+    rampsClose.onClick.connect(manager, &MySelectionScreenManager::BackClick);
+    ramps.getComponent<engine::ModalScreen>()->backButton = &rampsClose;
     ui::button(ramps, "SetupSettings", "SETTINGS", {Anchor::TopRight, {-12, -12}, {130, 40}}, kPanelNeutral, 18)
         .onClick.connect(manager, &MySelectionScreenManager::SettingsClick);
     page2.setActive(false);
@@ -102,8 +104,9 @@ GameSetupPanel buildGameSetupPanel(engine::Scene& scene, engine::GameObject& can
             .onClick.addListener([s = engine::Ref<SettingController>(&panelSettings), q] {
                 if (s) s->SetQualitySettings(q);
             });
-    ui::button(settings, "SetupSettingsBack", "BACK", {Anchor::Bottom, {0, 24}, {160, 50}}, kPanelNeutral, 22)
-        .onClick.connect(manager, &MySelectionScreenManager::BackFromSettingsClicked);
+    auto& settingsBack = ui::button(settings, "SetupSettingsBack", "BACK", {Anchor::Bottom, {0, 24}, {160, 50}}, kPanelNeutral, 22);
+    settingsBack.onClick.connect(manager, &MySelectionScreenManager::BackFromSettingsClicked);
+    settings.getComponent<engine::ModalScreen>()->backButton = &settingsBack;
     settings.setActive(false);
 
     auto& covers = ui::canvas(scene, "SetupCover", 25);

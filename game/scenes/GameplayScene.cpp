@@ -2,7 +2,7 @@
 
 // Sections, one function each, in build order: [track and levels] [cars] [HUD and screens]
 // [the level's behaviours] [controller wiring] [zones and props] [distance and dents] [buttons]
-// [back key] [track world] [choice screens and the garage] [gifts and the tutorial] [instant replay]
+// [back key] [track world] [choice screens and the garage] [the countdown] [gifts and the tutorial] [instant replay]
 
 #include "gameplay/CardGiftScreen.h"
 #include "gameplay/Commentary.h"
@@ -30,6 +30,7 @@
 #include "game/gameplay/CoinsCollect.h"
 #include "game/gameplay/CollisionAndTriggerHandler.h"
 #include "game/gameplay/ConesColDetections.h"
+#include "game/gameplay/CountdownWatch.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/DestinationPoint.h"
 #include "game/gameplay/GameController.h"
@@ -48,6 +49,7 @@
 #include "game/state/PlayerCar.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/TimeHolds.h"
+#include "game/state/VehicleOwnership.h"
 
 #include "engine/physics/VehicleController.h"
 #include "engine/audio/AudioSource.h"
@@ -350,11 +352,6 @@ void connectScreenButtons(GameplaySceneParts& parts) {
     screens.rampChoice->onClick.connect(controller, &GameController::RampSelectionPressed);
     screens.vehicleChoice->onClick.connect(controller, &GameController::VehicleSelectionPressed);
     screens.vehicleBack->onClick.connect(controller, &GameController::BackFromVehicleSelection);
-    // Back from the ramp choice: the pause screen it was opened from closed behind it, so the
-    // drive goes on.
-    screens.rampBack->onClick.addListener([screen = engine::Ref<engine::GameObject>(screens.rampScreen)] {
-        if (screen) screen->setActive(false);
-    });
     screens.settingsClose->onClick.addListener([screen = engine::Ref<engine::GameObject>(screens.settingsScreen)] {
         if (screen) screen->setActive(false);
         engine::time().releaseTimeScale(state::timeholds::kPauseScreen);
@@ -371,6 +368,19 @@ void connectScreenButtons(GameplaySceneParts& parts) {
     }
 }
 
+// [the countdown] ------------------------------------------------------------------------------
+
+/// The countdown starts with the level and stands while the briefing, the pause screen or a
+/// screen opened in its place (the car, ramp and world choices, the settings) is up.
+void addCountdownWatch(GameplaySceneParts& parts) {
+    auto& watch = parts.controllerObject->addComponent<CountdownWatch>();
+    watch.Countdown = parts.timer;
+    const ScreenObjects& screens = parts.screens;
+    for (engine::GameObject* screen : {screens.objective, screens.pause, screens.vehicleScreen, screens.rampScreen,
+                                       screens.settingsScreen, parts.world.environmentScreen})
+        if (screen) watch.HoldingScreens.emplace_back(screen);
+}
+
 // [gifts and the tutorial] ---------------------------------------------------------------------
 void addGiftsAndTutorial(engine::Scene& scene, GameplaySceneParts& parts) {
     addCardGiftScreen(scene, *parts.screensHandler, *parts.controller);
@@ -384,7 +394,7 @@ void addGiftsAndTutorial(engine::Scene& scene, GameplaySceneParts& parts) {
 void buildGameplayScene(engine::Scene& scene) {
     GameplaySceneParts parts;
     parts.levelNo = state::keys::SelectedLevel.get();
-    parts.vehicleNo = state::keys::SelectedVehicle.get();
+    parts.vehicleNo = state::playableVehicle(state::keys::SelectedVehicle.get());
 
     buildTrackAndLevels(scene, parts);
     buildCars(scene, parts);
@@ -405,6 +415,7 @@ void buildGameplayScene(engine::Scene& scene) {
     buildSelectionScreens(parts);
     buildGarage(scene, parts, GarageVisit::take());
     addGarageButtons(parts);
+    addCountdownWatch(parts);
     addGiftsAndTutorial(scene, parts);
     // Last: the replay records whatever the sections above made that may move.
     addInstantReplay(scene, parts);

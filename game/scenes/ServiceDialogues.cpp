@@ -1,5 +1,6 @@
 #include "ServiceDialogues.h"
 
+#include "engine/core/Engine.h"
 #include "engine/ui/DialogueQueue.h"
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
@@ -21,6 +22,11 @@ constexpr int kDialogueSortingOrder = 200;
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kWindow{0.12f, 0.14f, 0.19f, 1.0f};
 constexpr engine::Color kSecondButton{0.35f, 0.38f, 0.45f, 1.0f};
+
+// The back key presses `button` while the dialogue is on top.
+void closesOnBack(engine::GameObject& root, engine::Button& button) {
+    root.getComponent<engine::ModalScreen>()->backButton = &button;
+}
 
 // The dialogue's canvas, the shade over the game and the window; returns the window.
 engine::GameObject& frame(engine::GameObject& root, const char* title) {
@@ -55,45 +61,49 @@ engine::Button& rightButton(engine::GameObject& window, const char* name, const 
 } // namespace
 
 engine::PrefabRef updateDialoguePrefab() {
-    static const engine::PrefabRef prefab =
-        engine::makePrefab("UpdateDialogue", [](engine::GameObject& root) {
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("UpdateDialogue", [](engine::GameObject& root) {
             auto& handler = root.addComponent<UpdateDialogueHandler>();
             auto& window = frame(root, "A new version is out");
             handler.UpdateText = &body(window, 100);
             leftButton(window, "UpdateButton", "Update")
                 .onClick.connect(handler, &UpdateDialogueHandler::UpdateButtonPress);
-            rightButton(window, "NotNowButton", "Not now")
-                .onClick.connect(handler, &UpdateDialogueHandler::NotNowButtonPressed);
+            auto& notNow = rightButton(window, "NotNowButton", "Not now");
+            notNow.onClick.connect(handler, &UpdateDialogueHandler::NotNowButtonPressed);
+            closesOnBack(root, notNow);
         });
-    return prefab;
+    });
 }
 
 engine::PrefabRef privacyDialoguePrefab() {
-    static const engine::PrefabRef prefab =
-        engine::makePrefab("PrivacyDialogue", [](engine::GameObject& root) {
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("PrivacyDialogue", [](engine::GameObject& root) {
             auto& handler = root.addComponent<PrivacyPolicyHandler>();
             auto& window = frame(root, "Privacy");
             handler.Text = &body(window, 100);
             leftButton(window, "PrivacyButton", "Privacy policy")
                 .onClick.connect(handler, &PrivacyPolicyHandler::PrivacyButtonPress);
-            rightButton(window, "DoneButton", "OK").onClick.connect(handler, &PrivacyPolicyHandler::Done);
+            auto& done = rightButton(window, "DoneButton", "OK");
+            done.onClick.connect(handler, &PrivacyPolicyHandler::Done);
+            closesOnBack(root, done);
         });
-    return prefab;
+    });
 }
 
 engine::PrefabRef informationDialoguePrefab() {
-    static const engine::PrefabRef prefab =
-        engine::makePrefab("InformationDialogue", [](engine::GameObject& root) {
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("InformationDialogue", [](engine::GameObject& root) {
             auto& handler = root.addComponent<InformationDialogueHandler>();
             auto& window = frame(root, nullptr);
             auto& heading = ui::text(window, "Heading", "", {Anchor::Top, {0, -40}, {700, 50}}, 34);
             heading.fontStyle = engine::Text::FontStyle::Bold;
             handler.Heading = &heading;
             handler.Text = &body(window, 100);
-            ui::button(window, "DoneButton", "OK", {Anchor::Bottom, {0, 50}, {260, 64}})
-                .onClick.connect(handler, &InformationDialogueHandler::DoneInformation);
+            auto& done = ui::button(window, "DoneButton", "OK", {Anchor::Bottom, {0, 50}, {260, 64}});
+            done.onClick.connect(handler, &InformationDialogueHandler::DoneInformation);
+            closesOnBack(root, done);
         });
-    return prefab;
+    });
 }
 
 engine::GameObject& addServiceDialogueWatchers(engine::Scene& scene) {

@@ -1,13 +1,30 @@
 #include "BackKey.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessStatic.h"
+#include "engine/ui/UiSystem.h"
 #include "game/state/TimeHolds.h"
 
 namespace game::backkey {
 
 using engine::Debug;
 
-bool wentDown() { return engine::input().getKeyDown(engine::Input::kBackKey); }
+namespace {
+// The frame whose back key a dialogue on top took: every back-key behaviour of that frame hears
+// nothing.
+engine::ProcessStatic<std::int64_t> s_frameTakenByDialogue{-1};
+} // namespace
+
+bool wentDown() {
+    if (!engine::input().getKeyDown(engine::Input::kBackKey)) return false;
+    const std::int64_t frame = engine::time().frameCount();
+    if (s_frameTakenByDialogue.get() == frame) return false;
+    if (auto* ui = engine::UiSystem::current(); ui && ui->pressBackOnTopModal()) {
+        s_frameTakenByDialogue = frame;
+        return false;
+    }
+    return true;
+}
 
 bool closeDialogue(engine::Ref<engine::GameObject>& instance) {
     if (!instance) return false;

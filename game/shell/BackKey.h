@@ -6,7 +6,9 @@
 
 namespace game::backkey {
 
-/// The back key went down in this frame.
+/// The back key went down in this frame and is the scene's: a dialogue on top that the back key
+/// closes (its close, "no" or "not now" button) takes it first, and then it went down for no one
+/// else.
 bool wentDown();
 
 /// Closes the open dialogue: the time scale goes back to 1 and the copy is destroyed. False when

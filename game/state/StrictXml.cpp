@@ -13,6 +13,7 @@ namespace {
 struct CheckState {
     XML_Parser parser;
     std::optional<std::string> refusal; // set by a handler that stopped the parse
+    int depth = 0;
 };
 
 bool isUtf8Name(std::string_view encoding) {
@@ -53,6 +54,15 @@ public:
                                                     const XML_Char*, int) {
             stop(user, "the document has a document type declaration, which is not allowed");
         });
+        XML_SetElementHandler(
+            m_parser,
+            [](void* user, const XML_Char*, const XML_Char**) {
+                auto& open = *static_cast<CheckState*>(user);
+                if (++open.depth > StrictXml::kMaxDepth)
+                    stop(user, "elements are nested deeper than " + std::to_string(StrictXml::kMaxDepth) + " at line " +
+                                   std::to_string(XML_GetCurrentLineNumber(open.parser)));
+            },
+            [](void* user, const XML_Char*) { --static_cast<CheckState*>(user)->depth; });
         const XML_Status status = XML_Parse(m_parser, text.data(), static_cast<int>(text.size()), XML_TRUE);
         if (state.refusal) return state.refusal;
         if (status == XML_STATUS_OK) return std::nullopt;

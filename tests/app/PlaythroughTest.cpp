@@ -117,7 +117,8 @@ protected:
                 frame();
             }
             for (const char* button : {"InformationDialogue/Window/DoneButton", "PrivacyDialogue/Window/DoneButton",
-                                       "UpdateDialogue/Window/NotNowButton", "MainMenuCanvas/RateUsDialogue/Window/LaterButton"})
+                                       "UpdateDialogue/Window/NotNowButton", "RateUsDialogue/Window/LaterButton",
+                                       "RatingDialogue/Window/RemindMeLatterButton"})
                 if (isShown(button)) click(button);
             if (!includingDailyReward) continue;
             for (const char* button : {"DailyRewardDialogue/Window/ClaimButton", "DailyRewardDialogue/Window/CloseButton"})
@@ -313,8 +314,15 @@ TEST_F(PlaythroughServerDownTest, TheMenusStartTheAdLayerFromTheBuiltInSettingsA
 TEST_F(PlaythroughServerDownTest, TheDailyRewardComesOnTheFirstStartAndAgainADayLater) {
     const auto claimToday = [&](const char* cell, const char* what) {
         ASSERT_TRUE(reaches("MainMenu", 3.0)) << what;
-        ASSERT_TRUE(until([&] { return isShown("DailyRewardDialogue/Window/ClaimButton"); }, 3.0)) << what;
-        dismissCovers(false);
+        // The dialogues of a start take turns: the others are closed until the reward's comes.
+        ASSERT_TRUE(until(
+            [&] {
+                dismissCovers(false);
+                return isShown("DailyRewardDialogue/Window/ClaimButton");
+            },
+            3.0))
+            << what;
+        frames(2); // its turn came: it starts
         EXPECT_EQ(m_ui->automation().textOf(std::string(cell) + "/Heading"), "Today") << what;
         click("DailyRewardDialogue/Window/ClaimButton");
         frame();

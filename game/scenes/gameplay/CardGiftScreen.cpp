@@ -1,5 +1,6 @@
 #include "CardGiftScreen.h"
 
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/economy/RandomCardGiftGenerator.h"
 #include "game/gameplay/GameController.h"
@@ -42,6 +43,9 @@ std::vector<RandomCardTier> giftTiers() {
 
 engine::GameObject& addCardGiftScreen(engine::Scene& scene, GameplayScreensHandler& screens, GameController& controller) {
     auto& canvas = ui::canvas(scene, "RandomCardScreen", kCardSortingOrder);
+    // The cards are the player's only choice while they are up: the result screen's buttons
+    // under them take neither the pointer nor the keys.
+    canvas.addComponent<engine::ModalScreen>();
     ui::panel(canvas, "Shade", {Anchor::Stretch, {0, 0}, {0, 0}}, kShade);
     auto& title = ui::text(canvas, "Title", "LEVEL COMPLETE! PICK A CARD", {Anchor::Top, {0, -90}, {1000, 60}}, 44,
                            TextAnchor::MiddleCenter, kPanelGold);

@@ -125,6 +125,7 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
     ui::text(*s.settingsScreen, "Hint", "Sound and graphics settings live in the main menu.",
              {Anchor::Center, {0, 10}, {460, 100}}, 24);
     s.settingsClose = &ui::button(*s.settingsScreen, "SettingsClose", "CLOSE", {Anchor::Bottom, {0, 26}, {200, 56}});
+    s.settingsScreen->getComponent<engine::ModalScreen>()->backButton = s.settingsClose;
 
     s.rampScreen = &screen(canvas, "RampSelectionScreen", "CHOOSE A RAMP", engine::colors::white, kChoiceScreenSize,
                            kChoiceScreen);
@@ -134,7 +135,6 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
                                             {Anchor::Center, {-220.0f + 220.0f * static_cast<float>(i), 20}, {190, 90}},
                                             layout.color));
     }
-    s.rampBack = &ui::button(*s.rampScreen, "RampBack", "BACK", {Anchor::Bottom, {0, 28}, {180, 56}}, kPanelNeutral);
 
     // The cars in rows of three.
     s.vehicleScreen = &screen(canvas, "VehicleSelectionScreen", "CHOOSE A CAR", engine::colors::white, kChoiceScreenSize,
@@ -148,6 +148,7 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
                                                car.paint, 22));
     }
     s.vehicleBack = &ui::button(*s.vehicleScreen, "VehicleBack", "BACK", {Anchor::Bottom, {0, 28}, {180, 56}}, kPanelNeutral);
+    s.vehicleScreen->getComponent<engine::ModalScreen>()->backButton = s.vehicleBack;
 
     for (auto* hidden : {s.tryAgain, s.failed, s.timeUp, s.pause, s.settingsScreen, s.rampScreen, s.vehicleScreen})
         hidden->setActive(false);

@@ -60,7 +60,6 @@ struct ScreenObjects {
     engine::GameObject* rampScreen = nullptr;
     /// Index = ramp number.
     std::vector<engine::Button*> rampButtons;
-    engine::Button* rampBack = nullptr;
     engine::GameObject* vehicleScreen = nullptr;
     std::vector<engine::Button*> vehicleButtons;
     engine::Button* vehicleBack = nullptr;

@@ -28,6 +28,7 @@
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PlayerCar.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/VehicleOwnership.h"
 #include "game/scenes/PanelColors.h"
 
 #include <array>
@@ -44,25 +45,18 @@ using engine::PrimitiveType;
 using engine::TextAnchor;
 namespace ui = engine::ui;
 
-/// Which drivable vehicle (index into the scene's cars) stands in each garage bay, and its price.
+/// Which vehicle stands in each garage bay, in the order of the garage's list; its vehicle number
+/// (index into the scene's cars) and its price come from the game's one vehicle table.
 struct Parking {
     VEHICLE_LIST name;
     int vehicleNo;
     int price;
 };
-// The three first cars are free; the others cost what the levels pay, the cheapest one level's
-// award.
-constexpr std::array<Parking, kGarageVehicleCount> kParking{{
-    {VEHICLE_LIST::MUSTANG, 1, 0},
-    {VEHICLE_LIST::LE_MANS, 3, 800},
-    {VEHICLE_LIST::BUGATTI, 4, 1500},
-    {VEHICLE_LIST::DESTRUCTIBLE_CAR_ONE, 0, 0},
-    {VEHICLE_LIST::DESTRUCTIBLE_CAR_TWO, 5, 150},
-    {VEHICLE_LIST::DESTRUCTIBLE_JEEP_ONE, 2, 0},
-    {VEHICLE_LIST::DESTRUCTIBLE_JEEP_TWO, 6, 300},
-    {VEHICLE_LIST::DALA, 7, 100},
-    {VEHICLE_LIST::TRUCK, 8, 450},
-}};
+Parking parking(int bay) {
+    const auto name = static_cast<VEHICLE_LIST>(bay);
+    const int vehicleNo = state::vehicleNoOfGarageName(vehicleListName(name));
+    return {name, vehicleNo, state::vehiclePrice(vehicleNo)};
+}
 
 // The hall stands on the ground beside the start deck, its bays in a row along x, open to +z.
 constexpr float kBayWidth = 6.0f;
@@ -266,7 +260,7 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
              {Anchor::Bottom, {0, 24}, {1000, 36}}, 22);
     for (int i = 0; i < kGarageVehicleCount; ++i) {
         const VehicleDesign& d =
-            vehicleDesigns()[static_cast<std::size_t>(kParking[static_cast<std::size_t>(i)].vehicleNo)];
+            vehicleDesigns()[static_cast<std::size_t>(parking(i).vehicleNo)];
         auto& panel = ui::panel(canvas, std::string("Properties") + std::to_string(i),
                                 {Anchor::Left, {180, 40}, {320, 300}}, kPanel)
                           .gameObject();
@@ -275,7 +269,7 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
             .fontStyle = engine::Text::FontStyle::Bold;
         ui::text(panel, "Stats", statsText(d), {Anchor::Center, {0, -10}, {280, 180}}, 22,
                  TextAnchor::MiddleLeft);
-        const int price = kParking[static_cast<std::size_t>(i)].price;
+        const int price = parking(i).price;
         ui::text(panel, "Price", price == 0 ? "FREE" : std::to_string(price) + " coins",
                  {Anchor::Bottom, {0, 22}, {280, 36}}, 26, TextAnchor::MiddleCenter, kPanelGold);
         panel.setActive(false);
@@ -357,7 +351,7 @@ ThirdPersonVehicleHandler* buildGarage(engine::Scene& scene, GameplaySceneParts&
     for (int i = 0; i < kGarageVehicleCount; ++i)
         bays.push_back(buildBay(
             scene, hall, i,
-            vehicleDesigns()[static_cast<std::size_t>(kParking[static_cast<std::size_t>(i)].vehicleNo)]));
+            vehicleDesigns()[static_cast<std::size_t>(parking(i).vehicleNo)]));
     if (!isVisit) return nullptr;
 
     GameController& controller = *parts.controller;
@@ -377,7 +371,7 @@ ThirdPersonVehicleHandler* buildGarage(engine::Scene& scene, GameplaySceneParts&
     garage.lackCoinsDialog = screen.lackDialog;
     garage.BlackOut = screen.blackOut;
     for (int i = 0; i < kGarageVehicleCount; ++i) {
-        const Parking& p = kParking[static_cast<std::size_t>(i)];
+        const Parking& p = parking(i);
         garage.playerVehicleArray.push_back({p.name, parts.cars[static_cast<std::size_t>(p.vehicleNo)].root,
                                              bays[static_cast<std::size_t>(i)].dummy, p.price,
                                              bays[static_cast<std::size_t>(i)].shutter});

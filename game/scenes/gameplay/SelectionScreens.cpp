@@ -2,11 +2,13 @@
 
 #include "RampLayouts.h"
 #include "VehicleDesigns.h"
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/garage/LockController.h"
 #include "game/garage/RampSelectionGP.h"
 #include "game/garage/VehicleContentHandler.h"
 #include "game/garage/VehicleSelection.h"
+#include "game/state/VehicleOwnership.h"
 #include "game/scenes/PanelColors.h"
 
 #include <array>
@@ -21,9 +23,6 @@ using engine::TextAnchor;
 namespace ui = engine::ui;
 
 constexpr engine::Color kDialog{0.04f, 0.06f, 0.11f, 0.97f};
-// The unlock flags of this screen are "VehicleUnlocked" + the vehicle number.
-constexpr const char* kUnlockPrefix = "VehicleUnlocked";
-constexpr std::array<int, kVehicleCount> kPrices{0, 0, 0, 900, 1600, 200, 350, 120, 500};
 
 void resize(engine::GameObject& panel, glm::vec2 size) {
     if (auto* rect = panel.getComponent<engine::RectTransform>()) rect->place(Anchor::Center, {0, 0}, size);
@@ -49,8 +48,10 @@ void buildVehicleScreen(GameplaySceneParts& parts) {
                                   d.paint * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f), 24);
         auto& lock = button.gameObject().addComponent<LockController>();
         lock.id = i;
-        lock.price = kPrices[static_cast<std::size_t>(i)];
-        lock.prefix = kUnlockPrefix;
+        // One price and one ownership with the garage.
+        lock.price = state::vehiclePrice(i);
+        lock.prefix = std::string(state::kVehicleUnlockPrefix);
+        lock.garageName = std::string(state::vehicleListings()[static_cast<std::size_t>(i)].garageName);
         auto& cover =
             ui::panel(button.gameObject(), "Lock", {Anchor::Stretch, {0, 0}, {0, 0}}, {0, 0, 0, 0.55f});
         cover.raycastTarget = false;
@@ -112,17 +113,14 @@ void buildRampScreen(GameplaySceneParts& parts) {
         .onClick.connect(ramps, &RampSelectionGP::NextClicked);
     ui::button(page2, "RampPrevious", "< BACK", {Anchor::Bottom, {160, 24}, {160, 50}}, kPanelNeutral, 22)
         .onClick.connect(ramps, &RampSelectionGP::BackClicked);
-    ui::button(panel, "RampClose", "CLOSE", {Anchor::Bottom, {-160, 24}, {160, 50}}, kPanelNeutral, 22)
-        .onClick.connect(ramps, &RampSelectionGP::BackClick);
+    // The only way back: the pause screen it was opened from closed behind it, so the drive goes on.
+    auto& close = ui::button(panel, "RampClose", "CLOSE", {Anchor::Bottom, {-160, 24}, {160, 50}}, kPanelNeutral, 22);
+    close.onClick.connect(ramps, &RampSelectionGP::BackClick);
+    panel.getComponent<engine::ModalScreen>()->backButton = &close;
     page2.setActive(false);
 }
 
 } // namespace
-
-int vehicleScreenPrice(int vehicleNo) {
-    if (vehicleNo < 0 || vehicleNo >= kVehicleCount) return 0;
-    return kPrices[static_cast<std::size_t>(vehicleNo)];
-}
 
 void buildSelectionScreens(GameplaySceneParts& parts) {
     buildVehicleScreen(parts);

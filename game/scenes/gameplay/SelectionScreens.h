@@ -10,7 +10,4 @@ namespace game::scenes {
 /// ramp list.
 void buildSelectionScreens(GameplaySceneParts& parts);
 
-/// Price in coins of each vehicle on the vehicle screen (index = vehicle number); 0 is free.
-int vehicleScreenPrice(int vehicleNo);
-
 } // namespace game::scenes

@@ -24,6 +24,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Fader.h"
+#include "engine/ui/DialogueQueue.h"
 #include "engine/ui/ModalScreen.h"
 
 namespace game {
@@ -37,15 +38,16 @@ using namespace game::menu;
 constexpr float kVolumeFloorDb = -40.0f;
 
 engine::PrefabRef exitDialoguePrefab() {
-    static const engine::PrefabRef prefab = engine::makePrefab("ExitDialogue", [](engine::GameObject& root) {
-        auto& handler = root.addComponent<ExitButtonMainMenuHandler>();
-        auto& window = dialogueWindow(root, "QUIT?", "Do you really want to leave the game?");
-        menuButton(window, "YesButton", "YES", {Anchor::Bottom, {-130, 50}, {200, 60}}, kRed)
-            .onClick.connect(handler, &ExitButtonMainMenuHandler::ExitGameplayYesPressed);
-        menuButton(window, "NoButton", "NO", {Anchor::Bottom, {130, 50}, {200, 60}}, kGreen)
-            .onClick.connect(handler, &ExitButtonMainMenuHandler::ExitGameplayNoPressed);
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("ExitDialogue", [](engine::GameObject& root) {
+            auto& handler = root.addComponent<ExitButtonMainMenuHandler>();
+            auto& window = dialogueWindow(root, "QUIT?", "Do you really want to leave the game?");
+            menuButton(window, "YesButton", "YES", {Anchor::Bottom, {-130, 50}, {200, 60}}, kRed)
+                .onClick.connect(handler, &ExitButtonMainMenuHandler::ExitGameplayYesPressed);
+            menuButton(window, "NoButton", "NO", {Anchor::Bottom, {130, 50}, {200, 60}}, kGreen)
+                .onClick.connect(handler, &ExitButtonMainMenuHandler::ExitGameplayNoPressed);
+        });
     });
-    return prefab;
 }
 
 void addMainButtons(MainMenuParts& parts) {
@@ -155,7 +157,7 @@ void addSettingsPanel(MainMenuParts& parts) {
         if (p) p->setActive(false);
     });
     panel.addComponent<UI_SlideIn>().slideType = SlideType::FromRight;
-    panel.addComponent<engine::ModalScreen>();
+    panel.addComponent<engine::ModalScreen>().backButton = &close;
     panel.setActive(false);
 
     parts.buttonColumn->findChild("SettingsButton")->getComponent<engine::Button>()->onClick.addListener(
@@ -166,16 +168,20 @@ void addSettingsPanel(MainMenuParts& parts) {
 
 void addDialogues(MainMenuParts& parts) {
     // Found by the menu buttons on start only while active, so it is set here.
-    auto& rateUs = engine::GameObject::create("RateUsDialogue", parts.canvas);
+    // A canvas of its own, drawn over every menu control, and a turn of its own among the dialogues
+    // of a start.
+    auto& rateUs = parts.scene->createObject("RateUsDialogue");
     auto& window = dialogueWindow(rateUs, "ENJOYING THE RIDE?", "A rating helps a lot. It takes a few seconds.");
+    rateUs.addComponent<engine::DialogueQueue>();
     menuButton(window, "RateButton", "RATE", {Anchor::Bottom, {-130, 50}, {200, 60}}, kGreen)
         .onClick.addListener([b = engine::Ref<MainMenuButtons>(parts.buttons)] {
             if (!b) return;
             b->RateUsButtonClick();
             b->CloseRateUs();
         });
-    menuButton(window, "LaterButton", "LATER", {Anchor::Bottom, {130, 50}, {200, 60}}, kGrey)
-        .onClick.connect(*parts.buttons, &MainMenuButtons::CloseRateUs);
+    auto& later = menuButton(window, "LaterButton", "LATER", {Anchor::Bottom, {130, 50}, {200, 60}}, kGrey);
+    later.onClick.connect(*parts.buttons, &MainMenuButtons::CloseRateUs);
+    rateUs.getComponent<engine::ModalScreen>()->backButton = &later;
     parts.buttons->RateusDialogue = &rateUs;
 
     addServiceDialogueWatchers(*parts.scene);

@@ -1,11 +1,12 @@
 #include "game/economy/RatingSystem.h"
 
-#include "game/economy/DialogueButton.h"
 #include "game/economy/RatingDialogueHandler.h"
 #include "game/scenes/RatingPrompt.h"
 #include "game/state/DateTimeText.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/TestEngine.h"
+
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ protected:
     }
     void press(const char* button) {
         ASSERT_TRUE(dialogue());
-        dialogue()->gameObject().findChild(button)->getComponent<game::DialogueButton>()->Press();
+        dialogue()->gameObject().findChild("Window")->findChild(button)->getComponent<engine::Button>()->onClick.invoke();
         frame();
     }
     /// The stored state of an earlier run.

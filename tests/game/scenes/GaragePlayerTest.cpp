@@ -280,4 +280,48 @@ TEST_F(GaragePlayerTest, EverythingThatFollowsThePlayersCarFollowsTheOneTakenInT
         << "the replay shows the jump, not the car where it stands";
 }
 
+// A car bought in the garage is owned on CHANGE CAR and one bought there is owned in the garage;
+// both show the one price, and a saved choice of a car never bought is not driven.
+TEST_F(GaragePlayerTest, ACarBoughtEitherWayIsOwnedBothWaysAtOnePrice) {
+    keys::GarageVehicle("DESTRUCTIBLE_CAR_TWO").set(1);          // bought in the garage (vehicle 5)
+    keys::VehicleButtonUnlocked("VehicleUnlocked", 7).set(1);    // bought on CHANGE CAR (DALA)
+    keys::SelectedVehicle.set(3);                                 // LE MANS, never bought
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    dismissHelpIfShown();
+    ASSERT_NE(carInPlay(), nullptr);
+    EXPECT_EQ(carInPlay()->name(), "Vehicle0") << "a saved car that was never bought went on the track";
+    click("ObjectiveOk");
+
+    click("PauseButton");
+    click("VehicleButton");
+    ASSERT_TRUE(isShown("VehicleSelectionScreen"));
+    EXPECT_FALSE(isShown("Car5/Lock")) << "bought in the garage, LOCKED here";
+    ASSERT_TRUE(isShown("Car3/Lock"));
+    EXPECT_EQ(m_ui->automation().textOf("Car3/Lock/Price").value_or(""), "800") << "the garage asks 800";
+    const int coins = keys::TotalCoins.get();
+    click("Car5");
+    EXPECT_EQ(keys::TotalCoins.get(), coins) << "paid twice";
+    ASSERT_TRUE(runUntil([&] { return inGameplay() && carInPlay() && carInPlay()->name() == "Vehicle5"; }, 10.0));
+    frames(2);
+    dismissHelpIfShown();
+    click("ObjectiveOk");
+    click("PauseButton");
+    click("PauseRestartButton");
+    ASSERT_TRUE(runUntil([&] { return engine().scenes().activeSceneName() != "Gameplay"; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return inGameplay() && carInPlay(); }, 10.0));
+    EXPECT_EQ(carInPlay()->name(), "Vehicle5") << "gone after RESTART";
+    frames(2);
+    dismissHelpIfShown();
+    click("ObjectiveOk");
+    click("PauseButton");
+
+    openTheGarage("PauseScreen/GarageButton");
+    ASSERT_TRUE(walkIntoBay("Bay1"));
+    EXPECT_EQ(m_ui->automation().textOf("BuyPrice").value_or(""), "800 $");
+    ASSERT_TRUE(walkIntoBay("Bay7"));
+    EXPECT_TRUE(isShown("SelectCarButton")) << "bought on CHANGE CAR, for sale in the garage";
+    EXPECT_FALSE(isShown("BuyCarButton"));
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "tests/support/TestEngine.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <glm/gtc/constants.hpp>
@@ -61,6 +62,10 @@ protected:
         keys::SelectedVehicle.set(0);
         engine().scenes().loadScene("GamePlay");
         frames(2);
+        // LET'S GO, as a player starts: the clock stands behind the briefing, and a hesitant
+        // start loses its time after it.
+        engine::GameObject* letsGo = engine::GameObject::find("ObjectiveOk");
+        if (letsGo) letsGo->getComponent<engine::Button>()->onClick.invoke();
         return drive(engine(), row.drive);
     }
     void check(const Row& row) {

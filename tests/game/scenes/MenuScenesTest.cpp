@@ -1,9 +1,12 @@
 // The menu scenes as built: the back key in every scene, and the keyboard reaching the controls
 // a player can use (and only the dialogue's while one is up).
+#include "engine/ads/AdSandbox.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/SceneCatalogue.h"
+#include "game/shell/ORVAApplication.h"
 #include "game/state/PrefKeys.h"
+#include "tests/support/PlayerTap.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +39,8 @@ protected:
         engine().input().releaseKey(key);
         frame();
     }
+    void tap(const char* name) { ASSERT_TRUE(testing_support::playerTap(engine(), *m_ui, name)); }
+    bool isShown(const char* name) { return m_ui->automation().isVisible(name); }
     std::string focused() {
         auto* f = m_ui->pointer().focused();
         return f ? f->gameObject().name() : "";
@@ -96,6 +101,8 @@ TEST_F(MenuScenesTest, TheBackKeyDoesWhatEachSceneSays) {
             keys::ProductBackScene.set(c.storedReturn);
         }
         open(c.scene);
+        // A first start's dialogues take the back key while they are up.
+        if (std::string(c.scene) == "MainMenu") closeFirstRunDialogues();
         const float before = engine().time().timeScale();
         engine().input().pressKey(engine::KeyCode::Escape);
         frame();
@@ -151,6 +158,112 @@ TEST_F(MenuScenesTest, OnAFirstStartTheNoticesComeUpOneAtATimeAndKeepTheKeyboard
     EXPECT_EQ(order, (std::vector<std::string>{"DailyRewardDialogue", "PrivacyDialogue", "InformationDialogue"}));
     // Then the menu itself is the player's.
     EXPECT_TRUE(tabVisits(20).count("StartButton"));
+}
+
+// The back key closes the dialogue on top, whichever it is, before the scene's own back key
+// (which would open QUIT? over it).
+TEST_F(MenuScenesTest, TheBackKeyClosesTheMainMenuDialogueOnTopBeforeAnythingElse) {
+    open("MainMenu");
+    ASSERT_TRUE(isShown("DailyRewardDialogue")) << "a first start opens with the daily reward";
+    press(engine::KeyCode::Escape);
+    EXPECT_FALSE(isShown("DailyRewardDialogue"));
+    EXPECT_EQ(engine::GameObject::find("ExitDialogue"), nullptr);
+    closeFirstRunDialogues();
+
+    struct Case {
+        const char* opener; // the menu button that opens it
+        const char* dialogue;
+    };
+    const Case cases[] = {{"SettingsButton", "SettingsPanel"}, {"StuntModesButton", "ModeSelection"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialogue);
+        tap(c.opener);
+        frames(30); // slid in
+        ASSERT_TRUE(isShown(c.dialogue));
+        press(engine::KeyCode::Escape);
+        frames(30);
+        EXPECT_FALSE(isShown(c.dialogue));
+        EXPECT_EQ(engine::GameObject::find("ExitDialogue"), nullptr) << "QUIT? opened over it";
+    }
+    // With nothing left on top, the back key is the main menu's again.
+    press(engine::KeyCode::Escape);
+    EXPECT_NE(engine::GameObject::find("ExitDialogue"), nullptr);
+}
+
+// A test ad over the quit dialogue owns the pointer, the keys and the back key: the dialogue's
+// hidden YES cannot be reached through it, and its Close takes a real click.
+TEST_F(MenuScenesTest, ATestAdOverTheQuitDialogueOwnsEveryInput) {
+    open("MainMenu");
+    closeFirstRunDialogues();
+    press(engine::KeyCode::Escape);
+    ASSERT_NE(engine::GameObject::find("ExitDialogue"), nullptr);
+    auto& sandbox = engine::ads::AdSandbox::of(engine());
+    if (!sandbox.isShowingAd()) ASSERT_TRUE(sandbox.present("AdMob", engine::ads::AdKind::Interstitial, [] {}));
+    frames(200); // past the wait for its close button
+    ASSERT_TRUE(sandbox.canCloseShownAd());
+
+    for (int i = 0; i < 3; ++i) press(engine::KeyCode::Tab);
+    press(engine::KeyCode::Return);
+    EXPECT_FALSE(engine().application().isQuitRequested()) << "Tab and Return pressed YES under the ad";
+    EXPECT_NE(engine::GameObject::find("ExitDialogue"), nullptr);
+    EXPECT_FALSE(sandbox.isShowingAd()) << "the keys reach the ad's own Close";
+
+    ASSERT_TRUE(sandbox.present("AdMob", engine::ads::AdKind::Interstitial, [] {}));
+    frames(200);
+    tap("TestAdOverlay/Close");
+    EXPECT_FALSE(sandbox.isShowingAd()) << "the ad's Close took no click";
+    EXPECT_NE(engine::GameObject::find("ExitDialogue"), nullptr);
+
+    // Shown again: the back key closes the ad, not the dialogue under it.
+    ASSERT_TRUE(sandbox.present("AdMob", engine::ads::AdKind::Interstitial, [] {}));
+    frames(200);
+    press(engine::KeyCode::Escape);
+    EXPECT_FALSE(sandbox.isShowingAd());
+    EXPECT_NE(engine::GameObject::find("ExitDialogue"), nullptr);
+    EXPECT_FALSE(engine().application().isQuitRequested());
+}
+
+// The main menu's rating prompt, on its second showing: it takes its turn with the dialogues of a
+// start, is drawn over every menu control (a tap on STUNT MODES lands on the prompt) and LATER is what the
+// back key presses.
+TEST_F(MenuScenesTest, TheRatingPromptTakesItsTurnAndIsDrawnOverTheMenu) {
+    game::ORVAApplication::MainMenuDisplayCount = 1;
+    open("MainMenu");
+    ASSERT_TRUE(isShown("RateUsDialogue"));
+    EXPECT_FALSE(isShown("DailyRewardDialogue")) << "stacked with the daily reward";
+    const engine::GameObject* stuntModes = engine::findUiObject("StuntModesButton");
+    ASSERT_NE(stuntModes, nullptr);
+    const engine::UiHit hit = m_ui->layout().hitTest(m_ui->layout().find(stuntModes)->screenRect.center());
+    ASSERT_NE(hit.element, nullptr);
+    EXPECT_EQ(engine::objectPath(*hit.element->object).rfind("RateUsDialogue", 0), 0u)
+        << "drawn under " << engine::objectPath(*hit.element->object);
+    press(engine::KeyCode::Escape);
+    EXPECT_FALSE(isShown("RateUsDialogue"));
+    EXPECT_EQ(engine::GameObject::find("ExitDialogue"), nullptr);
+    EXPECT_TRUE(isShown("DailyRewardDialogue")) << "the next one's turn";
+}
+
+// A coin purchase asks for a rating: the dialogue is there to be seen (title, text and its three
+// buttons over a shade), it keeps the product screen's buttons from the player, slows the game to
+// a tenth while up and gives the time back when it goes.
+TEST_F(MenuScenesTest, TheRatingDialogueAfterACoinPurchaseIsDrawnModalAndGivesTheTimeBack) {
+    keys::TotalCoins.set(5000);
+    keys::TotalDiamonds.set(100);
+    open("ProductPurchase");
+    tap("ProductCell0/CoinPurchaseButton");
+    ASSERT_EQ(keys::Product(0).get(), 5) << "bought";
+    frames(2);
+    for (const char* part : {"RatingDialogue/Shade", "RatingDialogue/Window/Title", "RatingDialogue/Window/Message",
+                             "RatingDialogue/Window/RateButton", "RatingDialogue/Window/NotNowButton",
+                             "RatingDialogue/Window/RemindMeLatterButton"})
+        EXPECT_TRUE(isShown(part)) << part;
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.1f);
+    tap("ProductCell2/DiamondPurchaseButton");
+    EXPECT_EQ(keys::Product(2).get(), 0) << "a product bought through the dialogue";
+    press(engine::KeyCode::Escape);
+    EXPECT_FALSE(isShown("RatingDialogue"));
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+    EXPECT_EQ(engine().scenes().activeSceneName(), "ProductPurchase") << "the back key left the screen";
 }
 
 } // namespace

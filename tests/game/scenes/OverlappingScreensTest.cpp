@@ -3,9 +3,11 @@
 // under it as it was, for the time scale as for the countdown the player sees.
 
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/GameplayScreensHandler.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
+#include "tests/support/PlayerTap.h"
 #include "tests/support/TestEngine.h"
 
 #include "engine/ui/UiSystem.h"
@@ -52,6 +54,11 @@ protected:
         m_ui->refreshLayout();
         return m_ui->automation().isVisible(name);
     }
+    void tap(const char* name) { ASSERT_TRUE(testing_support::playerTap(engine(), *m_ui, name)); }
+    std::string focusedPath() {
+        auto* f = m_ui->pointer().focused();
+        return f ? engine::objectPath(f->gameObject()) : "";
+    }
     std::string textOf(const char* name) { return m_ui->automation().textOf(name).value_or("(no text)"); }
 
     engine::UiSystem* m_ui = nullptr;
@@ -89,6 +96,66 @@ TEST_F(OverlappingScreensTest, ClosingTheLeaveDialogueKeepsTheScreenUnderItHoldi
         const std::string clock = textOf("TimerText");
         frames(120);
         EXPECT_EQ(textOf("TimerText"), clock);
+    }
+}
+
+// The card gift after a completion is the player's only choice: the keys and the pointer reach its
+// cards, never the result screen's buttons under it.
+TEST_F(OverlappingScreensTest, TheCardGiftTakesTheClickAndKeepsTheKeysToItself) {
+    openLevel();
+    click("AirHelpOk");
+    click("ObjectiveOk");
+    game::GameplayScreensHandler::LevelDidCompleted();
+    frames(2);
+    ASSERT_TRUE(isShown("RandomCardScreen"));
+    for (int i = 0; i < 6; ++i) {
+        press(KeyCode::Tab);
+        EXPECT_EQ(focusedPath().rfind("RandomCardScreen/", 0), 0u) << "Tab focused " << focusedPath();
+    }
+    tap("RandomCardScreen/Card1");
+    EXPECT_NE(textOf("RandomCardScreen/RandomCardResult"), "") << "the card took no click";
+}
+
+// The countdown stands while the player is out of the drive: behind the briefing, and behind CHOOSE
+// A CAR and CHANGE RAMP opened from the pause screen; it runs on once they are gone.
+TEST_F(OverlappingScreensTest, TheCountdownStandsBehindTheBriefingAndTheChoicesOpenedFromPause) {
+    keys::firstTime.set(2); // no first-time help
+    keys::SelectedLevel.set(1);
+    keys::UnlockedLevelsCount.set(2);
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    ASSERT_TRUE(isShown("ObjectiveScreen"));
+    const std::string atStart = textOf("TimerText");
+    EXPECT_NE(textOf("Objective").find("You have " + std::to_string(std::stoi(atStart.substr(3))) + " seconds"),
+              std::string::npos)
+        << "the briefing and the clock disagree: " << atStart;
+    frames(600);
+    EXPECT_EQ(textOf("TimerText"), atStart) << "the clock ran behind the briefing";
+    click("ObjectiveOk");
+    frames(120);
+    const std::string driving = textOf("TimerText");
+    EXPECT_NE(driving, atStart) << "the clock stands once LET'S GO was pressed";
+
+    struct Choice {
+        const char* opener; // on the pause screen
+        const char* screen;
+        const char* closer;
+    };
+    for (const Choice& c : {Choice{"VehicleButton", "VehicleSelectionScreen", "VehicleBack"},
+                            Choice{"RampButton", "RampSelectionScreen", "RampClose"}}) {
+        SCOPED_TRACE(c.screen);
+        click("PauseButton");
+        click(c.opener);
+        ASSERT_TRUE(isShown(c.screen));
+        const std::string before = textOf("TimerText");
+        frames(600);
+        EXPECT_EQ(textOf("TimerText"), before);
+        EXPECT_FALSE(isShown("TimeUpScreen"));
+        click(c.closer);
+        EXPECT_FALSE(isShown(c.screen));
+        if (isShown("PauseScreen")) click("ResumeButton");
+        frames(120);
+        EXPECT_NE(textOf("TimerText"), before) << "the clock did not run on after " << c.closer;
     }
 }
 
