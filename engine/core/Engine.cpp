@@ -173,6 +173,13 @@ void Engine::step(double realDeltaSeconds) {
     m_phase = FramePhase::Clocks;
 }
 
+bool Engine::isPictureDue() const {
+    if (m_isPictureFrame) return true;
+    for (const auto& module : m_modules)
+        if (module->drawsThisFrame()) return true;
+    return false;
+}
+
 void Engine::setFrameTimer(FrameTimer* timer) {
     FrameTimer::install(timer);
 }

@@ -100,6 +100,9 @@ public:
     FramePhase currentPhase() const { return m_phase; }
     /// Whether a module draws a picture in this frame (known from the Render phase on).
     bool isPictureFrame() const { return m_isPictureFrame; }
+    /// Whether this frame is to be drawn, as far as is known now: what only shows in a picture
+    /// (falling snow, a turning sky) is worked out from the clock when this says so.
+    bool isPictureDue() const;
     void runFrames(int frames, double realDeltaSeconds);
     /// Times the frames from now on (benchmarks, profiling); none stops timing. The timer must
     /// outlive its use or be taken back before it goes.

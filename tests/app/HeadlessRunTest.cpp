@@ -58,7 +58,7 @@ std::string logOfTheGame(const std::string& log, const std::string& folder) {
 
 TEST(HeadlessRun, DrawingOnlyTheScreenshotFramesEndsInTheSameStateWithTheSamePictures) {
     testing_support::ScratchDir scratch;
-    // Past the first-time help, then down the descent, steering a little.
+    // Past the first-time help, then down the descent, steering a little, in the snow.
     std::ofstream(scratch.path() / "drive.txt") << "5 click AirHelpOk\n"
                                                    "20 key down w\n"
                                                    "110 key down d\n"
@@ -93,6 +93,9 @@ TEST(HeadlessRun, DrawingOnlyTheScreenshotFramesEndsInTheSameStateWithTheSamePic
         ASSERT_TRUE(run.early && run.late) << run.name;
     }
     EXPECT_NE(runs[0].log.find("Headless run ended after 180 frames"), std::string::npos) << runs[0].log;
+    // This seed's world is the snowy one, under the turning sky: the flakes and the sky's angle
+    // are worked out only for the frames drawn, and still come out the same in both pictures.
+    EXPECT_NE(runs[0].log.find("Snow Env"), std::string::npos) << runs[0].log;
     EXPECT_EQ(runs[0].log, runs[1].log);
     EXPECT_EQ(runs[0].early->pixels(), runs[1].early->pixels());
     EXPECT_EQ(runs[0].late->pixels(), runs[1].late->pixels());
