@@ -348,8 +348,10 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
 // -------------------------------------------------------------------------------------------
 // Shrinking a failure
 
+/// The same rule broken the same way (the same holder, screen or text): a shrunk timeline shows
+/// the fault the episode found, not another one of its rule.
 bool failsTheSameWay(const EpisodeResult& a, const EpisodeResult& b) {
-    return a.ending == b.ending && a.rule == b.rule;
+    return a.ending == b.ending && a.rule == b.rule && a.family == b.family;
 }
 
 /// Copies the episode's starting data folder, so every replay starts from the same saved state.
