@@ -39,7 +39,7 @@ void AdaptiveQuality::lower(bool isFarOver) {
         m_scaleFactor = isFarOver ? floor : std::max(floor, m_scaleFactor * kScaleStep);
         return;
     }
-    m_featuresDropped = std::min(kDroppableFeatures, m_featuresDropped + 1);
+    m_featuresDropped = isFarOver ? kDroppableFeatures : std::min(kDroppableFeatures, m_featuresDropped + 1);
 }
 
 void AdaptiveQuality::raise() {

@@ -7,8 +7,8 @@
 //
 // Every kWindowFrames frames, or sooner once they add up to kWindowSeconds (slow frames), it
 // looks at their p95: above the budget (with a little room, so a display's own pace does not
-// count as slow) it steps down, straight to half the window when the frames take more than
-// twice the budget; well below it for several windows in a row it steps back up, so it does not
+// count as slow) it steps down, straight to half the window and then without every feature when
+// the frames take more than twice the budget; well below it for several windows in a row it steps back up, so it does not
 // swing between two steps.
 
 #include "QualitySettings.h"

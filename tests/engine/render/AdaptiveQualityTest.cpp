@@ -50,16 +50,18 @@ TEST(AdaptiveQualityTest, SlowFramesTakeTheResolutionDownToHalfTheWindowThenTheC
     }
 }
 
-TEST(AdaptiveQualityTest, FramesFarOverTheBudgetGoStraightToHalfTheWindowAndAreLookedAtSooner) {
+TEST(AdaptiveQualityTest, FramesFarOverTheBudgetGoStraightToHalfTheWindowThenLoseEveryFeatureAndAreLookedAtSooner) {
     AdaptiveQuality adaptive(kBudget);
     // Five frames of 100 ms are half a second: a window, not thirty frames' wait.
     for (std::size_t i = 0; i < AdaptiveQuality::kFewestWindowFrames; ++i) adaptive.addFrame(0.1);
     EXPECT_EQ(adaptive.windowCount(), 1);
     EXPECT_FLOAT_EQ(adaptive.adjust(QualitySettings::forLevel(5)).resolutionScale, 0.5f);
-    EXPECT_EQ(adaptive.featuresDropped(), 0) << "the features go one window at a time";
+    EXPECT_EQ(adaptive.featuresDropped(), 0) << "the resolution first";
+    window(adaptive, 0.1, 5);
+    EXPECT_EQ(adaptive.featuresDropped(), 3) << "then every feature at once";
     // Quick frames wait for a whole window of thirty.
     for (std::size_t i = 0; i + 1 < AdaptiveQuality::kWindowFrames; ++i) adaptive.addFrame(kBudget * 0.4);
-    EXPECT_EQ(adaptive.windowCount(), 1);
+    EXPECT_EQ(adaptive.windowCount(), 2);
 }
 
 TEST(AdaptiveQualityTest, ItComesBackFeaturesFirstOnlyAfterSeveralCalmWindowsAndHoldsInBetween) {
