@@ -34,6 +34,7 @@ void UiInput::closeDropdown() {
 }
 
 void UiInput::activate(Selectable& s) {
+    if (m_observer) m_observer(s);
     if (auto* button = s.as<Button>()) {
         button->onClick.invoke();
     } else if (auto* toggle = s.as<Toggle>()) {

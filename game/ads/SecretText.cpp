@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/state/ExpatFeed.h"
 #include "game/state/StrictXml.h"
 
 #include <expat.h>
@@ -57,7 +58,7 @@ public:
         XML_SetUserData(m_parser, this);
         XML_SetElementHandler(m_parser, &ValueFinder::onStart, &ValueFinder::onEnd);
         XML_SetCharacterDataHandler(m_parser, &ValueFinder::onText);
-        m_isComplete = XML_Parse(m_parser, xml.data(), static_cast<int>(xml.size()), XML_TRUE) == XML_STATUS_OK;
+        m_isComplete = state::parseInSlices(m_parser, xml) == XML_STATUS_OK;
     }
     ~ValueFinder() {
         if (m_parser) XML_ParserFree(m_parser);

@@ -38,6 +38,10 @@ public:
     /// check(), then the tree. Nothing on success; otherwise why, and `document` is left empty.
     static std::optional<std::string> parse(std::string_view text, pugi::xml_document& document,
                                             unsigned options = kParseOptions);
+    /// check(), then the tree built inside `text` itself, which it changes: a document of megabytes
+    /// is never copied. The tree reads `text`, so keep it while the document is used.
+    static std::optional<std::string> parseInPlace(std::string& text, pugi::xml_document& document,
+                                                   unsigned options = kParseOptions);
     /// The whole file, refused when it is missing, unreadable or over kMaxDocumentBytes.
     static std::optional<std::string> readFile(const std::filesystem::path& path, std::string& text);
     /// readFile() then parse().

@@ -163,6 +163,7 @@ TEST_F(AdDownloadTest, ADownloadThatIsRejectedKeepsTheSettingsInForce) {
         EXPECT_TRUE(download()) << "the start-up goes on with the local settings";
         EXPECT_TRUE(log().contains(c.reason, engine::LogLevel::Error));
         EXPECT_EQ(readFile(localCopyPath()), kLocal);
+        EXPECT_FALSE(std::filesystem::exists(localCopyPath().string() + ".received")) << "nothing is left beside it";
         EXPECT_EQ(eventInForce(), AdvertisementEventType::GamePause);
         EXPECT_EQ(m_server.hits(kBrandPath), 0) << "a document did arrive; the brand's is not asked for";
     }
@@ -202,6 +203,7 @@ TEST_F(AdDownloadTest, TheLoggedDocumentNeverShowsAKeyInTheClear) {
     m_server.serve(kPackagePath, CannedResponse::text(withKeys));
     EXPECT_TRUE(download());
     EXPECT_EQ(readFile(localCopyPath()), withKeys) << "the stored copy keeps the key as received";
+    EXPECT_FALSE(std::filesystem::exists(localCopyPath().string() + ".received"));
     for (const auto& e : log().entries())
         EXPECT_EQ(e.text.find("K7QZ3M9XW2P4HB6TN8RD"), std::string::npos) << e.text;
     EXPECT_TRUE(log().contains("****************N8RD"));
