@@ -23,7 +23,7 @@ std::string adCheckUsage() {
     "       stuntdrive-adcheck --help\n"
     "  Reads an ad settings document exactly as the game does. Prints the model (exit 0) or\n"
     "  the reason the game would reject it (exit 1). --simulate runs N choices for EVENT\n"
-    "  (an event name of the document, e.g. GameComplete) on a fresh preference store and\n"
+    "  (one of the game's events, e.g. GameComplete) on a fresh preference store and\n"
     "  prints the share of each network.\n"
     "  The game reads a document, whether downloaded, saved or packaged, only when it is\n"
     "  well-formed XML 1.0 in UTF-8 without a document type declaration, of at most " +
@@ -41,6 +41,14 @@ struct Command {
     bool isHelp = false;
 };
 
+std::string knownEventNames() {
+    std::string out;
+    for (auto event = static_cast<std::int32_t>(game::AdvertisementEventType::GameStart);
+         event <= static_cast<std::int32_t>(game::AdvertisementEventType::GameplayExitDialogue); ++event)
+        out += (out.empty() ? "" : ", ") + std::string(game::nameOf(static_cast<game::AdvertisementEventType>(event)));
+    return out;
+}
+
 std::optional<std::string> parse(const std::vector<std::string>& args, Command& command) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -50,6 +58,10 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Command& 
         } else if (a == "--simulate") {
             if (i + 2 >= args.size()) return "--simulate needs an event name and a count";
             command.simulateEvent = args[++i];
+            // Every name the game knows maps to an event; any other would simulate nothing at all.
+            if (game::AdNameTables::eventType(command.simulateEvent) == game::AdvertisementEventType::Default)
+                return "unknown event \"" + command.simulateEvent.substr(0, 40) + "\" for --simulate; the events are " +
+                       knownEventNames();
             auto count = game::state::NumberText::parseInt(args[++i]);
             if (!count || *count < 1 || *count > kMaxSimulations)
                 return "the count of --simulate must be a whole number from 1 to " +
@@ -88,7 +100,10 @@ void printModel(const AdSettingsModel& model, std::ostream& out) {
     else
         out << "(the identifiers asset's)\n";
 
-    out << "events (" << model.AdEvents.size() << "):\n";
+    if (model.AdEvents.empty())
+        out << "events (0): the document has no <Advertisement> element, so no event shows an ad\n";
+    else
+        out << "events (" << model.AdEvents.size() << "):\n";
     for (const auto& event : model.AdEvents) {
         out << "  " << event.RawName << " -> " << game::nameOf(event.DefinedName) << ", skip count "
             << event.SkipCount << ", draw 0.." << event.MaximumPercentage << '\n';
@@ -220,6 +235,9 @@ int runAdCheck(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "rejected: " << command.file << ": " << result.error << '\n';
         return 1;
     }
+    if (result.model->AdEvents.empty())
+        err << "warning: " << command.file
+            << " has no <Advertisement> element: read as a settings document it configures no event\n";
     out << "accepted: " << command.file << '\n';
     printModel(*result.model, out);
     if (command.simulateCount > 0) simulate(*result.model, command, out);

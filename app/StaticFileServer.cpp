@@ -238,10 +238,11 @@ void StaticFileServer::run() {
                 c.received.append(buffer, static_cast<std::size_t>(n));
                 if (c.received.find("\r\n\r\n") != std::string::npos || c.received.size() > kMaxRequestHeadBytes) break;
             }
-            const bool isWhole = c.received.find("\r\n\r\n") != std::string::npos;
-            if (!isWhole && c.received.size() <= kMaxRequestHeadBytes) return;
-            Answer a = isWhole ? answer(c.received.substr(0, c.received.find("\r\n\r\n")))
-                               : Answer(431, "request too large\n");
+            // The limit holds for the head itself, whether it came in pieces or in one burst.
+            const std::size_t headEnd = c.received.find("\r\n\r\n");
+            if (headEnd == std::string::npos && c.received.size() <= kMaxRequestHeadBytes) return;
+            const bool isWithinLimit = headEnd != std::string::npos && headEnd + 4 <= kMaxRequestHeadBytes;
+            Answer a = isWithinLimit ? answer(c.received.substr(0, headEnd)) : Answer(431, "request too large\n");
             if (a.head.empty())
                 a.head = "HTTP/1.1 " + std::to_string(a.status) + " " + reasonFor(a.status) +
                          "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(a.body.size()) +

@@ -1,6 +1,8 @@
 #include "CommandLine.h"
+#include "Explorer.h"
 #include "Runner.h"
 #include "SceneCheck.h"
+#include "engine/core/CaughtError.h"
 
 #include <cstdio>
 
@@ -18,11 +20,11 @@ int main(int argc, char** argv) {
     try {
         if (!options.dumpScene.empty()) return app::dumpScene(options.dumpScene, options.resourcesDir);
         if (options.checkScenes) return app::checkScenes(options.resourcesDir);
+        if (options.exploreEpisodes > 0) return app::explore(options);
         return app::runGame(options);
-    } catch (const std::exception& ex) {
-        std::fprintf(stderr, "stuntdrive: stopped after an unexpected error: %s\n", ex.what());
     } catch (...) {
-        std::fprintf(stderr, "stuntdrive: stopped after an unexpected error\n");
+        std::fprintf(stderr, "stuntdrive: stopped after an unexpected error: %s\n",
+                     engine::describeCaughtException().c_str());
     }
     return 1;
 }

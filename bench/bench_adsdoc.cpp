@@ -1,10 +1,13 @@
 // The ad settings document: loading the shipped document (well-formedness check, parse and model)
 // against a bare expat parse of the same text, which is what decides well-formedness, and against a
-// bare pugixml parse, which builds the tree; and one per-event choice against a bare weighted draw.
+// bare pugixml parse, which builds the tree; one per-event choice against a bare weighted draw; and
+// the masked copy of a downloaded document for the log at 10 KB, 100 KB and 1 MB against a bare
+// expat pass over the same text (its cost per byte stays flat when the masking is linear).
 #include "bench/RatioReporter.h"
 #include "engine/core/Engine.h"
 #include "game/ads/AdSettingsReader.h"
 #include "game/ads/AdXml.h"
+#include "game/ads/SecretText.h"
 
 #include <benchmark/benchmark.h>
 #include <expat.h>
@@ -105,6 +108,34 @@ void AdEventChoiceWithSkipCount(benchmark::State& state) {
         benchmark::DoNotOptimize(event.GetRandomAdTypeShownThisTime());
 }
 BENCHMARK(AdEventChoiceWithSkipCount)->Name("AdEventChoiceSkipCounted/ours");
+
+// A settings document of about `bytes` bytes, most of it identifiers (the part the masking rewrites).
+std::string documentWithIdentifiers(std::size_t bytes) {
+    std::string text = "<Test_SERVER><AdvertisementIDs>";
+    for (int i = 0; text.size() + 200 < bytes; ++i)
+        text += "<AdvertisementID Name=\"Admob\"><AdvertisementIDName Name=\"AdmobAdUnitBannerID\">"
+                "<Value>ca-app-pub-3940256099942544/" + std::to_string(6300978111LL + i) +
+                "</Value></AdvertisementIDName></AdvertisementID>\n";
+    return text + "</AdvertisementIDs></Test_SERVER>";
+}
+
+void DocumentMaskingOurs(benchmark::State& state) {
+    const std::string text = documentWithIdentifiers(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(game::SecretText::maskedDocument(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(DocumentMaskingOurs)->Name("DocumentMasking/ours")->Arg(10 << 10)->Arg(100 << 10)->Arg(1 << 20);
+
+void DocumentMaskingBare(benchmark::State& state) {
+    const std::string text = documentWithIdentifiers(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        XML_Parser parser = XML_ParserCreate("UTF-8");
+        benchmark::DoNotOptimize(XML_Parse(parser, text.data(), static_cast<int>(text.size()), XML_TRUE));
+        XML_ParserFree(parser);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(DocumentMaskingBare)->Name("DocumentMasking/bare")->Arg(10 << 10)->Arg(100 << 10)->Arg(1 << 20);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "AdSandbox.h"
 
 #include "AdOverlay.h"
+#include "engine/core/CaughtError.h"
 
 #include <algorithm>
 #include <exception>
@@ -14,10 +15,8 @@ constexpr const char* kSettingsResource = "AdSandbox";
 void deliver(std::string_view what, const std::function<void()>& call) {
     try {
         call();
-    } catch (const std::exception& e) {
-        Debug::logError("Ad sandbox: ", what, " raised: ", e.what());
     } catch (...) {
-        Debug::logError("Ad sandbox: ", what, " raised an unknown error");
+        Debug::logError("Ad sandbox: ", what, " raised: ", describeCaughtException());
     }
 }
 

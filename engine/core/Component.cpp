@@ -1,5 +1,6 @@
 #include "Component.h"
 
+#include "CaughtError.h"
 #include "Engine.h"
 #include "GameObject.h"
 #include "Log.h"
@@ -27,10 +28,17 @@ void Component::invokeGuarded(Component& target, std::string_view what, const st
         call();
     } catch (const MissingReferenceError& ex) {
         Debug::logError("MissingReferenceException in ", target.classInfo().name, ".", what, ": ", ex.what());
-    } catch (const std::exception& ex) {
-        Debug::logError("Exception in ", target.classInfo().name, ".", what, ": ", ex.what());
     } catch (...) {
-        Debug::logError("Exception in ", target.classInfo().name, ".", what, ": an unknown error");
+        Debug::logError("Exception in ", target.classInfo().name, ".", what, ": ", describeCaughtException());
+    }
+}
+
+void guardListener(const std::function<void()>& call) {
+    try {
+        FrameTimer::Scope timed(FrameTimer::Part::Behaviours);
+        call();
+    } catch (...) {
+        Debug::logError("Exception in an event listener: ", describeCaughtException());
     }
 }
 

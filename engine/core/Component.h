@@ -141,6 +141,9 @@ public:
 
 /// Logs the error for a call by name that the class's table does not have.
 void invokeMissingMethod(const Component& target, std::string_view method);
+/// Runs a listener that belongs to no behaviour; whatever it throws is logged and the next
+/// listener runs.
+void guardListener(const std::function<void()>& call);
 
 /// An event that controls raise (a click, a changed value): an ordered list of bound calls.
 /// Bindings to a behaviour are skipped once that behaviour is gone.
@@ -170,8 +173,7 @@ public:
             if (c.isBound) {
                 Component::invokeGuarded(*c.target, "event", [&] { c.call(args...); });
             } else {
-                FrameTimer::Scope timed(FrameTimer::Part::Behaviours);
-                c.call(args...);
+                guardListener([&] { c.call(args...); });
             }
         }
     }

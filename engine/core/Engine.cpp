@@ -1,5 +1,6 @@
 #include "Engine.h"
 
+#include "CaughtError.h"
 #include "ProcessStatic.h"
 
 #include <algorithm>
@@ -117,6 +118,13 @@ std::uint32_t Engine::hierarchyIndex(const GameObject& object) {
     return object.m_hierarchyIndex;
 }
 
+void Engine::setInputTimeline(InputTimeline timeline) {
+    if (m_timelineLogWatch) m_log.removeSink(m_timelineLogWatch);
+    m_timeline = std::move(timeline);
+    m_timelineLogWatch = m_timeline->logWatch();
+    if (m_timelineLogWatch) m_log.addSink(m_timelineLogWatch);
+}
+
 void Engine::addTimelineCommand(std::string verb, InputTimeline::Command command) {
     m_timelineCommands[std::move(verb)] = std::move(command);
 }
@@ -165,6 +173,13 @@ void Engine::step(double realDeltaSeconds) {
     m_phase = FramePhase::Clocks;
 }
 
+bool Engine::isPictureDue() const {
+    if (m_isPictureFrame) return true;
+    for (const auto& module : m_modules)
+        if (module->drawsThisFrame()) return true;
+    return false;
+}
+
 void Engine::setFrameTimer(FrameTimer* timer) {
     FrameTimer::install(timer);
 }
@@ -178,7 +193,14 @@ void Engine::runPhase(FramePhase phase, double realDeltaSeconds) {
         break;
     case FramePhase::WindowEvents:
         forEachModule([](EngineModule& m) { m.pollEvents(); });
-        if (m_timeline) m_timeline->apply(m_time.frameCount(), m_input, m_timelineCommands);
+        if (m_timeline) {
+            const auto probe = [this](std::string_view text) {
+                return std::any_of(m_timelineProbes.begin(), m_timelineProbes.end(),
+                                   [&](const InputTimeline::TextProbe& p) { return p(text); });
+            };
+            if (!m_timeline->apply(m_time.frameCount(), m_input, m_timelineCommands, probe))
+                m_application.quitWithFailure();
+        }
         m_input.beginFrame(m_time.unscaledDeltaTime());
         break;
     case FramePhase::ModuleBegin:
@@ -267,8 +289,8 @@ void Engine::walkList(WalkedHook hook, F&& call) {
             }
         } catch (const MissingReferenceError& ex) {
             Debug::logError("MissingReferenceException in ", c->classInfo().name, ".", hookName(hook), ": ", ex.what());
-        } catch (const std::exception& ex) {
-            Debug::logError("Exception in ", c->classInfo().name, ".", hookName(hook), ": ", ex.what());
+        } catch (...) {
+            Debug::logError("Exception in ", c->classInfo().name, ".", hookName(hook), ": ", describeCaughtException());
         }
     }
     --list.walkDepth;
@@ -426,8 +448,8 @@ GameObject& Engine::instantiate(const Prefab& prefab, GameObject* parent) {
     GameObject& root = m_activeScene->createObject(prefab.name, parent);
     try {
         if (prefab.build) prefab.build(root);
-    } catch (const std::exception& ex) {
-        Debug::logError("Building a copy of '", prefab.name, "' failed: ", ex.what());
+    } catch (...) {
+        Debug::logError("Building a copy of '", prefab.name, "' failed: ", describeCaughtException());
     }
     --m_buildDepth;
     if (!isBuilding()) wakeTree(root);
@@ -619,8 +641,8 @@ void Engine::loadNow(const std::string& name) {
     ++m_buildDepth;
     try {
         builder->second(*m_activeScene);
-    } catch (const std::exception& ex) {
-        Debug::logError("Building scene '", name, "' failed: ", ex.what());
+    } catch (...) {
+        Debug::logError("Building scene '", name, "' failed: ", describeCaughtException());
     }
     --m_buildDepth;
     for (GameObject* root : m_activeScene->rootObjects()) wakeTree(*root);

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -99,6 +100,9 @@ public:
     FramePhase currentPhase() const { return m_phase; }
     /// Whether a module draws a picture in this frame (known from the Render phase on).
     bool isPictureFrame() const { return m_isPictureFrame; }
+    /// Whether this frame is to be drawn, as far as is known now: what only shows in a picture
+    /// (falling snow, a turning sky) is worked out from the clock when this says so.
+    bool isPictureDue() const;
     void runFrames(int frames, double realDeltaSeconds);
     /// Times the frames from now on (benchmarks, profiling); none stops timing. The timer must
     /// outlive its use or be taken back before it goes.
@@ -119,7 +123,11 @@ public:
     RoutineRunner& routines() { return m_routines; }
 
     /// Replays a timeline: its commands run at the start of their frames.
-    void setInputTimeline(InputTimeline timeline) { m_timeline = std::move(timeline); }
+    /// A "waitfor" that runs out ends the run with a failing exit status.
+    void setInputTimeline(InputTimeline timeline);
+    InputTimeline* inputTimeline() { return m_timeline ? &*m_timeline : nullptr; }
+    /// What else a timeline's "waitfor" may find its text in (the UI's visible texts).
+    void addTimelineProbe(InputTimeline::TextProbe probe) { m_timelineProbes.push_back(std::move(probe)); }
     /// Extra timeline commands ("click NAME" from the UI layer, for instance).
     void addTimelineCommand(std::string verb, InputTimeline::Command command);
 
@@ -142,6 +150,23 @@ public:
     M* module() const {
         auto it = m_modulesByType.find(std::type_index(typeid(M)));
         return it == m_modulesByType.end() ? nullptr : static_cast<M*>(it->second);
+    }
+
+    /// State that lives as long as this engine: made on first use, destroyed with the engine,
+    /// so a new engine starts without it (what a static would carry from one engine to the next).
+    template <class T>
+    T& local() {
+        if (auto* held = module<Held<T>>()) return held->value;
+        return addModule<Held<T>>().value;
+    }
+    /// What `make` returns, made once per engine and kept while it lives; each lambda is its own
+    /// entry (a prefab, a sprite or a clip that used to be a function-local static).
+    template <class Make>
+    const std::invoke_result_t<Make>& cached(Make make) {
+        using Entry = Held<std::invoke_result_t<Make>, Make>;
+        if (auto* held = module<Entry>()) return held->value;
+        auto value = make();
+        return addModule<Entry>(std::move(value)).value;
     }
 
     // Objects ------------------------------------------------------------------------------
@@ -230,6 +255,13 @@ private:
 
     static Engine* s_current;
 
+    template <class T, class Key = T>
+    struct Held final : EngineModule {
+        Held() = default;
+        explicit Held(T initial) : value(std::move(initial)) {}
+        T value{};
+    };
+
     EngineConfig m_config;
     Log m_log;
     std::shared_ptr<LogSink> m_stderrSink;
@@ -244,6 +276,8 @@ private:
     RoutineRunner m_routines;
     std::optional<InputTimeline> m_timeline;
     std::unordered_map<std::string, InputTimeline::Command> m_timelineCommands;
+    std::vector<InputTimeline::TextProbe> m_timelineProbes;
+    std::shared_ptr<LogSink> m_timelineLogWatch;
 
     std::unique_ptr<Scene> m_activeScene;
     std::unique_ptr<Scene> m_persistentScene;

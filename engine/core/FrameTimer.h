@@ -17,6 +17,8 @@
 
 #include "FramePhase.h"
 
+#include "ProcessStatic.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -38,7 +40,7 @@ public:
     /// Charges the time until the scope closes to `part`, when a timer is installed.
     class Scope {
     public:
-        explicit Scope(Part part) : m_timer(s_active) {
+        explicit Scope(Part part) : m_timer(s_active.get()) {
             if (m_timer) m_outer = m_timer->enter(part);
         }
         ~Scope() {
@@ -53,7 +55,7 @@ public:
     };
 
     /// The installed timer, or none.
-    static FrameTimer* active() { return s_active; }
+    static FrameTimer* active() { return s_active.get(); }
 
     /// Seconds that `part` spent in `phase` over the frames timed since the last reset.
     double seconds(FramePhase phase, Part part) const;
@@ -101,7 +103,8 @@ private:
     }
     double secondsPerTick() const;
 
-    inline static FrameTimer* s_active = nullptr;
+    // No timer is installed when an engine starts, whatever the one before left behind.
+    inline static ProcessStatic<FrameTimer*> s_active{nullptr};
 
     std::array<std::array<std::uint64_t, kPartCount>, kFramePhaseCount> m_ticks{};
     std::uint64_t m_mark = 0;

@@ -83,6 +83,11 @@ Prefs::OpenFailure Prefs::open() {
         return failure(rc, OpenFailure::Kind::Other);
     if (int rc = sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return failure(rc, OpenFailure::Kind::Other);
+    // On a WAL store the steps above only read, so a copy that holds the write lock is not noticed
+    // by them; every later write would wait out the busy timeout and fail. Take the write lock
+    // once, within the same timeout, and give it back.
+    if (int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        return failure(rc, OpenFailure::Kind::Other);
     if (OpenFailure check = quickCheck(); check.kind != OpenFailure::Kind::None) return check;
     // A database whose prefs table has other columns is not a store this game can read.
     if (int rc = loadAll(); rc != SQLITE_DONE) return failure(rc, OpenFailure::Kind::Corrupt);
@@ -144,10 +149,26 @@ bool Prefs::moveAside(const std::string& why) {
     auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                      std::chrono::system_clock::now().time_since_epoch())
                      .count();
-    std::filesystem::path aside = m_file;
-    aside += ".corrupt-" + std::to_string(stamp);
+    // A name no earlier store took: two stores moved aside within a second keep both. A
+    // renaming overwrites, so the name's sidecar files count as taken as well.
+    const auto isTaken = [](const std::filesystem::path& name) {
+        std::error_code unused;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::path file = name;
+            file += suffix;
+            if (std::filesystem::exists(std::filesystem::symlink_status(file, unused))) return true;
+        }
+        return false;
+    };
+    constexpr int kNamesPerSecond = 10;
+    std::filesystem::path aside;
+    for (int n = 1; n <= kNamesPerSecond && (aside.empty() || isTaken(aside)); ++n) {
+        aside = m_file;
+        aside += ".corrupt-" + std::to_string(stamp) + (n == 1 ? "" : "-" + std::to_string(n));
+    }
     std::error_code ec;
-    std::filesystem::rename(m_file, aside, ec);
+    if (isTaken(aside)) ec = std::make_error_code(std::errc::file_exists);
+    else std::filesystem::rename(m_file, aside, ec);
     if (ec) {
         Debug::logError("prefs: the store at ", m_file.string(), " is unreadable (", why,
                         ") and could not be moved aside (", ec.message(), ")");

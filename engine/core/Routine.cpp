@@ -1,5 +1,6 @@
 #include "Routine.h"
 
+#include "CaughtError.h"
 #include "Engine.h"
 #include "RoutineRunner.h"
 
@@ -141,11 +142,9 @@ void RoutineRunner::resume(Entry& e) {
         handle.promise().error = nullptr;
         try {
             std::rethrow_exception(error);
-        } catch (const std::exception& ex) {
-            Debug::logError("Routine of ", e.owner ? e.owner->classInfo().name : std::string("?"),
-                            " stopped by an error: ", ex.what());
         } catch (...) {
-            Debug::logError("Routine stopped by an unknown error");
+            Debug::logError("Routine of ", e.owner ? e.owner->classInfo().name : std::string("?"),
+                            " stopped by an error: ", describeCaughtException());
         }
     }
     if (handle.done()) m_needsCompaction = true;
@@ -169,12 +168,9 @@ bool RoutineRunner::isReadyGuarded(Entry& e, bool endOfFrame) {
     // say): an error in it ends that routine like an error in its body, never the frame.
     try {
         return isReady(e, endOfFrame);
-    } catch (const std::exception& ex) {
-        Debug::logError("Routine of ", e.owner ? e.owner->classInfo().name : std::string("?"),
-                        " stopped by an error in its wait condition: ", ex.what());
     } catch (...) {
         Debug::logError("Routine of ", e.owner ? e.owner->classInfo().name : std::string("?"),
-                        " stopped by an unknown error in its wait condition");
+                        " stopped by an error in its wait condition: ", describeCaughtException());
     }
     e.isStopRequested = true;
     m_needsCompaction = true;

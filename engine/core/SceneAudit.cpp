@@ -5,7 +5,7 @@
 
 namespace engine {
 
-SceneAudit* SceneAudit::s_running = nullptr;
+ProcessStatic<SceneAudit*> SceneAudit::s_running{nullptr};
 
 SceneAudit::SceneAudit() { s_running = this; }
 

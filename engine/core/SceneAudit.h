@@ -5,6 +5,8 @@
 
 #include "Object.h"
 
+#include "ProcessStatic.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +48,8 @@ public:
     static void reportUnreceivedMessage(GameObject& object, std::string_view name);
 
 private:
-    static SceneAudit* s_running;
+    // No audit runs when an engine starts, whatever the one before left behind.
+    static ProcessStatic<SceneAudit*> s_running;
     std::vector<MissingCall> m_missingCalls;
     std::vector<Activation> m_activations;
 };

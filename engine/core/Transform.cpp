@@ -1,6 +1,7 @@
 #include "Transform.h"
 
 #include "GameObject.h"
+#include "ProcessStatic.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -26,7 +27,8 @@ Transform* Transform::parent() const {
 const glm::mat4& Transform::worldMatrix() const {
     // Stamps only rise, so a matrix kept from a parent that has since gone never matches one
     // from a new parent at the same address.
-    static std::uint64_t s_lastStamp = 0;
+    // Each new engine starts the stamps again: no transform of an engine before it is left.
+    static ProcessStatic<std::uint64_t> s_lastStamp{0};
     const Transform* p = parent();
     const glm::mat4* parentWorld = p ? &p->worldMatrix() : nullptr;
     if (m_worldStamp != 0 && m_worldParent == p && (!p || m_parentStamp == p->m_worldStamp)) return m_world;
@@ -35,7 +37,7 @@ const glm::mat4& Transform::worldMatrix() const {
     m_world = parentWorld ? *parentWorld * local : local;
     m_worldParent = p;
     m_parentStamp = p ? p->m_worldStamp : 0;
-    m_worldStamp = ++s_lastStamp;
+    m_worldStamp = ++s_lastStamp.get();
     return m_world;
 }
 

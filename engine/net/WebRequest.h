@@ -74,6 +74,8 @@ public:
     const std::string& contentType() const { return m_contentType; }
     /// The body; empty unless succeeded.
     const std::string& text() const { return m_body; }
+    /// The body handed over to the caller (no copy of a large one); text() is empty afterwards.
+    std::string takeText() { return std::move(m_body); }
     /// Empty when succeeded or still running; otherwise one line saying why it failed.
     const std::string& error() const { return m_error; }
     /// The body decoded as PNG or JPEG; nothing (and a warning) unless succeeded and decodable.
@@ -102,6 +104,9 @@ private:
     bool m_isSucceeded = false;
     bool m_isOverCap = false;
     NetModule* m_module = nullptr; // set while the transfer runs
+    // On the game clock: when the answer is due, and libcurl's result once the transfer ended.
+    double m_dueAt = 0.0;
+    std::optional<int> m_transferResult;
     CURL* m_easy = nullptr;
     char m_curlError[256] = {}; // CURL_ERROR_SIZE
 };

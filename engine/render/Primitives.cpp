@@ -1,5 +1,7 @@
 #include "Primitives.h"
 
+#include "engine/core/Engine.h"
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
@@ -162,9 +164,11 @@ MeshRef makeTerrain(int cellsX, int cellsZ, float cellSize,
 }
 
 MeshRef primitiveMesh(PrimitiveType type) {
-    // Built once per process: the shapes never change, and three hundred boxes share one.
-    static const std::array<MeshRef, 5> shapes{makeBox(), makeWedge(), makeCylinder(), makeSphere(),
-                                               makePlane()};
+    // Built once per engine: the shapes never change, and three hundred boxes share one. Not per
+    // process: a mesh keeps what its engine's renderer uploaded of it.
+    const auto& shapes = Engine::current().cached([] {
+        return std::array<MeshRef, 5>{makeBox(), makeWedge(), makeCylinder(), makeSphere(), makePlane()};
+    });
     return shapes[static_cast<std::size_t>(type)];
 }
 

@@ -1,5 +1,6 @@
 #include "DialogueQueue.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -14,10 +15,8 @@ struct Turns {
     std::vector<Ref<DialogueQueue>> waiting;
 };
 
-Turns& turns() {
-    static Turns t;
-    return t;
-}
+// Whose turn it is belongs to the running engine: a new engine starts with no dialogue shown.
+Turns& turns() { return Engine::current().local<Turns>(); }
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "TextAnchor.h"
 #include "UiPainter.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 
@@ -19,10 +20,15 @@ constexpr Color kButtonHover{0.32f, 0.32f, 0.35f, 0.95f};
 constexpr Color kButtonActive{0.14f, 0.14f, 0.16f, 0.95f};
 constexpr Color kBoxColor{0.10f, 0.10f, 0.12f, 0.75f};
 
+// Said once per engine.
+struct OutsidePassWarning {
+    bool isGiven = false;
+};
+
 void warnOutsidePass() {
-    static bool warned = false;
-    if (!warned) Debug::logWarning("GUI drawing is only possible in the onGUI pass");
-    warned = true;
+    bool& isGiven = Engine::current().local<OutsidePassWarning>().isGiven;
+    if (!isGiven) Debug::logWarning("GUI drawing is only possible in the onGUI pass");
+    isGiven = true;
 }
 
 } // namespace

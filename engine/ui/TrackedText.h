@@ -2,6 +2,8 @@
 // TrackedText: the string of a UI text. It reads like any std::string; setting it to a new value
 // counts a change, so the UI knows that what it laid out may have changed.
 
+#include "engine/core/ProcessStatic.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -24,25 +26,26 @@ public:
     TrackedText& operator+=(const std::string& more) {
         if (!more.empty()) {
             std::string::operator+=(more);
-            ++s_revision;
+            ++s_revision.get();
         }
         return *this;
     }
 
     const std::string& str() const { return *this; }
     /// Rises with every change of any UI text in the process.
-    static std::uint64_t revision() { return s_revision; }
+    static std::uint64_t revision() { return s_revision.get(); }
 
 private:
     template <class S>
     TrackedText& set(S&& text) {
         if (static_cast<const std::string&>(*this) != text) {
             std::string::operator=(std::forward<S>(text));
-            ++s_revision;
+            ++s_revision.get();
         }
         return *this;
     }
-    inline static std::uint64_t s_revision = 0;
+    // Put back to 0 by every new engine, whose UI has seen no text yet.
+    inline static ProcessStatic<std::uint64_t> s_revision{0};
 };
 
 } // namespace engine

@@ -25,6 +25,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -49,7 +50,15 @@ struct FontFile {
 };
 
 /// A font file's bytes, read once per process and kept for every atlas that uses them.
+// Engines may run on threads of their own: the files, the shared atlas and its texture are read
+// and made under this lock. Once made, none of them changes.
+std::mutex& fontsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 const FontFile* fontData(const std::filesystem::path& file) {
+    std::lock_guard lock(fontsMutex());
     static std::map<std::filesystem::path, FontFile> files;
     auto [it, isNew] = files.try_emplace(file);
     if (isNew) {
@@ -154,6 +163,7 @@ UiFonts::~UiFonts() {
 }
 
 const TextureRef& UiFonts::texture() {
+    std::lock_guard lock(fontsMutex());
     if (m_texture) return m_texture;
     // The full build: the same fonts and measures, now with every glyph drawn.
     m_atlas->FontBuilderIO = nullptr;

@@ -38,19 +38,19 @@ struct AdSettingsModel {
         std::string PrivacyURL;
     };
 
-    std::string ApplicationBrandNameSTR; // section 1; empty without the element
-    std::optional<float> adShowDelay;    // section 2, when its value is not empty
-    bool hasIconsSection = false;        // section 3
+    std::string ApplicationBrandNameSTR; // <ApplicationBrandName>; empty without the element
+    std::optional<float> adShowDelay;    // <AdShowDelay>, when its value is not empty
+    bool hasIconsSection = false;        // <AdvertisementIcons>
     std::optional<float> delayPerIconAd;
     std::optional<std::vector<IconAd>> icons;
-    std::vector<AdvertisementEvent> AdEvents;    // section 4, in document order
-    std::vector<AdvertisementType> FailureStack; // section 5
+    std::vector<AdvertisementEvent> AdEvents;    // the <Advertisement> elements, in document order
+    std::vector<AdvertisementType> FailureStack; // <FailureStack>
     bool isFailureStackFromDocument = false;
-    bool hasIdentifiersSection = false;             // section 6
+    bool hasIdentifiersSection = false;             // <AdvertisementIDs>
     std::vector<Identifier> identifiers;            // as given, empty values included
-    std::optional<UpdateDialogue> update;           // section 7 (only with a LiveVersion)
-    std::optional<InformationDialogue> information; // section 8
-    std::optional<PrivacyDialogue> privacy;         // section 9
+    std::optional<UpdateDialogue> update;           // <UpdateVersionDialogue> (only with a LiveVersion)
+    std::optional<InformationDialogue> information; // <InformationDialogue>
+    std::optional<PrivacyDialogue> privacy;         // <PrivacyDialogue>
 
     /// The failure stack of a document that has none.
     static std::vector<AdvertisementType> defaultFailureStack() {

@@ -1,5 +1,5 @@
-// Sections: [conventions] [1 brand] [2 delay] [3 icons] [4 events] [5 failure stack]
-//           [6 identifiers] [7-9 dialogues] [ranges and summary]
+// Sections: [conventions] [brand] [delay] [icons] [events] [failure stack] [identifiers]
+//           [dialogues] [ranges and summary]
 #include "AdSettingsReader.h"
 
 #include "AdNameTables.h"
@@ -136,20 +136,21 @@ private:
         return *value;
     }
     static float mandatoryDecimal(pugi::xml_node element, std::string_view text) {
-        auto value = NumberText::parseDecimal(text);
+        auto value = NumberText::parsePlainDecimal(text);
         if (!value)
             reject(AdXml::describe(element), " holds \"", text.substr(0, 40),
-                   "\", which is not a decimal number");
+                   "\", which is not a decimal number (digits with at most one point; no exponent, inf "
+                   "or nan)");
         return *value;
     }
 
-    // [1 brand] ----------------------------------------------------------------------------------
+    // [brand] -------------------------------------------------------------------------------------
 
     void readBrandName() {
         if (m_brandName) m_model.ApplicationBrandNameSTR = mandatoryAttribute(m_brandName, "Value");
     }
 
-    // [2 delay] ----------------------------------------------------------------------------------
+    // [delay] -------------------------------------------------------------------------------------
 
     void readAdShowDelay() {
         if (!m_adShowDelay) return;
@@ -157,7 +158,7 @@ private:
         if (!value.empty()) m_model.adShowDelay = mandatoryDecimal(m_adShowDelay, value);
     }
 
-    // [3 icons] ----------------------------------------------------------------------------------
+    // [icons] -------------------------------------------------------------------------------------
 
     void readIcons() {
         if (!m_icons) return;
@@ -186,7 +187,7 @@ private:
         }
     }
 
-    // [4 events] ---------------------------------------------------------------------------------
+    // [events] ------------------------------------------------------------------------------------
 
     void readEvents() {
         m_model.AdEvents.reserve(m_events.size());
@@ -227,7 +228,7 @@ private:
         }
     }
 
-    // [5 failure stack] --------------------------------------------------------------------------
+    // [failure stack] -----------------------------------------------------------------------------
 
     void readFailureStack() {
         std::size_t slots = 0;
@@ -251,7 +252,7 @@ private:
         }
     }
 
-    // [6 identifiers] ----------------------------------------------------------------------------
+    // [identifiers] -------------------------------------------------------------------------------
 
     void readIdentifiers() {
         log(LogLevel::Info, "Trying To Read Ad Ids");
@@ -288,7 +289,7 @@ private:
         }
     }
 
-    // [7-9 dialogues] ----------------------------------------------------------------------------
+    // [dialogues] ---------------------------------------------------------------------------------
 
     void readUpdateDialogue() {
         for (pugi::xml_node dialogue : m_updateDialogues) {

@@ -1,6 +1,8 @@
 #pragma once
-// The reader of the ad settings document: sections 1 to 9 in order, then the draw ranges. It only
-// reads; a document that breaks a rule is rejected with a reason naming the element and the rule.
+// The reader of the ad settings document: <ApplicationBrandName>, <AdShowDelay>,
+// <AdvertisementIcons>, the <Advertisement> events, <FailureStack>, <AdvertisementIDs> and the
+// three dialogues in that order, then the draw ranges. It only reads; a document that breaks a
+// rule is rejected with a reason naming the element and the rule.
 // It needs nothing but pugixml and expat, so the tools and the fuzz target use exactly this code.
 
 #include "AdSettingsModel.h"

@@ -113,8 +113,10 @@ void AdvertisementHandler::create() {
         Debug::log("Trying to Read ", packagedPath);
         copy = readCopy(packagedPath);
         if (copy) {
+            // Without indentation: indented, a deeply nested copy would grow with the square of its
+            // depth and be refused as too large at the next start.
             std::ostringstream text;
-            copy->document.save(text);
+            copy->document.save(text, "", pugi::format_raw);
             ReplaceLocalXMLFileWithFileData(text.str());
             Debug::log("Read File Done");
         } else {

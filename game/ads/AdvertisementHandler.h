@@ -51,8 +51,9 @@ public:
     /// Parses and reads the text; only when both succeed does it replace the local copy.
     bool ReadFileFromXMLData(const std::string& text);
     /// ReadFileFromXMLData on a downloaded body, unless the server sent a web page.
-    bool ReadDownloadedFile(const engine::net::WebRequest& request);
-    /// Reads sections 1 to 9 and the draw ranges; applies all of it, or nothing when rejected.
+    /// The body is taken from the request.
+    bool ReadDownloadedFile(engine::net::WebRequest& request);
+    /// Reads every element of the document and the draw ranges; applies all of it, or nothing when rejected.
     bool LoadAdsSettingsFromXMLDocument(const pugi::xml_document& document);
     /// Writes the text as the new local copy (atomically); false, with an error line, on failure.
     bool ReplaceLocalXMLFileWithFileData(const std::string& text);

@@ -6,10 +6,14 @@
 #include "UrlText.h"
 #include "engine/core/Engine.h"
 #include "engine/net/ConfigServer.h"
+#include "game/state/AtomicFile.h"
 #include "game/state/StrictXml.h"
+
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace game {
 
@@ -50,13 +54,45 @@ std::optional<std::string> AdvertisementHandler::webPageRefusal(const WebRequest
            "), not a settings document";
 }
 
-bool AdvertisementHandler::ReadDownloadedFile(const WebRequest& request) {
+bool AdvertisementHandler::ReadDownloadedFile(WebRequest& request) {
     if (auto refusal = webPageRefusal(request)) {
         Debug::logError("Ads file rejected: ", *refusal, "; the settings in force stay and the local copy is kept");
         return false;
     }
-    logReceived(request.text());
-    return ReadFileFromXMLData(request.text());
+    std::string text = request.takeText();
+    logReceived(text);
+    // A download may be megabytes: its tree is built inside the received text instead of a copy
+    // of it. So the text is put on disk beside the local copy first, and becomes the local copy
+    // only when it was read in full.
+    const std::filesystem::path localPath = GetAdSettingsPersistanceSotorageLocalFilePath();
+    std::filesystem::path received = localPath;
+    received += ".received";
+    if (auto error = state::AtomicFile::write(received, text)) {
+        Debug::logWarning("The download could not be put beside the local copy (", *error,
+                          "); it is read from memory");
+        return ReadFileFromXMLData(text);
+    }
+    std::error_code ignored;
+    pugi::xml_document document;
+    if (auto refusal = state::StrictXml::parseInPlace(text, document)) {
+        std::filesystem::remove(received, ignored);
+        Debug::logError("Ads file rejected: ", *refusal, "; the settings in force stay and the local copy is kept");
+        return false;
+    }
+    if (!LoadAdsSettingsFromXMLDocument(document)) {
+        std::filesystem::remove(received, ignored);
+        return false;
+    }
+    Debug::log("File write Start");
+    std::error_code error;
+    std::filesystem::rename(received, localPath, error);
+    if (error) {
+        std::filesystem::remove(received, ignored);
+        Debug::logError("Ads file not saved (", error.message(), "); the previous local copy is kept");
+        return false;
+    }
+    Debug::log("File written.");
+    return true;
 }
 
 std::string AdvertisementHandler::packageDocumentPath() {

@@ -1,5 +1,6 @@
 #include "LockController.h"
 
+#include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/state/PrefKeys.h"
 
@@ -39,8 +40,11 @@ void LockController::Purchased() {
     int coins = keys::TotalCoins.get() - price;
     if (coins < 1) coins = 0; // the wallet never goes below zero here
     totalCoins = coins;
-    keys::TotalCoins.set(coins);
-    setUnlockFlag();
+    // The wallet and the unlock are saved as one: a process killed here keeps both or neither.
+    engine::prefs().transaction([&] {
+        keys::TotalCoins.set(coins);
+        setUnlockFlag();
+    });
     Unlock(false);
 }
 

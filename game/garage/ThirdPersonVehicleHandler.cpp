@@ -106,9 +106,12 @@ void ThirdPersonVehicleHandler::showPurchaseDialog() {
 void ThirdPersonVehicleHandler::yesBtnPurchaseDialog() {
     const CarInfo* record = currentRecord();
     if (!record) return;
-    keys::GarageVehicle(vehicleListName(record->vehicleName)).set(1);
     const int coins = keys::TotalCoins.get() - record->price;
-    keys::TotalCoins.set(coins);
+    // The car and the wallet are saved as one: a process killed here keeps both or neither.
+    engine::prefs().transaction([&] {
+        keys::GarageVehicle(vehicleListName(record->vehicleName)).set(1);
+        keys::TotalCoins.set(coins);
+    });
     showWallet(coins);
     setActiveIfSet(purchaseDialog, false);
     setActiveIfSet(purchaseBtn, false);

@@ -1,9 +1,9 @@
 #include "_GameSaveLoad.h"
 
-#include "XmlRecords.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Gui.h"
 #include "game/state/AtomicFile.h"
+#include "game/state/StrictXml.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,8 +19,6 @@ void _GameSaveLoad::bindProperties(engine::PropertyTable& t) {
     t.property("_data", &_GameSaveLoad::_data);
     t.property("VPosition", &_GameSaveLoad::VPosition);
 }
-
-namespace xr = xmlrecords;
 
 void _GameSaveLoad::start() {
     _Save = {10, 80, 100, 20};
@@ -38,25 +36,10 @@ std::string _GameSaveLoad::filePath() const {
 }
 
 std::string _GameSaveLoad::SerializeObject(const UserData& data) const {
-    pugi::xml_document doc;
-    pugi::xml_node user = xr::startDocument(doc, "UserData").append_child("_iUser");
-    xr::addFloat(user, "x", data._iUser.x);
-    xr::addFloat(user, "y", data._iUser.y);
-    xr::addFloat(user, "z", data._iUser.z);
-    xr::addText(user, "name", data._iUser.name);
-    return UTF8ByteArrayToString(StringToUTF8ByteArray(xr::toText(doc)));
+    return UTF8ByteArrayToString(StringToUTF8ByteArray(UserData::toText(data)));
 }
 
-UserData _GameSaveLoad::DeserializeObject(const std::string& text) const {
-    pugi::xml_document doc;
-    pugi::xml_node user = xr::parseDocument(doc, text, "UserData").child("_iUser");
-    UserData data;
-    data._iUser.x = xr::readFloat(user, "x");
-    data._iUser.y = xr::readFloat(user, "y");
-    data._iUser.z = xr::readFloat(user, "z");
-    data._iUser.name = xr::readText(user, "name");
-    return data;
-}
+UserData _GameSaveLoad::DeserializeObject(const std::string& text) const { return UserData::fromText(text); }
 
 bool _GameSaveLoad::CreateXML() {
     const std::string path = filePath();
@@ -70,15 +53,17 @@ bool _GameSaveLoad::CreateXML() {
 
 void _GameSaveLoad::LoadXML() {
     const std::string path = filePath();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    _data.clear();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
         engine::Debug::logWarning("no save file at ", path);
-        _data.clear();
         return;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    _data = text.str();
+    // The size is checked before anything is read: a save file is never larger than a document.
+    if (auto refused = state::StrictXml::readFile(path, _data)) {
+        engine::Debug::logError("SaveData.xml is not readable: ", *refused);
+        return;
+    }
     engine::Debug::log("File Read");
 }
 

@@ -1,5 +1,7 @@
 #include "DailyRewardDialogue.h"
 
+#include "engine/core/Engine.h"
+
 #include "EconomyIcons.h"
 
 #include "engine/ui/DialogueQueue.h"
@@ -59,75 +61,83 @@ std::vector<DailyReward> rewardCycle() {
 } // namespace
 
 engine::PrefabRef dailyRewardCellPrefab() {
-    static const engine::PrefabRef prefab = engine::makePrefab("DailyRewardCell", [](engine::GameObject& root) {
-        auto& rect = root.addComponent<engine::RectTransform>();
-        rect.place(Anchor::Left, {0, 0}, kCellSize);
-        root.addComponent<engine::Image>().color = kCell;
-        auto& cell = root.addComponent<DailyRewardUI>();
-        auto& heading = ui::text(root, "Heading", "Day", {Anchor::Top, {0, -22}, {140, 34}}, 26);
-        heading.fontStyle = engine::Text::FontStyle::Bold;
-        cell.Heading = &heading;
-        cell.Icon = &ui::image(root, "Icon", {Anchor::Center, {0, 22}, {64, 64}}, nullptr);
-        cell.Ammount = &ui::text(root, "Ammount", "", {Anchor::Bottom, {0, 58}, {140, 32}}, 28, TextAnchor::MiddleCenter,
-                                 {1.0f, 0.84f, 0.15f, 1.0f});
-        cell.Name = &ui::text(root, "Name", "", {Anchor::Bottom, {0, 24}, {144, 30}}, 19);
-        auto& claimed = ui::panel(root, "Claimed", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.02f, 0.05f, 0.03f, 0.72f});
-        ui::text(claimed.gameObject(), "ClaimedText", "CLAIMED", {Anchor::Center, {0, 0}, {140, 40}}, 24,
-                 TextAnchor::MiddleCenter, {0.45f, 0.95f, 0.5f, 1.0f});
-        cell.Claimed = &claimed.gameObject();
-        claimed.gameObject().setActive(false);
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("DailyRewardCell", [](engine::GameObject& root) {
+            auto& rect = root.addComponent<engine::RectTransform>();
+            rect.place(Anchor::Left, {0, 0}, kCellSize);
+            root.addComponent<engine::Image>().color = kCell;
+            auto& cell = root.addComponent<DailyRewardUI>();
+            auto& heading = ui::text(root, "Heading", "Day", {Anchor::Top, {0, -22}, {140, 34}}, 26);
+            heading.fontStyle = engine::Text::FontStyle::Bold;
+            cell.Heading = &heading;
+            cell.Icon = &ui::image(root, "Icon", {Anchor::Center, {0, 22}, {64, 64}}, nullptr);
+            cell.Ammount = &ui::text(root, "Ammount", "", {Anchor::Bottom, {0, 58}, {140, 32}}, 28,
+                                     TextAnchor::MiddleCenter, {1.0f, 0.84f, 0.15f, 1.0f});
+            cell.Name = &ui::text(root, "Name", "", {Anchor::Bottom, {0, 24}, {144, 30}}, 19);
+            auto& claimed =
+                ui::panel(root, "Claimed", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.02f, 0.05f, 0.03f, 0.72f});
+            ui::text(claimed.gameObject(), "ClaimedText", "CLAIMED", {Anchor::Center, {0, 0}, {140, 40}}, 24,
+                     TextAnchor::MiddleCenter, {0.45f, 0.95f, 0.5f, 1.0f});
+            cell.Claimed = &claimed.gameObject();
+            claimed.gameObject().setActive(false);
+        });
     });
-    return prefab;
 }
 
 engine::PrefabRef dailyRewardDialoguePrefab() {
-    static const engine::PrefabRef prefab = engine::makePrefab("DailyRewardDialogue", [](engine::GameObject& root) {
-        root.addComponent<engine::Canvas>().sortingOrder = kRewardSortingOrder;
-        root.addComponent<engine::RectTransform>();
-        // It takes its turn with the notices of a first start, and keeps the keyboard to itself.
-        root.addComponent<engine::DialogueQueue>();
-        auto& modal = root.addComponent<engine::ModalScreen>();
-        auto& handler = root.addComponent<DailyRewardDialogueHandler>();
-        ui::panel(root, "Shade", {Anchor::Stretch, {0, 0}, {0, 0}}, kRewardShade);
-        auto& window = ui::panel(root, "Window", {Anchor::Center, {0, 0}, {940, 520}}, kRewardWindow).gameObject();
-        ui::text(window, "Title", "DAILY REWARDS", {Anchor::Top, {0, -40}, {700, 50}}, 38).fontStyle =
-            engine::Text::FontStyle::Bold;
-        ui::text(window, "Subtitle", "Come back every day for a bigger reward.", {Anchor::Top, {0, -84}, {700, 30}},
-                 22, TextAnchor::MiddleCenter, {0.75f, 0.8f, 0.9f, 1.0f});
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("DailyRewardDialogue", [](engine::GameObject& root) {
+            root.addComponent<engine::Canvas>().sortingOrder = kRewardSortingOrder;
+            root.addComponent<engine::RectTransform>();
+            // It takes its turn with the notices of a first start, and keeps the keyboard to itself.
+            root.addComponent<engine::DialogueQueue>();
+            auto& modal = root.addComponent<engine::ModalScreen>();
+            auto& handler = root.addComponent<DailyRewardDialogueHandler>();
+            ui::panel(root, "Shade", {Anchor::Stretch, {0, 0}, {0, 0}}, kRewardShade);
+            auto& window =
+                ui::panel(root, "Window", {Anchor::Center, {0, 0}, {940, 520}}, kRewardWindow).gameObject();
+            ui::text(window, "Title", "DAILY REWARDS", {Anchor::Top, {0, -40}, {700, 50}}, 38).fontStyle =
+                engine::Text::FontStyle::Bold;
+            ui::text(window, "Subtitle", "Come back every day for a bigger reward.",
+                     {Anchor::Top, {0, -84}, {700, 30}}, 22, TextAnchor::MiddleCenter,
+                     {0.75f, 0.8f, 0.9f, 1.0f});
 
-        // The visible part of the row: the days scroll inside it.
-        auto& area = ui::rect(window, "RewardArea", {Anchor::Center, {0, 12}, {860, 236}});
-        area.addComponent<engine::RectMask>();
-        auto& row = ui::rect(area, "RewardCells", {Anchor::Left, {0, 0}, {7 * kCellSize.x + 6 * kCellSpacing, 226}});
-        auto& layout = row.addComponent<engine::HorizontalLayoutGroup>();
-        layout.spacing = kCellSpacing;
-        layout.childAlignment = TextAnchor::MiddleLeft;
-        auto& glow = ui::panel(window, "ClaimGlow", {Anchor::Center, {0, 0}, kCellSize + glm::vec2(16.0f, 16.0f)}, kGlow);
-        glow.raycastTarget = false;
-        glow.gameObject().setActive(false);
+            // The visible part of the row: the days scroll inside it.
+            auto& area = ui::rect(window, "RewardArea", {Anchor::Center, {0, 12}, {860, 236}});
+            area.addComponent<engine::RectMask>();
+            auto& row = ui::rect(area, "RewardCells",
+                                 {Anchor::Left, {0, 0}, {7 * kCellSize.x + 6 * kCellSpacing, 226}});
+            auto& layout = row.addComponent<engine::HorizontalLayoutGroup>();
+            layout.spacing = kCellSpacing;
+            layout.childAlignment = TextAnchor::MiddleLeft;
+            auto& glow = ui::panel(window, "ClaimGlow",
+                                   {Anchor::Center, {0, 0}, kCellSize + glm::vec2(16.0f, 16.0f)}, kGlow);
+            glow.raycastTarget = false;
+            glow.gameObject().setActive(false);
 
-        auto& claim = ui::button(window, "ClaimButton", "CLAIM", {Anchor::Bottom, {0, 44}, {260, 66}}, kPanelGood, 30);
-        claim.onClick.connect(handler, &DailyRewardDialogueHandler::ClaimDailyReward);
-        auto& noClaim = ui::rect(window, "NoClaim", {Anchor::Bottom, {0, 44}, {520, 70}});
-        ui::text(noClaim, "NextRewardIn", "NEXT REWARD IN", {Anchor::Center, {-115, 0}, {250, 40}}, 24,
-                 TextAnchor::MiddleRight, {0.75f, 0.8f, 0.9f, 1.0f});
-        auto& countdown = ui::text(noClaim, "TimeDisplay", "", {Anchor::Center, {115, 0}, {200, 50}}, 38,
-                                   TextAnchor::MiddleLeft, {1.0f, 0.84f, 0.15f, 1.0f});
-        countdown.fontStyle = engine::Text::FontStyle::Bold;
-        auto& close =
-            ui::button(window, "CloseButton", "X", {Anchor::TopRight, {-36, -36}, {56, 56}}, {0.35f, 0.38f, 0.45f, 1.0f}, 28);
-        close.onClick.connect(handler, &DailyRewardDialogueHandler::CloseButtonPressed);
-        modal.backButton = &close;
+            auto& claim = ui::button(window, "ClaimButton", "CLAIM", {Anchor::Bottom, {0, 44}, {260, 66}},
+                                     kPanelGood, 30);
+            claim.onClick.connect(handler, &DailyRewardDialogueHandler::ClaimDailyReward);
+            auto& noClaim = ui::rect(window, "NoClaim", {Anchor::Bottom, {0, 44}, {520, 70}});
+            ui::text(noClaim, "NextRewardIn", "NEXT REWARD IN", {Anchor::Center, {-115, 0}, {250, 40}}, 24,
+                     TextAnchor::MiddleRight, {0.75f, 0.8f, 0.9f, 1.0f});
+            auto& countdown = ui::text(noClaim, "TimeDisplay", "", {Anchor::Center, {115, 0}, {200, 50}}, 38,
+                                       TextAnchor::MiddleLeft, {1.0f, 0.84f, 0.15f, 1.0f});
+            countdown.fontStyle = engine::Text::FontStyle::Bold;
+            auto& close = ui::button(window, "CloseButton", "X", {Anchor::TopRight, {-36, -36}, {56, 56}},
+                                     {0.35f, 0.38f, 0.45f, 1.0f}, 28);
+            close.onClick.connect(handler, &DailyRewardDialogueHandler::CloseButtonPressed);
+            modal.backButton = &close;
 
-        handler.Rewards = rewardCycle();
-        handler.TimeDisplay = &countdown;
-        handler.Claim = &claim.gameObject();
-        handler.NoClaim = &noClaim;
-        handler.ClaimObjectGlow = &glow.gameObject();
-        handler.RewardCellTemplate = dailyRewardCellPrefab();
-        handler.RewardCellsParent = &row;
+            handler.Rewards = rewardCycle();
+            handler.TimeDisplay = &countdown;
+            handler.Claim = &claim.gameObject();
+            handler.NoClaim = &noClaim;
+            handler.ClaimObjectGlow = &glow.gameObject();
+            handler.RewardCellTemplate = dailyRewardCellPrefab();
+            handler.RewardCellsParent = &row;
+        });
     });
-    return prefab;
 }
 
 engine::GameObject& addDailyRewards(engine::Scene& scene, engine::GameObject* buttonParent) {

@@ -1,5 +1,7 @@
 #include "EconomyIcons.h"
 
+#include "engine/core/Engine.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -28,29 +30,35 @@ engine::SpriteRef draw(const std::function<engine::Color(float x, float y)>& pai
     return engine::Sprite::create(engine::Texture::create(kSize, kSize, std::move(rgba)));
 }
 
+struct ProductIcons {
+    std::array<engine::SpriteRef, 6> bySlot;
+};
+
 } // namespace
 
 engine::SpriteRef coinIcon() {
-    static const engine::SpriteRef icon = draw([](float x, float y) {
-        const float r = std::sqrt(x * x + y * y);
-        if (r > 0.92f) return engine::colors::clear;
-        if (r > 0.78f) return engine::Color{0.80f, 0.55f, 0.05f, 1.0f};
-        const bool isMark = std::abs(x) < 0.14f && std::abs(y) < 0.45f;
-        return isMark ? engine::Color{0.85f, 0.6f, 0.08f, 1.0f} : engine::Color{1.0f, 0.82f, 0.2f, 1.0f};
+    return engine::Engine::current().cached([] {
+        return draw([](float x, float y) {
+            const float r = std::sqrt(x * x + y * y);
+            if (r > 0.92f) return engine::colors::clear;
+            if (r > 0.78f) return engine::Color{0.80f, 0.55f, 0.05f, 1.0f};
+            const bool isMark = std::abs(x) < 0.14f && std::abs(y) < 0.45f;
+            return isMark ? engine::Color{0.85f, 0.6f, 0.08f, 1.0f} : engine::Color{1.0f, 0.82f, 0.2f, 1.0f};
+        });
     });
-    return icon;
 }
 
 engine::SpriteRef diamondIcon() {
-    static const engine::SpriteRef icon = draw([](float x, float y) {
-        // A cut stone: a flat crown over a pointed pavilion.
-        if (y > 0.45f || y < -0.9f) return engine::colors::clear;
-        const float halfWidth = y > 0.15f ? 0.55f + (0.45f - y) : 0.85f * (y + 0.9f) / 1.05f;
-        if (std::abs(x) > halfWidth) return engine::colors::clear;
-        const bool isFacet = y > 0.15f || std::abs(x) < halfWidth * 0.35f;
-        return isFacet ? engine::Color{0.65f, 0.95f, 1.0f, 1.0f} : engine::Color{0.2f, 0.7f, 0.95f, 1.0f};
+    return engine::Engine::current().cached([] {
+        return draw([](float x, float y) {
+            // A cut stone: a flat crown over a pointed pavilion.
+            if (y > 0.45f || y < -0.9f) return engine::colors::clear;
+            const float halfWidth = y > 0.15f ? 0.55f + (0.45f - y) : 0.85f * (y + 0.9f) / 1.05f;
+            if (std::abs(x) > halfWidth) return engine::colors::clear;
+            const bool isFacet = y > 0.15f || std::abs(x) < halfWidth * 0.35f;
+            return isFacet ? engine::Color{0.65f, 0.95f, 1.0f, 1.0f} : engine::Color{0.2f, 0.7f, 0.95f, 1.0f};
+        });
     });
-    return icon;
 }
 
 engine::SpriteRef productIcon(int productId) {
@@ -58,7 +66,7 @@ engine::SpriteRef productIcon(int productId) {
         engine::Color{0.2f, 0.75f, 0.95f, 1.0f}, engine::Color{0.35f, 0.8f, 0.35f, 1.0f},
         engine::Color{0.95f, 0.45f, 0.15f, 1.0f}, engine::Color{0.6f, 0.62f, 0.68f, 1.0f},
         engine::Color{0.85f, 0.25f, 0.6f, 1.0f}, engine::Color{1.0f, 0.8f, 0.2f, 1.0f}};
-    static std::array<engine::SpriteRef, 6> icons;
+    auto& icons = engine::Engine::current().local<ProductIcons>().bySlot;
     const std::size_t slot = static_cast<std::size_t>(productId < 0 ? -productId : productId) % kPaints.size();
     if (!icons[slot]) {
         const engine::Color paint = kPaints[slot];

@@ -1,5 +1,7 @@
 #include "ProductStoreCells.h"
 
+#include "engine/core/Engine.h"
+
 #include "EconomyIcons.h"
 
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -38,35 +40,39 @@ engine::Button& priceButton(engine::GameObject& cell, const char* name, float y,
 } // namespace
 
 engine::PrefabRef productCellPrefab() {
-    static const engine::PrefabRef prefab = engine::makePrefab("ProductCell", [](engine::GameObject& root) {
-        root.addComponent<engine::RectTransform>().place(Anchor::Left, {0, 0}, kProductCellSize);
-        root.addComponent<engine::Image>().color = kProductCell;
-        auto& cell = root.addComponent<ProductUI>();
-        cell.Name = &ui::text(root, "Name", "", {Anchor::Top, {0, -26}, {160, 44}}, 21);
-        cell.Name->fontStyle = engine::Text::FontStyle::Bold;
-        cell.Icon = &ui::image(root, "Icon", {Anchor::Top, {0, -100}, {84, 84}}, nullptr);
-        cell.Ammount = &ui::text(root, "Ammount", "", {Anchor::Top, {52, -136}, {60, 30}}, 22, TextAnchor::MiddleRight, kPanelGold);
-        // The owned count, with its caption inside so both hide together.
-        auto& count = ui::text(root, "PurchasedCount", "0", {Anchor::Top, {50, -166}, {60, 28}}, 22,
-                               TextAnchor::MiddleLeft, kPanelGold);
-        ui::text(count.gameObject(), "Caption", "OWNED", {Anchor::Center, {-90, 0}, {110, 28}}, 18,
-                 TextAnchor::MiddleRight);
-        cell.ConsumablePurchasedCount = &count;
-        auto& locked = ui::text(root, "Locked", "NOT OWNED", {Anchor::Top, {0, -166}, {160, 28}}, 18,
-                                TextAnchor::MiddleCenter, {0.7f, 0.72f, 0.8f, 1.0f});
-        cell.NonConsumableLockedImage = &locked.gameObject();
-        auto& bought = ui::panel(root, "Purchased", {Anchor::Bottom, {0, 40}, {148, 56}}, {0.15f, 0.55f, 0.25f, 1.0f});
-        ui::text(bought.gameObject(), "Text", "BOUGHT", {Anchor::Center, {0, 0}, {140, 40}}, 24).fontStyle =
-            engine::Text::FontStyle::Bold;
-        cell.NonConsumablePurchasedImage = &bought.gameObject();
-        bought.gameObject().setActive(false);
-        cell.DebugStat = &ui::text(root, "State", "", {Anchor::Top, {0, -206}, {164, 34}}, 12, TextAnchor::MiddleCenter,
-                                   {0.6f, 0.65f, 0.75f, 1.0f});
-        cell.CoinPurchaseButton = &priceButton(root, "CoinPurchaseButton", 66, kCoinButton, coinIcon(), cell.PriceInCoins);
-        cell.DiamondPurchaseButton =
-            &priceButton(root, "DiamondPurchaseButton", 14, kDiamondButton, diamondIcon(), cell.PriceInDiamonds);
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("ProductCell", [](engine::GameObject& root) {
+            root.addComponent<engine::RectTransform>().place(Anchor::Left, {0, 0}, kProductCellSize);
+            root.addComponent<engine::Image>().color = kProductCell;
+            auto& cell = root.addComponent<ProductUI>();
+            cell.Name = &ui::text(root, "Name", "", {Anchor::Top, {0, -26}, {160, 44}}, 21);
+            cell.Name->fontStyle = engine::Text::FontStyle::Bold;
+            cell.Icon = &ui::image(root, "Icon", {Anchor::Top, {0, -100}, {84, 84}}, nullptr);
+            cell.Ammount = &ui::text(root, "Ammount", "", {Anchor::Top, {52, -136}, {60, 30}}, 22,
+                                     TextAnchor::MiddleRight, kPanelGold);
+            // The owned count, with its caption inside so both hide together.
+            auto& count = ui::text(root, "PurchasedCount", "0", {Anchor::Top, {50, -166}, {60, 28}}, 22,
+                                   TextAnchor::MiddleLeft, kPanelGold);
+            ui::text(count.gameObject(), "Caption", "OWNED", {Anchor::Center, {-90, 0}, {110, 28}}, 18,
+                     TextAnchor::MiddleRight);
+            cell.ConsumablePurchasedCount = &count;
+            auto& locked = ui::text(root, "Locked", "NOT OWNED", {Anchor::Top, {0, -166}, {160, 28}}, 18,
+                                    TextAnchor::MiddleCenter, {0.7f, 0.72f, 0.8f, 1.0f});
+            cell.NonConsumableLockedImage = &locked.gameObject();
+            auto& bought = ui::panel(root, "Purchased", {Anchor::Bottom, {0, 40}, {148, 56}},
+                                     {0.15f, 0.55f, 0.25f, 1.0f});
+            ui::text(bought.gameObject(), "Text", "BOUGHT", {Anchor::Center, {0, 0}, {140, 40}}, 24)
+                .fontStyle = engine::Text::FontStyle::Bold;
+            cell.NonConsumablePurchasedImage = &bought.gameObject();
+            bought.gameObject().setActive(false);
+            cell.DebugStat = &ui::text(root, "State", "", {Anchor::Top, {0, -206}, {164, 34}}, 12,
+                                       TextAnchor::MiddleCenter, {0.6f, 0.65f, 0.75f, 1.0f});
+            cell.CoinPurchaseButton =
+                &priceButton(root, "CoinPurchaseButton", 66, kCoinButton, coinIcon(), cell.PriceInCoins);
+            cell.DiamondPurchaseButton = &priceButton(root, "DiamondPurchaseButton", 14, kDiamondButton,
+                                                      diamondIcon(), cell.PriceInDiamonds);
+        });
     });
-    return prefab;
 }
 
 void addProductStoreCells(engine::GameObject& area) {

@@ -1,5 +1,6 @@
 #include "ServiceDialogues.h"
 
+#include "engine/core/Engine.h"
 #include "engine/ui/DialogueQueue.h"
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
@@ -60,8 +61,8 @@ engine::Button& rightButton(engine::GameObject& window, const char* name, const 
 } // namespace
 
 engine::PrefabRef updateDialoguePrefab() {
-    static const engine::PrefabRef prefab =
-        engine::makePrefab("UpdateDialogue", [](engine::GameObject& root) {
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("UpdateDialogue", [](engine::GameObject& root) {
             auto& handler = root.addComponent<UpdateDialogueHandler>();
             auto& window = frame(root, "A new version is out");
             handler.UpdateText = &body(window, 100);
@@ -71,12 +72,12 @@ engine::PrefabRef updateDialoguePrefab() {
             notNow.onClick.connect(handler, &UpdateDialogueHandler::NotNowButtonPressed);
             closesOnBack(root, notNow);
         });
-    return prefab;
+    });
 }
 
 engine::PrefabRef privacyDialoguePrefab() {
-    static const engine::PrefabRef prefab =
-        engine::makePrefab("PrivacyDialogue", [](engine::GameObject& root) {
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("PrivacyDialogue", [](engine::GameObject& root) {
             auto& handler = root.addComponent<PrivacyPolicyHandler>();
             auto& window = frame(root, "Privacy");
             handler.Text = &body(window, 100);
@@ -86,12 +87,12 @@ engine::PrefabRef privacyDialoguePrefab() {
             done.onClick.connect(handler, &PrivacyPolicyHandler::Done);
             closesOnBack(root, done);
         });
-    return prefab;
+    });
 }
 
 engine::PrefabRef informationDialoguePrefab() {
-    static const engine::PrefabRef prefab =
-        engine::makePrefab("InformationDialogue", [](engine::GameObject& root) {
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("InformationDialogue", [](engine::GameObject& root) {
             auto& handler = root.addComponent<InformationDialogueHandler>();
             auto& window = frame(root, nullptr);
             auto& heading = ui::text(window, "Heading", "", {Anchor::Top, {0, -40}, {700, 50}}, 34);
@@ -102,7 +103,7 @@ engine::PrefabRef informationDialoguePrefab() {
             done.onClick.connect(handler, &InformationDialogueHandler::DoneInformation);
             closesOnBack(root, done);
         });
-    return prefab;
+    });
 }
 
 engine::GameObject& addServiceDialogueWatchers(engine::Scene& scene) {

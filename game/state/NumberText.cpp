@@ -46,6 +46,25 @@ std::optional<float> NumberText::parseDecimal(std::string_view text) {
     return value;
 }
 
+std::optional<float> NumberText::parsePlainDecimal(std::string_view text) {
+    text = trimmed(text);
+    std::string_view digits = text;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+    int points = 0;
+    int figures = 0;
+    for (char c : digits) {
+        if (c == '.') {
+            ++points;
+        } else if (c >= '0' && c <= '9') {
+            ++figures;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (points > 1 || figures == 0) return std::nullopt;
+    return parseDecimal(text);
+}
+
 std::optional<bool> NumberText::parseBool(std::string_view text) {
     text = trimmed(text);
     if (text == "true" || text == "True" || text == "1") return true;

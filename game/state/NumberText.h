@@ -15,6 +15,11 @@ class NumberText {
 public:
     static std::optional<std::int32_t> parseInt(std::string_view text);
     static std::optional<float> parseDecimal(std::string_view text);
+    /// A decimal as a document from outside writes one: surrounding white space, an optional sign,
+    /// and digits with at most one point ("45", "-30.5"). Unlike parseDecimal(), an exponent, inf
+    /// and nan do not parse; the game's own files keep parseDecimal(), which reads what shortest()
+    /// writes ("1e-05").
+    static std::optional<float> parsePlainDecimal(std::string_view text);
     static std::optional<bool> parseBool(std::string_view text);
     /// The shortest text that reads back as the same float (1.5 -> "1.5", 2.0 -> "2").
     static std::string shortest(float value);

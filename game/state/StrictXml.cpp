@@ -1,5 +1,7 @@
 #include "StrictXml.h"
 
+#include "ExpatFeed.h"
+
 #include <expat.h>
 
 #include <cctype>
@@ -13,6 +15,7 @@ namespace {
 struct CheckState {
     XML_Parser parser;
     std::optional<std::string> refusal; // set by a handler that stopped the parse
+    int depth = 0;
 };
 
 bool isUtf8Name(std::string_view encoding) {
@@ -53,7 +56,16 @@ public:
                                                     const XML_Char*, int) {
             stop(user, "the document has a document type declaration, which is not allowed");
         });
-        const XML_Status status = XML_Parse(m_parser, text.data(), static_cast<int>(text.size()), XML_TRUE);
+        XML_SetElementHandler(
+            m_parser,
+            [](void* user, const XML_Char*, const XML_Char**) {
+                auto& open = *static_cast<CheckState*>(user);
+                if (++open.depth > StrictXml::kMaxDepth)
+                    stop(user, "elements are nested deeper than " + std::to_string(StrictXml::kMaxDepth) + " at line " +
+                                   std::to_string(XML_GetCurrentLineNumber(open.parser)));
+            },
+            [](void* user, const XML_Char*) { --static_cast<CheckState*>(user)->depth; });
+        const XML_Status status = parseInSlices(m_parser, text);
         if (state.refusal) return state.refusal;
         if (status == XML_STATUS_OK) return std::nullopt;
         // expat says "not well-formed (invalid token)": keep only what is in the brackets.
@@ -89,6 +101,20 @@ std::optional<std::string> StrictXml::parse(std::string_view text, pugi::xml_doc
     pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!parsed) {
         // Both parsers agree on well-formed documents; this only shows a disagreement.
+        document.reset();
+        return std::string("the document could not be read: ") + parsed.description() + " at offset " +
+               std::to_string(parsed.offset);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> StrictXml::parseInPlace(std::string& text, pugi::xml_document& document,
+                                                   unsigned options) {
+    document.reset();
+    if (auto refusal = check(text)) return refusal;
+    pugi::xml_parse_result parsed =
+        document.load_buffer_inplace(text.data(), text.size(), options, pugi::encoding_utf8);
+    if (!parsed) {
         document.reset();
         return std::string("the document could not be read: ") + parsed.description() + " at offset " +
                std::to_string(parsed.offset);

@@ -88,10 +88,32 @@ TEST_F(AdCheckTest, SimulationPrintsEachNetworksShare) {
     const std::string shares = run.out.substr(run.out.find("simulation:"));
     EXPECT_EQ(shares.find("Admob"), std::string::npos) << "GameFail has no Admob candidate";
 
-    CheckRun unknown = adcheck({kShipped, "--simulate", "Intermission", "10"});
-    ASSERT_EQ(unknown.status, 0);
-    EXPECT_NE(unknown.out.find("not configured in this document"), std::string::npos);
-    EXPECT_NE(unknown.out.find("NONE               10  100.00%"), std::string::npos) << unknown.out;
+    // An event the game knows that the document leaves out shows nothing.
+    const std::string onlyGameFail = file("gamefail.xml", "<r><Advertisement Name=\"GameFail\"><SkipCount>0</SkipCount>"
+                                                          "<AdvertisementType Name=\"Admob\"><Percentage>1</Percentage>"
+                                                          "</AdvertisementType></Advertisement></r>");
+    CheckRun absent = adcheck({onlyGameFail, "--simulate", "GameStart", "10"});
+    ASSERT_EQ(absent.status, 0) << absent.err;
+    EXPECT_NE(absent.out.find("not configured in this document"), std::string::npos);
+    EXPECT_NE(absent.out.find("NONE               10  100.00%"), std::string::npos) << absent.out;
+
+    // A name the game does not know is a mistake on the command line, not an event that shows nothing.
+    for (const char* name : {"Nope", "Intermission", "Default"}) {
+        CheckRun unknown = adcheck({kShipped, "--simulate", name, "10"});
+        EXPECT_EQ(unknown.status, 2) << name;
+        EXPECT_TRUE(unknown.out.empty());
+        EXPECT_NE(unknown.err.find(std::string("unknown event \"") + name + "\" for --simulate; the events are GameStart, "),
+                  std::string::npos) << unknown.err;
+    }
+}
+
+TEST_F(AdCheckTest, ADocumentWithoutAdvertisementElementsSaysSo) {
+    // The brand list is well-formed and breaks no rule of a settings document, but it is not one.
+    CheckRun run = adcheck({std::string(SD_SOURCE_DIR) + "/server/advertisement_settings/ApplicationBrands.xml"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("events (0): the document has no <Advertisement> element"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("has no <Advertisement> element: read as a settings document it configures no event"),
+              std::string::npos) << run.err;
 }
 
 TEST_F(AdCheckTest, HelpPrintsTheUsageAndTheRulesOfTheGame) {

@@ -1,6 +1,7 @@
 // The headless runner, as scripts and CI start it.
 
 #include "app/Runner.h"
+#include "engine/core/Input.h"
 #include "tests/support/TestEngine.h"
 
 #include <cstdio>
@@ -42,10 +43,32 @@ TEST(HeadlessRunner, AnUnknownSceneOrInputFileIsAClearErrorNotACrash) {
     EXPECT_EQ(app::runGame(o), 2);
     EXPECT_NE(readFile(o.logFile).find("There is no scene called 'NoSuchScene'"), std::string::npos);
 
+    // A timeline that cannot be read: exit 2, the reason in the log, and no data folder written.
     o.scene.clear();
-    o.inputFile = (dir.path() / "missing.txt").string();
-    EXPECT_EQ(app::runGame(o), 2);
-    EXPECT_NE(readFile(o.logFile).find("cannot read input timeline"), std::string::npos);
+    const std::filesystem::path longLine = dir.path() / "long-line.txt", huge = dir.path() / "huge.txt";
+    std::ofstream(longLine) << "1 key down a\n2 key up " << std::string(5000, 'a') << "\n";
+    std::ofstream{huge};
+    std::filesystem::resize_file(huge, engine::InputTimeline::kMaxFileBytes + 1);
+    struct Case {
+        std::filesystem::path input;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {dir.path() / "missing.txt", "cannot read input timeline"},
+        {dir.path(), "not a regular file"},
+        {longLine, "input timeline line 2: longer than 4096 characters"},
+        {huge, "bytes, over the limit of 16777216"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.filename().string());
+        ScratchDir run;
+        o.dataDir = (run.path() / "data").string();
+        o.logFile = (run.path() / "log.txt").string();
+        o.inputFile = c.input.string();
+        EXPECT_EQ(app::runGame(o), 2);
+        EXPECT_NE(readFile(o.logFile).find(c.reason), std::string::npos) << readFile(o.logFile);
+        EXPECT_FALSE(std::filesystem::exists(o.dataDir));
+    }
 }
 
 TEST(HeadlessRunner, FrameStatsAreReportedAtTheEndOfTheRun) {

@@ -225,6 +225,14 @@ TEST_F(StaticFileServerTest, ListsNoFoldersAndAnswersOnlyGetAndHead) {
     }
 }
 
+TEST_F(StaticFileServerTest, ARequestHeadOverTheLimitIsRefusedEvenWhenItArrivesInOneBurst) {
+    ASSERT_GT(port, 0);
+    const std::string line = "GET /advertisement_settings/com.stuntdrive.game.xml HTTP/1.1\r\nX-Padding: ";
+    // rawRequest sends the whole head with one call: 20 KB reach the server together.
+    EXPECT_EQ(rawRequest(port, line + std::string(20'000, 'a')).status, 431);
+    EXPECT_EQ(rawRequest(port, line + std::string(15'000, 'a')).status, 200) << "a large head within the limit";
+}
+
 TEST_F(StaticFileServerTest, AFifoIsRefusedWithoutHoldingUpAnyone) {
     ASSERT_GT(port, 0);
     ASSERT_EQ(::mkfifo((root / "advertisement_settings/pipe.xml").c_str(), 0600), 0);

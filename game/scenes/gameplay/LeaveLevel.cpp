@@ -1,5 +1,6 @@
 #include "LeaveLevel.h"
 
+#include "engine/core/Engine.h"
 #include "game/scenes/menu/MenuButton.h"
 #include "game/scenes/menu/MenuKit.h"
 #include "game/shell/ExitButtonGameplayHandler.h"
@@ -10,15 +11,16 @@ namespace game::scenes {
 using engine::Anchor;
 
 engine::PrefabRef leaveLevelDialoguePrefab() {
-    static const engine::PrefabRef prefab = engine::makePrefab("LeaveLevelDialogue", [](engine::GameObject& root) {
-        auto& handler = root.addComponent<ExitButtonGameplayHandler>();
-        auto& window = menu::dialogueWindow(root, "LEAVE THE LEVEL?", "Your run so far will not count.");
-        menu::menuButton(window, "YesButton", "YES", {Anchor::Bottom, {-130, 50}, {200, 60}}, menu::kRed)
-            .onClick.connect(handler, &ExitButtonGameplayHandler::ExitGameplayYesPressed);
-        menu::menuButton(window, "NoButton", "NO", {Anchor::Bottom, {130, 50}, {200, 60}}, menu::kGreen)
-            .onClick.connect(handler, &ExitButtonGameplayHandler::ExitGameplayNoPressed);
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("LeaveLevelDialogue", [](engine::GameObject& root) {
+            auto& handler = root.addComponent<ExitButtonGameplayHandler>();
+            auto& window = menu::dialogueWindow(root, "LEAVE THE LEVEL?", "Your run so far will not count.");
+            menu::menuButton(window, "YesButton", "YES", {Anchor::Bottom, {-130, 50}, {200, 60}}, menu::kRed)
+                .onClick.connect(handler, &ExitButtonGameplayHandler::ExitGameplayYesPressed);
+            menu::menuButton(window, "NoButton", "NO", {Anchor::Bottom, {130, 50}, {200, 60}}, menu::kGreen)
+                .onClick.connect(handler, &ExitButtonGameplayHandler::ExitGameplayNoPressed);
+        });
     });
-    return prefab;
 }
 
 engine::GameObject& addGameplayBackKey(engine::Scene& scene) {

@@ -1,5 +1,6 @@
 #include "TrackPieces.h"
 
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/MeshCollider.h"
@@ -38,11 +39,16 @@ struct SolidBuilder {
     }
 };
 
+// The materials of one engine's scenes, made on first use.
+struct LitMaterials {
+    std::map<std::tuple<int, int, int, int>, engine::MaterialRef> byColour;
+};
+
 } // namespace
 
 engine::MaterialRef litMaterial(const engine::Color& color) {
     // Keyed by the colour's bytes: the scenes are rebuilt often, the palette is small.
-    static std::map<std::tuple<int, int, int, int>, engine::MaterialRef> cache;
+    auto& cache = engine::Engine::current().local<LitMaterials>().byColour;
     const auto key = std::make_tuple(static_cast<int>(color.r * 255.0f + 0.5f), static_cast<int>(color.g * 255.0f + 0.5f),
                                      static_cast<int>(color.b * 255.0f + 0.5f), static_cast<int>(color.a * 255.0f + 0.5f));
     auto& material = cache[key];

@@ -38,15 +38,16 @@ using namespace game::menu;
 constexpr float kVolumeFloorDb = -40.0f;
 
 engine::PrefabRef exitDialoguePrefab() {
-    static const engine::PrefabRef prefab = engine::makePrefab("ExitDialogue", [](engine::GameObject& root) {
-        auto& handler = root.addComponent<ExitButtonMainMenuHandler>();
-        auto& window = dialogueWindow(root, "QUIT?", "Do you really want to leave the game?");
-        menuButton(window, "YesButton", "YES", {Anchor::Bottom, {-130, 50}, {200, 60}}, kRed)
-            .onClick.connect(handler, &ExitButtonMainMenuHandler::ExitGameplayYesPressed);
-        menuButton(window, "NoButton", "NO", {Anchor::Bottom, {130, 50}, {200, 60}}, kGreen)
-            .onClick.connect(handler, &ExitButtonMainMenuHandler::ExitGameplayNoPressed);
+    return engine::Engine::current().cached([] {
+        return engine::makePrefab("ExitDialogue", [](engine::GameObject& root) {
+            auto& handler = root.addComponent<ExitButtonMainMenuHandler>();
+            auto& window = dialogueWindow(root, "QUIT?", "Do you really want to leave the game?");
+            menuButton(window, "YesButton", "YES", {Anchor::Bottom, {-130, 50}, {200, 60}}, kRed)
+                .onClick.connect(handler, &ExitButtonMainMenuHandler::ExitGameplayYesPressed);
+            menuButton(window, "NoButton", "NO", {Anchor::Bottom, {130, 50}, {200, 60}}, kGreen)
+                .onClick.connect(handler, &ExitButtonMainMenuHandler::ExitGameplayNoPressed);
+        });
     });
-    return prefab;
 }
 
 void addMainButtons(MainMenuParts& parts) {

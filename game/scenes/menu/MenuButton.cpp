@@ -1,4 +1,5 @@
 #include "MenuButton.h"
+#include "engine/core/Engine.h"
 
 #include "game/shell/ButtonClickSound.h"
 #include "game/shell/GameMixer.h"
@@ -8,7 +9,7 @@
 namespace game::menu {
 
 void clickSound(engine::GameObject& control) {
-    static const engine::AudioClipRef click = engine::sounds::click();
+    const engine::AudioClipRef& click = engine::Engine::current().cached([] { return engine::sounds::click(); });
     auto& sound = control.addComponent<ButtonClickSound>();
     sound.Clip = click;
     sound.Mixer = GameMixer::effects();

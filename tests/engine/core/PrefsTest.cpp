@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
@@ -138,6 +139,26 @@ TEST(PrefsStore, AnUnreadableStoreIsMovedAsideAndAFreshOneStarts) {
     }
 }
 
+TEST(PrefsStore, StoresMovedAsideWithinOneSecondKeepTheirOwnNames) {
+    ScratchDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    std::set<std::string> contents;
+    for (int i = 0; i < 3; ++i) {
+        const std::string garbage = "not a database, number " + std::to_string(i) + " of three, padded out a little\n";
+        std::ofstream(file) << garbage;
+        contents.insert(garbage);
+        engine::Prefs store(file);
+        EXPECT_TRUE(store.isPersistent());
+    }
+    std::set<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) {
+            std::ifstream in(entry.path());
+            kept.insert(std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+    EXPECT_EQ(kept, contents) << "each store that was moved aside is still there";
+}
+
 // A second connection that holds the store the way another running copy of the game can.
 class StoreHolder {
 public:
@@ -203,6 +224,69 @@ TEST(PrefsStore, AStoreHeldByAnotherCopyIsLeftAloneAndThisRunKeepsItsPreferences
     EXPECT_EQ(reopened.getInt("TotalCoins"), 5000) << "the held run's writes stay in its memory";
 }
 
+// Another process that holds the WAL store's write lock (an open write transaction) and never lets
+// go while it lives: readers still get through, writers wait.
+class WriterInAnotherProcess {
+public:
+    explicit WriterInAnotherProcess(const std::filesystem::path& file) {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(pipeFds[0]);
+            sqlite3* db = nullptr;
+            sqlite3_open(file.c_str(), &db);
+            const int rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE; "
+                                            "INSERT INTO prefs (key, kind, value) VALUES ('Holder', 0, 1);",
+                                        nullptr, nullptr, nullptr);
+            const char held = rc == SQLITE_OK ? 1 : 0;
+            if (::write(pipeFds[1], &held, 1) != 1) ::_exit(1);
+            for (;;) ::pause();
+        }
+        ::close(pipeFds[1]);
+        char held = 0;
+        m_isHolding = m_child > 0 && ::read(pipeFds[0], &held, 1) == 1 && held == 1;
+        ::close(pipeFds[0]);
+    }
+    ~WriterInAnotherProcess() {
+        if (m_child <= 0) return;
+        ::kill(m_child, SIGKILL);
+        int status = 0;
+        ::waitpid(m_child, &status, 0);
+    }
+    WriterInAnotherProcess(const WriterInAnotherProcess&) = delete;
+    WriterInAnotherProcess& operator=(const WriterInAnotherProcess&) = delete;
+    bool isHolding() const { return m_isHolding; }
+
+private:
+    pid_t m_child = -1;
+    bool m_isHolding = false;
+};
+
+TEST(PrefsStore, AWriteLockHeldByAnotherProcessIsFoundAtOpenAndNoWriteWaits) {
+    ScratchDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    { engine::Prefs(file).setInt("TotalCoins", 5000); }
+    {
+        WriterInAnotherProcess writer(file);
+        ASSERT_TRUE(writer.isHolding());
+        EngineOnFolder run(dir.path());
+        engine::Prefs& store = run.engine.prefs();
+        EXPECT_FALSE(store.isPersistent()) << "found at open, not at the first write";
+        EXPECT_TRUE(run.capture->contains("in use by another copy of the game", engine::LogLevel::Error));
+        EXPECT_EQ(store.getInt("TotalCoins"), 5000) << "what was committed is still read";
+        // Kept in memory: none of these reaches SQLite, so none waits out its busy timeout.
+        for (int i = 0; i < 300; ++i) store.setInt("TotalCoins", i);
+        EXPECT_EQ(store.getInt("TotalCoins"), 299);
+        EXPECT_FALSE(run.capture->contains("could not save"));
+    }
+    EXPECT_FALSE(anythingMovedAside(dir.path()));
+    engine::Prefs reopened(file);
+    EXPECT_TRUE(reopened.isPersistent());
+    EXPECT_EQ(reopened.getInt("TotalCoins"), 5000);
+    EXPECT_FALSE(reopened.hasKey("Holder")) << "the other writer's group was never committed";
+}
+
 TEST(PrefsStore, AStoreHeldForAMomentIsWaitedFor) {
     ScratchDir dir;
     const auto file = dir.path() / "prefs.sqlite";
@@ -241,11 +325,12 @@ TEST(PrefsStore, AnUnreadableStoreThatCannotBeMovedIsLeftAndSaidSo) {
     // Every name the store could be moved to is taken by a folder that is not empty.
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch()).count();
-    for (auto t = now - 1; t < now + 30; ++t) {
-        const auto taken = dir.path() / ("prefs.sqlite.corrupt-" + std::to_string(t));
-        std::filesystem::create_directories(taken);
-        std::ofstream(taken / "keep") << "x";
-    }
+    for (auto t = now - 1; t < now + 30; ++t)
+        for (int n = 1; n <= 10; ++n) {
+            const auto taken = dir.path() / ("prefs.sqlite.corrupt-" + std::to_string(t) + (n == 1 ? "" : "-" + std::to_string(n)));
+            std::filesystem::create_directories(taken);
+            std::ofstream(taken / "keep") << "x";
+        }
     {
         EngineOnFolder run(dir.path());
         engine::Prefs& store = run.engine.prefs();

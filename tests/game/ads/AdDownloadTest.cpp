@@ -128,6 +128,14 @@ const std::string kWebPage =
     "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Sign in</title></head>"
     "<body><a href=\"http://portal.example/login?next=ads&amp;lang=en\">Sign in</a></body></html>";
 
+// A settings document whose root holds elements `depth` deep.
+std::string nestedDocument(int depth) {
+    std::string out = "<Test_SERVER>";
+    for (int i = 0; i < depth; ++i) out += "<a>";
+    for (int i = 0; i < depth; ++i) out += "</a>";
+    return out + "</Test_SERVER>";
+}
+
 TEST_F(AdDownloadTest, ADownloadThatIsRejectedKeepsTheSettingsInForce) {
     struct Case {
         std::string text;
@@ -143,6 +151,8 @@ TEST_F(AdDownloadTest, ADownloadThatIsRejectedKeepsTheSettingsInForce) {
         {"<html><body><a href=\"http://portal.example/login?a=1&b=2\">Sign in</a></body></html>", "text/plain",
          "not well-formed XML"},
         {kByPackage + kByPackage, "text/xml", "junk after document element"},
+        // Small and well-formed, but 20,000 elements deep: refused before any tree is built.
+        {nestedDocument(20000), "text/xml", "nested deeper than 256"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 60) + " as " + c.contentType);
@@ -153,6 +163,7 @@ TEST_F(AdDownloadTest, ADownloadThatIsRejectedKeepsTheSettingsInForce) {
         EXPECT_TRUE(download()) << "the start-up goes on with the local settings";
         EXPECT_TRUE(log().contains(c.reason, engine::LogLevel::Error));
         EXPECT_EQ(readFile(localCopyPath()), kLocal);
+        EXPECT_FALSE(std::filesystem::exists(localCopyPath().string() + ".received")) << "nothing is left beside it";
         EXPECT_EQ(eventInForce(), AdvertisementEventType::GamePause);
         EXPECT_EQ(m_server.hits(kBrandPath), 0) << "a document did arrive; the brand's is not asked for";
     }
@@ -192,10 +203,25 @@ TEST_F(AdDownloadTest, TheLoggedDocumentNeverShowsAKeyInTheClear) {
     m_server.serve(kPackagePath, CannedResponse::text(withKeys));
     EXPECT_TRUE(download());
     EXPECT_EQ(readFile(localCopyPath()), withKeys) << "the stored copy keeps the key as received";
+    EXPECT_FALSE(std::filesystem::exists(localCopyPath().string() + ".received"));
     for (const auto& e : log().entries())
         EXPECT_EQ(e.text.find("K7QZ3M9XW2P4HB6TN8RD"), std::string::npos) << e.text;
     EXPECT_TRUE(log().contains("****************N8RD"));
     EXPECT_TRUE(log().contains("GameComplete"));
+
+    // An identifier nested inside identifiers is hidden with the outermost one, and the game goes on.
+    restart();
+    engine::net::setConfigServer(m_server.baseUrl());
+    const std::string nestedKeys = document(
+        event("GameComplete", 0, {{"AppLovin", 1}}) +
+        "<AdvertisementIDs><AdvertisementID Name=\"Flurry\"><AdvertisementIDName Name=\"FlurryAPI\"><Value>"
+        "<AdvertisementIDName><Value><AdvertisementIDName><Value>K7QZ3M9XW2P4HB6TN8RD</Value></AdvertisementIDName>"
+        "</Value></AdvertisementIDName></Value></AdvertisementIDName></AdvertisementID></AdvertisementIDs>");
+    m_server.serve(kPackagePath, CannedResponse::text(nestedKeys));
+    EXPECT_TRUE(download());
+    for (const auto& e : log().entries())
+        EXPECT_EQ(e.text.find("K7QZ3M9XW2P4HB6TN8RD"), std::string::npos) << e.text;
+    EXPECT_TRUE(log().contains("<Value>****************N8RD</Value>"));
 }
 
 } // namespace

@@ -135,6 +135,42 @@ TEST_F(AdvertisementHandlerTest, ACopyThatIsNotReadInFullCountsAsMissingAndIsNev
     }
 }
 
+// Elements nested `depth` deep below the root, around nothing.
+std::string nested(int depth) {
+    std::string out;
+    for (int i = 0; i < depth; ++i) out += "<Extra>";
+    for (int i = 0; i < depth; ++i) out += "</Extra>";
+    return out;
+}
+
+TEST_F(AdvertisementHandlerTest, APackagedCopyIsWrittenBackAtTheSizeItWasReadAndTooDeepAOneIsRefused) {
+    // The root and 255 levels below it: as deep as a document may be.
+    const std::string deepest = document(event("GameStart", 0, {{"AppLovin", 1}}) + nested(255));
+    const std::string tooDeep = document(event("GameStart", 0, {{"AppLovin", 1}}) + nested(256));
+    {
+        testing_support::ResourceDir resources;
+        resources.write("ORVAAds/ManualXML/ANDROID_PACKAGE.xml", deepest);
+        restart();
+        ASSERT_TRUE(AdvertisementHandler::GetInstance());
+        ASSERT_EQ(AdvertisementHandler::GetInstance()->AdEvents.size(), 1u);
+        const std::string saved = readFile(localCopyPath());
+        EXPECT_LE(saved.size(), deepest.size()) << saved.substr(0, 300);
+        // The next start reads the copy written back.
+        restart();
+        ASSERT_TRUE(AdvertisementHandler::GetInstance());
+        EXPECT_EQ(AdvertisementHandler::GetInstance()->AdEvents.size(), 1u);
+        EXPECT_FALSE(log().contains("No File Found"));
+    }
+    std::filesystem::remove(localCopyPath());
+    testing_support::ResourceDir resources;
+    resources.write("ORVAAds/ManualXML/ANDROID_PACKAGE.xml", tooDeep);
+    restart();
+    ASSERT_TRUE(AdvertisementHandler::GetInstance());
+    EXPECT_TRUE(AdvertisementHandler::GetInstance()->AdEvents.empty());
+    EXPECT_TRUE(log().contains("not read: elements are nested deeper than 256 at line 2"));
+    EXPECT_EQ(readFile(localCopyPath()), AdvertisementHandler::GetFileXMLData());
+}
+
 TEST_F(AdvertisementHandlerTest, OnlyADocumentThatIsReadReplacesTheLocalCopy) {
     writeLocalCopy(kLocalDocument);
     AdvertisementHandler* handler = AdvertisementHandler::GetInstance();

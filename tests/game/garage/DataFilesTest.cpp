@@ -2,6 +2,7 @@
 
 #include "game/garage/LevelContainer.h"
 #include "game/garage/_GameSaveLoad.h"
+#include "game/state/StrictXml.h"
 #include "tests/support/TestEngine.h"
 
 #include <fstream>
@@ -17,6 +18,13 @@ std::string readAll(const std::filesystem::path& p) {
 }
 
 class DataFilesTest : public testing_support::EngineTest {};
+
+std::string nestedNotes(int depth) {
+    std::string out;
+    for (int i = 0; i < depth; ++i) out += "<Note>";
+    for (int i = 0; i < depth; ++i) out += "</Note>";
+    return out;
+}
 
 TEST_F(DataFilesTest, ALevelContainerReadsBackExactlyAndAnEmptyOneStaysEmpty) {
     LevelContainer levels;
@@ -58,6 +66,17 @@ TEST_F(DataFilesTest, BrokenOrForeignDocumentsAreErrorsForTheCaller) {
         EXPECT_THROW(LevelContainer::LoadFromText(text), std::runtime_error);
     }
     EXPECT_THROW(LevelContainer::Load(dataDir() / "missing.xml"), std::runtime_error);
+
+    // As deep as any document may be, the root counting as one, is read; one more is refused.
+    EXPECT_NO_THROW(LevelContainer::LoadFromText("<LevelContainer>" + nestedNotes(255) + "</LevelContainer>"));
+    for (int depth : {256, 20000}) {
+        try {
+            LevelContainer::LoadFromText("<LevelContainer>" + nestedNotes(depth) + "</LevelContainer>");
+            ADD_FAILURE() << depth << " deep was read";
+        } catch (const std::runtime_error& refused) {
+            EXPECT_NE(std::string(refused.what()).find("nested deeper than 256"), std::string::npos) << refused.what();
+        }
+    }
 }
 
 class SaveLoadPanelTest : public testing_support::EngineTest {
@@ -99,8 +118,10 @@ TEST_F(SaveLoadPanelTest, SavingTwiceKeepsTheLastPositionAndLoadingPutsTheObject
 
 TEST_F(SaveLoadPanelTest, AnEmptyOrDamagedFileChangesNothing) {
     build();
-    for (const char* content : {"", "<UserData><_iUser><x>oops</x>", "<LevelContainer/>"}) {
-        SCOPED_TRACE(content);
+    for (const std::string& content : {std::string(), std::string("<UserData><_iUser><x>oops</x>"),
+                                       std::string("<LevelContainer/>"),
+                                       "<UserData><_iUser><x>1</x></_iUser>" + nestedNotes(20000) + "</UserData>"}) {
+        SCOPED_TRACE(content.substr(0, 60));
         std::ofstream(saveFile(), std::ios::binary) << content;
         panel->myData._iUser.name = "kept";
         player->transform().setPosition({7.0f, 7.0f, 7.0f});
@@ -108,6 +129,18 @@ TEST_F(SaveLoadPanelTest, AnEmptyOrDamagedFileChangesNothing) {
         EXPECT_EQ(player->transform().position(), glm::vec3(7.0f));
         EXPECT_EQ(panel->myData._iUser.name, "kept");
     }
+    // Over the size limit: refused by its size, before any of it is read.
+    {
+        std::ofstream{saveFile()};
+        std::filesystem::resize_file(saveFile(), game::state::StrictXml::kMaxDocumentBytes + 1);
+    }
+    panel->load();
+    EXPECT_EQ(player->transform().position(), glm::vec3(7.0f));
+    EXPECT_TRUE(log().contains("over the limit of 4194304 bytes", engine::LogLevel::Error));
+    std::filesystem::remove(saveFile());
+    std::filesystem::create_directory(saveFile());
+    panel->load();
+    EXPECT_TRUE(log().contains("is not a regular file", engine::LogLevel::Error));
     std::filesystem::remove(saveFile());
     panel->load();
     EXPECT_EQ(player->transform().position(), glm::vec3(7.0f));

@@ -1,0 +1,74 @@
+// Two engines in turn in one process (as tests, and a restart, make them): the second starts as a
+// fresh process would, with nothing the first made, installed or numbered.
+
+#include "engine/core/FrameTimer.h"
+#include "engine/render/Primitives.h"
+#include "engine/ui/DialogueQueue.h"
+#include "engine/ui/TrackedText.h"
+#include "game/scenes/RatingPrompt.h"
+#include "game/scenes/gameplay/TrackPieces.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using testing_support::EngineTest;
+
+class TwoEnginesTest : public EngineTest {
+protected:
+    // A dialogue that takes turns, shown (or waiting) from the next frame.
+    engine::DialogueQueue& openDialogue(engine::Scene& scene, const std::string& name) {
+        return scene.createObject(name).addComponent<engine::DialogueQueue>();
+    }
+};
+
+TEST_F(TwoEnginesTest, TheSecondEngineSeesNothingOfTheFirst) {
+    // The first engine: shared things made, a dialogue shown with another waiting behind it,
+    // a frame timer installed and never taken back, texts changed, objects numbered.
+    engine::DialogueQueue* first = nullptr;
+    engine::DialogueQueue* waiting = nullptr;
+    std::uint64_t firstObjectId = 0;
+    loadFixture([&](engine::Scene& s) {
+        first = &openDialogue(s, "Shown");
+        waiting = &openDialogue(s, "Waiting");
+        firstObjectId = first->gameObject().instanceId();
+    });
+    frame();
+    std::weak_ptr<const engine::Prefab> prompt = game::ratingDialoguePrefab();
+    std::weak_ptr<engine::Material> paint = game::scenes::litMaterial({0.2f, 0.4f, 0.6f, 1.0f});
+    std::weak_ptr<engine::Mesh> box = engine::primitiveMesh(engine::PrimitiveType::Box);
+    ASSERT_TRUE(first->isShown());
+    ASSERT_FALSE(waiting->gameObject().activeSelf()) << "the second dialogue waits its turn";
+    auto timer = std::make_unique<engine::FrameTimer>();
+    engine().setFrameTimer(timer.get());
+    engine::TrackedText text;
+    text = "changed";
+    ASSERT_GT(engine::TrackedText::revision(), 0u);
+    ASSERT_FALSE(prompt.expired());
+
+    restart();
+    timer.reset(); // gone with the first engine, as a timer on its stack would be
+
+    // Made by the first engine, gone with it.
+    EXPECT_TRUE(prompt.expired());
+    EXPECT_TRUE(paint.expired());
+    EXPECT_TRUE(box.expired());
+    EXPECT_EQ(engine().frameTimer(), nullptr);
+    EXPECT_EQ(engine::TrackedText::revision(), 0u);
+    EXPECT_NE(game::ratingDialoguePrefab(), nullptr) << "made again for this engine";
+
+    engine::DialogueQueue* next = nullptr;
+    std::uint64_t secondObjectId = 0;
+    loadFixture([&](engine::Scene& s) {
+        next = &openDialogue(s, "Next");
+        secondObjectId = next->gameObject().instanceId();
+    });
+    frame();
+    EXPECT_TRUE(next->isShown()) << "no dialogue of the first engine holds the turn";
+    EXPECT_EQ(secondObjectId, firstObjectId) << "objects are numbered as in a fresh process";
+}
+
+} // namespace
