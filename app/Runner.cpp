@@ -136,18 +136,24 @@ int runGame(const Options& options) {
     config.randomSeed = options.seed;
     config.logFile = options.logFile;
     if (options.verbose) config.consoleLevel = engine::LogLevel::Info;
-    // The timeline is read before the engine starts: a run refused on its arguments leaves no data
-    // folder behind.
-    engine::InputTimeline timeline;
-    if (!options.inputFile.empty()) {
-        if (auto error = timeline.load(options.inputFile)) {
-            engine::Log early;
-            early.addStderrSink();
-            if (!options.logFile.empty()) early.addFileSink(options.logFile);
-            early.write(engine::LogLevel::Error, *error);
-            return 2;
-        }
+    // The scene and the timeline are checked before the engine starts: a run refused on its
+    // arguments leaves no data folder behind.
+    const auto refuse = [&options](const std::string& why) {
+        engine::Log early;
+        early.addStderrSink();
+        if (!options.logFile.empty()) early.addFileSink(options.logFile);
+        early.write(engine::LogLevel::Error, why);
+        return 2;
+    };
+    const std::string scene = options.scene.empty() ? game::firstSceneName() : options.scene;
+    if (!game::isSceneName(scene)) {
+        std::string known;
+        for (const std::string& name : game::sceneNames()) known += (known.empty() ? "" : ", ") + name;
+        return refuse("There is no scene called '" + scene + "'; the scenes are: " + known);
     }
+    engine::InputTimeline timeline;
+    if (!options.inputFile.empty())
+        if (auto error = timeline.load(options.inputFile)) return refuse(*error);
     engine::Engine engine(config);
     engine.application().setClockOffsetSeconds(static_cast<std::int64_t>(options.clockOffsetHours * 3600.0));
     // After the Engine: a new Engine starts offline. The flag wins over the environment.
@@ -172,13 +178,6 @@ int runGame(const Options& options) {
         height = std::min(keys::WindowHeight.get(), 8192);
     }
 
-    const std::string scene = options.scene.empty() ? game::firstSceneName() : options.scene;
-    if (!engine.scenes().hasScene(scene)) {
-        std::string known;
-        for (const std::string& name : engine.scenes().sceneNames()) known += (known.empty() ? "" : ", ") + name;
-        engine::Debug::logError("There is no scene called '", scene, "'; the scenes are: ", known);
-        return 2;
-    }
     // Headless, only the frames with a screenshot are drawn: every other frame runs the same
     // without the cost of a picture nobody sees.
     const bool isEveryFrame = options.render == RenderWhen::EveryFrame ||
