@@ -1,6 +1,7 @@
 #include "RandomCardGiftGenerator.h"
 
 #include "engine/core/Engine.h"
+#include "game/state/LevelProgress.h"
 #include "game/state/PrefKeys.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ int RandomCardGiftGenerator::tierForLevel(int level, int totalLevels, int tierCo
 
 void RandomCardGiftGenerator::GiveRandomGiftWithSelectedLevel() {
     const int level = keys::SelectedLevel.get();
-    const int totalLevels = keys::TotalLevels.get();
+    const int totalLevels = state::totalLevels();
     Debug::log("Selected Tier is ", level, "  Tier ", totalLevels);
     GiveRandomGiftFromTier(tierForLevel(level, totalLevels, GetTotalTiersCount()));
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdInitializer.h"
 #include "game/state/PlayerCar.h"
+#include "game/state/LevelProgress.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/VehicleOwnership.h"
 #include "game/state/TimeHolds.h"
@@ -212,10 +213,11 @@ void GameController::CoinsCollection() {
 }
 
 void GameController::unlockNextLevel() {
-    const int unlocked = keys::UnlockedLevelsCount.get();
+    // However the level was started, "UnlockedLevelsCount" absent counts as 1.
+    const int unlocked = state::unlockedLevelsCount();
     engine::Debug::log("unlocked level ", unlocked, "current level nO ", currentLevelNo);
     if (unlocked != currentLevelNo + 1) return;
-    const int total = keys::TotalLevels.get();
+    const int total = state::totalLevels();
     engine::Debug::log("total level nO ", total);
     keys::UnlockedLevelsCount.set(unlocked + 1 <= total ? unlocked + 1 : unlocked);
 }

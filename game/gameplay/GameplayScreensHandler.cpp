@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/ads/AdInitializer.h"
 #include "game/shell/ORVAApplication.h"
+#include "game/state/LevelProgress.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/TimeHolds.h"
 
@@ -95,9 +96,9 @@ void GameplayScreensHandler::ShowLevelCompleteScreen() {
 void GameplayScreensHandler::openCompleteScreen() {
     GameplayScreensHandler* self = handler();
     if (!self || !self->GCScreen || isShown(self->GCScreen)) return;
-    const int unlocked = keys::UnlockedLevelsCount.get();
+    const int unlocked = state::unlockedLevelsCount();
     const int selected = keys::SelectedLevel.get();
-    const int total = keys::TotalLevels.get();
+    const int total = state::totalLevels();
     if (selected + 1 == unlocked && selected + 1 < total) keys::UnlockedLevelsCount.set(unlocked + 1);
     self->GCScreen->setActive(true);
     AdInitializer::ShowGameCompleteScreenAdd();
@@ -133,7 +134,7 @@ void GameplayScreensHandler::HomeButtonPressed() {
 
 void GameplayScreensHandler::NextLevelButtonPressed() {
     const int selected = keys::SelectedLevel.get();
-    const int total = keys::TotalLevels.get();
+    const int total = state::totalLevels();
     if (selected < total - 1) keys::SelectedLevel.set(selected + 1);
     RestartButtonPressed();
 }

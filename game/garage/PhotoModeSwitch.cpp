@@ -24,6 +24,7 @@ void PhotoModeSwitch::Toggle() {
             photoCamera->transform().setEulerAngles({0.0f, e.y, 0.0f});
         }
         photoCamera->setActive(true);
+        onPhotoMode.invoke(true);
         engine::Debug::log("Photo mode: F saves a picture to ", engine::app().persistentDataPath().string(),
                            ", I and O start and stop a sequence, P pauses, C leaves");
         return;
@@ -39,6 +40,7 @@ void PhotoModeSwitch::Toggle() {
     engine::time().releaseTimeScale(state::timeholds::kPhotoPause);
     engine::time().releaseTimeScale(state::timeholds::kPhotoSequence);
     photoCamera->setActive(false);
+    onPhotoMode.invoke(false);
 }
 
 } // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 // Photo mode on and off: the C key (or a button) swaps the view for the photo camera, placed
-// where the player's view was. Leaving photo mode gives back a time scale it had paused.
+// where the player's view was. Leaving photo mode gives back the time scale from before it (the
+// camera's pause and a frozen picture sequence end with it). `onPhotoMode` tells the scene
+// (true on entering, false on leaving), which hides its HUD and takes the keys from the car
+// while the camera flies.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -14,12 +17,16 @@ public:
     static void bindProperties(engine::PropertyTable& t) {
         t.property("photoCamera", &PhotoModeSwitch::photoCamera).required();
         t.property("viewFrom", &PhotoModeSwitch::viewFrom);
+        t.property("onPhotoMode", &PhotoModeSwitch::onPhotoMode);
     }
 
     /// Carries the camera and the photo behaviour; inactive outside photo mode.
     engine::Ref<engine::GameObject> photoCamera;
     /// Where the photo camera starts: the view the player had.
     engine::Ref<engine::GameObject> viewFrom;
+    engine::Event<bool> onPhotoMode;
+
+    bool isInPhotoMode() const { return photoCamera && photoCamera->activeSelf(); }
 
     void update() override;
     void Toggle();

@@ -89,7 +89,7 @@ void ScreenShotScript::MoveCamera() {
 void ScreenShotScript::update() {
     auto& input = engine::input();
     if (AllowMovement) MoveCamera();
-    if (input.getKeyUp("f")) TakeScreenShot();
+    if (input.getKeyUp("f")) TakeScreenShotOnKey();
     if (input.getKeyUp("p")) {
         if (paused) {
             paused = false;
@@ -118,6 +118,15 @@ void ScreenShotScript::update() {
     }
 }
 
+void ScreenShotScript::TakeScreenShotOnKey() {
+    // The key is seen by every physics step of the frame and by the frame itself: one release is
+    // one picture.
+    const std::int64_t frame = engine::time().frameCount();
+    if (m_keyShotFrame == frame) return;
+    m_keyShotFrame = frame;
+    TakeScreenShot();
+}
+
 void ScreenShotScript::TakeScreenShot() {
     inScreenShot = true;
     engine::Debug::log("Taking Screen Shot");
@@ -133,7 +142,7 @@ void ScreenShotScript::TakeScreenShot() {
 void ScreenShotScript::fixedUpdate() {
     auto& input = engine::input();
     engine::Cursor::setLocked(LockCurser);
-    if (input.getKeyUp("f")) TakeScreenShot();
+    if (input.getKeyUp("f")) TakeScreenShotOnKey();
     if (input.getKeyUp("i")) StartRecording = true;
     if (input.getKeyUp("o")) {
         StartRecording = false;

@@ -49,9 +49,14 @@ public:
     void fixedUpdate() override;
 
     void TakeScreenShot();
+    /// F released: one picture, however many physics steps the frame ran.
+    void TakeScreenShotOnKey();
     void MoveCamera();
 
     static void bindMethods(engine::MethodTable& t);
+
+private:
+    std::int64_t m_keyShotFrame = -1;
 };
 
 } // namespace game

@@ -2,7 +2,7 @@
 
 // Sections, one function each, in build order: [track and levels] [cars] [HUD and screens]
 // [the level's behaviours] [controller wiring] [zones and props] [distance and dents] [buttons]
-// [back key] [track world] [choice screens and the garage] [the countdown] [gifts and the tutorial] [instant replay]
+// [back key] [track world] [choice screens and the garage] [the countdown] [gifts and the tutorial] [photo mode] [instant replay]
 
 #include "gameplay/CardGiftScreen.h"
 #include "gameplay/Commentary.h"
@@ -54,6 +54,7 @@
 #include "engine/physics/VehicleController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace game {
@@ -389,6 +390,33 @@ void addGiftsAndTutorial(engine::Scene& scene, GameplaySceneParts& parts) {
         addDrivingTutorial(scene, parts.hud, parts.car().controller, *parts.screens.objectiveOk);
 }
 
+// [photo mode] ---------------------------------------------------------------------------------
+
+/// While the photo camera flies, its screen and pictures show the world: the HUD (and the
+/// tutorial's cards) are hidden, and the car takes no keys, which fly the camera. Leaving puts
+/// them back; a car the run's outcome holds stays held.
+void wirePhotoMode(engine::Scene& scene, GameplaySceneParts& parts) {
+    std::vector<engine::Ref<engine::Canvas>> hud;
+    for (engine::GameObject* canvas : {parts.hud.mainCanvas, parts.hud.drivingCanvas, parts.hud.commentaryCanvas})
+        if (auto* c = canvas ? canvas->getComponent<engine::Canvas>() : nullptr) hud.emplace_back(c);
+    for (engine::GameObject* root : scene.rootObjects())
+        if (root->name() == "TutorialCanvas")
+            if (auto* c = root->getComponent<engine::Canvas>()) hud.emplace_back(c);
+    parts.world.photoMode->onPhotoMode.addListener(
+        [hud, nitro = engine::Ref<NitroManager>(parts.nitro)](bool isFlying) {
+            for (const auto& canvas : hud)
+                if (canvas) canvas->setEnabled(!isFlying);
+            if (nitro) nitro->setEnabled(!isFlying);
+            engine::GameObject* car = state::PlayerCar::current();
+            auto* vehicle = car ? car->getComponentInChildren<engine::VehicleController>(true) : nullptr;
+            if (!vehicle) return;
+            const GameController* controller = GameController::Instance.get().get();
+            const bool isRunOn = !controller || controller->runOutcome() == RunOutcome::None;
+            vehicle->readsKeyboard = !isFlying && isRunOn;
+            if (isFlying) vehicle->setDriverInput({});
+        });
+}
+
 } // namespace
 
 void buildGameplayScene(engine::Scene& scene) {
@@ -417,6 +445,7 @@ void buildGameplayScene(engine::Scene& scene) {
     addGarageButtons(parts);
     addCountdownWatch(parts);
     addGiftsAndTutorial(scene, parts);
+    wirePhotoMode(scene, parts);
     // Last: the replay records whatever the sections above made that may move.
     addInstantReplay(scene, parts);
 }

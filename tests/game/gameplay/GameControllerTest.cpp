@@ -103,7 +103,10 @@ TEST_F(GameControllerTest, FinishingTheHighestUnlockedLevelUnlocksTheNextWhileOn
         {"highest unlocked", 3, 10, 2, 4},
         {"an earlier level", 3, 10, 1, 3},
         {"the last level", 3, 3, 2, 3},
-        {"no level count stored", 1, 0, 0, 1},
+        // The game's own count (ten levels) stands in for a count never stored; nothing unlocked
+        // yet counts as the first level.
+        {"no level count stored", 1, 0, 0, 2},
+        {"nothing unlocked stored", 0, 10, 0, 2},
     };
     for (bool viaTryAgain : {false, true}) {
         for (const Case& c : cases) {

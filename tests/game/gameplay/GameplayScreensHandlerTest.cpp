@@ -62,7 +62,7 @@ TEST_F(GameplayScreensHandlerTest, TheCompleteScreenUnlocksTheNextLevelOnceWhile
     struct Case {
         int unlocked, selected, total, expected;
     };
-    for (const Case& c : {Case{3, 2, 10, 4}, Case{3, 2, 3, 3}, Case{3, 1, 10, 3}, Case{1, 0, 0, 1}}) {
+    for (const Case& c : {Case{3, 2, 10, 4}, Case{3, 2, 3, 3}, Case{3, 1, 10, 3}, Case{1, 0, 0, 2}, Case{0, 0, 10, 2}}) {
         SCOPED_TRACE(testing::Message() << c.unlocked << " " << c.selected << " " << c.total);
         keys::UnlockedLevelsCount.set(c.unlocked);
         keys::SelectedLevel.set(c.selected);
@@ -120,7 +120,8 @@ TEST_F(GameplayScreensHandlerTest, LeavingRestoresNormalSpeedAndGoesThroughTheLo
         {"home", [](Screens& h) { h.HomeButtonPressed(); }, 2, 10, "MainMenu", 2, 1},
         {"next level", [](Screens& h) { h.NextLevelButtonPressed(); }, 4, 6, "Gameplay", 5, 0},
         {"next after the last level", [](Screens& h) { h.NextLevelButtonPressed(); }, 4, 5, "Gameplay", 4, 0},
-        {"next without a level count", [](Screens& h) { h.NextLevelButtonPressed(); }, 0, 0, "Gameplay", 0,
+        // Without a stored level count the game's own count (ten levels) holds.
+        {"next without a level count", [](Screens& h) { h.NextLevelButtonPressed(); }, 0, 0, "Gameplay", 1,
          0},
     };
     for (const Case& c : cases) {

@@ -5,11 +5,13 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayScreensHandler.h"
 #include "game/scenes/SceneCatalogue.h"
+#include "game/state/PlayerCar.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/PlayerTap.h"
 #include "tests/support/TestEngine.h"
 
+#include "engine/physics/VehicleController.h"
 #include "engine/ui/UiSystem.h"
 
 #include <functional>
@@ -157,6 +159,49 @@ TEST_F(OverlappingScreensTest, TheCountdownStandsBehindTheBriefingAndTheChoicesO
         frames(120);
         EXPECT_NE(textOf("TimerText"), before) << "the clock did not run on after " << c.closer;
     }
+}
+
+// Photo mode shows the world, flies the camera and not the car, takes one picture per F and gives
+// time back as it was when it ends, even in the middle of a picture sequence.
+TEST_F(OverlappingScreensTest, PhotoModeFliesTheCameraAloneAndGivesBackTheHudAndTheTime) {
+    openLevel();
+    click("AirHelpOk");
+    click("ObjectiveOk");
+    engine::GameObject* car = game::state::PlayerCar::current();
+    ASSERT_NE(car, nullptr);
+    press(KeyCode::C);
+    engine::GameObject* camera = engine::GameObject::find("PhotoCamera");
+    ASSERT_NE(camera, nullptr);
+    for (const char* hud : {"PauseButton", "TimerText", "GasButton"}) EXPECT_FALSE(isShown(hud)) << hud << " in the picture";
+
+    const glm::vec3 carAt = car->transform().position();
+    const glm::vec3 cameraAt = camera->transform().position();
+    engine().input().pressKey(KeyCode::W);
+    frames(60);
+    engine().input().releaseKey(KeyCode::W);
+    EXPECT_GT(glm::length(camera->transform().position() - cameraAt), 5.0f);
+    EXPECT_LT(glm::length(car->transform().position() - carAt), 0.5f) << "W drove the car too";
+
+    // A slow frame runs several physics steps; the release is still one picture.
+    const int shots = keys::ImageName.get();
+    engine().input().pressKey(KeyCode::F);
+    frame();
+    engine().input().releaseKey(KeyCode::F);
+    frame(0.1);
+    EXPECT_EQ(keys::ImageName.get(), shots + 1);
+
+    // A sequence freezes time between pictures; leaving photo mode there gives the time back.
+    press(KeyCode::I);
+    frames(30);
+    ASSERT_FLOAT_EQ(engine().time().timeScale(), 0.0f) << "the sequence froze no picture";
+    press(KeyCode::C);
+    EXPECT_FALSE(camera->activeSelf());
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+    EXPECT_TRUE(isShown("PauseButton"));
+    engine().input().pressKey(KeyCode::W);
+    frames(60);
+    engine().input().releaseKey(KeyCode::W);
+    EXPECT_GT(glm::length(car->transform().position() - carAt), 1.0f) << "the car takes the keys again";
 }
 
 } // namespace
