@@ -22,7 +22,9 @@ std::string usage() {
     return "usage: stuntdrive [--headless] [--scene NAME] [--frames N] [--dt SECONDS] [--input FILE]\n"
            "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
            "                  [--config-server URL] [--size WxH] [--render every-frame|on-demand]\n"
-           "                  [--screenshot FRAME:FILE.png]... [--clock-offset-hours H] [--verbose]\n"
+           "                  [--screenshot FRAME:FILE.png]... [--clock-offset-hours H] [--device-clock T] [--verbose]\n"
+           "                  [--audit] [--audit-skip RULE]...\n"
+           "       stuntdrive --explore EPISODES [--seed S] [--frames N] [--out DIR] [--audit-skip RULE]...\n"
            "                  [--frame-stats]\n"
            "       stuntdrive --dump-scene NAME | --check-scenes [--resources-dir DIR]\n"
            "  --headless        run without a window\n"
@@ -42,7 +44,13 @@ std::string usage() {
            "                    every frame in a window, on demand headless)\n"
            "  --screenshot FRAME:FILE.png  write a picture of that frame (may be given more than once)\n"
            "  --clock-offset-hours H  run as if the device clock were H hours ahead (negative: behind)\n"
+           "  --device-clock T  the device clock stands still at Unix time T (so dated rules replay)\n"
            "  --verbose         show every log line on the console, not only warnings and errors\n"
+           "  --audit           check the game's rules every frame; each broken one is a warning line\n"
+           "  --audit-skip RULE leave one rule unchecked (may be given more than once)\n"
+           "  --explore N       play N episodes headless, choosing among what is on the screen; a broken\n"
+           "                    rule, a crash or a stall is shrunk to a short timeline in --out (exit 1)\n"
+           "  --out DIR         where --explore writes what it finds (default explore-out)\n"
            "  --frame-stats     print the frame rate and frame times (p50, p95, p99) and the render scale\n"
            "                    at exit (F3 shows the recent figures on screen in a window)\n"
            "  --dump-scene NAME print the scene's object tree as it is built, with every component's fields\n"
@@ -65,6 +73,21 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             out.frameStats = true;
         } else if (a == "--help" || a == "-h") {
             out.showHelp = true;
+        } else if (a == "--audit") {
+            out.audit = true;
+        } else if (a == "--audit-skip") {
+            const std::string* v = value();
+            if (!v) return "--audit-skip needs a rule name";
+            out.audit = true;
+            out.auditSkip.push_back(*v);
+        } else if (a == "--explore") {
+            const std::string* v = value();
+            if (!v || !parseNumber(*v, out.exploreEpisodes) || out.exploreEpisodes < 1)
+                return "--explore needs a number of episodes of 1 or more";
+        } else if (a == "--out") {
+            const std::string* v = value();
+            if (!v) return "--out needs a folder";
+            out.outDir = *v;
         } else if (a == "--check-scenes") {
             out.checkScenes = true;
         } else if (a == "--dump-scene") {
@@ -97,6 +120,11 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             std::uint32_t seed = 0;
             if (!v || !parseNumber(*v, seed)) return "--seed needs a whole number";
             out.seed = seed;
+        } else if (a == "--device-clock") {
+            const std::string* v = value();
+            std::int64_t when = 0;
+            if (!v || !parseNumber(*v, when) || when < 0) return "--device-clock needs a Unix time in seconds";
+            out.deviceClock = when;
         } else if (a == "--clock-offset-hours") {
             const std::string* v = value();
             constexpr double kMaxHours = 24.0 * 365.0 * 100.0;

@@ -31,6 +31,7 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::string configServer;      // base address of the configuration server; empty: offline
     double clockOffsetHours = 0.0; // the device clock runs this many hours ahead (negative: behind)
+    std::optional<std::int64_t> deviceClock; // the device clock stands at this Unix time (replays)
     bool showHelp = false;
     std::string dumpScene;         // print this scene's object tree and fields, then stop
     bool checkScenes = false;      // check every scene's wiring, then stop
@@ -39,6 +40,10 @@ struct Options {
     bool isSizeSet = false;                    // --size was given: the saved window size is not used
     std::vector<ScreenshotRequest> screenshots;
     RenderWhen render = RenderWhen::Default;  // default: on demand headless, every frame in a window
+    bool audit = false;                       // check the game's rules every frame
+    std::vector<std::string> auditSkip;       // rules left unchecked
+    int exploreEpisodes = 0;                  // above 0: explore the game for this many episodes
+    std::string outDir = "explore-out";       // where the explorer writes what it finds
 };
 
 /// Parses argv; an error text names the first argument it could not take.

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 #include "game/gameplay/DriveCommands.h"
+#include "game/scenes/GameAudit.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/shell/QualitySettingsDropDown.h"
 #include "game/state/PrefKeys.h"
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <thread>
 
 namespace app {
@@ -72,7 +74,11 @@ int runHeadless(engine::Engine& engine, engine::Renderer& renderer, const Option
     }
     engine::Debug::log("Headless run ended after ", engine.time().frameCount(), " frames, ",
                        engine.time().time(), " s of game time, in scene '", engine.scenes().activeSceneName(), "'");
-    return 0;
+    if (auto* audit = engine.module<game::GameAudit>(); audit && !audit->violations().empty()) {
+        engine::Debug::logWarning("Audit: ", audit->violations().size(), " rules broken in this run");
+        return 1;
+    }
+    return engine.application().exitStatus();
 }
 
 /// Keeps the desktop window's full-screen state and size for the next start.
@@ -124,49 +130,38 @@ int runWindowed(engine::Engine& engine, engine::Renderer& renderer, const Option
                                                            std::chrono::duration<double>(1.0 / app.targetFrameRate())));
     }
     engine::Debug::log("Window closed after ", engine.time().frameCount(), " frames");
-    return 0;
+    return engine.application().exitStatus();
 }
 
 } // namespace
 
-int runGame(const Options& options) {
+engine::EngineConfig engineConfigFor(const Options& options) {
     engine::EngineConfig config;
     config.persistentDataDir = options.dataDir;
     config.resourcesDir = options.resourcesDir;
     config.randomSeed = options.seed;
     config.logFile = options.logFile;
     if (options.verbose) config.consoleLevel = engine::LogLevel::Info;
-    // The scene and the timeline are checked before the engine starts: a run refused on its
-    // arguments leaves no data folder behind.
-    const auto refuse = [&options](const std::string& why) {
-        engine::Log early;
-        early.addStderrSink();
-        if (!options.logFile.empty()) early.addFileSink(options.logFile);
-        early.write(engine::LogLevel::Error, why);
-        return 2;
-    };
-    const std::string scene = options.scene.empty() ? game::firstSceneName() : options.scene;
-    if (!game::isSceneName(scene)) {
-        std::string known;
-        for (const std::string& name : game::sceneNames()) known += (known.empty() ? "" : ", ") + name;
-        return refuse("There is no scene called '" + scene + "'; the scenes are: " + known);
-    }
-    engine::InputTimeline timeline;
-    if (!options.inputFile.empty())
-        if (auto error = timeline.load(options.inputFile)) return refuse(*error);
-    engine::Engine engine(config);
+    return config;
+}
+
+engine::Renderer* setUpGame(engine::Engine& engine, const Options& options, std::optional<engine::InputTimeline> timeline) {
     engine.application().setClockOffsetSeconds(static_cast<std::int64_t>(options.clockOffsetHours * 3600.0));
+    if (options.deviceClock) engine.application().stopWallClockAt(static_cast<std::time_t>(*options.deviceClock));
     // After the Engine: a new Engine starts offline. The flag wins over the environment.
     const char* serverFromEnv = std::getenv("STUNTDRIVE_CONFIG_SERVER");
     engine::net::setConfigServer(!options.configServer.empty() ? options.configServer
                                                                : std::string(serverFromEnv ? serverFromEnv : ""));
-    engine::net::NetModule::of(engine); // up front, rather than from inside the first request's frame
+    // Up front, rather than from inside the first request's frame. Headless runs are scripts and
+    // tests: their answers come on frames the game clock decides, so a run replays exactly.
+    auto& net = engine::net::NetModule::of(engine);
+    if (options.headless) net.deliverOnGameClock();
     if (engine::net::configServer().empty()) engine::Debug::log("No configuration server set: downloads are off");
     else engine::Debug::log("Configuration server: ", engine::net::configServer());
 
     game::registerScenes(engine.scenes());
     game::registerDriveCommands(engine);
-    if (!options.inputFile.empty()) engine.setInputTimeline(std::move(timeline));
+    if (timeline) engine.setInputTimeline(std::move(*timeline));
 
     // The graphics quality the player chose, from the first frame on.
     game::QualitySettingsDropDown::applySavedLevel();
@@ -178,6 +173,13 @@ int runGame(const Options& options) {
         height = std::min(keys::WindowHeight.get(), 8192);
     }
 
+    const std::string scene = options.scene.empty() ? game::firstSceneName() : options.scene;
+    if (!engine.scenes().hasScene(scene)) {
+        std::string known;
+        for (const std::string& name : engine.scenes().sceneNames()) known += (known.empty() ? "" : ", ") + name;
+        engine::Debug::logError("There is no scene called '", scene, "'; the scenes are: ", known);
+        return nullptr;
+    }
     // Headless, only the frames with a screenshot are drawn: every other frame runs the same
     // without the cost of a picture nobody sees.
     const bool isEveryFrame = options.render == RenderWhen::EveryFrame ||
@@ -194,8 +196,40 @@ int runGame(const Options& options) {
     // Headless runs are tests and tools: they never take the sound card.
     engine.addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = !options.headless});
 
+    if (options.audit) {
+        std::set<std::string, std::less<>> skipped(options.auditSkip.begin(), options.auditSkip.end());
+        engine.addModule<game::GameAudit>(std::move(skipped));
+    }
     if (options.frameStats) engine.frameStats().keepWholeRun();
     engine.scenes().loadScene(scene);
+    return &renderer;
+}
+
+int runGame(const Options& options) {
+    // The scene and the timeline are checked before the engine starts: a run refused on its
+    // arguments leaves no data folder behind.
+    const auto refuse = [&options](const std::string& why) {
+        engine::Log early;
+        early.addStderrSink();
+        if (!options.logFile.empty()) early.addFileSink(options.logFile);
+        early.write(engine::LogLevel::Error, why);
+        return 2;
+    };
+    const std::string scene = options.scene.empty() ? game::firstSceneName() : options.scene;
+    if (!game::isSceneName(scene)) {
+        std::string known;
+        for (const std::string& name : game::sceneNames()) known += (known.empty() ? "" : ", ") + name;
+        return refuse("There is no scene called '" + scene + "'; the scenes are: " + known);
+    }
+    std::optional<engine::InputTimeline> timeline;
+    if (!options.inputFile.empty()) {
+        timeline.emplace();
+        if (auto error = timeline->load(options.inputFile)) return refuse(*error);
+    }
+    engine::Engine engine(engineConfigFor(options));
+    engine::Renderer* game = setUpGame(engine, options, std::move(timeline));
+    if (!game) return 2;
+    engine::Renderer& renderer = *game;
     // The first frame builds the scene; it runs from the second frame on.
     // The frame guards every piece of game code it calls; this is the last guard, for an error
     // from the engine itself: it is written to the log and the game ends cleanly.

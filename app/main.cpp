@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Explorer.h"
 #include "Runner.h"
 #include "SceneCheck.h"
 #include "engine/core/CaughtError.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     try {
         if (!options.dumpScene.empty()) return app::dumpScene(options.dumpScene, options.resourcesDir);
         if (options.checkScenes) return app::checkScenes(options.resourcesDir);
+        if (options.exploreEpisodes > 0) return app::explore(options);
         return app::runGame(options);
     } catch (...) {
         std::fprintf(stderr, "stuntdrive: stopped after an unexpected error: %s\n",

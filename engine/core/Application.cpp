@@ -34,6 +34,11 @@ void Application::quit() {
     m_isQuitRequested = true;
 }
 
+void Application::quitWithFailure(int status) {
+    if (m_exitStatus == 0) m_exitStatus = status == 0 ? 1 : status;
+    quit();
+}
+
 bool Application::openURL(std::string_view url) {
     auto colon = url.find(':');
     bool hasControl = std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x21 || c == 0x7f; });

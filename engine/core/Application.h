@@ -27,6 +27,11 @@ public:
 
     void quit();
     bool isQuitRequested() const { return m_isQuitRequested; }
+    /// Quits with a failing exit status (a scripted run that could not go on); the status of
+    /// the first failure is kept.
+    void quitWithFailure(int status = 1);
+    /// 0 unless quitWithFailure was called.
+    int exitStatus() const { return m_exitStatus; }
 
     /// Opens a link in the browser (or store). Only the allowed schemes are opened (http and
     /// https unless more are allowed); the browser is started directly, never through a shell.
@@ -85,6 +90,7 @@ private:
     std::filesystem::path m_persistentDataPath;
     std::filesystem::path m_dataPath;
     bool m_isQuitRequested = false;
+    int m_exitStatus = 0;
     bool m_launchesBrowser = false;
     std::set<std::string, std::less<>> m_allowedSchemes{"http", "https"};
     std::vector<std::string> m_openedUrls;

@@ -118,6 +118,13 @@ std::uint32_t Engine::hierarchyIndex(const GameObject& object) {
     return object.m_hierarchyIndex;
 }
 
+void Engine::setInputTimeline(InputTimeline timeline) {
+    if (m_timelineLogWatch) m_log.removeSink(m_timelineLogWatch);
+    m_timeline = std::move(timeline);
+    m_timelineLogWatch = m_timeline->logWatch();
+    if (m_timelineLogWatch) m_log.addSink(m_timelineLogWatch);
+}
+
 void Engine::addTimelineCommand(std::string verb, InputTimeline::Command command) {
     m_timelineCommands[std::move(verb)] = std::move(command);
 }
@@ -166,6 +173,13 @@ void Engine::step(double realDeltaSeconds) {
     m_phase = FramePhase::Clocks;
 }
 
+bool Engine::isPictureDue() const {
+    if (m_isPictureFrame) return true;
+    for (const auto& module : m_modules)
+        if (module->drawsThisFrame()) return true;
+    return false;
+}
+
 void Engine::setFrameTimer(FrameTimer* timer) {
     FrameTimer::install(timer);
 }
@@ -179,7 +193,14 @@ void Engine::runPhase(FramePhase phase, double realDeltaSeconds) {
         break;
     case FramePhase::WindowEvents:
         forEachModule([](EngineModule& m) { m.pollEvents(); });
-        if (m_timeline) m_timeline->apply(m_time.frameCount(), m_input, m_timelineCommands);
+        if (m_timeline) {
+            const auto probe = [this](std::string_view text) {
+                return std::any_of(m_timelineProbes.begin(), m_timelineProbes.end(),
+                                   [&](const InputTimeline::TextProbe& p) { return p(text); });
+            };
+            if (!m_timeline->apply(m_time.frameCount(), m_input, m_timelineCommands, probe))
+                m_application.quitWithFailure();
+        }
         m_input.beginFrame(m_time.unscaledDeltaTime());
         break;
     case FramePhase::ModuleBegin:

@@ -100,6 +100,9 @@ public:
     FramePhase currentPhase() const { return m_phase; }
     /// Whether a module draws a picture in this frame (known from the Render phase on).
     bool isPictureFrame() const { return m_isPictureFrame; }
+    /// Whether this frame is to be drawn, as far as is known now: what only shows in a picture
+    /// (falling snow, a turning sky) is worked out from the clock when this says so.
+    bool isPictureDue() const;
     void runFrames(int frames, double realDeltaSeconds);
     /// Times the frames from now on (benchmarks, profiling); none stops timing. The timer must
     /// outlive its use or be taken back before it goes.
@@ -120,7 +123,11 @@ public:
     RoutineRunner& routines() { return m_routines; }
 
     /// Replays a timeline: its commands run at the start of their frames.
-    void setInputTimeline(InputTimeline timeline) { m_timeline = std::move(timeline); }
+    /// A "waitfor" that runs out ends the run with a failing exit status.
+    void setInputTimeline(InputTimeline timeline);
+    InputTimeline* inputTimeline() { return m_timeline ? &*m_timeline : nullptr; }
+    /// What else a timeline's "waitfor" may find its text in (the UI's visible texts).
+    void addTimelineProbe(InputTimeline::TextProbe probe) { m_timelineProbes.push_back(std::move(probe)); }
     /// Extra timeline commands ("click NAME" from the UI layer, for instance).
     void addTimelineCommand(std::string verb, InputTimeline::Command command);
 
@@ -269,6 +276,8 @@ private:
     RoutineRunner m_routines;
     std::optional<InputTimeline> m_timeline;
     std::unordered_map<std::string, InputTimeline::Command> m_timelineCommands;
+    std::vector<InputTimeline::TextProbe> m_timelineProbes;
+    std::shared_ptr<LogSink> m_timelineLogWatch;
 
     std::unique_ptr<Scene> m_activeScene;
     std::unique_ptr<Scene> m_persistentScene;

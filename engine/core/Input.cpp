@@ -198,45 +198,124 @@ std::string joinFrom(const std::vector<std::string>& words, std::size_t first) {
 
 } // namespace
 
-void InputTimeline::apply(std::int64_t frame, Input& input,
-                          const std::unordered_map<std::string, Command>& extra) const {
-    auto [first, last] = m_events.equal_range(frame);
-    for (auto it = first; it != last; ++it) {
-        const auto& w = it->second;
-        const std::string& verb = w[0];
-        bool ok = true;
-        if (verb == "key" && w.size() >= 3 && (w[1] == "down" || w[1] == "up")) {
-            KeyCode key = keyFromName(joinFrom(w, 2));
-            ok = key != KeyCode::None;
-            if (ok) (w[1] == "down") ? input.pressKey(key) : input.releaseKey(key);
-        } else if (verb == "mouse" && w.size() == 3 && (w[1] == "down" || w[1] == "up")) {
-            auto button = parseInt(w[2]);
-            ok = button.has_value();
-            if (ok) (w[1] == "down") ? input.pressMouse(*button) : input.releaseMouse(*button);
-        } else if (verb == "mouse" && w.size() == 3) {
-            auto x = parseFloat(w[1]), y = parseFloat(w[2]);
-            ok = x && y;
-            if (ok) input.moveMouse({*x, *y});
-        } else if (verb == "scroll" && w.size() == 2) {
-            auto d = parseFloat(w[1]);
-            ok = d.has_value();
-            if (ok) input.scroll(*d);
-        } else if (verb == "axis" && w.size() >= 3) {
-            std::string name = joinFrom(std::vector<std::string>(w.begin(), w.end() - 1), 1);
-            if (w.back() == "off") {
-                input.setAxisOverride(name, std::nullopt);
-            } else {
-                auto v = parseFloat(w.back());
-                ok = v.has_value();
-                if (ok) input.setAxisOverride(name, *v);
-            }
-        } else if (auto cmd = extra.find(verb); cmd != extra.end()) {
-            cmd->second(std::vector<std::string>(w.begin() + 1, w.end()));
-        } else {
-            ok = false;
+std::string InputTimeline::text() const {
+    std::string out;
+    for (const auto& [frame, words] : m_events) out += std::to_string(frame) + " " + joinFrom(words, 0) + "\n";
+    return out;
+}
+
+bool LogLineWatch::contains(std::string_view text) const {
+    return std::any_of(m_lines.begin(), m_lines.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+namespace {
+
+struct WaitFor {
+    std::string text;
+    int frames = InputTimeline::kDefaultWaitFrames;
+};
+
+/// "waitfor TEXT [FRAMES]", TEXT bare or in double quotes.
+std::optional<WaitFor> parseWaitFor(const std::vector<std::string>& w) {
+    std::vector<std::string> args(w.begin() + 1, w.end());
+    WaitFor out;
+    if (args.size() >= 2) {
+        if (auto frames = parseInt(args.back()); frames && *frames > 0) {
+            out.frames = *frames;
+            args.pop_back();
         }
-        if (!ok) Debug::logWarning("input timeline: frame ", frame, ": cannot apply '", joinFrom(w, 0), "'");
     }
+    out.text = joinFrom(args, 0);
+    if (out.text.size() >= 2 && out.text.front() == '"' && out.text.back() == '"')
+        out.text = out.text.substr(1, out.text.size() - 2);
+    if (out.text.empty()) return std::nullopt;
+    return out;
+}
+
+} // namespace
+
+bool InputTimeline::apply(std::int64_t frame, Input& input, const std::unordered_map<std::string, Command>& extra,
+                          const TextProbe& probe) {
+    const std::int64_t timelineFrame = frame - m_heldFrames;
+    if (!m_isStarted) {
+        // Commands of frames that passed before the timeline was set are not run.
+        m_next = m_events.lower_bound(timelineFrame);
+        m_isStarted = true;
+    }
+    while (m_next != m_events.end() && m_next->first <= timelineFrame) {
+        const auto& w = m_next->second;
+        if (w[0] != "waitfor") {
+            runCommand(frame, w, input, extra);
+            ++m_commandsRun;
+            if (m_logWatch) m_logWatch->clear();
+            ++m_next;
+            continue;
+        }
+        const auto wait = parseWaitFor(w);
+        if (!wait) {
+            Debug::logWarning("input timeline: frame ", frame, ": expected 'waitfor TEXT [FRAMES]'");
+            ++m_next;
+            continue;
+        }
+        if (!m_waitStart) m_waitStart = frame;
+        if ((m_logWatch && m_logWatch->contains(wait->text)) || (probe && probe(wait->text))) {
+            Debug::log("input timeline: frame ", frame, ": '", wait->text, "' shows after ", frame - *m_waitStart,
+                       " frames");
+            m_waitStart.reset();
+            if (m_logWatch) m_logWatch->clear();
+            ++m_next;
+            continue;
+        }
+        if (frame - *m_waitStart >= wait->frames) {
+            Debug::logError("input timeline: frame ", frame, ": waited ", wait->frames, " frames for '", wait->text,
+                            "'; it never showed, so the run ends here");
+            m_waitStart.reset();
+            m_next = m_events.end();
+            return false;
+        }
+        // Held: this frame runs nothing more of the timeline, and what comes later moves back a frame.
+        ++m_heldFrames;
+        return true;
+    }
+    return true;
+}
+
+void InputTimeline::runCommand(std::int64_t frame, const std::vector<std::string>& w, Input& input,
+                               const std::unordered_map<std::string, Command>& extra) const {
+    const std::string& verb = w[0];
+    bool ok = true;
+    if (verb == "key" && w.size() >= 3 && (w[1] == "down" || w[1] == "up")) {
+        KeyCode key = keyFromName(joinFrom(w, 2));
+        ok = key != KeyCode::None;
+        if (ok) (w[1] == "down") ? input.pressKey(key) : input.releaseKey(key);
+    } else if (verb == "mouse" && w.size() == 3 && (w[1] == "down" || w[1] == "up")) {
+        auto button = parseInt(w[2]);
+        ok = button.has_value();
+        if (ok) (w[1] == "down") ? input.pressMouse(*button) : input.releaseMouse(*button);
+    } else if (verb == "mouse" && w.size() == 3) {
+        auto x = parseFloat(w[1]), y = parseFloat(w[2]);
+        ok = x && y;
+        if (ok) input.moveMouse({*x, *y});
+    } else if (verb == "scroll" && w.size() == 2) {
+        auto d = parseFloat(w[1]);
+        ok = d.has_value();
+        if (ok) input.scroll(*d);
+    } else if (verb == "axis" && w.size() >= 3) {
+        std::string name = joinFrom(std::vector<std::string>(w.begin(), w.end() - 1), 1);
+        if (w.back() == "off") {
+            input.setAxisOverride(name, std::nullopt);
+        } else {
+            auto v = parseFloat(w.back());
+            ok = v.has_value();
+            if (ok) input.setAxisOverride(name, *v);
+        }
+    } else if (auto cmd = extra.find(verb); cmd != extra.end()) {
+        cmd->second(std::vector<std::string>(w.begin() + 1, w.end()));
+    } else {
+        ok = false;
+    }
+    if (!ok) Debug::logWarning("input timeline: frame ", frame, ": cannot apply '", joinFrom(w, 0), "'");
 }
 
 } // namespace engine

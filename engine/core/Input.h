@@ -3,11 +3,14 @@
 // from a live device (the window feeds events) or from a scripted timeline (headless runs and
 // tests), through the same calls, so a replayed drive sees exactly what a player's would.
 
+#include "Log.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,12 +94,30 @@ private:
     std::map<std::string, float, std::less<>> m_axisOverrides;
 };
 
+/// What "waitfor" reads from the log: the lines written since the last timeline command.
+class LogLineWatch : public LogSink {
+public:
+    LogLineWatch() : LogSink(LogLevel::Info) {}
+    void write(const LogEntry& entry) override { m_lines.push_back(entry.text); }
+    bool contains(std::string_view text) const;
+    void clear() { m_lines.clear(); }
+
+private:
+    std::vector<std::string> m_lines;
+};
+
 /// A scripted input timeline: one command per line, "FRAME COMMAND ARGS...", '#' starts a comment.
 /// Built-in commands: "key down|up NAME", "mouse X Y", "mouse down|up BUTTON", "scroll D",
-/// "axis NAME VALUE|off". Other subsystems add their own (a UI click by object name, say).
+/// "axis NAME VALUE|off", and "waitfor TEXT [FRAMES]": the timeline holds there until TEXT shows
+/// (a UI text or a log line since the command before; TEXT may be in double quotes) and every
+/// later command moves back by the frames it held; after FRAMES (600 unless given) frames the
+/// run ends with a failure. Other subsystems add their own (a UI click by object name, say).
 class InputTimeline {
 public:
     using Command = std::function<void(const std::vector<std::string>& args)>;
+    /// Whether TEXT shows now, for "waitfor".
+    using TextProbe = std::function<bool(std::string_view text)>;
+    static constexpr int kDefaultWaitFrames = 600;
 
     /// The longest line and the largest file read: a timeline is a script written by hand or by a
     /// tool, never megabytes on one line.
@@ -109,13 +130,36 @@ public:
     std::optional<std::string> load(const std::string& path);
     void add(std::int64_t frame, std::vector<std::string> words);
 
-    /// Runs the commands of `frame` against `input` and the extra command table.
-    void apply(std::int64_t frame, Input& input, const std::unordered_map<std::string, Command>& extra) const;
+    /// Runs the commands due at `frame` against `input` and the extra command table. A
+    /// "waitfor" asks `probe`; it returns false when a wait ran out (the run should end).
+    bool apply(std::int64_t frame, Input& input, const std::unordered_map<std::string, Command>& extra,
+               const TextProbe& probe = {});
     bool empty() const { return m_events.empty(); }
     std::int64_t lastFrame() const { return m_events.empty() ? 0 : m_events.rbegin()->first; }
+    /// Commands run so far (waits aside).
+    std::int64_t commandsRun() const { return m_commandsRun; }
+    /// Frames the timeline has held so far at its "waitfor" commands.
+    std::int64_t heldFrames() const { return m_heldFrames; }
+    bool hasWaits() const { return m_hasWaits; }
+    /// Every command as "FRAME WORDS..." lines, as parse reads them.
+    std::string text() const;
+    /// The log lines "waitfor" reads: the owner of the log attaches it (empty without waits).
+    std::shared_ptr<LogSink> logWatch() const { return m_logWatch; }
 
 private:
+    void runCommand(std::int64_t frame, const std::vector<std::string>& w, Input& input,
+                    const std::unordered_map<std::string, Command>& extra) const;
+
     std::multimap<std::int64_t, std::vector<std::string>> m_events;
+    // Where the replay stands: the next command, frames held, and when the current wait began.
+    std::multimap<std::int64_t, std::vector<std::string>>::const_iterator m_next;
+    bool m_isStarted = false;
+    bool m_hasWaits = false;
+    std::int64_t m_heldFrames = 0;
+    std::int64_t m_commandsRun = 0;
+    std::optional<std::int64_t> m_waitStart;
+    std::shared_ptr<LogLineWatch> m_logWatch;
 };
+
 
 } // namespace engine

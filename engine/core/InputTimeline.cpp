@@ -62,7 +62,14 @@ std::optional<std::string> InputTimeline::load(const std::string& path) {
 }
 
 void InputTimeline::add(std::int64_t frame, std::vector<std::string> words) {
-    m_events.emplace(frame, std::move(words));
+    if (!words.empty() && words[0] == "waitfor" && !m_hasWaits) {
+        m_hasWaits = true;
+        m_logWatch = std::make_shared<LogLineWatch>();
+    }
+    const auto added = m_events.emplace(frame, std::move(words));
+    // A command added while the timeline plays (an explorer choosing as it goes) runs at its
+    // frame if that is still ahead.
+    if (m_isStarted && (m_next == m_events.end() || frame < m_next->first)) m_next = added;
 }
 
 } // namespace engine

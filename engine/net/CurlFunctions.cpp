@@ -67,6 +67,9 @@ CURLMcode curl_multi_remove_handle(CURLM* multi, CURL* handle) {
 CURLMcode curl_multi_perform(CURLM* multi, int* running) {
     SD_CURL_FORWARD(curl_multi_perform, CURLM_INTERNAL_ERROR, multi, running);
 }
+CURLMcode curl_multi_poll(CURLM* multi, struct curl_waitfd extra[], unsigned int extraCount, int timeoutMs, int* ready) {
+    SD_CURL_FORWARD(curl_multi_poll, CURLM_INTERNAL_ERROR, multi, extra, extraCount, timeoutMs, ready);
+}
 CURLMsg* curl_multi_info_read(CURLM* multi, int* queued) { SD_CURL_FORWARD(curl_multi_info_read, nullptr, multi, queued); }
 
 CURLU* curl_url(void) { SD_CURL_FORWARD(curl_url, nullptr); }

@@ -104,6 +104,9 @@ private:
     bool m_isSucceeded = false;
     bool m_isOverCap = false;
     NetModule* m_module = nullptr; // set while the transfer runs
+    // On the game clock: when the answer is due, and libcurl's result once the transfer ended.
+    double m_dueAt = 0.0;
+    std::optional<int> m_transferResult;
     CURL* m_easy = nullptr;
     char m_curlError[256] = {}; // CURL_ERROR_SIZE
 };

@@ -244,6 +244,11 @@ void VehicleController::physicsBodyRemoved(Rigidbody& body) {
 }
 
 DriverInput VehicleController::gatherInput() const {
+    if (m_isHeld) {
+        DriverInput held;
+        held.brake = 1.0f;
+        return held;
+    }
     DriverInput in = m_codeInput;
     if (!readsKeyboard) return in;
     const Input& keys = engine::input();
@@ -269,6 +274,12 @@ void VehicleController::beforePhysicsStep(float dt) {
     if (!m_vehicle) makeVehicle(*chassis);
 
     m_applied = gatherInput();
+    // A held car that has all but stopped on its wheels is parked: the brakes of a ray-cast
+    // vehicle slip on a steep slope, and a held car must not creep down it into the props.
+    if (m_isHeld && m_groundedWheels == 4 && std::fabs(currentSpeed()) < kParkBelowKmh) {
+        // Only the sliding goes: the suspension keeps its own bounce.
+        chassis->setLinearVelocity(btVector3(0, chassis->getLinearVelocity().getY(), 0));
+    }
     applyDriving(*chassis, m_applied, dt);
     if (m_groundedWheels == 0) applyAirControl(*chassis, m_applied, dt);
 }

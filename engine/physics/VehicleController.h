@@ -130,6 +130,12 @@ public:
     void setAirRoll(float value);
     void setDriverInput(const DriverInput& input);
     const DriverInput& driverInput() const { return m_codeInput; }
+    /// Held: full brake and nothing else, whatever the keys and the code ask, until released
+    /// (a car whose run is over); once it is slower than `kParkBelowKmh` on all four wheels it
+    /// stays where it is.
+    void setHeld(bool isHeld) { m_isHeld = isHeld; }
+    static constexpr float kParkBelowKmh = 1.5f;
+    bool isHeld() const { return m_isHeld; }
     /// What went into the last physics step, keyboard and code together.
     const DriverInput& appliedInput() const { return m_applied; }
 
@@ -164,6 +170,7 @@ private:
     float m_writtenSpeed = 0.0f;
     glm::vec3 m_writtenVelocity{NAN};
     DriverInput m_codeInput;
+    bool m_isHeld = false;
     DriverInput m_applied;
     float m_steer = 0.0f;
     int m_groundedWheels = 0;

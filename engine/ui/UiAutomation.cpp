@@ -5,10 +5,12 @@
 #include "Slider.h"
 #include "Text.h"
 #include "Toggle.h"
+#include "UiInput.h"
 #include "UiSystem.h"
 #include "engine/core/Engine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <sstream>
 
@@ -27,6 +29,18 @@ std::string join(const std::vector<std::string>& words, std::size_t first, std::
 
 UiActionResult fail(std::string message) {
     return {false, std::move(message)};
+}
+
+/// A tap at the element's centre lands on something drawn above it that is not part of it.
+bool isTapTakenAbove(const UiLayout& layout, const UiElement& e) {
+    const UiHit hit = layout.hitTest(e.screenRect.center());
+    if (!hit.element || !hit.element->object || hit.element == &e) return false;
+    for (const GameObject* o = hit.element->object; o; o = o->parent())
+        if (o == e.object) return false; // its own label or icon
+    // Something it sits on (its panel) is below it, not above.
+    for (const GameObject* o = e.object->parent(); o; o = o->parent())
+        if (o == hit.element->object) return false;
+    return &e < hit.element;
 }
 
 std::string formatValue(float v) {
@@ -158,10 +172,12 @@ std::vector<VisibleElement> UiAutomation::visibleElements() const {
     m_ui.refreshLayout();
     const UiLayout& layout = m_ui.layout();
     const Rect screen{0.0f, 0.0f, layout.screenSize().x, layout.screenSize().y};
+    const GameObject* modal = layout.topModal();
     std::vector<VisibleElement> out;
     for (const UiElement& e : layout.elements()) {
         if (!e.object || e.alpha <= 0.0f || !e.screenRect.overlaps(screen)) continue;
         VisibleElement v{objectPath(*e.object), {}, {}, e.screenRect, false};
+        v.isCovered = !UiLayout::isInside(*e.object, modal) || isTapTakenAbove(layout, e);
         if (auto* s = e.object->getComponent<Selectable>(); s && s->isActiveAndEnabled()) {
             v.isUsable = layout.isUsable(*s);
             if (auto* slider = componentAs<Slider>(s)) {
@@ -187,6 +203,28 @@ std::vector<VisibleElement> UiAutomation::visibleElements() const {
         out.push_back(std::move(v));
     }
     return out;
+}
+
+bool UiAutomation::isCovered(const GameObject& object) const {
+    const UiLayout& layout = m_ui.layout();
+    const UiElement* e = layout.find(&object);
+    if (!e) return false;
+    return !UiLayout::isInside(object, layout.topModal()) || isTapTakenAbove(layout, *e);
+}
+
+std::vector<std::string> UiAutomation::dumpLines() const {
+    std::vector<std::string> lines{"UI dump at frame " + std::to_string(Engine::current().time().frameCount())};
+    for (const VisibleElement& v : visibleElements())
+        lines.push_back(escapeControlCharacters(
+            "UI visible: " + v.kind + " '" + v.path + "'" + (v.text.empty() ? "" : " shows '" + v.text + "'") +
+            (v.isCovered ? " (covered)" : v.kind != "text" && !v.isUsable ? " (not usable)" : "")));
+    return lines;
+}
+
+bool UiAutomation::showsText(std::string_view text) const {
+    for (const VisibleElement& v : visibleElements())
+        if (!v.isCovered && v.text.find(text) != std::string::npos) return true;
+    return false;
 }
 
 void UiAutomation::registerTimelineCommands(Engine& engine) {
@@ -230,11 +268,16 @@ void UiAutomation::registerTimelineCommands(Engine& engine) {
         report("guiclick", label, clickGuiButton(label));
     });
     engine.addTimelineCommand("uidump", [this](const std::vector<std::string>&) {
-        for (const VisibleElement& v : visibleElements())
-            Debug::log("UI visible: ", v.kind, " '", v.path, "'",
-                       v.text.empty() ? "" : " shows '" + v.text + "'",
-                       v.kind != "text" && !v.isUsable ? " (not usable)" : "");
+        // On the console whatever its level: a scripted player reads it there.
+        std::string block;
+        for (const std::string& line : dumpLines()) {
+            Debug::log(line);
+            block += line + "\n";
+        }
+        std::fputs(block.c_str(), stdout);
+        std::fflush(stdout);
     });
+    engine.addTimelineProbe([this](std::string_view text) { return showsText(text); });
 }
 
 } // namespace engine

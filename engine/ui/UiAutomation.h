@@ -7,7 +7,9 @@
 // The same actions are timeline commands:
 //   FRAME click NAME            FRAME slider NAME VALUE     FRAME dropdown NAME INDEX
 //   FRAME toggle NAME on|off    FRAME guiclick LABEL        FRAME uidump
-// (names may contain blanks; a failed action is a warning in the log).
+// (names may contain blanks; a failed action is a warning in the log). uidump prints what is on
+// the screen to the standard output, headed by the frame, as well as to the log; the timeline's
+// "waitfor TEXT" also finds TEXT among the visible texts.
 
 #include "Rect.h"
 
@@ -37,6 +39,9 @@ struct VisibleElement {
     std::string text;
     Rect screenRect;
     bool isUsable = false;
+    /// A modal screen drawn over it owns the input, or a tap at its centre lands on something
+    /// drawn over it (a full-screen ad, a panel): the player sees it but cannot reach it.
+    bool isCovered = false;
 };
 
 class UiAutomation {
@@ -60,6 +65,13 @@ public:
     bool isVisible(std::string_view nameOrPath) const;
     /// Every visible text and control, in drawing order.
     std::vector<VisibleElement> visibleElements() const;
+    /// What uidump writes: a line with the frame, then a line per visible element.
+    std::vector<std::string> dumpLines() const;
+    /// Whether the player could not reach the object as last laid out (what the player saw): a
+    /// modal screen drawn over it owns the input, or a tap at its centre lands on something above.
+    bool isCovered(const GameObject& object) const;
+    /// Whether a visible text or control shows text containing `text`.
+    bool showsText(std::string_view text) const;
 
     /// Registers the timeline commands with the engine.
     void registerTimelineCommands(Engine& engine);

@@ -3,7 +3,6 @@
 #include "Button.h"
 #include "engine/core/CaughtError.h"
 #include "Dropdown.h"
-#include "ModalScreen.h"
 #include "Slider.h"
 #include "Toggle.h"
 #include "engine/core/GameObject.h"
@@ -20,8 +19,6 @@ namespace engine {
 
 namespace {
 
-const GameObject* topModal(const UiLayout& layout) { return layout.topModal(); }
-
 bool isInside(const GameObject& object, const GameObject* modal) { return UiLayout::isInside(object, modal); }
 
 } // namespace
@@ -37,6 +34,7 @@ void UiInput::closeDropdown() {
 }
 
 void UiInput::activate(Selectable& s) {
+    if (m_observer) m_observer(s);
     if (auto* button = s.as<Button>()) {
         button->onClick.invoke();
     } else if (auto* toggle = s.as<Toggle>()) {
@@ -115,7 +113,7 @@ void UiInput::pointer(const UiLayout& layout, const Input& input, Actions& actio
 
     const UiHit hit = layout.hitTest(p);
     Selectable* under = hit.selectable && layout.isUsable(*hit.selectable) &&
-                                isInside(hit.selectable->gameObject(), topModal(layout))
+                                isInside(hit.selectable->gameObject(), layout.topModal())
                             ? hit.selectable
                             : nullptr;
     m_hovered = isConsumed ? nullptr : under;
@@ -157,34 +155,39 @@ Selectable* UiInput::neighbour(const UiLayout& layout, const Selectable& from, g
     const glm::vec2 c = origin->screenRect.center();
     Selectable* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
-    const GameObject* modal = topModal(layout);
-    for (const UiElement& e : layout.elements()) {
-        auto* s = e.object ? e.object->getComponent<Selectable>() : nullptr;
-        if (!s || s == &from || !layout.isUsable(*s) || e.alpha <= 0.0f || !isInside(*e.object, modal)) continue;
+    const GameObject* modal = layout.topModal();
+    layout.forEachSelectable([&](const UiElement& e, Selectable& s) {
+        if (&s == &from || !layout.isUsable(s) || e.alpha <= 0.0f || !isInside(*e.object, modal)) return;
         const glm::vec2 d = e.screenRect.center() - c;
         const float along = glm::dot(d, direction);
-        if (along <= 0.5f) continue;
+        if (along <= 0.5f) return;
         // Straight ahead beats a little nearer but off to the side.
         const float score = along + 2.0f * std::fabs(direction.x * d.y - direction.y * d.x);
         if (score < bestScore) {
             bestScore = score;
-            best = s;
+            best = &s;
         }
-    }
+    });
     return best;
 }
 
 void UiInput::keyboard(const UiLayout& layout, const Input& input, Actions& actions) {
     // A modal screen keeps the focus, and what Return presses, inside itself.
-    const GameObject* modal = topModal(layout);
-    std::vector<Selectable*> usable;
-    for (const UiElement& e : layout.elements())
-        if (auto* s = e.object ? e.object->getComponent<Selectable>() : nullptr;
-            s && layout.isUsable(*s) && e.alpha > 0.0f && isInside(*e.object, modal))
-            usable.push_back(s);
+    const GameObject* modal = layout.topModal();
     if (m_focused && !isInside(m_focused->gameObject(), modal)) m_focused.reset();
+    const bool isTab = input.getKeyDown(KeyCode::Tab), isReturn = input.getKeyDown(KeyCode::Return);
+    const glm::vec2 arrow{(input.getKeyDown(KeyCode::RightArrow) ? 1.0f : 0.0f) -
+                              (input.getKeyDown(KeyCode::LeftArrow) ? 1.0f : 0.0f),
+                          (input.getKeyDown(KeyCode::DownArrow) ? 1.0f : 0.0f) -
+                              (input.getKeyDown(KeyCode::UpArrow) ? 1.0f : 0.0f)};
+    // Most frames press none of the keys that move the focus: the controls are walked only then.
+    if (!isTab && !isReturn && arrow == glm::vec2(0.0f)) return;
+    std::vector<Selectable*> usable;
+    layout.forEachSelectable([&](const UiElement& e, Selectable& s) {
+        if (layout.isUsable(s) && e.alpha > 0.0f && isInside(*e.object, modal)) usable.push_back(&s);
+    });
 
-    if (input.getKeyDown(KeyCode::Tab)) {
+    if (isTab) {
         closeDropdown();
         if (usable.empty()) return;
         const bool backwards = input.getKey(KeyCode::LeftShift) || input.getKey(KeyCode::RightShift);
@@ -195,11 +198,6 @@ void UiInput::keyboard(const UiLayout& layout, const Input& input, Actions& acti
         m_focused = usable[static_cast<std::size_t>(i)];
         return;
     }
-    const bool isReturn = input.getKeyDown(KeyCode::Return);
-    const glm::vec2 arrow{(input.getKeyDown(KeyCode::RightArrow) ? 1.0f : 0.0f) -
-                              (input.getKeyDown(KeyCode::LeftArrow) ? 1.0f : 0.0f),
-                          (input.getKeyDown(KeyCode::DownArrow) ? 1.0f : 0.0f) -
-                              (input.getKeyDown(KeyCode::UpArrow) ? 1.0f : 0.0f)};
     if (Dropdown* open = openDropdown()) {
         if (arrow.y != 0.0f)
             open->setHighlightedOption(open->highlightedOption() + static_cast<int>(arrow.y));

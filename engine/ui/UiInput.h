@@ -29,6 +29,9 @@ public:
     /// opens (or closes) its list.
     void activate(Selectable& selectable);
     void setFocus(Selectable* selectable) { m_focused = selectable; }
+    /// Told of every activation before it acts (pointer, keys, gamepad, automation): an audit
+    /// checks that what is pressed is what the player could reach.
+    void setActivationObserver(std::function<void(Selectable&)> observer) { m_observer = std::move(observer); }
     void closeDropdown();
 
     Selectable* hovered() const { return m_hovered.get(); }
@@ -52,6 +55,7 @@ private:
     Ref<Slider> m_dragging;
     Ref<Dropdown> m_open;
     int m_hoveredOption = -1;
+    std::function<void(Selectable&)> m_observer;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "UiLayout.h"
 
+#include "ModalScreen.h"
+
 #include "Canvas.h"
 #include "CanvasGroup.h"
 #include "Dropdown.h"
@@ -127,8 +129,21 @@ void UiLayout::rebuild(glm::vec2 screenSize, const std::vector<Canvas*>& liveCan
         visit(canvas->gameObject(), *canvas, {0.0f, 0.0f}, screenSize / scale, Frame{}, scale, 1.0f, true,
               true, true, nullptr);
     }
-    for (std::size_t i = 0; i < m_elements.size(); ++i)
-        m_index[m_elements[i].object] = i;
+    m_selectables.clear();
+    m_modals.clear();
+    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+        GameObject* object = m_elements[i].object;
+        m_index[object] = i;
+        if (!object) continue;
+        if (auto* selectable = object->getComponent<Selectable>()) m_selectables.emplace_back(i, selectable);
+        if (object->getComponent<ModalScreen>()) m_modals.push_back(i);
+    }
+}
+
+GameObject* UiLayout::topModal() const {
+    for (auto it = m_modals.rbegin(); it != m_modals.rend(); ++it)
+        if (GameObject* object = m_elements[*it].object) return object;
+    return nullptr;
 }
 
 void UiLayout::visit(GameObject& object, Canvas& canvas, glm::vec2 parentMin, glm::vec2 parentSize,
@@ -225,16 +240,17 @@ void UiLayout::forget(const Canvas* canvas) {
         if (e.canvas == canvas && e.object) forget(e.object);
 }
 
+void UiLayout::forgetControl(const Component& component) {
+    std::erase_if(m_selectables, [&](const auto& entry) { return entry.second == &component; });
+    if (component.as<ModalScreen>()) {
+        auto it = m_index.find(&component.gameObject());
+        if (it != m_index.end()) std::erase(m_modals, it->second);
+    }
+}
+
 const UiElement* UiLayout::find(const GameObject* object) const {
     auto it = m_index.find(object);
     return it == m_index.end() ? nullptr : &m_elements[it->second];
-}
-
-GameObject* UiLayout::topModal() const {
-    GameObject* top = nullptr;
-    for (const UiElement& e : m_elements)
-        if (e.object && e.object->getComponent<ModalScreen>()) top = e.object;
-    return top;
 }
 
 bool UiLayout::isInside(const GameObject& object, const GameObject* modal) {

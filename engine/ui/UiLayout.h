@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -64,10 +65,13 @@ public:
     void forget(const GameObject* object);
     /// The same for every object of a canvas that goes.
     void forget(const Canvas* canvas);
+    /// The same for a control or a modal screen that goes while its object stays.
+    void forgetControl(const Component& component);
     const UiElement* find(const GameObject* object) const;
     glm::vec2 screenSize() const { return m_screenSize; }
 
-    /// The modal screen that owns the input: the last shown in drawing order, if any.
+    /// The modal screen that owns the input: the last shown in drawing order, if any (the modal
+    /// screens are found once per layout, not every frame).
     GameObject* topModal() const;
     /// Whether `object` is the modal screen `modal` or under it (everything is, with no modal).
     static bool isInside(const GameObject& object, const GameObject* modal);
@@ -78,6 +82,14 @@ public:
     bool isUsable(const Selectable& selectable) const;
     /// Where an open drop-down shows its options, one rectangle each.
     std::vector<Rect> optionRects(const Dropdown& dropdown) const;
+
+    /// Calls `f(element, selectable)` for each control laid out, in drawing order. The controls
+    /// and modal screens are found once per layout, not every frame.
+    template <class F>
+    void forEachSelectable(F&& f) const {
+        for (const auto& [index, selectable] : m_selectables)
+            if (m_elements[index].object) f(m_elements[index], *selectable);
+    }
 
 private:
     struct Frame {
@@ -126,6 +138,8 @@ private:
 
     std::vector<UiElement> m_elements;
     std::unordered_map<const GameObject*, std::size_t> m_index;
+    std::vector<std::pair<std::size_t, Selectable*>> m_selectables;
+    std::vector<std::size_t> m_modals;
     glm::vec2 m_screenSize{0.0f};
 };
 

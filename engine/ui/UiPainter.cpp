@@ -165,20 +165,19 @@ void UiPainter::drawImage(ImDrawList& list, const Image& image, const Rect& r, c
     }
 }
 
-void UiPainter::drawText(ImDrawList& list, const std::string& text, const Rect& rect, float pixelSize,
-                         bool isBold, int alignment, bool wrap, const Color& color) {
-    if (text.empty() || pixelSize < 1.0f || color.a <= 0.0f) return;
-    ImFont* font = UiFonts::shared().font(pixelSize, isBold);
-    if (!font) return;
-    const float scale = pixelSize / font->FontSize;
-    const auto anchor = static_cast<TextAnchor>(alignment);
-    // Break into lines: at newlines, and at word boundaries where a line would pass the width.
-    struct Line {
-        const char* begin;
-        const char* end;
-        float width;
-    };
-    std::vector<Line> lines;
+namespace {
+
+struct TextLine {
+    const char* begin;
+    const char* end;
+    float width;
+};
+
+/// Breaks a text into the lines it is drawn in: at newlines, and at word boundaries where a line
+/// would pass the rectangle's width (when it wraps).
+std::vector<TextLine> breakLines(ImFont& font, const std::string& text, float width, float pixelSize, bool wrap) {
+    const float scale = pixelSize / font.FontSize;
+    std::vector<TextLine> lines;
     const char* s = text.data();
     const char* end = s + text.size();
     for (;;) {
@@ -186,12 +185,12 @@ void UiPainter::drawText(ImDrawList& list, const std::string& text, const Rect& 
         const char* cursor = s;
         do {
             const char* cut = lineEnd;
-            if (wrap && rect.width > 0.0f) {
-                cut = font->CalcWordWrapPositionA(scale, cursor, lineEnd, rect.width);
+            if (wrap && width > 0.0f) {
+                cut = font.CalcWordWrapPositionA(scale, cursor, lineEnd, width);
                 if (cut == cursor && cursor < lineEnd) ++cut;
             }
-            const float width = font->CalcTextSizeA(pixelSize, FLT_MAX, 0.0f, cursor, cut).x;
-            lines.push_back({cursor, cut, width});
+            const float lineWidth = font.CalcTextSizeA(pixelSize, FLT_MAX, 0.0f, cursor, cut).x;
+            lines.push_back({cursor, cut, lineWidth});
             cursor = cut;
             while (cursor < lineEnd && *cursor == ' ')
                 ++cursor;
@@ -199,11 +198,33 @@ void UiPainter::drawText(ImDrawList& list, const std::string& text, const Rect& 
         if (lineEnd == end) break;
         s = lineEnd + 1;
     }
+    return lines;
+}
+
+} // namespace
+
+glm::vec2 UiPainter::measureText(const std::string& text, float width, float pixelSize, bool isBold, bool wrap) {
+    if (text.empty() || pixelSize < 1.0f) return {0.0f, 0.0f};
+    ImFont* font = UiFonts::shared().font(pixelSize, isBold);
+    if (!font) return {0.0f, 0.0f};
+    const std::vector<TextLine> lines = breakLines(*font, text, width, pixelSize, wrap);
+    float widest = 0.0f;
+    for (const TextLine& line : lines) widest = std::max(widest, line.width);
+    return {widest, pixelSize * static_cast<float>(lines.size())};
+}
+
+void UiPainter::drawText(ImDrawList& list, const std::string& text, const Rect& rect, float pixelSize,
+                         bool isBold, int alignment, bool wrap, const Color& color) {
+    if (text.empty() || pixelSize < 1.0f || color.a <= 0.0f) return;
+    ImFont* font = UiFonts::shared().font(pixelSize, isBold);
+    if (!font) return;
+    const auto anchor = static_cast<TextAnchor>(alignment);
+    const std::vector<TextLine> lines = breakLines(*font, text, rect.width, pixelSize, wrap);
     const float lineHeight = pixelSize;
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float y = rect.y + (rect.height - blockHeight) * anchorDown(anchor);
     const ImU32 col = imColor(color);
-    for (const Line& line : lines) {
+    for (const TextLine& line : lines) {
         const float x = rect.x + (rect.width - line.width) * anchorAcross(anchor);
         if (line.end > line.begin)
             list.AddText(font, pixelSize, {std::floor(x), std::floor(y)}, col, line.begin, line.end);

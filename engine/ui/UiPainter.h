@@ -37,6 +37,9 @@ public:
     /// Draws a string in a pixel rectangle (also used by the immediate-mode GUI).
     static void drawText(ImDrawList& list, const std::string& text, const Rect& rect, float pixelSize,
                          bool isBold, int alignment, bool wrap, const Color& color);
+    /// The size of the block drawText draws the text in (widest line, lines times the size), for
+    /// a rectangle `width` pixels wide; nothing without fonts.
+    static glm::vec2 measureText(const std::string& text, float width, float pixelSize, bool isBold, bool wrap);
 
 private:
     void paintElement(const UiLayout& layout, const State& state, ImDrawList& list, const UiElement& e);

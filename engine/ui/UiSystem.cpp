@@ -52,9 +52,12 @@ void UiSystem::componentLive(Component& component, bool isLive) {
     const ClassInfo& info = component.classInfo();
     // Input before the next layout works on what was laid out last: what goes leaves it now.
     if (!isLive && info.isA(RectTransform::staticClassInfo())) m_layout.forget(&component.gameObject());
+    if (!isLive && (info.isA(Selectable::staticClassInfo()) || info.isA(ModalScreen::staticClassInfo())))
+        m_layout.forgetControl(component);
     for (const ClassInfo* ui : {&RectTransform::staticClassInfo(), &Graphic::staticClassInfo(),
                                 &Selectable::staticClassInfo(), &CanvasGroup::staticClassInfo(),
-                                &HorizontalLayoutGroup::staticClassInfo(), &RectMask::staticClassInfo()})
+                                &HorizontalLayoutGroup::staticClassInfo(), &RectMask::staticClassInfo(),
+                                &ModalScreen::staticClassInfo()})
         if (info.isA(*ui)) {
             m_isLayoutDirty = true;
             return;
@@ -64,12 +67,10 @@ void UiSystem::componentLive(Component& component, bool isLive) {
 void UiSystem::refreshLayout() {
     Engine& engine = m_engine;
     const glm::vec2 size = screenSize();
-    if (!m_isLayoutDirty && m_seenReorder == engine.reorderVersion() && m_seenTexts == TrackedText::revision() &&
-        !m_layout.haveInputsChanged(size))
-        return;
+    // A text's words do not move any rectangle: a changed text is only painted anew.
+    if (!m_isLayoutDirty && m_seenReorder == engine.reorderVersion() && !m_layout.haveInputsChanged(size)) return;
     m_isLayoutDirty = false;
     m_seenReorder = engine.reorderVersion();
-    m_seenTexts = TrackedText::revision();
     m_layout.rebuild(size, m_canvases.items(engine));
     ++m_layoutCount;
 }

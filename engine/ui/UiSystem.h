@@ -42,7 +42,7 @@ public:
     void refreshLayout();
     /// How many times the layout has been worked out. It is worked out at most once a frame, in
     /// the GUI phase, and only when something it depends on changed: UI components coming,
-    /// going, enabled or disabled, objects activated or moved, a rectangle, scale, text or canvas
+    /// going, enabled or disabled, objects activated or moved, a rectangle, scale or canvas
     /// setting, or the screen's size. (The automation API may bring it up to date in between.)
     std::uint64_t layoutCount() const { return m_layoutCount; }
     const UiLayout& layout() const { return m_layout; }
@@ -70,7 +70,6 @@ private:
     ComponentRegistry<Canvas> m_canvases;
     bool m_isLayoutDirty = true;
     std::uint64_t m_seenReorder = 0;
-    std::uint64_t m_seenTexts = 0;
     std::uint64_t m_layoutCount = 0;
     UiLayout m_layout;
     UiInput m_input;

@@ -242,6 +242,7 @@ bool GameController::claimOutcome(RunOutcome outcome) {
     m_runOutcome = outcome;
     // The countdown ends with the run; time-up stops its own ticks.
     if (timerManager && outcome != RunOutcome::TimeUp) timerManager->StopTimer();
+    holdCar();
     cancelInvoke("GameComplete");
     return true;
 }
@@ -281,17 +282,18 @@ void GameController::TryAgain() {
     AdInitializer::ShowGameCompleteScreenAdd();
 }
 
+void GameController::holdCar() {
+    // Whatever ended the run, the car is not driven on behind the result screen (a wiped-out one
+    // would cross the lakebed out of sight): its controls let go and its brakes hold it.
+    if (!currentVehicleObj) return;
+    if (auto* car = currentVehicleObj->getComponentInChildren<engine::VehicleController>(true)) {
+        car->readsKeyboard = false;
+        car->setHeld(true);
+    }
+}
+
 void GameController::GameFailed() {
     if (!claimOutcome(RunOutcome::Failed)) return;
-    // A wiped-out car is not driven on (in the lake it would cross the lakebed out of sight): its
-    // controls let go and its brakes hold it where it came to grief.
-    if (currentVehicleObj)
-        if (auto* car = currentVehicleObj->getComponentInChildren<engine::VehicleController>(true)) {
-            car->readsKeyboard = false;
-            engine::DriverInput held;
-            held.brake = 1.0f;
-            car->setDriverInput(held);
-        }
     DamageManager::damageScore = 0.0f;
     setActiveIfSet(gameFailedScreen, true);
     AdInitializer::ShowGameFaillScreenAdd();

@@ -121,6 +121,8 @@ public:
 
 private:
     void unlockNextLevel();
+    /// The car in play: brakes on, no drive input (keys, buttons or code) from now on.
+    void holdCar();
     /// The stored wallet is the truth: a pickup or a purchase may have changed it since level start.
     void addToWallet(int coins);
     void showWallet();

@@ -31,8 +31,8 @@ void NitroManager::setCurrentCar(engine::GameObject& car) {
 }
 
 void NitroManager::update() {
-    // Before a car is handed over there is nothing to boost.
-    if (!playerCarController) return;
+    // Before a car is handed over there is nothing to boost, and a held car is not boosted.
+    if (!playerCarController || playerCarController->isHeld()) return;
     auto& input = engine::input();
     engine::VehicleController& car = *playerCarController;
     if (input.getKeyDown(engine::KeyCode::Q)) {

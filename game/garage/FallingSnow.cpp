@@ -24,17 +24,23 @@ void FallingSnow::start() {
     }
 }
 
+// The flakes are only seen: where they are follows from the game clock, worked out for the
+// frames that are drawn, so a picture is the same whether or not the frames before it were.
 void FallingSnow::lateUpdate() {
-    const float dt = static_cast<float>(engine::time().deltaTime());
+    if (!engine::Engine::current().isPictureDue()) return;
     const glm::vec3 centre = target ? target->transform().position() : transform().position();
-    const float t = static_cast<float>(engine::time().time());
+    const double time = engine::time().time();
+    const float t = static_cast<float>(time);
     const glm::vec3 half = boxSize * 0.5f;
-    for (Flake& flake : m_flakes) {
-        flake.offset.y -= fallSpeed * dt;
-        if (flake.offset.y < -half.y) flake.offset.y += boxSize.y;
+    const double fallen =
+        boxSize.y > 0.0f ? std::fmod(static_cast<double>(fallSpeed) * time, static_cast<double>(boxSize.y)) : 0.0;
+    for (const Flake& flake : m_flakes) {
+        glm::vec3 offset = flake.offset;
+        offset.y -= static_cast<float>(fallen);
+        if (offset.y < -half.y) offset.y += boxSize.y;
         const glm::vec3 sway{0.4f * std::sin(t * 0.9f + flake.drift), 0.0f,
                              0.4f * std::cos(t * 0.7f + flake.drift)};
-        if (flake.object) flake.object->transform().setPosition(centre + flake.offset + sway);
+        if (flake.object) flake.object->transform().setPosition(centre + offset + sway);
     }
 }
 

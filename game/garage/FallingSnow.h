@@ -35,7 +35,7 @@ public:
 private:
     struct Flake {
         engine::Ref<engine::GameObject> object;
-        glm::vec3 offset{0.0f}; ///< from the box's centre
+        glm::vec3 offset{0.0f}; ///< from the box's centre, at game time 0
         float drift = 0.0f;
     };
     std::vector<Flake> m_flakes;

@@ -1,5 +1,6 @@
 #pragma once
-// Turns the sky slowly about the vertical axis; the angle grows without wrapping.
+// Turns the sky slowly about the vertical axis; the angle grows without wrapping. The angle
+// follows from the game clock and is handed to the sky for the frames that are drawn.
 
 #include "engine/core/Component.h"
 
@@ -15,7 +16,16 @@ public:
     float StartingRotation = 0.0f;
 
     void start() override;
-    void update() override;
+    void lateUpdate() override;
+
+    /// The angle now: the sky's at start, turned at RotationSpeed since (a change of speed turns
+    /// on from the angle reached).
+    double angle() const;
+
+private:
+    double m_since = 0.0;       ///< game time the angle below was reached
+    double m_angleSince = 0.0;
+    float m_speedSince = 0.0f;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 // The stuntdrive program's headless run, end to end: the demo scene, scripted input through the
 // UI's timeline commands, and screenshots of chosen frames.
 
+#include "DevConfigServer.h"
 #include "app/Runner.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TestEngine.h"
@@ -57,7 +58,7 @@ std::string logOfTheGame(const std::string& log, const std::string& folder) {
 
 TEST(HeadlessRun, DrawingOnlyTheScreenshotFramesEndsInTheSameStateWithTheSamePictures) {
     testing_support::ScratchDir scratch;
-    // Past the first-time help, then down the descent, steering a little.
+    // Past the first-time help, then down the descent, steering a little, in the snow.
     std::ofstream(scratch.path() / "drive.txt") << "5 click AirHelpOk\n"
                                                    "20 key down w\n"
                                                    "110 key down d\n"
@@ -92,10 +93,57 @@ TEST(HeadlessRun, DrawingOnlyTheScreenshotFramesEndsInTheSameStateWithTheSamePic
         ASSERT_TRUE(run.early && run.late) << run.name;
     }
     EXPECT_NE(runs[0].log.find("Headless run ended after 180 frames"), std::string::npos) << runs[0].log;
+    // This seed's world is the snowy one, under the turning sky: the flakes and the sky's angle
+    // are worked out only for the frames drawn, and still come out the same in both pictures.
+    EXPECT_NE(runs[0].log.find("Snow Env"), std::string::npos) << runs[0].log;
     EXPECT_EQ(runs[0].log, runs[1].log);
     EXPECT_EQ(runs[0].early->pixels(), runs[1].early->pixels());
     EXPECT_EQ(runs[0].late->pixels(), runs[1].late->pixels());
     EXPECT_NE(runs[0].early->pixels(), runs[0].late->pixels()) << "the car moved between the pictures";
+}
+
+TEST(HeadlessRun, TwoDefaultStartsAgainstOneConfigServerPlayTheSame) {
+    // The settings, the news and the icons come from the server while the first-run dialogues
+    // are closed and a level starts: on the game clock the answers arrive on the same frames
+    // however fast the server is, so both runs see the same dialogues and draws.
+    DevConfigServer server;
+    testing_support::ScratchDir scratch;
+    std::ofstream(scratch.path() / "start.txt") << "100 click DailyRewardDialogue/Window/CloseButton\n"
+                                                   "115 click PrivacyDialogue/Window/DoneButton\n"
+                                                   "130 click InformationDialogue/Window/DoneButton\n"
+                                                   "150 click StartButton\n"
+                                                   "200 key down return\n"
+                                                   "201 key up return\n";
+    struct Run {
+        std::string log;
+        engine::TextureRef menu, later;
+    };
+    Run runs[2];
+    for (int i = 0; i < 2; ++i) {
+        const auto folder = scratch.path() / ("run" + std::to_string(i));
+        std::filesystem::create_directories(folder);
+        app::Options options;
+        options.headless = true;
+        options.frames = 420;
+        options.seed = 1;
+        options.configServer = server.baseUrl();
+        options.dataDir = (folder / "data").string();
+        options.logFile = (folder / "log.txt").string();
+        options.inputFile = (scratch.path() / "start.txt").string();
+        options.width = 320;
+        options.height = 180;
+        options.screenshots = {{90, (folder / "menu.png").string()}, {420, (folder / "later.png").string()}};
+        ASSERT_EQ(app::runGame(options), 0);
+        runs[i].log = logOfTheGame(readFile(options.logFile), folder.string());
+        runs[i].menu = engine::Texture::load(folder / "menu.png");
+        runs[i].later = engine::Texture::load(folder / "later.png");
+        ASSERT_TRUE(runs[i].menu && runs[i].later);
+    }
+    EXPECT_TRUE(server.saw("ApplicationBrands.xml")) << "the runs fetched from the server";
+    EXPECT_NE(runs[0].log.find("Random Number Was"), std::string::npos) << runs[0].log;
+    EXPECT_EQ(runs[0].log, runs[1].log);
+    EXPECT_EQ(runs[0].menu->pixels(), runs[1].menu->pixels());
+    EXPECT_EQ(runs[0].later->pixels(), runs[1].later->pixels());
 }
 
 } // namespace

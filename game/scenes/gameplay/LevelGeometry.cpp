@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace game::scenes {
 
@@ -31,6 +32,10 @@ constexpr engine::Color kTrunk{0.40f, 0.26f, 0.14f, 1.0f};
 constexpr engine::Color kSplash{0.85f, 0.93f, 1.0f, 0.7f};
 constexpr float kStripHeight = 0.5f;
 constexpr float kLakebedTop = track::kWaterLevel - 1.1f;
+// The ground and the lakebed are this wide either side of the track; banks close them.
+constexpr float kWorldHalfWidth = 150.0f;
+constexpr float kBankThickness = 4.0f;
+constexpr float kBankHeight = 12.0f; // from 6 m under the ground to 6 m over it
 // The landing zones are shallow: a car flying low over them must not count as touching down,
 // while a car rolling on the surface (its chassis half a metre up) does.
 constexpr float kTouchDownDepth = 0.6f;
@@ -226,6 +231,19 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
     solidBlock(scene, &detail, "Lakebed", {0, kLakebedTop - 1.0f, lakeLength * 0.5f - 1.0f}, {300.0f, 2.0f, lakeLength},
                d.groundColor * glm::vec4(0.55f, 0.5f, 0.45f, 1.0f));
     solidBlock(scene, &detail, "Ground", {0, -1.0f, -201.0f}, {300.0f, 2.0f, 400.0f}, d.groundColor);
+    // The world ends in banks around the ground and the lakebed: a car that crosses the lakebed
+    // at speed, or runs off the side, stops against them in view instead of falling off the edge.
+    const float worldBack = -401.0f;
+    const float worldLength = lakeLength - worldBack;
+    const engine::Color bank = d.groundColor * glm::vec4(0.7f, 0.65f, 0.6f, 1.0f);
+    for (float side : {-1.0f, 1.0f})
+        solidBlock(scene, &detail, side < 0 ? "BankLeft" : "BankRight",
+                   {side * (kWorldHalfWidth + kBankThickness * 0.5f), kBankHeight * 0.5f - 6.0f, worldBack + worldLength * 0.5f},
+                   {kBankThickness, kBankHeight, worldLength}, bank);
+    for (const auto& [name, z] : {std::pair{"BankFar", lakeLength + kBankThickness * 0.5f},
+                                  std::pair{"BankBack", worldBack - kBankThickness * 0.5f}})
+        solidBlock(scene, &detail, name, {0, kBankHeight * 0.5f - 6.0f, z},
+                   {2.0f * (kWorldHalfWidth + kBankThickness), kBankHeight, kBankThickness}, bank);
     for (float side : {-1.0f, 1.0f}) {
         level.offTrack.push_back(&triggerVolume(scene, &detail, side < 0 ? "OffTrackLeft" : "OffTrackRight",
                                                 {side * 80.0f, 0.5f, -200.0f}, {144.0f, 2.0f, 400.0f}));

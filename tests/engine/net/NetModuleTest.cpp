@@ -73,4 +73,31 @@ TEST_F(NetModuleTest, RequestsRunSideBySide) {
     EXPECT_FALSE(slow->isDone()) << "a slow server holds up only its own request";
 }
 
+TEST_F(NetModuleTest, OnTheGameClockAnswersArriveOnTheFrameTheClockSaysAndALateOneEndsTheRun) {
+    // 1/8 s of game time at 1/16 s a frame: a request started in frame 1 is delivered in frame 3,
+    // whether the server answers at once or after 300 ms of wall time.
+    engine::net::NetModule::of(engine()).deliverOnGameClock(0.125, 2.0);
+    server.serve("/fast.xml", testing_support::CannedResponse::text("fast"));
+    server.serve("/late.xml", {.body = "late", .delay = 300ms});
+    server.serve("/never.xml", {.body = "never", .delay = 30s});
+    frame(0.0625);
+    auto fast = WebRequest::get(server.url("/fast.xml"));
+    auto late = WebRequest::get(server.url("/late.xml"));
+    std::this_thread::sleep_for(100ms); // the fast answer is in long before its frame
+    frame(0.0625);
+    EXPECT_FALSE(fast->isDone()) << "not before its frame";
+    frame(0.0625);
+    EXPECT_TRUE(fast->succeeded()) << fast->error();
+    EXPECT_TRUE(late->succeeded()) << "its frame waited for it: " << late->error();
+    EXPECT_EQ(late->text(), "late");
+    EXPECT_FALSE(engine().application().isQuitRequested());
+
+    auto never = WebRequest::get(server.url("/never.xml"));
+    frames(3, 0.0625);
+    EXPECT_TRUE(never->isDone());
+    EXPECT_FALSE(never->succeeded());
+    EXPECT_TRUE(log().contains("never.xml had no answer after 2 s", engine::LogLevel::Error));
+    EXPECT_EQ(engine().application().exitStatus(), 1);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 #include "engine/ui/Gui.h"
+#include "engine/ui/ModalScreen.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ TEST_F(AutomationTest, TimelineCommandsDriveTheUiFrameByFrame) {
     EXPECT_TRUE(log().contains("UI click 'Settings' failed: there is no active object 'Settings'",
                                engine::LogLevel::Warning));
     EXPECT_TRUE(log().contains("expected 'slider NAME VALUE'", engine::LogLevel::Warning));
+    EXPECT_TRUE(log().contains("UI dump at frame 9"));
     EXPECT_TRUE(log().contains("UI visible: dropdown 'Canvas/Panel/Quality' shows 'Beautiful'"));
     EXPECT_TRUE(log().contains("UI visible: text 'Canvas/Panel/Score' shows 'Score: 0'"));
 }
@@ -125,6 +127,53 @@ TEST_F(AutomationTest, VisibleElementsAreWhatIsOnTheScreen) {
     engine::GameObject::find("Canvas/Panel")->addComponent<engine::CanvasGroup>().alpha = 0.0f;
     EXPECT_FALSE(automation().isVisible("Panel/Play"));
     EXPECT_TRUE(names().empty());
+}
+
+TEST_F(AutomationTest, WaitforHoldsTheTimelineUntilATextOrALogLineShows) {
+    std::vector<std::int64_t> clickFrames;
+    play().onClick.addListener([&] { clickFrames.push_back(engine().time().frameCount()); });
+    engine::InputTimeline timeline;
+    ASSERT_FALSE(timeline.parse("2 waitfor \"Score: 5\"\n"
+                                "3 click Panel/Play\n"
+                                "4 waitfor \"settings arrived\" 100\n"
+                                "5 click Panel/Play\n"
+                                "6 waitfor never 10\n"
+                                "7 click Panel/Play\n"));
+    engine().setInputTimeline(std::move(timeline));
+    auto* score = engine::GameObject::find("Score")->getComponent<engine::Text>();
+    frames(9);
+    // Shown from frame 11 on: the wait ends there and the click, a frame after it, moves from 3 to 12.
+    score->text = "Score: 50";
+    frames(9);
+    engine::Debug::log("the settings arrived"); // a line before frame 20: the next click at 21
+    frames(40);
+    EXPECT_EQ(clickFrames, (std::vector<std::int64_t>{12, 21}));
+    EXPECT_TRUE(log().contains("waited 10 frames for 'never'", engine::LogLevel::Error));
+    EXPECT_TRUE(engine().application().isQuitRequested());
+    EXPECT_EQ(engine().application().exitStatus(), 1);
+}
+
+TEST_F(AutomationTest, UidumpMarksWhatAModalOrAnOverlayCovers) {
+    auto* canvas = engine::GameObject::find("Canvas");
+    auto& dialogue = ui::panel(*canvas, "Dialogue", {Anchor::Center, {0, 0}, {400, 200}});
+    dialogue.gameObject().addComponent<engine::ModalScreen>();
+    ui::button(dialogue.gameObject(), "Ok", "OK", {Anchor::Center, {0, 0}, {120, 50}});
+    auto lineOf = [this](std::string_view path) {
+        for (const std::string& line : automation().dumpLines())
+            if (line.find("'" + std::string(path) + "'") != std::string::npos) return line;
+        return std::string("(not listed)");
+    };
+    EXPECT_EQ(automation().dumpLines().front(), "UI dump at frame " + std::to_string(engine().time().frameCount()));
+    EXPECT_EQ(lineOf("Canvas/Panel/Play"), "UI visible: button 'Canvas/Panel/Play' (covered)");
+    EXPECT_EQ(lineOf("Canvas/Panel/Score"), "UI visible: text 'Canvas/Panel/Score' shows 'Score: 0' (covered)");
+    EXPECT_EQ(lineOf("Canvas/Dialogue/Ok"), "UI visible: button 'Canvas/Dialogue/Ok'");
+    EXPECT_FALSE(automation().showsText("Score: 0")) << "a covered text is not what waitfor finds";
+
+    dialogue.gameObject().setActive(false);
+    engine::GameObject::find("Canvas")->findChild("Cover")->setActive(true);
+    EXPECT_EQ(lineOf("Canvas/Panel/Play"), "UI visible: button 'Canvas/Panel/Play' (covered)")
+        << "a panel drawn over it takes the tap";
+    EXPECT_EQ(lineOf("Canvas/Panel/Volume"), "UI visible: slider 'Canvas/Panel/Volume' shows '-20'");
 }
 
 /// The developer panel's kind of GUI: a button and a label at pixel rectangles.

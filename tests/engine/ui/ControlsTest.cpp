@@ -198,6 +198,35 @@ public:
 
 } // namespace
 
+TEST_F(UiTest, AControlOrModalScreenThatGoesOrComesWhileItsObjectStaysIsSeenByTheVeryNextKey) {
+    // The controls and modal screens are found once per layout: one that goes before the next
+    // layout is left out at once, one that comes counts from the layout after it.
+    engine::GameObject* panel = nullptr;
+    loadFixture([&](engine::Scene& scene) {
+        auto& canvas = ui::canvas(scene, "Hud", 0);
+        ui::button(canvas, "A", "A", {Anchor::Center, {-200, 0}, {120, 60}});
+        ui::button(canvas, "B", "B", {Anchor::Center, {0, 0}, {120, 60}});
+        panel = &ui::panel(canvas, "Panel", {Anchor::Center, {200, 0}, {300, 200}}).gameObject();
+        ui::button(*panel, "C", "C", {Anchor::Center, {0, 0}, {120, 60}});
+    });
+    auto button = [](const char* name) { return engine::GameObject::find(name)->getComponent<engine::Button>(); };
+    key(engine::KeyCode::Return);
+    ASSERT_EQ(ui().pointer().focused(), button("A"));
+    engine::destroy(button("B"));
+    frame(); // gone at the frame's end; the next frame's keys come before its layout
+    key(engine::KeyCode::Tab);
+    EXPECT_EQ(ui().pointer().focused(), button("C")) << "B's object stays, without its button";
+
+    panel->addComponent<engine::ModalScreen>();
+    frame();
+    key(engine::KeyCode::Tab);
+    EXPECT_EQ(ui().pointer().focused(), button("C")) << "the new modal panel keeps the focus inside";
+    engine::destroy(panel->getComponent<engine::ModalScreen>());
+    frame();
+    key(engine::KeyCode::Tab);
+    EXPECT_EQ(ui().pointer().focused(), button("A")) << "and lets it go with the modal screen";
+}
+
 TEST_F(UiTest, AClickRunsItsHandlerAfterUpdateAndBeforeLateUpdateOfTheSameFrame) {
     std::vector<std::string> notes;
     FrameNotes* recorder = nullptr;

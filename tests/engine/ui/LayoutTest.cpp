@@ -133,7 +133,6 @@ TEST_F(UiTest, LayoutIsWorkedOutOnlyOnFramesAfterSomethingItDependsOnChanged) {
         std::function<void()> make;
     };
     const Change changes[] = {
-        {"a text", [&] { label->text = "Steady"; }},
         {"a size", [&] { rt->sizeDelta = {320, 200}; }},
         {"a scale", [&] { panel->transform().setLocalScale({2.0f, 2.0f, 1.0f}); }},
         {"a canvas group's opacity", [&] { group->alpha = 0.5f; }},
@@ -153,10 +152,12 @@ TEST_F(UiTest, LayoutIsWorkedOutOnlyOnFramesAfterSomethingItDependsOnChanged) {
     const float labelWidth = label->getComponent<engine::RectTransform>()->screenRect().width;
     EXPECT_NEAR(rt->screenRect().width / labelWidth, 320.0f / 280.0f, 1e-4f);
 
+    // A text's words move no rectangle: a new text is painted, not laid out.
     const auto before = ui().layoutCount();
-    label->text = "Steady"; // the same text again
+    label->text = "Steady";
     frames(3);
-    EXPECT_EQ(ui().layoutCount(), before) << "a text set to what it already was";
+    EXPECT_EQ(ui().layoutCount(), before) << "a new text";
+    EXPECT_EQ(automation().textOf("Label").value_or(""), "Steady");
 }
 
 // A frame that is drawn and whose click handler changes the UI is laid out once, after the

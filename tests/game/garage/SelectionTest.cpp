@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "game/gameplay/GameController.h"
 #include "game/garage/BaseSelection.h"
 #include "game/garage/EnvChanger.h"
@@ -243,6 +244,8 @@ TEST_F(SelectionTest, EveryLoadShowsOneSkyOneRampAndSnowOnlyUnderTheSnowSky) {
 }
 
 TEST_F(SelectionTest, OneRandomGroupComesOnAndTheSkyTurnsWithGameTime) {
+    // The sky's angle is handed over for the frames that are drawn: here, every frame.
+    engine().addModule<engine::Renderer>(engine::RendererOptions{.width = 16, .height = 16, .isHeadless = true});
     std::vector<engine::GameObject*> groups;
     engine::MaterialRef sky =
         engine::Material::createSky(engine::colors::white, engine::colors::white, engine::colors::white);
@@ -278,6 +281,30 @@ TEST_F(SelectionTest, OneRandomGroupComesOnAndTheSkyTurnsWithGameTime) {
     engine().time().setTimeScale(1.0f);
     frames(600, 0.25); // well past 360: the angle keeps growing
     EXPECT_GT(sky->getFloat("_Rotation"), 360.0f);
+}
+
+TEST_F(SelectionTest, TheSkysAngleInAPictureFollowsTheClockWhetherOrNotTheFramesBeforeItWereDrawn) {
+    float angles[2] = {};
+    const engine::RenderMode modes[2] = {engine::RenderMode::EveryFrame, engine::RenderMode::OnDemand};
+    for (int run = 0; run < 2; ++run) {
+        restart();
+        auto& renderer = engine().addModule<engine::Renderer>(
+            engine::RendererOptions{.width = 16, .height = 16, .isHeadless = true, .mode = modes[run]});
+        engine::MaterialRef sky =
+            engine::Material::createSky(engine::colors::white, engine::colors::white, engine::colors::white);
+        sky->setFloat("_Rotation", 30.0f);
+        loadFixture([&](engine::Scene& s) {
+            s.createObject("Look").addComponent<engine::RenderSettings>().skybox = sky;
+            s.createObject("Sky").addComponent<game::SkyboxRotation>().RotationSpeed = 2.0f;
+        });
+        frames(120, 0.25);
+        renderer.requestScreenshot(dataDir() / "sky.png");
+        frame(0.25);
+        ASSERT_TRUE(renderer.wasFrameDrawn());
+        angles[run] = sky->getFloat("_Rotation");
+    }
+    EXPECT_NEAR(angles[0], 30.0f + 2.0f * 30.25f, 0.6f) << "30 s more at 2 degrees a second";
+    EXPECT_FLOAT_EQ(angles[1], angles[0]);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -222,6 +223,60 @@ TEST_F(GameplaySceneTest, ACarThatGoesIntoTheLakeAtSpeedStopsThereInView) {
     EXPECT_LT(glm::length(car->transform().position() - wipedOutAt), 25.0f) << whereIsTheCar();
     EXPECT_LT(std::fabs(vehicle->currentSpeed()), 5.0f) << whereIsTheCar();
     EXPECT_LT(car->transform().position().y, track::kWaterLevel) << whereIsTheCar();
+}
+
+// The world is closed: a car that crosses the lakebed flat out, or drives off the ground beside
+// the deck, stops against the bank at the edge, in view, instead of falling off the world.
+TEST_F(GameplaySceneTest, ACarDrivenToTheEdgeOfTheWorldStopsAtTheBank) {
+    struct Case {
+        const char* where;
+        glm::vec3 from;
+    };
+    for (const Case& c : {Case{"across the lakebed", {110.0f, track::kWaterLevel - 0.6f, 60.0f}},
+                          Case{"beside the deck", {110.0f, 0.8f, -120.0f}}}) {
+        SCOPED_TRACE(c.where);
+        keys::firstTime.set(0);
+        startLevel();
+        auto* vehicle = car->getComponent<engine::VehicleController>();
+        // Heading for the right-hand edge at 130 km/h, on the throttle all the way.
+        car->transform().setPosition(c.from);
+        car->transform().setRotation(glm::angleAxis(-glm::half_pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)));
+        frame();
+        vehicle->setCurrentSpeed(130.0f);
+        engine().input().pressKey(engine::KeyCode::W);
+        frames(600);
+        engine().input().releaseKey(engine::KeyCode::W);
+        const glm::vec3 at = car->transform().position();
+        EXPECT_LT(std::fabs(at.x), 150.0f) << whereIsTheCar();
+        EXPECT_GT(at.y, track::kWaterLevel - 3.0f) << "fell off the world: " << whereIsTheCar();
+    }
+}
+
+// Whatever ends the run, the car is held there: brakes on, and neither the keys nor the driving
+// commands move it behind the result screen.
+TEST_F(GameplaySceneTest, AfterTheOutcomeTheCarIsHeld) {
+    struct Case {
+        const char* outcome;
+        std::function<void(game::GameController&)> end;
+    };
+    const Case cases[] = {{"complete", [](game::GameController& c) { c.GameComplete(); }},
+                          {"failed", [](game::GameController& c) { c.GameFailed(); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        keys::firstTime.set(0);
+        startLevel();
+        auto* vehicle = car->getComponent<engine::VehicleController>();
+        engine().input().pressKey(engine::KeyCode::W);
+        frames(90);
+        ASSERT_GT(vehicle->currentSpeed(), 20.0f);
+        c.end(*controller);
+        vehicle->setThrottle(1.0f); // an on-screen GAS still held
+        const glm::vec3 endedAt = car->transform().position();
+        frames(300);
+        engine().input().releaseKey(engine::KeyCode::W);
+        EXPECT_LT(std::fabs(vehicle->currentSpeed()), 1.0f) << whereIsTheCar();
+        EXPECT_LT(glm::length(car->transform().position() - endedAt), 40.0f) << "driven on: " << whereIsTheCar();
+    }
 }
 
 TEST_F(GameplaySceneTest, ThePauseMenuPausesResumesAndReplaysWithAnotherRamp) {

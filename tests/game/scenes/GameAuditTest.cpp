@@ -1,0 +1,130 @@
+// The audit's rules on a small fixture of screens: each rule reports its fault once, with the
+// rule, the objects and the frame, and keeps quiet where the state is sound.
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ModalScreen.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiSystem.h"
+#include "game/scenes/GameAudit.h"
+#include "game/state/TimeHolds.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using engine::Anchor;
+namespace ui = engine::ui;
+namespace holds = game::state::timeholds;
+
+/// A menu with a PLAY button; over it a quit dialogue (backdrop, YES) and a dialogue that draws
+/// nothing behind its text and has no control, both switched off.
+void buildScreens(engine::Scene& scene) {
+    auto& canvas = ui::canvas(scene, "MenuCanvas");
+    ui::button(canvas, "Play", "PLAY", {Anchor::Center, {0, 0}, {240, 80}});
+    auto& quit = ui::panel(canvas, "ExitDialogue", {Anchor::Stretch, {0, 0}, {0, 0}}).gameObject();
+    quit.addComponent<engine::ModalScreen>();
+    ui::button(quit, "Yes", "YES", {Anchor::Center, {0, -100}, {160, 60}});
+    quit.setActive(false);
+    auto& bare = ui::rect(canvas, "Notice", {Anchor::Center, {0, 0}, {400, 200}});
+    bare.addComponent<engine::ModalScreen>();
+    ui::text(bare, "Body", "Thanks!", {Anchor::Center, {0, 0}, {300, 60}});
+    bare.setActive(false);
+}
+
+class GameAuditTest : public testing_support::EngineTest {
+protected:
+    GameAuditTest() {
+        engine().application().setScreenSize(1280, 720);
+        m_ui = &engine().addModule<engine::UiSystem>();
+        m_audit = &engine().addModule<game::GameAudit>();
+    }
+    std::vector<std::string> rulesBroken() const {
+        std::vector<std::string> out;
+        for (const auto& v : m_audit->violations()) out.push_back(v.rule);
+        return out;
+    }
+    engine::GameObject& object(const char* path) { return *engine::findUiObject(path); }
+    void show(const char* name, bool isShown) { engine::GameObject::find("MenuCanvas")->findChild(name)->setActive(isShown); }
+
+    engine::UiSystem* m_ui = nullptr;
+    game::GameAudit* m_audit = nullptr;
+};
+
+TEST_F(GameAuditTest, ATimeHoldNeedsItsScreenOnTheScreen) {
+    loadFixture(buildScreens);
+    // The quit dialogue up: its hold is explained for as long as it stays.
+    show("ExitDialogue", true);
+    engine().time().holdTimeScale(holds::kExitDialogue, 0.1f);
+    frames(60);
+    EXPECT_TRUE(rulesBroken().empty());
+    // A hold whose dialogue never draws: reported once, after a grace for its screen to come up.
+    engine().time().holdTimeScale(holds::kRatingDialogue, 0.1f);
+    frames(20);
+    EXPECT_TRUE(rulesBroken().empty()) << "within the grace";
+    frames(60);
+    ASSERT_EQ(rulesBroken(), std::vector<std::string>{"time-scale-holder"});
+    EXPECT_NE(m_audit->violations()[0].detail.find("'RatingDialogue' at 0.1"), std::string::npos)
+        << m_audit->violations()[0].detail;
+    EXPECT_TRUE(log().contains("Audit: time-scale-holder at frame ", engine::LogLevel::Warning));
+}
+
+TEST_F(GameAuditTest, AModalDrawsABackdropAndAControlAndOwnsEveryPress) {
+    loadFixture(buildScreens);
+    show("ExitDialogue", true);
+    frames(2);
+    // Return on a control the dialogue covers (as a focus left behind it would press it).
+    m_ui->pointer().activate(*object("MenuCanvas/Play").getComponent<engine::Button>());
+    m_ui->pointer().activate(*object("ExitDialogue/Yes").getComponent<engine::Button>());
+    show("ExitDialogue", false);
+    show("Notice", true);
+    frames(2);
+    EXPECT_EQ(rulesBroken(), (std::vector<std::string>{"covered-control-pressed", "modal-draws"}));
+    EXPECT_NE(m_audit->violations()[0].detail.find("'MenuCanvas/Play'"), std::string::npos);
+    EXPECT_NE(m_audit->violations()[1].detail.find("'MenuCanvas/Notice' draws no backdrop"), std::string::npos)
+        << m_audit->violations()[1].detail;
+}
+
+TEST_F(GameAuditTest, ErrorLinesOutsideTheGamesOwnTableAreReported) {
+    loadFixture(buildScreens);
+    engine::Debug::logError("No File Found At Persistance Storage... Trying To Save Assets File To Storage");
+    engine::Debug::logError("RampTwo is On");
+    frame();
+    EXPECT_TRUE(rulesBroken().empty());
+    engine::Debug::logError("MissingReferenceException in Tutorial.update: the object was destroyed");
+    frame();
+    EXPECT_EQ(rulesBroken(), std::vector<std::string>{"error-line"});
+}
+
+/// A panel with two buttons laid one over the other, a label too long for its line and a grey
+/// label on a grey panel; beside it a sound panel of the same kinds, laid out right.
+void buildCrowdedPanel(engine::Scene& scene) {
+    auto& canvas = ui::canvas(scene, "PanelCanvas");
+    auto& panel = ui::panel(canvas, "Crowded", {Anchor::Left, {20, 0}, {400, 400}}, {0.5f, 0.5f, 0.5f, 1.0f}).gameObject();
+    ui::button(panel, "Back", "BACK", {Anchor::Center, {0, 100}, {200, 60}});
+    ui::button(panel, "More", "MORE >", {Anchor::Center, {60, 110}, {200, 60}});
+    ui::text(panel, "Title", "A TITLE FAR TOO LONG FOR ITS LINE", {Anchor::Center, {0, 0}, {120, 30}}, 28).wrap = false;
+    ui::text(panel, "Hint", "grey on grey", {Anchor::Center, {0, -100}, {300, 40}}, 20).color = {0.6f, 0.6f, 0.6f, 1.0f};
+    auto& fine = ui::panel(canvas, "Fine", {Anchor::Right, {-20, 0}, {400, 400}}, {0.1f, 0.1f, 0.15f, 1.0f}).gameObject();
+    ui::button(fine, "Ok", "OK", {Anchor::Center, {0, 100}, {200, 60}});
+    ui::button(fine, "Cancel", "CANCEL", {Anchor::Center, {0, 20}, {200, 60}});
+    ui::text(fine, "Label", "Sound", {Anchor::Center, {0, -100}, {300, 40}}, 20);
+}
+
+TEST_F(GameAuditTest, OverlappingControlsATextTooLongAndALowContrastAreEachReported) {
+    loadFixture(buildCrowdedPanel);
+    frames(2);
+    std::vector<std::string> found;
+    for (const auto& v : m_audit->violations()) found.push_back(v.rule + ": " + v.detail);
+    std::sort(found.begin(), found.end());
+    ASSERT_EQ(found.size(), 3u) << testing::PrintToString(found);
+    EXPECT_NE(found[0].find("controls-overlap: 'PanelCanvas/Crowded/Back' and 'PanelCanvas/Crowded/More' overlap"),
+              std::string::npos)
+        << found[0];
+    EXPECT_NE(found[1].find("text-contrast: 'PanelCanvas/Crowded/Hint'"), std::string::npos) << found[1];
+    EXPECT_NE(found[2].find("text-fits: 'PanelCanvas/Crowded/Title'"), std::string::npos) << found[2];
+}
+
+} // namespace
