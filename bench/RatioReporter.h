@@ -6,8 +6,9 @@
 // MISS, in every reporting mode (aggregates only included).
 //
 // Every figure is the median over the repetitions (three unless --benchmark_repetitions says
-// otherwise). Pairs compare CPU time: the steadier figure on a shared machine, and the honest one
-// for single-threaded work; a pair whose work spreads over threads measures the process's CPU time
+// otherwise), which run interleaved with every other benchmark's in random order. Pairs compare
+// CPU time: the steadier figure on a shared machine, and the honest one for single-threaded
+// work; a pair whose work spreads over threads measures the process's CPU time
 // (MeasureProcessCPUTime) or asks for real time.
 
 #include <benchmark/benchmark.h>
