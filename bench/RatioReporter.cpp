@@ -159,7 +159,7 @@ void RatioReporter::Finalize() {
     std::fflush(stdout);
 }
 
-int runBenchmarks(int argc, char** argv) {
+int runBenchmarks(int argc, char** argv, Order order) {
     // Three repetitions unless the command line says how many: the figures are their medians.
     // The repetitions of every benchmark are interleaved in random order, so the two sides of a
     // pair meet the same drift of a shared machine instead of one side running all first.
@@ -172,7 +172,7 @@ int runBenchmarks(int argc, char** argv) {
     static char repetitions[] = "--benchmark_repetitions=3";
     static char interleaving[] = "--benchmark_enable_random_interleaving=true";
     if (!hasRepetitions) args.push_back(repetitions);
-    if (!hasInterleaving) args.push_back(interleaving);
+    if (!hasInterleaving && order == Order::Interleaved) args.push_back(interleaving);
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());

@@ -55,10 +55,16 @@ private:
     std::map<std::string, Measured> m_measured;
 };
 
-/// Runs the registered benchmarks with the ratio reporter.
-int runBenchmarks(int argc, char** argv);
+enum class Order { Interleaved, AsRegistered };
+
+/// Runs the registered benchmarks with the ratio reporter, their repetitions interleaved in
+/// random order unless `order` (or the command line) says otherwise.
+int runBenchmarks(int argc, char** argv, Order order = Order::Interleaved);
 
 } // namespace bench
 
 #define SD_BENCH_MAIN()                                                                                    \
     int main(int argc, char** argv) { return ::bench::runBenchmarks(argc, argv); }
+/// For a program whose benchmarks share state that only their registered order keeps valid.
+#define SD_BENCH_MAIN_AS_REGISTERED()                                                                      \
+    int main(int argc, char** argv) { return ::bench::runBenchmarks(argc, argv, ::bench::Order::AsRegistered); }
