@@ -287,6 +287,33 @@ TEST_F(GameplaySceneTest, AfterTheOutcomeTheCarIsHeld) {
     }
 }
 
+// The result screens say what was paid: a completion past the measured target (distance 0) and a
+// try-again both show the coins that went into the wallet.
+TEST_F(GameplaySceneTest, TheResultScreenShowsWhatThePlayerWasPaid) {
+    struct Case {
+        const char* outcome;
+        int distance;
+        std::function<void(game::GameController&)> end;
+        const char* awardText;
+        int paid;
+    };
+    const Case cases[] = {
+        {"completion past the target", 0, [](game::GameController& g) { g.GameComplete(); }, "CoinsOnLevelComplete", 50},
+        {"try again short of the target", 60, [](game::GameController& g) { g.TryAgain(); }, "CoinsOnTryAgain", 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        keys::firstTime.set(0);
+        startLevel();
+        car->getComponent<game::TargetCols>()->NewDist = c.distance;
+        const int before = keys::TotalCoins.get();
+        c.end(*controller);
+        frames(5);
+        EXPECT_EQ(keys::TotalCoins.get() - before, c.paid);
+        EXPECT_EQ(textOf(c.awardText), std::to_string(c.paid));
+    }
+    EXPECT_TRUE(isShown("CoinsOnTryAgain")) << "the try-again screen shows no award";
+}
+
 TEST_F(GameplaySceneTest, ThePauseMenuPausesResumesAndReplaysWithAnotherRamp) {
     startLevel();
     click("PauseButton");
