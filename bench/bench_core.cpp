@@ -4,6 +4,8 @@
 //                    (plus N that override nothing, which must cost nothing per frame);
 //                    per_behaviour is the frame's cost divided by N
 //   FrameLoop/bare/N the same N virtual calls from a plain vector
+//   MixedFrameLoop/ours/10000  the same over 10,000 behaviours of 20 classes, created in a
+//                    shuffled order (what a real scene is like: classes mixed, not in runs)
 //   EmptyFrame/ours  Engine::step over a scene with nothing in it: what every frame costs
 //                    before any behaviour runs
 //   PrefsWrite/ours  Prefs::setInt of one key (SQLite WAL upsert, committed, plus the cache)
@@ -12,7 +14,11 @@
 #include "bench/RatioReporter.h"
 #include "engine/core/Engine.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <functional>
+#include <random>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -29,6 +35,45 @@ public:
 struct Idle : engine::Behaviour {
     SD_COMPONENT(Idle, engine::Behaviour)
 };
+
+// Twenty classes of updating behaviour, each with a little state of its own.
+#define SD_MIXED_BEHAVIOUR(N)                                                                              \
+    struct Mixed##N : engine::Behaviour {                                                                  \
+        SD_COMPONENT(Mixed##N, engine::Behaviour)                                                          \
+    public:                                                                                                \
+        int ticks = 0;                                                                                     \
+        float state[N % 4 + 1] = {};                                                                       \
+        void update() override {                                                                           \
+            ticks += N;                                                                                    \
+            state[0] += 1.0f;                                                                              \
+        }                                                                                                  \
+    };
+SD_MIXED_BEHAVIOUR(0)
+SD_MIXED_BEHAVIOUR(1)
+SD_MIXED_BEHAVIOUR(2)
+SD_MIXED_BEHAVIOUR(3)
+SD_MIXED_BEHAVIOUR(4)
+SD_MIXED_BEHAVIOUR(5)
+SD_MIXED_BEHAVIOUR(6)
+SD_MIXED_BEHAVIOUR(7)
+SD_MIXED_BEHAVIOUR(8)
+SD_MIXED_BEHAVIOUR(9)
+SD_MIXED_BEHAVIOUR(10)
+SD_MIXED_BEHAVIOUR(11)
+SD_MIXED_BEHAVIOUR(12)
+SD_MIXED_BEHAVIOUR(13)
+SD_MIXED_BEHAVIOUR(14)
+SD_MIXED_BEHAVIOUR(15)
+SD_MIXED_BEHAVIOUR(16)
+SD_MIXED_BEHAVIOUR(17)
+SD_MIXED_BEHAVIOUR(18)
+SD_MIXED_BEHAVIOUR(19)
+#undef SD_MIXED_BEHAVIOUR
+
+template <class... Classes>
+std::array<std::function<void(engine::GameObject&)>, sizeof...(Classes)> adders() {
+    return {[](engine::GameObject& o) { o.addComponent<Classes>(); }...};
+}
 
 std::filesystem::path scratch(const char* what) {
     auto p = std::filesystem::temp_directory_path() /
@@ -73,6 +118,28 @@ void FrameLoopOurs(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(FrameLoopOurs)->Name("FrameLoop/ours")->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void MixedFrameLoopOurs(benchmark::State& state) {
+    const auto behaviours = static_cast<int>(state.range(0));
+    const auto add = adders<Mixed0, Mixed1, Mixed2, Mixed3, Mixed4, Mixed5, Mixed6, Mixed7, Mixed8, Mixed9, Mixed10,
+                            Mixed11, Mixed12, Mixed13, Mixed14, Mixed15, Mixed16, Mixed17, Mixed18, Mixed19>();
+    std::vector<std::size_t> order(static_cast<std::size_t>(behaviours));
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i % add.size();
+    std::shuffle(order.begin(), order.end(), std::mt19937(20));
+    auto dir = scratch("mixed");
+    {
+        engine::Engine e(quietConfig(dir));
+        e.scenes().registerScene("Mixed", [&](engine::Scene& s) {
+            for (std::size_t kind : order) add[kind](s.createObject("o"));
+        });
+        e.scenes().loadScene("Mixed");
+        e.step(1.0 / 60.0);
+        for (auto _ : state) e.step(1.0 / 60.0);
+        state.counters["per_behaviour"] = perBehaviour(behaviours);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(MixedFrameLoopOurs)->Name("MixedFrameLoop/ours")->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void EmptyFrameOurs(benchmark::State& state) {
     auto dir = scratch("empty");
@@ -151,6 +218,12 @@ const bool goals = [] {
                            .goal = goal,
                            .unit = "ns",
                            .scale = 1e9});
+    bench::figureGoal({.title = "frame-loop cost per updating behaviour, 10000 of 20 mixed classes",
+                       .benchmark = "MixedFrameLoop/ours/10000",
+                       .figure = "per_behaviour",
+                       .goal = 3.0,
+                       .unit = "ns",
+                       .scale = 1e9});
     return true;
 }();
 

@@ -1,5 +1,5 @@
 // One fixed step of a gameplay-sized world: a ramp of a few thousand triangles on a flat ground,
-// one car driving at it with the throttle down, 50, 200 or 800 props dropped either side of its
+// one car driving at it with the throttle down, 25, 50, 200 or 800 props dropped either side of its
 // lane and 30 trigger zones along it. "/ours" steps it through the engine's physics layer (components,
 // transform sync, trigger and collision tracking, the vehicle controller); "/bare" builds the
 // same world with plain Bullet calls and does the least a game must do besides stepping: drive
@@ -448,14 +448,14 @@ void PhysicsStepBare(benchmark::State& state) {
 }
 
 const bool goals = [] {
-    for (const char* props : {"50", "200", "800"})
-        bench::ratioGoal(std::string("PhysicsStep/") + props, 1.10);
+    for (const char* props : {"25", "50", "200", "800"})
+        bench::ratioGoal(std::string("PhysicsStep/") + props, 1.05);
     return true;
 }();
 
 } // namespace
 
-BENCHMARK(PhysicsStepOurs)->Name("PhysicsStep/ours")->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-BENCHMARK(PhysicsStepBare)->Name("PhysicsStep/bare")->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(PhysicsStepOurs)->Name("PhysicsStep/ours")->Arg(25)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(PhysicsStepBare)->Name("PhysicsStep/bare")->Arg(25)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 SD_BENCH_MAIN()

@@ -10,14 +10,18 @@ constexpr int kDroppableFeatures = 3;
 
 void AdaptiveQuality::addFrame(double seconds) {
     m_window[m_count++] = static_cast<float>(seconds);
-    if (m_count < kWindowFrames) return;
+    m_windowSeconds += seconds;
+    if (m_count < kWindowFrames && (m_count < kFewestWindowFrames || m_windowSeconds < kWindowSeconds)) return;
+    const std::size_t count = m_count;
+    ++m_windowCount;
     m_count = 0;
+    m_windowSeconds = 0.0;
     std::array<float, kWindowFrames> sorted = m_window;
-    std::sort(sorted.begin(), sorted.end());
-    const double p95 = sorted[(kWindowFrames * 95 + 99) / 100 - 1];
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(count));
+    const double p95 = sorted[(count * 95 + 99) / 100 - 1];
     if (p95 > m_budget * kLowerAbove) {
         m_calmWindows = 0;
-        lower();
+        lower(p95 > m_budget * kFarOver);
     } else if (p95 < m_budget * kRaiseBelow) {
         if (++m_calmWindows >= kCalmWindowsToRaise) {
             m_calmWindows = 0;
@@ -28,13 +32,14 @@ void AdaptiveQuality::addFrame(double seconds) {
     }
 }
 
-void AdaptiveQuality::lower() {
+void AdaptiveQuality::lower(bool isFarOver) {
     const float floor = kMinimumScale / std::max(m_levelScale, kMinimumScale);
     if (m_scaleFactor > floor) {
-        m_scaleFactor = std::max(floor, m_scaleFactor * kScaleStep);
+        // A frame twice too slow needs about half the pixels or fewer: no time for small steps.
+        m_scaleFactor = isFarOver ? floor : std::max(floor, m_scaleFactor * kScaleStep);
         return;
     }
-    m_featuresDropped = std::min(kDroppableFeatures, m_featuresDropped + 1);
+    m_featuresDropped = isFarOver ? kDroppableFeatures : std::min(kDroppableFeatures, m_featuresDropped + 1);
 }
 
 void AdaptiveQuality::raise() {

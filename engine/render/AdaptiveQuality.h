@@ -5,9 +5,11 @@
 // shadows. It changes only how frames are drawn, never the quality level or its saved choice;
 // the UI is always drawn at the window's size.
 //
-// Every kWindowFrames frames it looks at their p95: above the budget (with a little room, so a
-// display's own pace does not count as slow) it steps down; well below it for several windows
-// in a row it steps back up, so it does not swing between two steps.
+// Every kWindowFrames frames, or sooner once they add up to kWindowSeconds (slow frames), it
+// looks at their p95: above the budget (with a little room, so a display's own pace does not
+// count as slow) it steps down, straight to half the window and then without every feature when
+// the frames take more than twice the budget; well below it for several windows in a row it steps back up, so it does not
+// swing between two steps.
 
 #include "QualitySettings.h"
 
@@ -19,6 +21,9 @@ namespace engine {
 class AdaptiveQuality {
 public:
     static constexpr std::size_t kWindowFrames = 30;
+    static constexpr std::size_t kFewestWindowFrames = 5;
+    static constexpr double kWindowSeconds = 0.25;
+    static constexpr double kFarOver = 2.0;
     /// Where the view's scale stops; the features go after it.
     static constexpr float kMinimumScale = 0.5f;
     static constexpr float kScaleStep = 0.85f;
@@ -39,15 +44,19 @@ public:
     /// Features given up, in order: 1 anti-aliasing, 2 soft shadows too, 3 shadows too.
     int featuresDropped() const { return m_featuresDropped; }
     double budgetSeconds() const { return m_budget; }
+    /// How many windows of frames it has looked at.
+    int windowCount() const { return m_windowCount; }
 
 private:
-    void lower();
+    void lower(bool isFarOver);
     void raise();
 
     double m_budget;
     std::array<float, kWindowFrames> m_window{};
     std::size_t m_count = 0;
+    double m_windowSeconds = 0.0;
     int m_calmWindows = 0;
+    int m_windowCount = 0;
     float m_scaleFactor = 1.0f;
     int m_featuresDropped = 0;
     // The level's own scale, as last adjusted (the floor is half the window, not half the level).

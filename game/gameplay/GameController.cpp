@@ -89,6 +89,7 @@ void GameController::bindProperties(engine::PropertyTable& t) {
     t.property("GC_Cam", &GameController::GC_Cam);
     t.property("coinsText", &GameController::coinsText);
     t.property("coinsTextOnLevelComplete", &GameController::coinsTextOnLevelComplete);
+    t.property("coinsTextOnTryAgain", &GameController::coinsTextOnTryAgain);
     t.property("distanceTextOnLevelComplete", &GameController::distanceTextOnLevelComplete);
     t.property("damageText", &GameController::damageText);
 }
@@ -192,7 +193,9 @@ void GameController::IncreamentScore(int score) {
 void GameController::CoinsCollection() {
     const int d = currentDistance();
     if (d == 0) {
-        addToWallet(50);
+        addToWallet(kCoinsCaseZero);
+        // The screen shows what is paid, also when the car ended past the measured target.
+        showNumber(coinsTextOnLevelComplete, kCoinsCaseZero);
         engine::Debug::log("Case Zero");
     } else if (d < 130) {
         addToWallet(coins1);
@@ -210,6 +213,8 @@ void GameController::CoinsCollection() {
     }
     keys::TotalCoins.set(totalCoins);
     showWallet();
+    const int paid = d == 0 ? kCoinsCaseZero : d < 130 ? coins1 : d > 250 ? coins3 : coins2;
+    showNumber(coinsTextOnTryAgain, paid);
 }
 
 void GameController::unlockNextLevel() {

@@ -79,6 +79,10 @@ public:
     ObjectRef GC_Cam;
     engine::Ref<engine::Text> coinsText;
     engine::Ref<engine::Text> coinsTextOnLevelComplete;
+    /// What a completion pays when the measured distance is 0 (the car ended past the target).
+    static constexpr int kCoinsCaseZero = 50;
+    /// The try-again screen's award text: the coins the landing paid.
+    engine::Ref<engine::Text> coinsTextOnTryAgain;
     engine::Ref<engine::Text> distanceTextOnLevelComplete;
     engine::Ref<engine::Text> damageText;
 

@@ -19,6 +19,7 @@
 #include "gameplay/TrackLayout.h"
 #include "gameplay/TrackWorld.h"
 #include "gameplay/Vehicles.h"
+#include "menu/MenuKit.h"
 
 #include "game/garage/ChaseCamera.h"
 #include "game/garage/DriveButton.h"
@@ -245,6 +246,7 @@ void wireController(GameplaySceneParts& parts) {
     controller.GC_Cam = parts.resultCamera;
     controller.coinsText = hud.coinsText;
     controller.coinsTextOnLevelComplete = screens.resultAward;
+    controller.coinsTextOnTryAgain = screens.tryAgainAward;
     for (auto* ramp : parts.track.ramps) controller.Ramps.push_back(ramp);
     for (const auto& car : parts.cars) controller.Vehicles.push_back(car.root);
     state::PlayerCar::onChanged(controller, [&controller](engine::GameObject& car) { controller.currentVehicleObj = &car; });
@@ -424,6 +426,8 @@ void buildGameplayScene(engine::Scene& scene) {
     parts.levelNo = state::keys::SelectedLevel.get();
     parts.vehicleNo = state::playableVehicle(state::keys::SelectedVehicle.get());
 
+    // A level started directly (not through the main menu) still plays at the saved volumes.
+    menu::addSavedVolumes(scene);
     buildTrackAndLevels(scene, parts);
     buildCars(scene, parts);
     buildHudAndScreens(scene, parts);

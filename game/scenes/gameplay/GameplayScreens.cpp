@@ -101,6 +101,12 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
     s.tryAgain = &screen(canvas, "TryAgainScreen", "LANDED SHORT!", kPanelGold);
     ui::text(*s.tryAgain, "Hint", "So close. Hit the ramp faster, or pick another\nramp from the pause menu.",
              {Anchor::Center, {0, 10}, {580, 120}}, 26);
+    // What the landing paid, as the complete screen shows it.
+    auto& tryAgainAward = ui::rect(*s.tryAgain, "TryAgainCoins", {Anchor::Top, {0, -100}, {460, 44}});
+    ui::text(tryAgainAward, "AwardLabel", "AWARD", {Anchor::Left, {40, 0}, {160, 44}}, 30, TextAnchor::MiddleLeft);
+    s.tryAgainAward = &ui::text(tryAgainAward, "CoinsOnTryAgain", "0", {Anchor::Right, {-40, 0}, {200, 44}}, 40,
+                                TextAnchor::MiddleRight, kPanelGold);
+    s.tryAgainAward->fontStyle = engine::Text::FontStyle::Bold;
     s.tryAgainButtons = endButtons(*s.tryAgain, true);
     s.tryAgainButtons.replay = &replayButton(*s.tryAgain);
 

@@ -41,6 +41,7 @@ struct ScreenObjects {
     EndButtons resultButtons;
 
     engine::GameObject* tryAgain = nullptr;
+    engine::Text* tryAgainAward = nullptr;
     EndButtons tryAgainButtons;
     engine::GameObject* failed = nullptr;
     EndButtons failedButtons;

@@ -216,6 +216,7 @@ void buildMainMenuScene(engine::Scene& scene) {
     parts.scene = &scene;
     parts.canvas = &menuCanvas(scene, "MainMenuCanvas", "STUNT DRIVE");
     addAdLayer(scene);
+    addSavedVolumes(scene);
     parts.menu = &scene.createObject("MainMenu");
     parts.buttons = &parts.menu->addComponent<MainMenuButtons>();
     parts.handler = &parts.menu->addComponent<MainMenuHandler>();

@@ -4,6 +4,9 @@
 #include "game/ads/AdInitializerJS.h"
 #include "game/scenes/IconAdTemplate.h"
 #include "game/scenes/RatingPrompt.h"
+#include "game/shell/BackgroundMusicVolume.h"
+#include "game/shell/EffectsVolume.h"
+#include "game/shell/GameMixer.h"
 
 #include "engine/render/Camera.h"
 #include "engine/ui/ModalScreen.h"
@@ -36,6 +39,13 @@ engine::GameObject& addAdLayer(engine::Scene& scene) {
     controller.addComponent<AdInitializerJS>();
     addRatingSystem(scene);
     return controller;
+}
+
+engine::GameObject& addSavedVolumes(engine::Scene& scene) {
+    engine::GameObject& object = scene.createObject("SavedVolumes");
+    object.addComponent<BackgroundMusicVolume>().Mixer = GameMixer::mixer();
+    object.addComponent<EffectsVolume>().Mixer = GameMixer::mixer();
+    return object;
 }
 
 void iconAdPosition(engine::GameObject& canvas) {

@@ -32,6 +32,10 @@ engine::GameObject& menuCanvas(engine::Scene& scene, const std::string& name, co
 /// the rating scheduler, which the menus carry.
 engine::GameObject& addAdLayer(engine::Scene& scene);
 
+/// The saved music and effects volumes, applied to the mixer when the scene starts (the settings
+/// panel's own copies of the volume behaviours only run once it is opened).
+engine::GameObject& addSavedVolumes(engine::Scene& scene);
+
 /// The bottom-left place of the cross-promotion icon.
 void iconAdPosition(engine::GameObject& canvas);
 

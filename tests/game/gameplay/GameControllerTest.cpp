@@ -69,7 +69,7 @@ TEST_F(GameControllerTest, CompletionPaysTheTierOfTheLandingDistance) {
         bool one, two, three;
     };
     const Case cases[] = {
-        {0, 50, "scene", false, false, false}, {1, 100, "100", true, false, false},
+        {0, 50, "50", false, false, false}, {1, 100, "100", true, false, false},
         {129, 100, "100", true, false, false}, {130, 200, "200", false, true, false},
         {131, 200, "200", false, true, false}, {250, 200, "200", false, true, false},
         {251, 300, "300", false, false, true}, {5000, 300, "300", false, false, true},

@@ -226,27 +226,35 @@ TEST_F(GameplaySceneTest, ACarThatGoesIntoTheLakeAtSpeedStopsThereInView) {
 }
 
 // The world is closed: a car that crosses the lakebed flat out, or drives off the ground beside
-// the deck, stops against the bank at the edge, in view, instead of falling off the world.
+// the deck, stops against the bank at the edge, in view, instead of falling off the world. Free
+// mode, where neither the lake nor the ground beside the track ends the run.
 TEST_F(GameplaySceneTest, ACarDrivenToTheEdgeOfTheWorldStopsAtTheBank) {
     struct Case {
         const char* where;
         glm::vec3 from;
     };
+    keys::SelectedMode.set(1);
+    keys::firstTime.set(2);
     for (const Case& c : {Case{"across the lakebed", {110.0f, track::kWaterLevel - 0.6f, 60.0f}},
                           Case{"beside the deck", {110.0f, 0.8f, -120.0f}}}) {
         SCOPED_TRACE(c.where);
-        keys::firstTime.set(0);
-        startLevel();
+        engine().scenes().loadScene("GamePlay");
+        frames(2);
+        controller = game::GameController::Instance.get().get();
+        ASSERT_NE(controller, nullptr);
+        car = controller->currentVehicleObj.get();
+        ASSERT_NE(car, nullptr);
         auto* vehicle = car->getComponent<engine::VehicleController>();
-        // Heading for the right-hand edge at 130 km/h, on the throttle all the way.
+        // Heading out for the edge at +x at 130 km/h, on the throttle all the way.
         car->transform().setPosition(c.from);
-        car->transform().setRotation(glm::angleAxis(-glm::half_pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)));
+        car->transform().setRotation(glm::angleAxis(glm::half_pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)));
         frame();
         vehicle->setCurrentSpeed(130.0f);
         engine().input().pressKey(engine::KeyCode::W);
         frames(600);
         engine().input().releaseKey(engine::KeyCode::W);
         const glm::vec3 at = car->transform().position();
+        EXPECT_GT(at.x, 120.0f) << "never got to the edge: " << whereIsTheCar();
         EXPECT_LT(std::fabs(at.x), 150.0f) << whereIsTheCar();
         EXPECT_GT(at.y, track::kWaterLevel - 3.0f) << "fell off the world: " << whereIsTheCar();
     }
@@ -277,6 +285,33 @@ TEST_F(GameplaySceneTest, AfterTheOutcomeTheCarIsHeld) {
         EXPECT_LT(std::fabs(vehicle->currentSpeed()), 1.0f) << whereIsTheCar();
         EXPECT_LT(glm::length(car->transform().position() - endedAt), 40.0f) << "driven on: " << whereIsTheCar();
     }
+}
+
+// The result screens say what was paid: a completion past the measured target (distance 0) and a
+// try-again both show the coins that went into the wallet.
+TEST_F(GameplaySceneTest, TheResultScreenShowsWhatThePlayerWasPaid) {
+    struct Case {
+        const char* outcome;
+        int distance;
+        std::function<void(game::GameController&)> end;
+        const char* awardText;
+        int paid;
+    };
+    const Case cases[] = {
+        {"completion past the target", 0, [](game::GameController& g) { g.GameComplete(); }, "CoinsOnLevelComplete", 50},
+        {"try again short of the target", 60, [](game::GameController& g) { g.TryAgain(); }, "CoinsOnTryAgain", 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        keys::firstTime.set(0);
+        startLevel();
+        car->getComponent<game::TargetCols>()->NewDist = c.distance;
+        const int before = keys::TotalCoins.get();
+        c.end(*controller);
+        frames(5);
+        EXPECT_EQ(keys::TotalCoins.get() - before, c.paid);
+        EXPECT_EQ(textOf(c.awardText), std::to_string(c.paid));
+    }
+    EXPECT_TRUE(isShown("CoinsOnTryAgain")) << "the try-again screen shows no award";
 }
 
 TEST_F(GameplaySceneTest, ThePauseMenuPausesResumesAndReplaysWithAnotherRamp) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/SceneCatalogue.h"
+#include "game/shell/GameMixer.h"
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/PlayerTap.h"
@@ -264,6 +265,20 @@ TEST_F(MenuScenesTest, TheRatingDialogueAfterACoinPurchaseIsDrawnModalAndGivesTh
     EXPECT_FALSE(isShown("RatingDialogue"));
     EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
     EXPECT_EQ(engine().scenes().activeSceneName(), "ProductPurchase") << "the back key left the screen";
+}
+
+// The saved volumes are what the player hears from the first frame of the menu, not only once
+// SETTINGS has been opened.
+TEST_F(MenuScenesTest, TheSavedVolumesReachTheMixerWithoutOpeningTheSettings) {
+    keys::BackgroundMusicVolume.set(-20.0f);
+    keys::EffectsVolume.set(-12.0f);
+    open("MainMenu");
+    EXPECT_FALSE(isShown("SettingsPanel"));
+    float music = 0.0f, effects = 0.0f;
+    ASSERT_TRUE(game::GameMixer::mixer()->getFloat(game::GameMixer::kMusicVolume, music));
+    ASSERT_TRUE(game::GameMixer::mixer()->getFloat(game::GameMixer::kEffectsVolume, effects));
+    EXPECT_FLOAT_EQ(music, -20.0f);
+    EXPECT_FLOAT_EQ(effects, -12.0f);
 }
 
 } // namespace

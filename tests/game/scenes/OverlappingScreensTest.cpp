@@ -5,7 +5,6 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayScreensHandler.h"
 #include "game/scenes/SceneCatalogue.h"
-#include "game/state/PlayerCar.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/PlayerTap.h"
@@ -167,7 +166,7 @@ TEST_F(OverlappingScreensTest, PhotoModeFliesTheCameraAloneAndGivesBackTheHudAnd
     openLevel();
     click("AirHelpOk");
     click("ObjectiveOk");
-    engine::GameObject* car = game::state::PlayerCar::current();
+    engine::GameObject* car = game::GameController::Instance.get()->currentVehicleObj.get();
     ASSERT_NE(car, nullptr);
     press(KeyCode::C);
     engine::GameObject* camera = engine::GameObject::find("PhotoCamera");
