@@ -13,6 +13,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/Timer.h"
 #include "game/state/TimeHolds.h"
+#include "game/state/VehicleOwnership.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,13 @@
 namespace game {
 
 namespace {
+
+/// The screen an object belongs to: the first two steps of its path ("ScreensCanvas/PauseScreen").
+std::string screenPartOf(const std::string& path) {
+    const auto first = path.find('/');
+    if (first == std::string::npos) return path;
+    return path.substr(0, path.find('/', first + 1));
+}
 
 // Below this the time scale counts as lowered (screens set 0.1, 0.01, 0.0001 or 0).
 constexpr float kFullSpeed = 0.999f;
@@ -80,7 +88,8 @@ GameAudit::~GameAudit() {
 const std::vector<std::string_view>& GameAudit::ruleNames() {
     static const std::vector<std::string_view> names{
         "time-scale-holder", "countdown-under-modal", "modal-draws", "covered-control-pressed", "one-outcome",
-        "vehicle-in-world",  "error-line",            "text-fits",   "text-contrast",           "controls-overlap"};
+        "vehicle-in-world",  "error-line",            "text-fits",   "text-contrast",           "controls-overlap",
+        "vehicle-owned"};
     return names;
 }
 
@@ -234,7 +243,8 @@ void GameAudit::checkTexts(const engine::UiLayout& layout) {
                        "'" + path + "' (\"" + std::string(text->text).substr(0, 40) + "\") needs " +
                            std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
                            " px in " + std::to_string(static_cast<int>(e.screenRect.width)) + "x" +
-                           std::to_string(static_cast<int>(e.screenRect.height)));
+                           std::to_string(static_cast<int>(e.screenRect.height)),
+                       screenPartOf(path));
         }
         if (isContrasting) {
             // The backdrop is the topmost plain opaque panel drawn before the text under its centre;
@@ -265,7 +275,8 @@ void GameAudit::checkTexts(const engine::UiLayout& layout) {
             if (ratio < 3.0f)
                 report("text-contrast", path,
                        "'" + path + "' (\"" + std::string(text->text).substr(0, 40) + "\") has a contrast of " +
-                           std::to_string(ratio).substr(0, 4) + ":1 against its backdrop");
+                           std::to_string(ratio).substr(0, 4) + ":1 against its backdrop",
+                       screenPartOf(path));
         }
     }
 }
@@ -291,7 +302,7 @@ void GameAudit::checkOverlaps(const engine::UiLayout& layout) {
                             std::max(a.screenRect.y, b.screenRect.y);
             if (w <= kSlack || h <= kSlack) continue;
             const std::string pair = engine::objectPath(*a.object) + "' and '" + engine::objectPath(*b.object);
-            report("controls-overlap", pair, "'" + pair + "' overlap", engine::objectPath(*b.object));
+            report("controls-overlap", pair, "'" + pair + "' overlap", screenPartOf(engine::objectPath(*b.object)));
         }
 }
 
@@ -374,9 +385,13 @@ void GameAudit::checkCountdown(const engine::GameObject* cover) {
 }
 
 void GameAudit::checkVehicle() {
-    if (!isOn("vehicle-in-world")) return;
     GameController* controller = GameController::Instance.get().get();
     engine::GameObject* car = controller ? controller->currentVehicleObj.get() : nullptr;
+    if (isOn("vehicle-owned") && car && car->activeInHierarchy() && !state::isVehicleOwned(controller->currentVehicleNo))
+        report("vehicle-owned", std::to_string(controller->currentVehicleNo),
+               "car " + std::to_string(controller->currentVehicleNo) + " ('" + car->name() +
+                   "') is on the track but the player owns it by neither record");
+    if (!isOn("vehicle-in-world")) return;
     if (!car || !car->activeInHierarchy() || controller->runOutcome() != RunOutcome::None) {
         m_outsideSince = -1.0;
         return;

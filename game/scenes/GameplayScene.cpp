@@ -39,6 +39,7 @@
 #include "game/gameplay/GameFail.h"
 #include "game/gameplay/GameplayScreensHandler.h"
 #include "game/gameplay/HelpManager.h"
+#include "game/gameplay/LandingVerdict.h"
 #include "game/gameplay/LevelCompleteOnTrack.h"
 #include "game/gameplay/NitroManager.h"
 #include "game/gameplay/ScoreCounterTwo.h"
@@ -77,19 +78,20 @@ void addCommentaryZone(engine::GameObject& zone, HelpManager& help, void (HelpMa
 }
 
 /// A landing gets one verdict: the first landing zone the car touches switches the others off
-/// (a car that lands short and rolls on into the target is still a short landing).
-void addLandingZones(const LevelObjects& level, HelpManager& help) {
+/// (a car that lands short and rolls on into the target is still a short landing), and the
+/// verdict is spoken once the landing holds.
+void addLandingZones(const LevelObjects& level, LandingVerdict& judge) {
     struct Verdict {
         engine::GameObject* zone;
-        void (HelpManager::*line)();
+        void (LandingVerdict::*earned)();
     };
-    const Verdict verdicts[] = {{level.veryShortLanding, &HelpManager::showBadGoingString},
-                                {level.shortLanding, &HelpManager::showWorstLandingString},
-                                {level.perfectLanding, &HelpManager::showPerfectLandingString}};
+    const Verdict verdicts[] = {{level.veryShortLanding, &LandingVerdict::VeryShortLanding},
+                                {level.shortLanding, &LandingVerdict::ShortLanding},
+                                {level.perfectLanding, &LandingVerdict::PerfectLanding}};
     for (const Verdict& verdict : verdicts) {
         auto& handler = verdict.zone->addComponent<CollisionAndTriggerHandler>();
         handler.isTriggerToBeCalled = true;
-        handler.triggerCallBack.connect(help, verdict.line);
+        handler.triggerCallBack.connect(judge, verdict.earned);
         for (const Verdict& other : verdicts) {
             if (other.zone == verdict.zone) continue;
             handler.triggerCallBack.addListener([zone = engine::Ref<engine::GameObject>(other.zone)] {
@@ -266,13 +268,15 @@ void wireController(GameplaySceneParts& parts) {
 void addZonesAndProps(GameplaySceneParts& parts) {
     const HudObjects& hud = parts.hud;
     HelpManager& help = *parts.help;
+    auto& judge = parts.help->gameObject().addComponent<LandingVerdict>();
+    judge.Help = &help;
     for (const LevelObjects& level : parts.levels) {
         level.lake->addComponent<GameFail>();
         level.lake->addComponent<SplashOn>().WaterSplash = level.splash;
         for (auto* side : level.offTrack) side->addComponent<GameFail>();
         level.finish->addComponent<DestinationPoint>();
         level.shortLanding->addComponent<LevelCompleteOnTrack>();
-        addLandingZones(level, help);
+        addLandingZones(level, judge);
         for (auto* zone : level.goodGoing) addCommentaryZone(*zone, help, &HelpManager::showGoodGoingString);
         for (auto* coin : level.coins) {
             auto& pickup = coin->addComponent<CoinsCollect>();

@@ -314,6 +314,45 @@ TEST_F(GameplaySceneTest, TheResultScreenShowsWhatThePlayerWasPaid) {
     EXPECT_TRUE(isShown("CoinsOnTryAgain")) << "the try-again screen shows no award";
 }
 
+// A landing's verdict waits until the landing holds: all four wheels down for half a second, and
+// a car that wipes out first gets no PERFECT LANDING before its WIPED OUT.
+TEST_F(GameplaySceneTest, TheLandingVerdictWaitsUntilTheLandingHolds) {
+    const auto& perfect = game::scenes::commentary::perfectLanding();
+    for (const bool wipesOut : {false, true}) {
+        SCOPED_TRACE(wipesOut ? "wiped out on touching down" : "a clean landing");
+        keys::firstTime.set(0);
+        startLevel();
+        auto* vehicle = car->getComponent<engine::VehicleController>();
+        auto* help = game::HelpManager::Instance.get().get();
+        engine::GameObject* zone = engine::GameObject::find("Level0/PerfectLanding");
+        ASSERT_NE(zone, nullptr);
+        // Dropped onto the target from a few metres, level with the hill.
+        car->transform().setPosition(zone->transform().position() + glm::vec3(0.0f, 3.0f, 0.0f));
+        car->transform().setRotation(zone->transform().rotation());
+        frame();
+        vehicle->setCurrentSpeed(0.0f);
+        bool hasTouchedDown = false;
+        double groundedFor = 0.0, groundedWhenSpoken = -1.0;
+        for (int i = 0; i < 180 && groundedWhenSpoken < 0.0; ++i) {
+            frame();
+            groundedFor = vehicle->areAllWheelsGrounded() ? groundedFor + 1.0 / 60.0 : 0.0;
+            if (vehicle->groundedWheelCount() > 0 && !hasTouchedDown) {
+                hasTouchedDown = true;
+                if (wipesOut) controller->GameFailed();
+            }
+            if (std::find(perfect.begin(), perfect.end(), help->liveCommentaryText->text) != perfect.end())
+                groundedWhenSpoken = groundedFor;
+        }
+        ASSERT_TRUE(hasTouchedDown);
+        if (wipesOut) {
+            EXPECT_LT(groundedWhenSpoken, 0.0) << "PERFECT LANDING! over WIPED OUT!";
+            EXPECT_TRUE(isShown("GameFailScreen"));
+        } else {
+            EXPECT_GE(groundedWhenSpoken, 0.45) << "spoken before the landing held";
+        }
+    }
+}
+
 TEST_F(GameplaySceneTest, ThePauseMenuPausesResumesAndReplaysWithAnotherRamp) {
     startLevel();
     click("PauseButton");
