@@ -26,7 +26,8 @@ std::string adCheckUsage() {
     "  (one of the game's events, e.g. GameComplete) on a fresh preference store and\n"
     "  prints the share of each network.\n"
     "  The game reads a document, whether downloaded, saved or packaged, only when it is\n"
-    "  well-formed XML 1.0 in UTF-8 without a document type declaration, of at most " +
+    "  well-formed XML 1.0 in UTF-8 without a document type declaration, with elements nested\n"
+    "  at most " + std::to_string(game::state::StrictXml::kMaxDepth) + " deep, of at most " +
            std::to_string(game::state::StrictXml::kMaxDocumentBytes) + " bytes;\n"
            "  a download served as a web page (Content-Type naming HTML) is refused before it is read.\n";
 }

@@ -42,7 +42,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kStallSeconds = 30.0;
 constexpr std::int64_t kStallTries = 5;
 constexpr int kObserveEvery = 10;
-constexpr int kShrinkReplays = 80;
+constexpr int kShrinkReplays = 48;
 constexpr std::size_t kLogTailLines = 60;
 // Episodes run on a device clock of their own, so what the game dates (daily rewards, the rating
 // prompt's timers) replays: episode N stands at N times 7 hours after the first, so a returning
@@ -60,14 +60,28 @@ struct Action {
 
 enum class Ending { Passed, Violation, Crash, Stall };
 
-struct EpisodeResult {
-    Ending ending = Ending::Passed;
+/// One thing that went wrong in an episode: a broken rule (the episode plays on), a crash or a
+/// stall (it ends there).
+struct Fault {
+    Ending ending = Ending::Violation;
     std::string rule; // the broken rule, "crash" or "stall"
     std::string family;
     std::string detail;
     std::int64_t frame = 0;
+    /// The same rule broken the same way (the same holder, screen or text): a shrunk timeline
+    /// shows the fault the episode found, not another one of its rule.
+    bool isLike(const Fault& o) const { return ending == o.ending && rule == o.rule && family == o.family; }
+};
+
+struct EpisodeResult {
+    std::vector<Fault> faults;
     std::vector<std::string> logTail;
     std::int64_t framesPlayed = 0;
+    const Fault* find(const Fault& like) const {
+        for (const Fault& f : faults)
+            if (f.isLike(like)) return &f;
+        return nullptr;
+    }
 };
 
 std::string timelineText(const std::vector<Action>& actions) {
@@ -226,6 +240,7 @@ struct EpisodeSpec {
     std::optional<std::string> picture; // a picture of the frame pictureFrame
     std::int64_t pictureFrame = 0;
     bool keepsFullLog = false;
+    std::optional<Fault> target; // replays: stop once this fault shows
 };
 
 /// What changes while the game is alive: a stall is none of it changing.
@@ -277,16 +292,12 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
     engine::Engine engine(config);
     engine::Renderer* renderer = setUpGame(engine, options);
     if (!renderer) {
-        result.ending = Ending::Crash;
-        result.rule = "crash";
-        result.detail = "the game could not start";
+        result.faults.push_back({Ending::Crash, "crash", "", "the game could not start", 0});
         return result;
     }
     engine::InputTimeline timeline;
     if (auto error = timeline.parse(spec.timeline)) {
-        result.ending = Ending::Crash;
-        result.rule = "crash";
-        result.detail = *error;
+        result.faults.push_back({Ending::Crash, "crash", "", *error, 0});
         return result;
     }
     engine.setInputTimeline(std::move(timeline));
@@ -294,6 +305,7 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
     auto* ui = engine.module<engine::UiSystem>();
 
     int nextChoice = 30;
+    std::size_t violationsSeen = 0;
     std::string lastScreen;
     Pulse lastPulse;
     double lastChange = 0.0;
@@ -305,14 +317,19 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
         try {
             engine.step(kFrameSeconds);
         } catch (const std::exception& ex) {
-            result = {Ending::Crash, "crash", "", ex.what(), frame, {}};
+            result.faults.push_back({Ending::Crash, "crash", "", ex.what(), frame});
             break;
         }
-        if (audit && !audit->violations().empty()) {
-            const game::AuditViolation& v = audit->violations().front();
-            result = {Ending::Violation, v.rule, v.family, v.detail, frame, {}};
-            break;
+        // A broken rule is noted and the episode plays on: one fault does not hide the next.
+        bool isTargetShown = false;
+        for (; audit && violationsSeen < audit->violations().size(); ++violationsSeen) {
+            const game::AuditViolation& v = audit->violations()[violationsSeen];
+            const Fault fault{Ending::Violation, v.rule, v.family, v.detail, frame};
+            if (result.find(fault)) continue;
+            result.faults.push_back(fault);
+            isTargetShown = isTargetShown || (spec.target && fault.isLike(*spec.target));
         }
+        if (isTargetShown) break;
         if (engine.application().isQuitRequested()) break; // the player quit: the episode is over
         if (engine.input().getKeyDown(engine::KeyCode::Escape)) isBackTriedSinceChange = true;
         if (frame % kObserveEvery == 0 && ui) {
@@ -331,10 +348,10 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
                 isBackTriedSinceChange = false;
             } else if (now - lastChange >= kStallSeconds && commandsRun() - commandsAtLastChange >= kStallTries &&
                        isBackTriedSinceChange) {
-                result = {Ending::Stall, "stall", "",
-                          "nothing changed for " + std::to_string(static_cast<int>(kStallSeconds)) +
-                              " s of tries on " + screen,
-                          frame, {}};
+                result.faults.push_back({Ending::Stall, "stall", "",
+                                         "nothing changed for " + std::to_string(static_cast<int>(kStallSeconds)) +
+                                             " s of tries on " + screen,
+                                         frame});
                 break;
             }
         }
@@ -348,10 +365,6 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
 // -------------------------------------------------------------------------------------------
 // Shrinking a failure
 
-bool failsTheSameWay(const EpisodeResult& a, const EpisodeResult& b) {
-    return a.ending == b.ending && a.rule == b.rule;
-}
-
 /// Copies the episode's starting data folder, so every replay starts from the same saved state.
 void freshCopy(const fs::path& from, const fs::path& to) {
     std::error_code ec;
@@ -362,15 +375,16 @@ void freshCopy(const fs::path& from, const fs::path& to) {
 
 /// Drops the actions the failure does not need (delta debugging over the choices), within a
 /// budget of replays.
-std::vector<Action> shrink(const Options& options, std::vector<Action> actions, const EpisodeResult& failure,
+std::vector<Action> shrink(const Options& options, std::vector<Action> actions, const Fault& failure,
                            std::uint32_t seed, std::int64_t deviceClock, const fs::path& startData,
                            const fs::path& scratch) {
     int replays = 0;
     auto stillFails = [&](const std::vector<Action>& candidate) {
         ++replays;
         freshCopy(startData, scratch);
-        EpisodeSpec spec{seed, deviceClock, scratch, static_cast<int>(failure.frame) + 60, timelineText(candidate), {}, 0, false};
-        return failsTheSameWay(playEpisode(options, spec, nullptr, nullptr, nullptr), failure);
+        EpisodeSpec spec{seed,  deviceClock, scratch, static_cast<int>(failure.frame) + 60, timelineText(candidate), {}, 0,
+                         false, failure};
+        return playEpisode(options, spec, nullptr, nullptr, nullptr).find(failure) != nullptr;
     };
     // Nothing after the failing frame matters.
     std::erase_if(actions, [&](const Action& a) { return a.lines.front().first > failure.frame; });
@@ -411,6 +425,43 @@ std::string describe(Ending e) {
     return "?";
 }
 
+/// Shrinks the episode's choices to a short timeline that still shows the fault, and writes it
+/// with a picture of the frame it shows in, the log's tail and the data folder it started from.
+void writeShrunk(const Options& options, const std::vector<Action>& actions, const Fault& fault, int number, int episode,
+                 std::uint32_t episodeSeed, std::int64_t deviceClock, bool carriesOver, const fs::path& startData,
+                 const fs::path& work, const fs::path& out) {
+    std::error_code ec;
+    const std::vector<Action> shrunk = shrink(options, actions, fault, episodeSeed, deviceClock, startData, work / "replay");
+    // Several faults of one episode each get a folder of their own.
+    const fs::path found = out / ("episode-" + std::to_string(episode) + "-" + fault.rule + "-" + std::to_string(number));
+    fs::create_directories(found, ec);
+    if (carriesOver) freshCopy(startData, found / "data");
+    const std::string text = timelineText(shrunk);
+    // The replay with every log line, then once more with a picture of the frame it fails in
+    // (the shrunk timeline may fail earlier than the episode did).
+    freshCopy(startData, work / "replay");
+    EpisodeSpec replay{episodeSeed, deviceClock, work / "replay", static_cast<int>(fault.frame) + 60, text, {}, 0, true,
+                       fault};
+    const EpisodeResult again = playEpisode(options, replay, nullptr, nullptr, nullptr);
+    const Fault* shown = again.find(fault);
+    freshCopy(startData, work / "replay");
+    replay.picture = (found / "picture.png").string();
+    replay.pictureFrame = shown ? shown->frame : fault.frame;
+    playEpisode(options, replay, nullptr, nullptr, nullptr);
+    std::ofstream(found / "timeline.txt")
+        << "# " << describe(fault.ending) << ": " << fault.rule << ": " << fault.detail << "\n"
+        << "# replay: stuntdrive --headless --audit --seed " << episodeSeed << " --device-clock " << deviceClock
+        << " --data-dir " << (carriesOver ? "COPY-OF-data" : "FRESH-FOLDER") << " --size 640x360 --frames "
+        << fault.frame + 60 << " --input timeline.txt\n"
+        << "# shrunk from " << actions.size() << " choices to " << shrunk.size() << "; the replay "
+        << (shown ? "shows it again at frame " + std::to_string(shown->frame) : std::string("no longer shows it")) << "\n"
+        << text;
+    std::ofstream tailFile(found / "log-tail.txt");
+    for (const std::string& line : again.logTail) tailFile << line << "\n";
+    std::printf("explore: '%s' shrunk to %zu choices in %s\n", fault.family.c_str(), shrunk.size(), found.string().c_str());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int explore(const Options& options, ExploreFigures* figures) {
@@ -423,7 +474,7 @@ int explore(const Options& options, ExploreFigures* figures) {
     Coverage coverage;
     std::mt19937 folders(seed);
     std::set<std::string> shrunkRules;
-    int failures = 0;
+    int failures = 0, failedEpisodes = 0;
     std::int64_t framesPlayed = 0;
     double exploringSeconds = 0.0;
     fs::path carried;
@@ -439,51 +490,27 @@ int explore(const Options& options, ExploreFigures* figures) {
         Chooser chooser(episodeSeed, coverage);
         std::vector<Action> actions;
         const std::int64_t deviceClock = kFirstDeviceClock + kDeviceClockStep * episode;
-        EpisodeSpec spec{episodeSeed, deviceClock, data, frames, {}, {}, 0, false};
+        EpisodeSpec spec{episodeSeed, deviceClock, data, frames, {}, {}, 0, false, {}};
         const auto started = std::chrono::steady_clock::now();
         const EpisodeResult result = playEpisode(options, spec, &chooser, &coverage, &actions);
         exploringSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         framesPlayed += result.framesPlayed;
         carried = work / "carried";
         freshCopy(data, carried);
-        if (result.ending == Ending::Passed) continue;
+        if (result.faults.empty()) continue;
 
-        ++failures;
-        std::printf("explore: episode %d (seed %u): %s: %s: %s at frame %lld\n", episode, episodeSeed,
-                    describe(result.ending).c_str(), result.rule.c_str(), result.detail.c_str(),
-                    static_cast<long long>(result.frame));
-        std::fflush(stdout);
-        // One shrunk timeline for each kind of fault of a rule.
-        if (!shrunkRules.insert(result.rule + "|" + result.family).second) continue;
-
-        const std::vector<Action> shrunk = shrink(options, actions, result, episodeSeed, deviceClock, startData, work / "replay");
-        const fs::path found = out / ("episode-" + std::to_string(episode) + "-" + result.rule);
-        std::printf("explore: fault kind '%s'\n", result.family.c_str());
-        fs::create_directories(found, ec);
-        if (carriesOver) freshCopy(startData, found / "data");
-        const std::string text = timelineText(shrunk);
-        // The replay with every log line, then once more with a picture of the frame it fails in
-        // (the shrunk timeline may fail earlier than the episode did).
-        freshCopy(startData, work / "replay");
-        EpisodeSpec replay{episodeSeed, deviceClock, work / "replay", static_cast<int>(result.frame) + 60, text, {}, 0, true};
-        const EpisodeResult again = playEpisode(options, replay, nullptr, nullptr, nullptr);
-        freshCopy(startData, work / "replay");
-        replay.picture = (found / "picture.png").string();
-        replay.pictureFrame = again.ending == Ending::Passed ? result.frame : again.frame;
-        playEpisode(options, replay, nullptr, nullptr, nullptr);
-        std::ofstream(found / "timeline.txt")
-            << "# " << describe(result.ending) << ": " << result.rule << ": " << result.detail << "\n"
-            << "# replay: stuntdrive --headless --audit --seed " << episodeSeed << " --device-clock " << deviceClock
-            << " --data-dir "
-            << (carriesOver ? "COPY-OF-data" : "FRESH-FOLDER") << " --size 640x360 --frames " << result.frame + 60
-            << " --input timeline.txt\n"
-            << "# shrunk from " << actions.size() << " choices to " << shrunk.size() << "; the replay "
-            << (failsTheSameWay(again, result) ? "fails the same way" : "no longer fails (not shrinkable)") << "\n"
-            << text;
-        std::ofstream tailFile(found / "log-tail.txt");
-        for (const std::string& line : again.logTail) tailFile << line << "\n";
-        std::printf("explore: shrunk to %zu choices in %s\n", shrunk.size(), found.string().c_str());
-        std::fflush(stdout);
+        ++failedEpisodes;
+        for (const Fault& fault : result.faults) {
+            ++failures;
+            std::printf("explore: episode %d (seed %u): %s: %s: %s at frame %lld\n", episode, episodeSeed,
+                        describe(fault.ending).c_str(), fault.rule.c_str(), fault.detail.c_str(),
+                        static_cast<long long>(fault.frame));
+            std::fflush(stdout);
+            // One shrunk timeline for each kind of fault of a rule.
+            if (!shrunkRules.insert(fault.rule + "|" + fault.family).second) continue;
+            writeShrunk(options, actions, fault, static_cast<int>(shrunkRules.size()), episode, episodeSeed, deviceClock,
+                        carriesOver, startData, work, out);
+        }
     }
     fs::remove_all(work, ec);
     std::ofstream seen(out / "coverage.txt");
@@ -491,9 +518,9 @@ int explore(const Options& options, ExploreFigures* figures) {
     for (const std::string& screen : coverage.screens) seen << screen << "\n";
     seen << "# transitions\n";
     for (const std::string& t : coverage.transitions) seen << t << "\n";
-    std::printf("Explored %d episodes (%.0f s of play): %zu screens, %zu transitions, %d violations\n",
-                options.exploreEpisodes, static_cast<double>(framesPlayed) * kFrameSeconds, coverage.screens.size(),
-                coverage.transitions.size(), failures);
+    std::printf("Explored %d episodes (%.0f s of play, %d with a fault): %zu screens, %zu transitions, %d violations\n",
+                options.exploreEpisodes, static_cast<double>(framesPlayed) * kFrameSeconds, failedEpisodes,
+                coverage.screens.size(), coverage.transitions.size(), failures);
     if (figures)
         *figures = {static_cast<double>(framesPlayed) * kFrameSeconds, exploringSeconds, coverage.screens.size(),
                     coverage.transitions.size(), failures};

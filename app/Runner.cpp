@@ -206,18 +206,25 @@ engine::Renderer* setUpGame(engine::Engine& engine, const Options& options, std:
 }
 
 int runGame(const Options& options) {
-    // The timeline is read before the engine starts: a run refused on its arguments leaves no data
-    // folder behind.
+    // The scene and the timeline are checked before the engine starts: a run refused on its
+    // arguments leaves no data folder behind.
+    const auto refuse = [&options](const std::string& why) {
+        engine::Log early;
+        early.addStderrSink();
+        if (!options.logFile.empty()) early.addFileSink(options.logFile);
+        early.write(engine::LogLevel::Error, why);
+        return 2;
+    };
+    const std::string scene = options.scene.empty() ? game::firstSceneName() : options.scene;
+    if (!game::isSceneName(scene)) {
+        std::string known;
+        for (const std::string& name : game::sceneNames()) known += (known.empty() ? "" : ", ") + name;
+        return refuse("There is no scene called '" + scene + "'; the scenes are: " + known);
+    }
     std::optional<engine::InputTimeline> timeline;
     if (!options.inputFile.empty()) {
         timeline.emplace();
-        if (auto error = timeline->load(options.inputFile)) {
-            engine::Log early;
-            early.addStderrSink();
-            if (!options.logFile.empty()) early.addFileSink(options.logFile);
-            early.write(engine::LogLevel::Error, *error);
-            return 2;
-        }
+        if (auto error = timeline->load(options.inputFile)) return refuse(*error);
     }
     engine::Engine engine(engineConfigFor(options));
     engine::Renderer* game = setUpGame(engine, options, std::move(timeline));

@@ -216,9 +216,19 @@ void Prefs::setString(std::string_view key, std::string_view value) { write(key,
 
 bool Prefs::exec(const char* sql) {
     if (!m_db) return true;
-    if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    Debug::logError("prefs: ", sql, " failed: ", sqlite3_errmsg(m_db));
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    if (!letGoWhenBusy(rc)) Debug::logError("prefs: ", sql, " failed: ", sqlite3_errmsg(m_db));
     return false;
+}
+
+bool Prefs::letGoWhenBusy(int rc) {
+    if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) return false;
+    Debug::logError("prefs: the store at ", m_file.string(), " is in use by another copy of the game (",
+                    sqlite3_errmsg(m_db),
+                    "); this run keeps its preferences in memory from now on and leaves the file as it is");
+    closeDb();
+    return true;
 }
 
 void Prefs::transaction(const std::function<void()>& writes) {
@@ -276,9 +286,13 @@ void Prefs::write(std::string_view key, Value value) {
             const auto& s = std::get<std::string>(value);
             sqlite3_bind_text(m_upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
         }
-        if (sqlite3_step(m_upsert) != SQLITE_DONE)
+        const int rc = sqlite3_step(m_upsert);
+        if (rc != SQLITE_DONE && !letGoWhenBusy(rc)) {
             Debug::logError("prefs: could not save '", key, "': ", sqlite3_errmsg(m_db));
-        sqlite3_reset(m_upsert);
+            sqlite3_reset(m_upsert);
+        } else if (m_upsert) {
+            sqlite3_reset(m_upsert);
+        }
     }
     auto it = m_values.find(key);
     if (it == m_values.end()) {

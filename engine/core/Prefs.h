@@ -69,6 +69,9 @@ private:
     void write(std::string_view key, Value value);
     void closeDb();
     bool exec(const char* sql);
+    /// After a write that waited out the busy timeout: another copy holds the store now, so this
+    /// run goes on in memory instead of waiting at every write. True when it let go.
+    bool letGoWhenBusy(int rc);
 
     struct Hash {
         using is_transparent = void;

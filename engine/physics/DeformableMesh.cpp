@@ -30,6 +30,15 @@ DeformableMesh DeformableMesh::box(const glm::vec3& min, const glm::vec3& max, f
         {{min.x, min.y, max.z}, x, y}, // +z
         {min, y, x},                   // -z
     };
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (const Face& f : faces) {
+        const auto nu = static_cast<std::size_t>(cellsAlong(glm::length(f.u)));
+        const auto nv = static_cast<std::size_t>(cellsAlong(glm::length(f.v)));
+        vertexCount += (nu + 1) * (nv + 1);
+        indexCount += nu * nv * 6;
+    }
+    mesh.positions.reserve(vertexCount);
+    mesh.indices.reserve(indexCount);
     for (const Face& f : faces) {
         const int nu = cellsAlong(glm::length(f.u)), nv = cellsAlong(glm::length(f.v));
         const auto first = static_cast<std::uint32_t>(mesh.positions.size());

@@ -39,9 +39,19 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
+// Bullet's pools start at 4096 contact manifolds and collision algorithms, each written through
+// when the world is made: megabytes touched at every scene load for a world that holds a few
+// hundred pairs. Smaller pools are enough for a level; past them Bullet allocates as it goes.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 struct BulletParts {
     BulletParts() { world.getPairCache()->setOverlapFilterCallback(&filter); }
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{poolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -21,6 +21,13 @@ namespace game {
 
 namespace {
 
+/// The screen an object belongs to: the first two steps of its path ("ScreensCanvas/PauseScreen").
+std::string screenPartOf(const std::string& path) {
+    const auto first = path.find('/');
+    if (first == std::string::npos) return path;
+    return path.substr(0, path.find('/', first + 1));
+}
+
 // Below this the time scale counts as lowered (screens set 0.1, 0.01, 0.0001 or 0).
 constexpr float kFullSpeed = 0.999f;
 // A screen may take a few frames to come up after it slowed time (a fade, a build at frame end).
@@ -234,7 +241,8 @@ void GameAudit::checkTexts(const engine::UiLayout& layout) {
                        "'" + path + "' (\"" + std::string(text->text).substr(0, 40) + "\") needs " +
                            std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
                            " px in " + std::to_string(static_cast<int>(e.screenRect.width)) + "x" +
-                           std::to_string(static_cast<int>(e.screenRect.height)));
+                           std::to_string(static_cast<int>(e.screenRect.height)),
+                       screenPartOf(path));
         }
         if (isContrasting) {
             // The backdrop is the topmost plain opaque panel drawn before the text under its centre;
@@ -265,7 +273,8 @@ void GameAudit::checkTexts(const engine::UiLayout& layout) {
             if (ratio < 3.0f)
                 report("text-contrast", path,
                        "'" + path + "' (\"" + std::string(text->text).substr(0, 40) + "\") has a contrast of " +
-                           std::to_string(ratio).substr(0, 4) + ":1 against its backdrop");
+                           std::to_string(ratio).substr(0, 4) + ":1 against its backdrop",
+                       screenPartOf(path));
         }
     }
 }
@@ -291,7 +300,7 @@ void GameAudit::checkOverlaps(const engine::UiLayout& layout) {
                             std::max(a.screenRect.y, b.screenRect.y);
             if (w <= kSlack || h <= kSlack) continue;
             const std::string pair = engine::objectPath(*a.object) + "' and '" + engine::objectPath(*b.object);
-            report("controls-overlap", pair, "'" + pair + "' overlap", engine::objectPath(*b.object));
+            report("controls-overlap", pair, "'" + pair + "' overlap", screenPartOf(engine::objectPath(*b.object)));
         }
 }
 

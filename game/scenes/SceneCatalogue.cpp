@@ -14,19 +14,51 @@
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PrefKeys.h"
 
+#include <algorithm>
+
 namespace game {
 
+namespace {
+
+struct SceneEntry {
+    std::string name;
+    engine::SceneManager::Builder build;
+    std::vector<std::string> aliases;
+};
+
+std::vector<SceneEntry> sceneTable() {
+    return {
+        {"Demo", buildDemoScene, {}},
+        {"DemoEnd", buildDemoEndScene, {}},
+        {"StartLoading", buildStartScene, {}},
+        {std::string(ORVAApplication::kLoadingSceneName), buildLoadingScene, {}},
+        {"Gameplay", buildGameplayScene, {"GamePlay"}},
+        {"AdsTestScene", buildAdsTestScene, {}},
+        {"MainMenu", buildMainMenuScene, {}},
+        {"LevelSelection", buildLevelSelectionScene, {}},
+        {"Store", buildStoreScene, {}},
+        {"ProductPurchase", buildProductPurchaseScene, {}},
+    };
+}
+
+} // namespace
+
 void registerScenes(engine::SceneManager& scenes) {
-    scenes.registerScene("Demo", buildDemoScene);
-    scenes.registerScene("DemoEnd", buildDemoEndScene);
-    scenes.registerScene("StartLoading", buildStartScene);
-    scenes.registerScene(std::string(ORVAApplication::kLoadingSceneName), buildLoadingScene);
-    scenes.registerScene("Gameplay", buildGameplayScene, {"GamePlay"});
-    scenes.registerScene("AdsTestScene", buildAdsTestScene);
-    scenes.registerScene("MainMenu", buildMainMenuScene);
-    scenes.registerScene("LevelSelection", buildLevelSelectionScene);
-    scenes.registerScene("Store", buildStoreScene);
-    scenes.registerScene("ProductPurchase", buildProductPurchaseScene);
+    for (SceneEntry& entry : sceneTable()) scenes.registerScene(entry.name, std::move(entry.build), entry.aliases);
+}
+
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> names;
+    for (const SceneEntry& entry : sceneTable()) names.push_back(entry.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool isSceneName(std::string_view name) {
+    for (const SceneEntry& entry : sceneTable())
+        if (entry.name == name || std::find(entry.aliases.begin(), entry.aliases.end(), name) != entry.aliases.end())
+            return true;
+    return false;
 }
 
 std::string firstSceneName() { return "StartLoading"; }

@@ -5,11 +5,16 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
 
 void registerScenes(engine::SceneManager& scenes);
+/// The scenes' names (not their aliases), in alphabetical order, as the engine lists them.
+std::vector<std::string> sceneNames();
+/// Whether `name` is a scene's name or alias, known before any engine is made.
+bool isSceneName(std::string_view name);
 
 /// The scene the game opens with.
 std::string firstSceneName();

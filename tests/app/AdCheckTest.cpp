@@ -123,6 +123,7 @@ TEST_F(AdCheckTest, HelpPrintsTheUsageAndTheRulesOfTheGame) {
         EXPECT_TRUE(run.err.empty());
         EXPECT_NE(run.out.find("usage: stuntdrive-adcheck"), std::string::npos);
         EXPECT_NE(run.out.find("at most 4194304 bytes"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("nested\n  at most 256 deep"), std::string::npos) << run.out;
     }
 }
 

@@ -41,7 +41,9 @@ TEST(HeadlessRunner, AnUnknownSceneOrInputFileIsAClearErrorNotACrash) {
     o.logFile = (dir.path() / "log.txt").string();
     o.scene = "NoSuchScene";
     EXPECT_EQ(app::runGame(o), 2);
-    EXPECT_NE(readFile(o.logFile).find("There is no scene called 'NoSuchScene'"), std::string::npos);
+    EXPECT_NE(readFile(o.logFile).find("There is no scene called 'NoSuchScene'; the scenes are: AdsTestScene, Demo"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(o.dataDir)) << "a run refused on its arguments writes no data folder";
 
     // A timeline that cannot be read: exit 2, the reason in the log, and no data folder written.
     o.scene.clear();

@@ -27,6 +27,7 @@ const std::map<std::string, std::string> kProcessWide = {
     {"engine/core/Engine.h:s_current", "which engine is running: set and cleared by each Engine"},
     {"engine/render/Mesh.cpp:counter", "an atomic id counter: ids are only ever compared for equality"},
     {"engine/render/Texture.cpp:counter", "an atomic id counter: ids are only ever compared for equality"},
+    {"engine/core/ComponentPool.h:pool", "storage slots per component type, shared by engines under its own lock"},
     {"engine/net/NetModule.cpp:once", "libcurl's global initialisation, once per process as libcurl asks"},
     {"engine/ui/UiFonts.cpp:files", "font file bytes, read once; guarded by the font cache's mutex"},
     {"engine/ui/UiFonts.cpp:fonts", "the shared atlas: measured once, its texture made under the fonts lock"},
@@ -85,8 +86,10 @@ std::vector<Found> mutableStatics(const fs::path& root) {
         R"((?:^|\n)((?!(?:using|typedef|return|extern|friend|template|concept|class|struct|enum|namespace|union|public|private|protected|case|default|goto|static_assert)\b)[A-Za-z_][\w:<>,*& ]*[\s*&>]([A-Za-z_]\w*)\s*(?:=[^;]*|\{[^}]*\})?;))");
     static const std::regex alias(R"(using\s+(\w+)\s*=\s*(?:engine::)?ProcessStatic\b)");
     static const std::regex constant(R"(\bconst(expr)?\b)");
-    // A constant handle still shares a mutable object.
-    static const std::regex sharedHandle(R"(\b\w*Ref\b|\bshared_ptr\b)");
+    // A constant handle or pointer still shares a mutable object (a pointer to a function, as
+    // `auto* const` from a lookup of a library's function, does not).
+    static const std::regex sharedHandle(
+        R"(\b\w*Ref\b|\bshared_ptr\b|^(?:(?!\bconst\b)[^*])*\b(?!auto\b)\w+\s*\*\s*const\b)");
     std::vector<Found> found;
     for (const char* folder : {"engine", "game", "app"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {

@@ -287,6 +287,30 @@ TEST(PrefsStore, AWriteLockHeldByAnotherProcessIsFoundAtOpenAndNoWriteWaits) {
     EXPECT_FALSE(reopened.hasKey("Holder")) << "the other writer's group was never committed";
 }
 
+TEST(PrefsStore, AWriteLockTakenAfterOpenCostsOneWaitAndTheRunGoesOnInMemory) {
+    ScratchDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    { engine::Prefs(file).setInt("TotalCoins", 5000); }
+    {
+        EngineOnFolder run(dir.path());
+        engine::Prefs& store = run.engine.prefs();
+        ASSERT_TRUE(store.isPersistent());
+        WriterInAnotherProcess writer(file);
+        ASSERT_TRUE(writer.isHolding());
+        store.setInt("TotalCoins", 1); // waits out the busy timeout once
+        EXPECT_FALSE(store.isPersistent());
+        EXPECT_EQ(run.capture->count("is in use by another copy of the game"), 1);
+        for (int i = 0; i < 300; ++i) store.setInt("TotalCoins", i);
+        store.transaction([&] { store.setInt("TotalDiamonds", 7); });
+        EXPECT_EQ(store.getInt("TotalCoins"), 299);
+        EXPECT_EQ(store.getInt("TotalDiamonds"), 7);
+        EXPECT_EQ(run.capture->count("is in use by another copy of the game"), 1) << "said once, waited once";
+        EXPECT_FALSE(run.capture->contains("could not save"));
+    }
+    engine::Prefs reopened(file);
+    EXPECT_EQ(reopened.getInt("TotalCoins"), 5000) << "the file is left as it was";
+}
+
 TEST(PrefsStore, AStoreHeldForAMomentIsWaitedFor) {
     ScratchDir dir;
     const auto file = dir.path() / "prefs.sqlite";

@@ -69,6 +69,18 @@ TEST_F(AdDownloadTest, ThePackageDocumentIsAppliedAndKept) {
     EXPECT_TRUE(log().contains("Tring To Read From" + m_server.url(kPackagePath)));
 }
 
+TEST_F(AdDownloadTest, WhenTheDownloadCannotWaitOnDiskItIsReadFromMemory) {
+    // Something of another program's sits where the download waits to be read.
+    const std::filesystem::path blocker = localCopyPath().string() + ".received";
+    std::filesystem::create_directories(blocker / "inside");
+    m_server.serve(kPackagePath, CannedResponse::text(kByPackage));
+    EXPECT_TRUE(download());
+    EXPECT_EQ(eventInForce(), AdvertisementEventType::GameComplete);
+    EXPECT_EQ(readFile(localCopyPath()), kByPackage);
+    EXPECT_TRUE(log().contains("it is read from memory", engine::LogLevel::Warning));
+    EXPECT_TRUE(std::filesystem::exists(blocker / "inside")) << "what was there is left alone";
+}
+
 TEST_F(AdDownloadTest, AFailedPackageDownloadFallsBackToTheBrandDocument) {
     struct Case {
         const char* what;

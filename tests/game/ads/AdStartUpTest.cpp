@@ -232,6 +232,12 @@ TEST_F(AdStartUpTest, ABrandDocumentReadsByTheSameRulesAndABrokenOneLeavesTheBra
         readFile(fs::path(SD_SOURCE_DIR) / "server/advertisement_settings/ApplicationBrands.xml");
     std::string duplicate = brands;
     duplicate.insert(duplicate.find("<Brand Name=\"SkidMarkStudio\"") + 7, "Name=\"TorqueTower\" ");
+    // Well-formed, but nested far deeper than any document the game reads.
+    std::string deep = brands;
+    std::string nest;
+    for (int i = 0; i < 20000; ++i) nest += "<a>";
+    for (int i = 0; i < 20000; ++i) nest += "</a>";
+    deep.insert(deep.rfind("</"), nest);
     struct Case {
         std::string body;
         std::string contentType;
@@ -240,6 +246,7 @@ TEST_F(AdStartUpTest, ABrandDocumentReadsByTheSameRulesAndABrokenOneLeavesTheBra
     const Case cases[] = {
         {duplicate, "text/xml", "Brand file rejected: not well-formed XML: duplicate attribute"},
         {brands, "text/html", "Brand file rejected: the server answered with a web page"},
+        {deep, "text/xml", "Brand file rejected: elements are nested deeper than 256"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);

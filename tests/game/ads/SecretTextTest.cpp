@@ -85,6 +85,23 @@ TEST(SecretText, AnIdentifierInsideAnIdentifierIsHiddenWithItsOuterValue) {
     }
 }
 
+TEST(SecretText, ValuesAreFoundWhereverTheyFallInALargeDocument) {
+    // The parser reads a large document in slices of 64 KB: values before, across and after the
+    // edges of slices are all found at their places.
+    std::string document = "<A>", expected = "<A>";
+    for (int i = 0; i < 3000; ++i) {
+        const std::string key = "KEY-" + std::to_string(100000 + i) + "-WXYZ";
+        const std::string padding(static_cast<std::size_t>(i % 37), ' ');
+        document += padding + "<AdvertisementIDName><Value>" + key + "</Value></AdvertisementIDName>\n";
+        expected += padding + "<AdvertisementIDName><Value>" + std::string(key.size() - 4, '*') + "WXYZ</Value>" +
+                    "</AdvertisementIDName>\n";
+    }
+    document += "</A>";
+    expected += "</A>";
+    ASSERT_GT(document.size(), 3u * 64 * 1024);
+    EXPECT_EQ(game::SecretText::maskedDocument(document), expected);
+}
+
 TEST(SecretText, ADocumentTooDeepIsShownByItsSizeAndReasonOnly) {
     std::string deep = "<AdvertisementIDName><Value>SECRETKEY1</Value>";
     for (int i = 0; i < 20000; ++i) deep += "<a>";
