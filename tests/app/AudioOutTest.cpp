@@ -61,6 +61,21 @@ TEST(AudioOut, AHeadlessRunWritesItsSoundOnTheGameClockTheSameEveryTime) {
     EXPECT_EQ(readFile(first.wav), readFile(second.wav));
 }
 
+TEST(AudioOut, TheEngineNoteRisesWithTheCarsSpeedDownTheDescent) {
+    testing_support::ScratchDir scratch;
+    const RecordedRun run = runGameplay(scratch.path(), kDownTheDescent, 200);
+    ASSERT_EQ(run.status, 0) << run.log;
+    const auto recording = readWav(run.wav);
+    ASSERT_TRUE(recording);
+    // Just after the throttle goes down, and near the bottom of the descent: the note's period,
+    // from the mix, in the range an engine's firing note can take.
+    const double slow = recording->pitch(0.40, 0.70, 20.0, 400.0);
+    const double fast = recording->pitch(2.80, 3.20, 20.0, 400.0);
+    EXPECT_GT(slow, 20.0);
+    EXPECT_GT(fast, slow * 1.3) << "slow " << slow << " Hz, fast " << fast << " Hz";
+    EXPECT_GT(recording->rms(2.8, 3.2), recording->rms(0.4, 0.7)) << "the engine works harder at speed";
+}
+
 TEST(AudioOut, AFileThatCannotBeWrittenIsALogLineAndTheRunGoesOn) {
     testing_support::ScratchDir scratch;
     std::filesystem::create_directories(scratch.path() / "no" / "folder.wav");
