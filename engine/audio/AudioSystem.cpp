@@ -160,6 +160,29 @@ void AudioSystem::playOneShot(const AudioSource& source, AudioClipRef clip, floa
     m_voices.emplace(m_nextVoice++, std::move(v));
 }
 
+std::uint64_t AudioSystem::playLoop(AudioClipRef clip, float gain) {
+    Voice v;
+    v.clip = std::move(clip);
+    v.gain = std::max(0.0f, gain);
+    v.loop = true;
+    std::lock_guard lock(m_mutex);
+    const std::uint64_t id = m_nextVoice++;
+    m_voices.emplace(id, std::move(v));
+    m_moduleLoops.push_back(id);
+    return id;
+}
+
+void AudioSystem::setLoopGain(std::uint64_t loop, float gain) {
+    std::lock_guard lock(m_mutex);
+    if (auto it = m_voices.find(loop); it != m_voices.end()) it->second.gain = std::max(0.0f, gain);
+}
+
+void AudioSystem::stopLoop(std::uint64_t loop) {
+    std::lock_guard lock(m_mutex);
+    m_voices.erase(loop);
+    std::erase(m_moduleLoops, loop);
+}
+
 void AudioSystem::endFrame() {
     if (const bool held = !m_engine.application().isFocused(); held != m_isHeld) {
         std::lock_guard lock(m_mutex);
@@ -203,7 +226,7 @@ void AudioSystem::updateVoices(const std::unordered_map<std::uint64_t, const Aud
         if (!entry.second.isDone) return false;
         for (const auto& [id, tracked] : m_sources)
             if (tracked.voice == entry.first) return false;
-        return true;
+        return std::find(m_moduleLoops.begin(), m_moduleLoops.end(), entry.first) == m_moduleLoops.end();
     });
 }
 

@@ -121,4 +121,66 @@ AudioClipRef crash() {
     return finish("Crash", std::move(s), 0.8f);
 }
 
+AudioClipRef render(const Score& score) {
+    const double secondsPerBeat = 60.0 / std::max(1.0f, score.tempo);
+    auto s = silence(score.lengthBeats * secondsPerBeat);
+    if (s.empty()) return AudioClip::create(score.name, {}, kRate);
+    Noise noise;
+    for (const ScoreNote& note : score.notes) {
+        const auto start = static_cast<std::size_t>(note.beat * secondsPerBeat * kRate);
+        const float held = static_cast<float>(note.beats * secondsPerBeat);
+        const float hz = 440.0f * std::pow(2.0f, static_cast<float>(note.midi - 69) / 12.0f);
+        // Each instrument rings a little past its note: a short release, or the drum's decay.
+        const float ring = note.instrument == Instrument::Pad ? held + 0.3f
+                           : note.instrument == Instrument::Kick ? 0.35f
+                           : note.instrument == Instrument::Snare ? 0.22f
+                           : note.instrument == Instrument::HiHat ? 0.06f
+                                                                  : held + 0.08f;
+        const auto count = static_cast<std::size_t>(ring * kRate);
+        float phase = 0.0f, low = 0.0f;
+        for (std::size_t i = 0; i < count; ++i) {
+            const float t = timeAt(i);
+            const float release = t < held ? 1.0f : std::max(0.0f, 1.0f - (t - held) / std::max(0.001f, ring - held));
+            float v = 0.0f;
+            switch (note.instrument) {
+            case Instrument::Lead: {
+                // A soft square: odd harmonics, with a quick attack and a slow fall.
+                const float x = kTwoPi * hz * t;
+                v = (std::sin(x) + std::sin(3.0f * x) / 3.0f + std::sin(5.0f * x) / 5.0f) * std::min(1.0f, t * 200.0f) *
+                    std::exp(-t * 2.5f) * release * 0.5f;
+                break;
+            }
+            case Instrument::Bass: {
+                const float x = kTwoPi * hz * t;
+                v = (std::sin(x) + 0.35f * std::sin(2.0f * x)) * std::min(1.0f, t * 300.0f) * std::exp(-t * 3.0f) * release * 0.8f;
+                break;
+            }
+            case Instrument::Pad: {
+                // Two detuned saws, rounded by a low-pass: a wash under the tune.
+                phase += hz / kRate;
+                const float saw = 2.0f * (phase - std::floor(phase)) - 1.0f;
+                const float saw2 = 2.0f * (phase * 1.006f - std::floor(phase * 1.006f)) - 1.0f;
+                low += 0.08f * (0.5f * (saw + saw2) - low);
+                v = low * std::min(1.0f, t * 6.0f) * release * 0.35f;
+                break;
+            }
+            case Instrument::Kick:
+                v = std::sin(kTwoPi * (55.0f + 90.0f * std::exp(-t * 30.0f)) * t) * std::exp(-t * 12.0f);
+                break;
+            case Instrument::Snare:
+                v = (0.7f * noise.next() + 0.3f * std::sin(kTwoPi * 190.0f * t)) * std::exp(-t * 22.0f) * 0.6f;
+                break;
+            case Instrument::HiHat: {
+                const float n = noise.next();
+                v = (n - low) * std::exp(-t * 70.0f) * 0.3f; // the noise less its lows
+                low += 0.3f * (n - low);
+                break;
+            }
+            }
+            s[(start + i) % s.size()] += v * note.velocity;
+        }
+    }
+    return finish(score.name.c_str(), std::move(s), 0.7f);
+}
+
 } // namespace engine::sounds

@@ -3,6 +3,8 @@
 
 #include "AudioClip.h"
 
+#include <vector>
+
 namespace engine::sounds {
 
 /// The character of an engine's note: its firing frequency at pitch 1 and how bright and rough
@@ -16,6 +18,30 @@ struct EngineVoice {
 /// A one-second loop of an engine at idle; play it looped and raise the pitch with speed.
 AudioClipRef engineHum();
 AudioClipRef engineHum(const EngineVoice& voice);
+/// The instruments a score is played on.
+enum class Instrument { Lead, Bass, Pad, Kick, Snare, HiHat };
+
+/// One note of a score: when it starts and how long it lasts, in beats; its pitch as a MIDI note
+/// number (60 is middle C; the drums ignore it); its loudness from 0 to 1.
+struct ScoreNote {
+    float beat = 0.0f;
+    float beats = 1.0f;
+    int midi = 60;
+    Instrument instrument = Instrument::Lead;
+    float velocity = 0.8f;
+};
+
+struct Score {
+    std::string name;
+    float tempo = 120.0f; ///< beats a minute
+    float lengthBeats = 16.0f;
+    std::vector<ScoreNote> notes;
+};
+
+/// The score played once, as a clip that loops without a seam (notes ringing past the end come
+/// in again at the start).
+AudioClipRef render(const Score& score);
+
 /// The two-note chime of a coin.
 AudioClipRef coinBlip();
 /// A short tick for buttons.
