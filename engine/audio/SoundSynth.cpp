@@ -121,6 +121,55 @@ AudioClipRef crash() {
     return finish("Crash", std::move(s), 0.8f);
 }
 
+AudioClipRef thump() {
+    auto s = silence(0.4);
+    Noise noise;
+    float low = 0.0f;
+    float phase = 0.0f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        // The pitch falls as the springs take the weight; a burst of low noise for the tyres.
+        phase += (45.0f + 70.0f * std::exp(-t * 18.0f)) / static_cast<float>(kRate);
+        low += 0.05f * (noise.next() - low);
+        s[i] = std::min(1.0f, t * 600.0f) * (std::sin(kTwoPi * phase) * std::exp(-t * 9.0f) + 2.0f * low * std::exp(-t * 25.0f));
+    }
+    return finish("Thump", std::move(s), 0.9f);
+}
+
+AudioClipRef wind() {
+    // Filtered noise; the first and last tenth cross-faded, so the loop has no click.
+    constexpr double kLength = 2.0, kOverlap = 0.1;
+    const auto n = static_cast<std::size_t>(kLength * kRate), overlap = static_cast<std::size_t>(kOverlap * kRate);
+    std::vector<float> raw(n + overlap);
+    Noise noise;
+    float low = 0.0f, lower = 0.0f;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const float gust = 0.7f + 0.3f * std::sin(kTwoPi * 0.5f * timeAt(i));
+        low += 0.12f * (noise.next() - low);
+        lower += 0.03f * (low - lower);
+        raw[i] = (low - 0.6f * lower) * gust;
+    }
+    std::vector<float> s(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(n));
+    for (std::size_t i = 0; i < overlap; ++i) {
+        const float w = static_cast<float>(i) / static_cast<float>(overlap);
+        s[i] = s[i] * w + raw[n + i] * (1.0f - w);
+    }
+    return finish("Wind", std::move(s), 0.6f);
+}
+
+AudioClipRef squeal() {
+    auto s = silence(1.0);
+    Noise noise;
+    float phase = 0.0f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        // Whole cycles of the waver in the second: the loop has no seam.
+        phase += (1150.0f + 60.0f * std::sin(kTwoPi * 7.0f * t)) / static_cast<float>(kRate);
+        s[i] = 0.7f * std::sin(kTwoPi * phase) + 0.3f * std::sin(kTwoPi * 2.0f * phase) + 0.15f * noise.next();
+    }
+    return finish("Squeal", std::move(s), 0.5f);
+}
+
 AudioClipRef render(const Score& score) {
     const double secondsPerBeat = 60.0 / std::max(1.0f, score.tempo);
     auto s = silence(score.lengthBeats * secondsPerBeat);

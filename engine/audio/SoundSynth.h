@@ -50,5 +50,11 @@ AudioClipRef click();
 AudioClipRef whoosh();
 /// Metal and glass: a crash.
 AudioClipRef crash();
+/// A heavy, low thud: a car landing on its wheels.
+AudioClipRef thump();
+/// A two-second loop of rushing air, to be faded with speed.
+AudioClipRef wind();
+/// A one-second loop of a tyre sliding: a high, wavering screech.
+AudioClipRef squeal();
 
 } // namespace engine::sounds
