@@ -170,6 +170,35 @@ AudioClipRef squeal() {
     return finish("Squeal", std::move(s), 0.5f);
 }
 
+AudioClipRef splash() {
+    auto s = silence(1.4);
+    Noise noise;
+    float low = 0.0f, mid = 0.0f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        const float n = noise.next();
+        low += 0.04f * (n - low);
+        mid += 0.3f * (n - mid);
+        const float plunge = std::sin(kTwoPi * (120.0f - 60.0f * t) * t) * std::exp(-t * 10.0f);
+        const float spray = mid * std::exp(-t * 2.5f) * std::min(1.0f, t * 8.0f);
+        s[i] = std::min(1.0f, t * 500.0f) * (0.8f * plunge + 2.0f * low * std::exp(-t * 6.0f) + 0.6f * spray);
+    }
+    return finish("Splash", std::move(s), 0.8f);
+}
+
+AudioClipRef nitroBurst() {
+    auto s = silence(0.8);
+    Noise noise;
+    float low = 0.0f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        low += (0.05f + 0.25f * std::exp(-t * 4.0f)) * (noise.next() - low);
+        const float roar = std::sin(kTwoPi * (80.0f + 120.0f * t) * t);
+        s[i] = std::min(1.0f, t * 300.0f) * std::exp(-t * 3.5f) * (low + 0.3f * roar);
+    }
+    return finish("NitroBurst", std::move(s), 0.7f);
+}
+
 AudioClipRef render(const Score& score) {
     const double secondsPerBeat = 60.0 / std::max(1.0f, score.tempo);
     auto s = silence(score.lengthBeats * secondsPerBeat);

@@ -54,6 +54,10 @@ AudioClipRef crash();
 AudioClipRef thump();
 /// A two-second loop of rushing air, to be faded with speed.
 AudioClipRef wind();
+/// A car going into water: a heavy plunge and the spray falling back.
+AudioClipRef splash();
+/// A short roar of rushing air and flame: the nitro lighting.
+AudioClipRef nitroBurst();
 /// A one-second loop of a tyre sliding: a high, wavering screech.
 AudioClipRef squeal();
 

@@ -52,11 +52,13 @@ void CarImpactSounds::awake() {
     m_crunch = &effect(gameObject(), engine::sounds::crash(), false);
     m_wind = &effect(gameObject(), engine::sounds::wind(), true);
     m_squeal = &effect(gameObject(), engine::sounds::squeal(), true);
+    m_nitro = &effect(gameObject(), engine::sounds::nitroBurst(), false);
 }
 
 void CarImpactSounds::onEnable() {
     m_wasInTheAir = false;
     m_fallSpeed = 0.0f;
+    m_topSpeed = vehicle ? vehicle->topSpeed() : 0.0f;
     for (auto* loop : {m_wind.get(), m_squeal.get()}) {
         if (!loop) continue;
         loop->volume = 0.0f;
@@ -65,8 +67,14 @@ void CarImpactSounds::onEnable() {
 }
 
 void CarImpactSounds::lateUpdate() {
-    if (!vehicle || !m_thump || !m_wind || !m_squeal) return;
+    if (!vehicle || !m_thump || !m_wind || !m_squeal || !m_nitro) return;
     const engine::VehicleController& car = *vehicle;
+    // The nitro lifts the top speed by half at once; a lift of a tenth or more is a boost.
+    if (car.topSpeed() > m_topSpeed * 1.1f && m_topSpeed > 0.0f) {
+        m_nitro->volume = 0.8f;
+        m_nitro->play();
+    }
+    m_topSpeed = car.topSpeed();
     const float dt = static_cast<float>(engine::time().deltaTime());
     auto* body = car.gameObject().getComponent<engine::Rigidbody>();
     const glm::vec3 velocity = body ? body->velocity() : glm::vec3(0.0f);

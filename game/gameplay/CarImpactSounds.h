@@ -1,7 +1,8 @@
 #pragma once
 // CarImpactSounds: what the player's car sounds like against the world. A thump on landing, as
 // loud as the fall was fast; a crunch on a crash, as loud as the hit was hard; air rushing past
-// while it flies (and a little at speed on the road); tyres squealing while they slide.
+// while it flies (and a little at speed on the road); tyres squealing while they slide; a roar
+// when the nitro lights (the top speed jumps).
 // Each starts in the frame its event happens in.
 
 #include "engine/core/Component.h"
@@ -42,6 +43,8 @@ private:
     engine::Ref<engine::AudioSource> m_crunch;
     engine::Ref<engine::AudioSource> m_wind;
     engine::Ref<engine::AudioSource> m_squeal;
+    engine::Ref<engine::AudioSource> m_nitro;
+    float m_topSpeed = 0.0f;
     bool m_wasInTheAir = false;
     float m_fallSpeed = 0.0f;
     float m_lastThump = 0.0f;

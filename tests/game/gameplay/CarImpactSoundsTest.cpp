@@ -122,3 +122,26 @@ TEST_F(CarImpactSoundsTest, ACrashIntoAWallCrunchesInItsFrameAsLoudAsTheHit) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CarImpactSoundsTest, TheNitroRoarsInTheFrameItLights) {
+    engine::VehicleController* car = nullptr;
+    startFixture([&](engine::Scene& s) {
+        makeFloor(s);
+        car = &makeRealCar(s, glm::vec3(0.0f));
+        car->gameObject().addComponent<game::CarImpactSounds>().vehicle = car;
+    });
+    frames(30, kDt);
+    for (int f = 0; f < 20; ++f) recordFrame();
+    // The nitro lifts the top speed by half (the speed it also gives would bring the wind in
+    // too: left out, so the roar is what starts).
+    car->setTopSpeed(car->topSpeed() * 1.5f);
+    for (int f = 0; f < 20; ++f) recordFrame();
+    const auto onset = onsetFrame(15);
+    ASSERT_TRUE(onset);
+    EXPECT_GE(*onset, 19.85);
+    EXPECT_LE(*onset, 21.0);
+}
+
+} // namespace
