@@ -50,11 +50,7 @@ void AudioMixOurs(benchmark::State& state) {
         std::vector<float> out(kFrames * 2);
         int block = 0;
         for (auto _ : state) {
-            if (block++ % 5 == 0) {
-                state.PauseTiming();
-                thump->playOneShot(engine::sounds::thump());
-                state.ResumeTiming();
-            }
+            if (block++ % 5 == 0) thump->playOneShot(thump->clip); // as a landing does, from the main thread
             audio.mix(out.data(), kFrames);
             benchmark::DoNotOptimize(out.data());
         }
