@@ -159,14 +159,20 @@ void RatioReporter::Finalize() {
     std::fflush(stdout);
 }
 
-int runBenchmarks(int argc, char** argv) {
+int runBenchmarks(int argc, char** argv, Order order) {
     // Three repetitions unless the command line says how many: the figures are their medians.
+    // The repetitions of every benchmark are interleaved in random order, so the two sides of a
+    // pair meet the same drift of a shared machine instead of one side running all first.
     std::vector<char*> args(argv, argv + argc);
-    bool hasRepetitions = false;
-    for (char* a : args)
+    bool hasRepetitions = false, hasInterleaving = false;
+    for (char* a : args) {
         if (std::strncmp(a, "--benchmark_repetitions", 23) == 0) hasRepetitions = true;
+        if (std::strncmp(a, "--benchmark_enable_random_interleaving", 38) == 0) hasInterleaving = true;
+    }
     static char repetitions[] = "--benchmark_repetitions=3";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
     if (!hasRepetitions) args.push_back(repetitions);
+    if (!hasInterleaving && order == Order::Interleaved) args.push_back(interleaving);
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());

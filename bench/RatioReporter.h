@@ -6,8 +6,9 @@
 // MISS, in every reporting mode (aggregates only included).
 //
 // Every figure is the median over the repetitions (three unless --benchmark_repetitions says
-// otherwise). Pairs compare CPU time: the steadier figure on a shared machine, and the honest one
-// for single-threaded work; a pair whose work spreads over threads measures the process's CPU time
+// otherwise), which run interleaved with every other benchmark's in random order. Pairs compare
+// CPU time: the steadier figure on a shared machine, and the honest one for single-threaded
+// work; a pair whose work spreads over threads measures the process's CPU time
 // (MeasureProcessCPUTime) or asks for real time.
 
 #include <benchmark/benchmark.h>
@@ -54,10 +55,16 @@ private:
     std::map<std::string, Measured> m_measured;
 };
 
-/// Runs the registered benchmarks with the ratio reporter.
-int runBenchmarks(int argc, char** argv);
+enum class Order { Interleaved, AsRegistered };
+
+/// Runs the registered benchmarks with the ratio reporter, their repetitions interleaved in
+/// random order unless `order` (or the command line) says otherwise.
+int runBenchmarks(int argc, char** argv, Order order = Order::Interleaved);
 
 } // namespace bench
 
 #define SD_BENCH_MAIN()                                                                                    \
     int main(int argc, char** argv) { return ::bench::runBenchmarks(argc, argv); }
+/// For a program whose benchmarks share state that only their registered order keeps valid.
+#define SD_BENCH_MAIN_AS_REGISTERED()                                                                      \
+    int main(int argc, char** argv) { return ::bench::runBenchmarks(argc, argv, ::bench::Order::AsRegistered); }

@@ -7,7 +7,7 @@
 //                       shaders and shapes: the shadow pass, the sky, 300 draws into a frame of the level's
 //                       resolution and anti-aliasing, 50 ImGui rectangles and texts
 //   gameplay/quality:N  a frame of the real gameplay scene (level 0, the car on the start deck) at
-//                       quality 0 and 5, beside the synthetic scene
+//                       quality 0, 3 (the engine's default) and 5, beside the synthetic scene
 //
 // The field of meshes lies inside the camera's view and every level's shadow area, so both sides
 // draw the same 300 meshes in each pass; ours reports an error when its renderer culled any. The
@@ -501,7 +501,7 @@ const bool registered = [] {
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime();
     }
-    for (int level : {0, 5})
+    for (int level : {0, 3, 5})
         benchmark::RegisterBenchmark("gameplay", gameplayFrame)
             ->ArgName("quality")
             ->Arg(level)
@@ -512,4 +512,6 @@ const bool registered = [] {
 
 } // namespace
 
-SD_BENCH_MAIN()
+// In registered order: the bare side draws with GL objects in the synthetic scene's context,
+// which goes when the gameplay scene's engine is made, so the gameplay frames come last.
+SD_BENCH_MAIN_AS_REGISTERED()

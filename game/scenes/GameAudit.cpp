@@ -13,6 +13,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/Timer.h"
 #include "game/state/TimeHolds.h"
+#include "game/state/VehicleOwnership.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +88,8 @@ GameAudit::~GameAudit() {
 const std::vector<std::string_view>& GameAudit::ruleNames() {
     static const std::vector<std::string_view> names{
         "time-scale-holder", "countdown-under-modal", "modal-draws", "covered-control-pressed", "one-outcome",
-        "vehicle-in-world",  "error-line",            "text-fits",   "text-contrast",           "controls-overlap"};
+        "vehicle-in-world",  "error-line",            "text-fits",   "text-contrast",           "controls-overlap",
+        "vehicle-owned"};
     return names;
 }
 
@@ -384,9 +386,13 @@ void GameAudit::checkCountdown(const engine::GameObject* cover) {
 }
 
 void GameAudit::checkVehicle() {
-    if (!isOn("vehicle-in-world")) return;
     GameController* controller = GameController::Instance.get().get();
     engine::GameObject* car = controller ? controller->currentVehicleObj.get() : nullptr;
+    if (isOn("vehicle-owned") && car && car->activeInHierarchy() && !state::isVehicleOwned(controller->currentVehicleNo))
+        report("vehicle-owned", std::to_string(controller->currentVehicleNo),
+               "car " + std::to_string(controller->currentVehicleNo) + " ('" + car->name() +
+                   "') is on the track but the player owns it by neither record");
+    if (!isOn("vehicle-in-world")) return;
     if (!car || !car->activeInHierarchy() || controller->runOutcome() != RunOutcome::None) {
         m_outsideSince = -1.0;
         return;

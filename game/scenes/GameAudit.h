@@ -21,6 +21,8 @@
 //   text-fits               every visible text fits its rectangle
 //   text-contrast           every visible text on a plain panel has a contrast of 3:1 to it
 //   controls-overlap        no two usable controls of one canvas overlap
+//   vehicle-owned           the car on the track is one the player owns (free, or bought in
+//                           the garage or on CHANGE CAR)
 // The rules that read what is on the screen run once per new layout.
 
 #include "engine/core/Engine.h"

@@ -5,7 +5,11 @@
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
+#include "game/gameplay/GameController.h"
 #include "game/scenes/GameAudit.h"
+#include "game/scenes/SceneCatalogue.h"
+#include "game/state/PrefKeys.h"
+#include "game/state/VehicleOwnership.h"
 #include "game/state/TimeHolds.h"
 #include "tests/support/TestEngine.h"
 
@@ -125,6 +129,27 @@ TEST_F(GameAuditTest, OverlappingControlsATextTooLongAndALowContrastAreEachRepor
         << found[0];
     EXPECT_NE(found[1].find("text-contrast: 'PanelCanvas/Crowded/Hint'"), std::string::npos) << found[1];
     EXPECT_NE(found[2].find("text-fits: 'PanelCanvas/Crowded/Title'"), std::string::npos) << found[2];
+}
+
+TEST_F(GameAuditTest, TheCarOnTheTrackIsOneThePlayerOwns) {
+    game::registerScenes(engine().scenes());
+    game::state::keys::firstTime.set(2); // past the first-time help
+    engine().scenes().loadScene("Gameplay");
+    frames(3);
+    auto* controller = game::GameController::Instance.get().get();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(game::state::isVehicleOwned(controller->currentVehicleNo)) << "a fresh save drives a free car";
+    const auto owned = [this] {
+        return std::count_if(m_audit->violations().begin(), m_audit->violations().end(),
+                             [](const auto& v) { return v.rule == "vehicle-owned"; });
+    };
+    EXPECT_EQ(owned(), 0);
+    // A priced car that was never bought, as a stale hand-over would leave it.
+    int priced = 0;
+    while (game::state::vehiclePrice(priced) == 0) ++priced;
+    controller->currentVehicleNo = priced;
+    frame();
+    EXPECT_EQ(owned(), 1);
 }
 
 } // namespace
