@@ -141,8 +141,13 @@ void AudioSystem::mix(float* out, int frames) {
             v.position += step;
         }
     }
-    for (int i = 0; i < frames * 2; ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    // Up to the knee the mix passes as it is; above it peaks are rounded off towards full scale
+    // instead of being cut flat, so a crash over the engine and the music does not crackle.
+    constexpr float kKnee = 0.9f, kHeadroom = 1.0f - kKnee;
+    for (int i = 0; i < frames * 2; ++i) {
+        const float over = std::fabs(out[i]) - kKnee;
+        if (over > 0.0f) out[i] = std::copysign(kKnee + kHeadroom * over / (over + kHeadroom), out[i]);
+    }
 }
 
 float AudioSystem::gainOf(const AudioSource& source) const {
