@@ -90,9 +90,9 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
                                  TextAnchor::MiddleRight);
 
     // Top right: wallet and pause.
-    auto& wallet = ui::panel(driving, "Wallet", {Anchor::TopRight, {-100, -20}, {190, 56}}, kHudPanel).gameObject();
+    auto& wallet = ui::panel(driving, "Wallet", {Anchor::TopRight, {-100, -20}, {220, 56}}, kHudPanel).gameObject();
     ui::panel(wallet, "CoinIcon", {Anchor::Left, {28, 0}, {30, 30}}, kCoinYellow);
-    hud.coinsText = &ui::text(wallet, "CoinsText", "0", {Anchor::Right, {-12, 0}, {130, 44}}, 32, TextAnchor::MiddleRight,
+    hud.coinsText = &ui::text(wallet, "CoinsText", "0", {Anchor::Right, {-12, 0}, {150, 44}}, 28, TextAnchor::MiddleRight,
                               kCoinYellow);
     hud.coinsText->fontStyle = engine::Text::FontStyle::Bold;
     hud.pauseButton = &ui::button(driving, "PauseButton", "II", {Anchor::TopRight, {-20, -20}, {64, 56}}, kHudPanel, 28);
@@ -135,6 +135,7 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
              "Land on all four wheels inside the green target.\nHold Q for nitro.",
              {Anchor::Center, {0, 10}, {560, 170}}, 24);
     hud.airHelpOk = &ui::button(help, "AirHelpOk", "GOT IT", {Anchor::Bottom, {0, 26}, {200, 56}});
+    help.getComponent<engine::ModalScreen>()->defaultButton = hud.airHelpOk;
     help.setActive(false);
     hud.airHelp = &help;
     hud.helpSound = &sound(helpCanvas, engine::sounds::whoosh(), true);
