@@ -20,6 +20,7 @@ constexpr engine::Color kHurryRed{1.0f, 0.25f, 0.2f, 1.0f};
 constexpr engine::Color kDamageRed{0.92f, 0.18f, 0.14f, 1.0f};
 constexpr engine::Color kDriveButton{0.10f, 0.12f, 0.16f, 0.55f};
 constexpr engine::Color kGasGreen{0.12f, 0.62f, 0.22f, 0.75f};
+constexpr engine::Color kNitroBlue{0.12f, 0.50f, 0.95f, 0.75f};
 constexpr engine::Color kBrakeRed{0.72f, 0.14f, 0.12f, 0.75f};
 
 engine::AudioSource& sound(engine::GameObject& owner, engine::AudioClipRef clip, bool loop) {
@@ -113,6 +114,9 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
     drive("BrakeButton", "BRAKE", {Anchor::BottomRight, {-190, 40}, {110, 100}}, kBrakeRed);
     drive("LeftButton", "<", {Anchor::BottomLeft, {40, 40}, {120, 110}}, kDriveButton);
     drive("RightButton", ">", {Anchor::BottomLeft, {180, 40}, {120, 110}}, kDriveButton);
+    // Above GAS, under the thumb that holds it.
+    hud.nitroButton = &ui::button(controls, "NitroButton", "NITRO", {Anchor::BottomRight, {-40, 186}, {130, 64}},
+                                  kNitroBlue, 26);
 
     // Commentary over the HUD and under every screen.
     auto& talk = ui::canvas(scene, "LiveCommentaryHelp", 4);
