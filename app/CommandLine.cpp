@@ -16,11 +16,20 @@ bool parseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+/// A file name with more than the extension, ending in it whatever the case.
+bool isFileOfKind(const std::string& file, const std::string& extension) {
+    if (file.size() <= extension.size()) return false;
+    std::string end = file.substr(file.size() - extension.size());
+    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == extension;
+}
+
 } // namespace
 
 std::string usage() {
     return "usage: stuntdrive [--headless] [--scene NAME] [--frames N] [--dt SECONDS] [--input FILE]\n"
            "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
+           "                  [--audio-out FILE.wav]\n"
            "                  [--config-server URL] [--size WxH] [--render every-frame|on-demand]\n"
            "                  [--screenshot FRAME:FILE.png]... [--clock-offset-hours H] [--device-clock T] [--verbose]\n"
            "                  [--audit] [--audit-skip RULE]...\n"
@@ -35,6 +44,8 @@ std::string usage() {
            "  --data-dir DIR    keep saved data here (also STUNTDRIVE_DATA_DIR)\n"
            "  --resources-dir DIR  read the game's resources from here (also STUNTDRIVE_RESOURCES)\n"
            "  --log-file FILE   also append every log line to FILE\n"
+           "  --audio-out FILE.wav  write the run's sound to a WAV file (headless: mixed on the game clock,\n"
+           "                    the same file for the same seed and input)\n"
            "  --seed N          seed the game's random numbers, so a run can be repeated\n"
            "  --config-server URL  fetch ad settings from this server, e.g. http://127.0.0.1:8765\n"
            "                    (also STUNTDRIVE_CONFIG_SERVER; none: offline)\n"
@@ -103,6 +114,10 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             else if (a == "--data-dir") out.dataDir = *v;
             else if (a == "--resources-dir") out.resourcesDir = *v;
             else out.logFile = *v;
+        } else if (a == "--audio-out") {
+            const std::string* v = value();
+            if (!v || !isFileOfKind(*v, ".wav")) return "--audio-out needs a FILE.wav";
+            out.audioOut = *v;
         } else if (a == "--frames") {
             const std::string* v = value();
             if (!v || !parseNumber(*v, out.frames) || out.frames < 0) return "--frames needs a whole number of 0 or more";
@@ -150,10 +165,8 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             const auto colon = v ? v->find(':') : std::string::npos;
             ScreenshotRequest shot;
             std::string file = colon == std::string::npos ? std::string() : v->substr(colon + 1);
-            std::string extension = file.size() >= 4 ? file.substr(file.size() - 4) : std::string();
-            for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (colon == std::string::npos || !parseNumber(v->substr(0, colon), shot.frame) || shot.frame < 1 ||
-                file.size() <= 4 || extension != ".png")
+                !isFileOfKind(file, ".png"))
                 return "--screenshot needs FRAME:FILE.png, FRAME from 1";
             shot.file = std::move(file);
             out.screenshots.push_back(std::move(shot));

@@ -26,6 +26,7 @@ struct Options {
     std::string dataDir;           // persistent data folder
     std::string resourcesDir;      // installed resources
     std::string logFile;
+    std::string audioOut;          // write the mix of the run to this WAV file
     bool verbose = false;          // the console shows every line, not only warnings and errors
     bool frameStats = false;       // print frame rate and frame times at exit
     std::optional<std::uint32_t> seed;

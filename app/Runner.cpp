@@ -62,6 +62,13 @@ void reportFrameStats(engine::Engine& engine, const engine::Renderer& renderer) 
     engine::Debug::log(line);
 }
 
+/// Closes --audio-out's file; a run whose sound was asked for and not written fails.
+int finishAudio(engine::Engine& engine, int status) {
+    auto* audio = engine.module<engine::AudioSystem>();
+    if (audio && !audio->finishCapture() && status == 0) return 1;
+    return status;
+}
+
 int runHeadless(engine::Engine& engine, engine::Renderer& renderer, const Options& options) {
     // Without a frame count, a run that takes pictures stops after the last one.
     const int frames = options.frames >= 0         ? options.frames
@@ -194,7 +201,8 @@ engine::Renderer* setUpGame(engine::Engine& engine, const Options& options, std:
                                 .isAdaptive = !options.headless && options.render == RenderWhen::Default});
     engine.addModule<engine::UiSystem>();
     // Headless runs are tests and tools: they never take the sound card.
-    engine.addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = !options.headless});
+    engine.addModule<engine::AudioSystem>(
+        engine::AudioOptions{.useDevice = !options.headless, .captureFile = options.audioOut});
 
     if (options.audit) {
         std::set<std::string, std::less<>> skipped(options.auditSkip.begin(), options.auditSkip.end());
@@ -240,12 +248,12 @@ int runGame(const Options& options) {
             if (renderer.isSoftwareRasteriser()) game::QualitySettingsDropDown::applySoftwareRasteriserLevel();
             const int status = runWindowed(engine, renderer, options);
             if (options.frameStats) reportFrameStats(engine, renderer);
-            return status;
+            return finishAudio(engine, status);
         }
         if (!options.headless) engine::Debug::logWarning("No window could be opened; running headless");
         const int status = runHeadless(engine, renderer, options);
         if (options.frameStats) reportFrameStats(engine, renderer);
-        return status;
+        return finishAudio(engine, status);
     } catch (...) {
         engine::Debug::logError("The game stopped after an unexpected error: ", engine::describeCaughtException());
     }

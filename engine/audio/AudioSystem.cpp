@@ -10,7 +10,15 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem(Engine& engine, AudioOptions options) : m_engine(engine), m_options(options) {
+AudioSystem::AudioSystem(Engine& engine, AudioOptions options) : m_engine(engine), m_options(std::move(options)) {
+    if (!m_options.captureFile.empty()) {
+        if (m_capture.open(m_options.captureFile, m_options.sampleRate))
+            Debug::log("Audio: writing the mix to '", m_options.captureFile, "'");
+        else {
+            m_isCaptureLost = true;
+            Debug::logWarning("Audio: cannot write the mix to '", m_options.captureFile, "'; the run goes on without it");
+        }
+    }
     if (!m_options.useDevice) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::logWarning("Audio: no audio driver (", SDL_GetError(), "); the game runs silent");
@@ -40,6 +48,49 @@ AudioSystem::~AudioSystem() {
         SDL_CloseAudioDevice(m_device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    finishCapture();
+}
+
+bool AudioSystem::finishCapture() {
+    if (!m_capture.isOpen()) return !m_isCaptureLost;
+    {
+        std::lock_guard lock(m_captureMutex);
+        m_capture.write(m_capturePending.data(), m_capturePending.size() / 2);
+        m_capturePending.clear();
+    }
+    const std::uint64_t frames = m_capture.framesWritten();
+    if (!m_capture.close()) {
+        m_isCaptureLost = true;
+        Debug::logWarning("Audio: the mix could not be written whole to '", m_capture.path(), "'");
+        return false;
+    }
+    Debug::log("Audio: wrote ", static_cast<double>(frames) / m_options.sampleRate, " s of the mix to '",
+               m_capture.path(), "'");
+    return true;
+}
+
+void AudioSystem::captureFrame() {
+    if (!m_capture.isOpen()) return;
+    if (m_device) {
+        // The callback's sound, written here so the audio thread never waits on a file.
+        std::vector<float> played;
+        {
+            std::lock_guard lock(m_captureMutex);
+            played.swap(m_capturePending);
+        }
+        m_capture.write(played.data(), played.size() / 2);
+        return;
+    }
+    // Whole frames of sound up to the game clock's time; the part of a frame left over waits
+    // for the next, so no rounding builds up over a run.
+    m_capturedSeconds += m_engine.time().unscaledDeltaTime();
+    const auto due = static_cast<std::uint64_t>(std::llround(m_capturedSeconds * m_options.sampleRate));
+    if (due <= m_capturedFrames) return;
+    const auto frames = static_cast<int>(due - m_capturedFrames);
+    m_captureBuffer.resize(static_cast<std::size_t>(frames) * 2);
+    mix(m_captureBuffer.data(), frames);
+    m_capture.write(m_captureBuffer.data(), static_cast<std::size_t>(frames));
+    m_capturedFrames = due;
 }
 
 AudioSystem* AudioSystem::current() {
@@ -48,8 +99,14 @@ AudioSystem* AudioSystem::current() {
 }
 
 void AudioSystem::callback(void* self, std::uint8_t* stream, int bytes) {
-    static_cast<AudioSystem*>(self)->mix(reinterpret_cast<float*>(stream),
-                                         bytes / static_cast<int>(2 * sizeof(float)));
+    auto& audio = *static_cast<AudioSystem*>(self);
+    auto* out = reinterpret_cast<float*>(stream);
+    const int frames = bytes / static_cast<int>(2 * sizeof(float));
+    audio.mix(out, frames);
+    if (audio.m_capture.isOpen()) {
+        std::lock_guard lock(audio.m_captureMutex);
+        audio.m_capturePending.insert(audio.m_capturePending.end(), out, out + static_cast<std::ptrdiff_t>(frames) * 2);
+    }
 }
 
 std::size_t AudioSystem::voiceCount() const {
@@ -113,6 +170,11 @@ void AudioSystem::endFrame() {
     for (const AudioSource* s : m_liveSources.unordered())
         if (s->isPlaying()) playing.emplace(s->instanceId(), s);
 
+    updateVoices(playing);
+    captureFrame();
+}
+
+void AudioSystem::updateVoices(const std::unordered_map<std::uint64_t, const AudioSource*>& playing) {
     std::lock_guard lock(m_mutex);
     for (auto it = m_sources.begin(); it != m_sources.end();) {
         if (!playing.contains(it->first)) {

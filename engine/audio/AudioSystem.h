@@ -6,6 +6,7 @@
 
 #include "AudioClip.h"
 #include "AudioSource.h"
+#include "WavWriter.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 
@@ -22,6 +23,10 @@ struct AudioOptions {
     /// Off: never open a device (tests, servers).
     bool useDevice = true;
     int sampleRate = 48000;
+    /// Also write the mix to this WAV file (16-bit stereo). With a device it is what the device
+    /// played; without one the mix is made on the game clock at the end of each frame, a frame's
+    /// length of sound at a time, so a run with the same inputs writes the same file.
+    std::string captureFile{};
 };
 
 class AudioSystem : public EngineModule {
@@ -39,6 +44,12 @@ public:
     std::size_t voiceCount() const;
 
     void playOneShot(const AudioSource& source, AudioClipRef clip, float volumeScale);
+
+    /// The mix is being written to AudioOptions::captureFile.
+    bool isCapturing() const { return m_capture.isOpen(); }
+    /// Writes what is still held back and closes the capture file (also done when the module
+    /// goes); false, with a log line, when the file could not be written whole.
+    bool finishCapture();
 
     /// Silent and held where it is (no sound moves on) while the window is not focused.
     bool isHeld() const { return m_isHeld; }
@@ -64,6 +75,8 @@ private:
     };
 
     static void callback(void* self, std::uint8_t* stream, int bytes);
+    void updateVoices(const std::unordered_map<std::uint64_t, const AudioSource*>& playing);
+    void captureFrame();
     float gainOf(const AudioSource& source) const;
 
     AudioOptions m_options;
@@ -73,6 +86,16 @@ private:
     std::unordered_map<std::uint64_t, Tracked> m_sources;
     std::uint64_t m_nextVoice = 1;
     bool m_isHeld = false;
+
+    WavWriter m_capture;
+    bool m_isCaptureLost = false; // asked for and not (wholly) written
+    // With a device: what the callback played, waiting for the main thread to write it.
+    std::mutex m_captureMutex;
+    std::vector<float> m_capturePending;
+    // Without one: game-clock seconds mixed so far, and the frames written for them.
+    double m_capturedSeconds = 0.0;
+    std::uint64_t m_capturedFrames = 0;
+    std::vector<float> m_captureBuffer;
 };
 
 } // namespace engine

@@ -44,14 +44,27 @@ AudioClipRef finish(const char* name, std::vector<float> samples, float peak) {
 
 } // namespace
 
-AudioClipRef engineHum() {
-    // Whole numbers of cycles in one second, so the loop has no seam.
+AudioClipRef engineHum() { return engineHum(EngineVoice{}); }
+
+AudioClipRef engineHum(const EngineVoice& voice) {
+    // Whole numbers of cycles in one second, so the loop has no seam: the firing note, its
+    // harmonics falling off more slowly the brighter the voice, and a wobble at half the firing
+    // rate (one bank of cylinders a little stronger than the other) for the rough ones.
     auto s = silence(1.0);
+    const auto f = static_cast<float>(std::max(1, voice.firingHz));
+    const float brightness = std::clamp(voice.brightness, 0.0f, 1.0f);
+    const float roughness = std::clamp(voice.roughness, 0.0f, 1.0f);
+    constexpr int kHarmonics = 8;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const float t = timeAt(i);
-        const float firing = 0.5f + 0.5f * std::sin(kTwoPi * 30.0f * t); // cylinders firing
-        s[i] = 0.55f * std::sin(kTwoPi * 60.0f * t) + 0.3f * std::sin(kTwoPi * 120.0f * t + 0.5f) +
-               0.15f * std::sin(kTwoPi * 180.0f * t + 1.1f) * firing + 0.08f * std::sin(kTwoPi * 240.0f * t);
+        float v = 0.0f;
+        float amplitude = 1.0f;
+        for (int h = 1; h <= kHarmonics; ++h) {
+            v += amplitude * std::sin(kTwoPi * f * static_cast<float>(h) * t + 0.7f * static_cast<float>(h));
+            amplitude *= 0.25f + 0.5f * brightness;
+        }
+        const float wobble = 1.0f - roughness * (0.5f + 0.5f * std::sin(kTwoPi * std::round(0.5f * f) * t));
+        s[i] = v * wobble;
     }
     return finish("EngineHum", std::move(s), 0.6f);
 }

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Canvas;
+class Component;
 class CanvasGroup;
 class HorizontalLayoutGroup;
 class Dropdown;

@@ -149,10 +149,11 @@ void GameAudit::checkUi(engine::UiSystem& ui) {
         m_layoutSeen = ui.layoutCount();
         readLayout(ui.layout());
     }
-    // Photo mode's holds are up while its camera flies.
+    // Photo mode's holds are up while its camera flies (its picture script is live), not only on
+    // the frame a picture is taken.
     const bool isPhotoOn = std::any_of(m_photoModes.begin(), m_photoModes.end(), [](const auto& ref) {
         const ScreenShotScript* shots = ref.get();
-        return shots && shots->inScreenShot;
+        return shots && shots->isActiveAndEnabled();
     });
     checkTimeScale(isPhotoOn);
     checkCountdown(m_topModal.get());

@@ -54,6 +54,7 @@
 #include "game/state/TimeHolds.h"
 #include "game/state/VehicleOwnership.h"
 
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -416,6 +417,9 @@ void wirePhotoMode(engine::Scene& scene, GameplaySceneParts& parts) {
             for (const auto& canvas : hud)
                 if (canvas) canvas->setEnabled(!isFlying);
             if (nitro) nitro->setEnabled(!isFlying);
+            // In the garage, the walking character takes the keys instead of the car.
+            for (engine::GameObject* walker : engine::GameObject::findGameObjectsWithTag("Player"))
+                if (auto* walk = walker->getComponent<engine::CharacterController>()) walk->readsInput = !isFlying;
             engine::GameObject* car = state::PlayerCar::current();
             auto* vehicle = car ? car->getComponentInChildren<engine::VehicleController>(true) : nullptr;
             if (!vehicle) return;

@@ -56,6 +56,7 @@ TEST(CommandLine, RefusesMalformedValuesWithTheirName) {
         {{"--clock-offset-hours", "inf"}, "--clock-offset-hours"}, {{"--clock-offset-hours", "1e9"}, "--clock-offset-hours"},
         {{"--clock-offset-hours"}, "--clock-offset-hours"},
         {{"--render"}, "--render"}, {{"--render", "sometimes"}, "--render"},
+        {{"--audio-out"}, "--audio-out"}, {{"--audio-out", "run.mp3"}, "--audio-out"}, {{"--audio-out", ".wav"}, "--audio-out"},
     };
     for (const auto& c : cases) {
         app::Options o;

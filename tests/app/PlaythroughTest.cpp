@@ -12,6 +12,7 @@
 #include "game/economy/RatingSystem.h"
 #include "game/gameplay/DriveCommands.h"
 #include "game/gameplay/GameController.h"
+#include "game/scenes/GameAudit.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -48,11 +50,28 @@ protected:
         game::registerDriveCommands(engine());
         // Test ads can be closed at once; fills still take their load time.
         engine::ads::AdSandbox::of(engine()).setCloseAfterSeconds(0.0);
+        // The game's rules hold all along every playthrough.
+        m_audit = &engine().addModule<game::GameAudit>(kRulesNotChecked);
         engine().scenes().loadScene(game::firstSceneName());
     }
 
+    void TearDown() override { expectRulesHeld(); }
+    void expectRulesHeld() {
+        for (const game::AuditViolation& v : m_audit->violations())
+            ADD_FAILURE() << "rule " << v.rule << " broken at frame " << v.frame << ": " << v.detail;
+    }
+    // Faults still open in the game, each left unchecked under its rule's name:
+    inline static const std::set<std::string, std::less<>> kRulesNotChecked{
+        // the main menu's DAILY REWARD label is white on gold (2.5:1), GARAGE white on orange
+        "text-contrast",
+        // the driving HUD's coin count is drawn at 32 px in a 22 px line
+        "text-fits",
+    };
+    game::GameAudit* m_audit = nullptr;
+
     /// The game quits and is started again later.
     void startAgain(double hoursLater) {
+        expectRulesHeld();
         restart();
         boot(hoursLater);
     }

@@ -22,6 +22,7 @@ VehicleDesign hatch() {
     d.tuning.rollInfluence = 0.08f;
     d.tuning.maxSteerAngle = 30.0f;
     d.paint = {0.86f, 0.14f, 0.10f, 1.0f};
+    d.engine = {{.firingHz = 64, .brightness = 0.45f, .roughness = 0.10f}, 0.85f, 2.60f}; // a buzzy four that revs high
     return d;
 }
 
@@ -43,6 +44,7 @@ VehicleDesign muscle() {
     d.cabinSize = {1.55f, 0.5f, 1.9f};
     d.cabinOffset = -0.45f;
     d.paint = {0.12f, 0.28f, 0.78f, 1.0f};
+    d.engine = {{.firingHz = 40, .brightness = 0.35f, .roughness = 0.55f}, 0.90f, 2.20f}; // a deep, lumpy eight
     return d;
 }
 
@@ -68,6 +70,7 @@ VehicleDesign buggy() {
     d.cabinSize = {1.3f, 0.6f, 1.4f};
     d.cabinOffset = -0.3f;
     d.paint = {0.98f, 0.70f, 0.08f, 1.0f};
+    d.engine = {{.firingHz = 76, .brightness = 0.60f, .roughness = 0.25f}, 0.80f, 2.70f}; // a small rattling motor
     return d;
 }
 
@@ -91,6 +94,7 @@ VehicleDesign racer() {
     d.cabinSize = {1.2f, 0.42f, 1.6f};
     d.cabinOffset = 0.1f;
     d.paint = {0.95f, 0.95f, 0.97f, 1.0f};
+    d.engine = {{.firingHz = 70, .brightness = 0.55f, .roughness = 0.05f}, 0.90f, 3.00f}; // a smooth screamer
     return d;
 }
 
@@ -109,6 +113,7 @@ VehicleDesign hypercar() {
     d.cabinSize = {1.4f, 0.45f, 1.7f};
     d.cabinOffset = -0.1f;
     d.paint = {0.10f, 0.10f, 0.14f, 1.0f};
+    d.engine = {{.firingHz = 56, .brightness = 0.50f, .roughness = 0.08f}, 0.85f, 2.90f}; // a hard, even howl
     return d;
 }
 
@@ -126,6 +131,7 @@ VehicleDesign sedan() {
     d.cabinSize = {1.55f, 0.6f, 2.3f};
     d.cabinOffset = -0.15f;
     d.paint = {0.18f, 0.55f, 0.35f, 1.0f};
+    d.engine = {{.firingHz = 60, .brightness = 0.20f, .roughness = 0.05f}, 0.80f, 2.10f}; // a quiet, round hum
     return d;
 }
 
@@ -148,6 +154,7 @@ VehicleDesign jeep() {
     d.cabinSize = {1.7f, 0.75f, 1.9f};
     d.cabinOffset = -0.4f;
     d.paint = {0.40f, 0.45f, 0.22f, 1.0f};
+    d.engine = {{.firingHz = 46, .brightness = 0.30f, .roughness = 0.40f}, 0.80f, 2.00f}; // a low, uneven growl
     return d;
 }
 
@@ -169,6 +176,7 @@ VehicleDesign classic() {
     d.cabinSize = {1.4f, 0.6f, 1.7f};
     d.cabinOffset = -0.1f;
     d.paint = {0.55f, 0.80f, 0.90f, 1.0f};
+    d.engine = {{.firingHz = 66, .brightness = 0.40f, .roughness = 0.30f}, 0.85f, 2.30f}; // an old, slightly rough four
     return d;
 }
 
@@ -190,6 +198,7 @@ VehicleDesign pickup() {
     d.cabinSize = {1.9f, 0.8f, 1.8f};
     d.cabinOffset = 0.8f;
     d.paint = {0.80f, 0.35f, 0.10f, 1.0f};
+    d.engine = {{.firingHz = 34, .brightness = 0.25f, .roughness = 0.50f}, 0.85f, 1.90f}; // a slow diesel rumble
     return d;
 }
 

@@ -4,6 +4,7 @@
 // grips, the hypercar pulls hardest, the sedan is soft, the jeep and the truck are tall and
 // heavy, the classic is small and nimble in the air.
 
+#include "engine/audio/SoundSynth.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/render/Color.h"
 
@@ -11,6 +12,13 @@
 #include <string>
 
 namespace game::scenes {
+
+/// How a car's engine sounds: its note, and the pitch the note is played at from idle to full revs.
+struct EngineSound {
+    engine::sounds::EngineVoice voice;
+    float idlePitch = 0.8f;
+    float topPitch = 2.4f;
+};
 
 struct VehicleDesign {
     std::string name;
@@ -20,6 +28,7 @@ struct VehicleDesign {
     glm::vec3 cabinSize{1.5f, 0.55f, 2.0f};
     float cabinOffset = -0.2f; ///< along the car, from the body's middle
     engine::Color paint{0.85f, 0.1f, 0.1f, 1.0f};
+    EngineSound engine;
 };
 
 inline constexpr int kVehicleCount = 9;

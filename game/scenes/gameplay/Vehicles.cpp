@@ -4,6 +4,7 @@
 #include "VehicleDesigns.h"
 
 #include "game/garage/CarBodyMesh.h"
+#include "game/gameplay/EngineNote.h"
 #include "game/garage/ChaseCamera.h"
 
 #include "engine/physics/BoxCollider.h"
@@ -86,6 +87,13 @@ std::vector<VehicleObjects> buildVehicles(engine::Scene& scene) {
             tyre.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveType::Cylinder), litMaterial(kTyre));
             controller.wheelModels[static_cast<std::size_t>(w)] = &wheel;
         }
+
+        // The hum is made from the voice when the car is first placed.
+        auto& note = car.addComponent<game::EngineNote>();
+        note.vehicle = &controller;
+        note.voice = design.engine.voice;
+        note.idlePitch = design.engine.idlePitch;
+        note.topPitch = design.engine.topPitch;
 
         auto& camera = scene.createObject("DrivingCamera", &car);
         auto& lens = camera.addComponent<engine::Camera>();

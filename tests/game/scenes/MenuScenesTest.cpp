@@ -8,6 +8,7 @@
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/PlayerTap.h"
+#include "tests/support/StepUntil.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -299,6 +300,27 @@ TEST_F(MenuScenesTest, TheSavedVolumesReachTheMixerWithoutOpeningTheSettings) {
     ASSERT_TRUE(game::GameMixer::mixer()->getFloat(game::GameMixer::kEffectsVolume, effects));
     EXPECT_FLOAT_EQ(music, -20.0f);
     EXPECT_FLOAT_EQ(effects, -12.0f);
+}
+
+// The back key presses a dialogue's close only as a tap could: not through the black-out that
+// covers the screen while the graphics quality changes.
+TEST_F(MenuScenesTest, TheBackKeyPressesNothingThroughACover) {
+    open("MainMenu");
+    closeFirstRunDialogues();
+    for (const char* control : {"StuntModesButton", "FreeModeButton", "SetupSettings", "SetupQuality2"}) {
+        m_ui->refreshLayout();
+        const auto done = m_ui->automation().click(control);
+        ASSERT_TRUE(done) << control << ": " << done.message;
+        frame();
+        if (std::string(control) == "SetupQuality2") break;
+        ASSERT_TRUE(testing_support::stepUntil(engine(), [&] { return !isShown("SetupBlackOut"); }));
+    }
+    ASSERT_TRUE(isShown("SetupBlackOut"));
+    press(engine::KeyCode::Escape);
+    EXPECT_TRUE(isShown("SettingPanel")) << "the back key pressed BACK under the black-out";
+    ASSERT_TRUE(testing_support::stepUntil(engine(), [&] { return !isShown("SetupBlackOut"); }));
+    press(engine::KeyCode::Escape);
+    EXPECT_FALSE(isShown("SettingPanel"));
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+#include "WavWriter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr int kChannels = 2;
+constexpr int kBytesPerSample = 2;
+constexpr std::size_t kHeaderBytes = 44;
+
+void putLe(std::array<char, kHeaderBytes>& header, std::size_t at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        header[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFFu);
+}
+
+std::array<char, kHeaderBytes> headerFor(int sampleRate, std::uint64_t frames) {
+    const auto dataBytes = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(frames * kChannels * kBytesPerSample, 0xFFFFFFFFu - kHeaderBytes));
+    std::array<char, kHeaderBytes> h{};
+    const auto tag = [&h](std::size_t at, const char* four) { std::copy(four, four + 4, h.begin() + static_cast<std::ptrdiff_t>(at)); };
+    tag(0, "RIFF");
+    tag(8, "WAVE");
+    tag(12, "fmt ");
+    putLe(h, 4, dataBytes + 36, 4);
+    putLe(h, 16, 16, 4);                                                // the format block's size
+    putLe(h, 20, 1, 2);                                                 // integer PCM
+    putLe(h, 22, kChannels, 2);
+    putLe(h, 24, static_cast<std::uint32_t>(sampleRate), 4);
+    putLe(h, 28, static_cast<std::uint32_t>(sampleRate * kChannels * kBytesPerSample), 4);
+    putLe(h, 32, kChannels * kBytesPerSample, 2);
+    putLe(h, 34, 8 * kBytesPerSample, 2);
+    tag(36, "data");
+    putLe(h, 40, dataBytes, 4);
+    return h;
+}
+
+} // namespace
+
+bool WavWriter::open(const std::string& path, int sampleRate) {
+    close();
+    m_file.open(path, std::ios::binary | std::ios::trunc);
+    if (!m_file) return false;
+    m_path = path;
+    m_frames = 0;
+    m_isBroken = false;
+    m_sampleRate = sampleRate;
+    const auto header = headerFor(sampleRate, 0);
+    m_file.write(header.data(), header.size());
+    return static_cast<bool>(m_file);
+}
+
+void WavWriter::write(const float* interleaved, std::size_t frames) {
+    if (!m_file.is_open() || frames == 0) return;
+    std::vector<char> bytes(frames * kChannels * kBytesPerSample);
+    for (std::size_t i = 0; i < frames * kChannels; ++i) {
+        const float s = std::clamp(interleaved[i], -1.0f, 1.0f);
+        const auto v = static_cast<std::int16_t>(std::lround(s * 32767.0f));
+        const auto u = static_cast<std::uint16_t>(v);
+        bytes[2 * i] = static_cast<char>(u & 0xFFu);
+        bytes[2 * i + 1] = static_cast<char>(u >> 8);
+    }
+    m_file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!m_file) m_isBroken = true;
+    m_frames += frames;
+}
+
+bool WavWriter::close() {
+    if (!m_file.is_open()) return !m_isBroken;
+    const auto header = headerFor(m_sampleRate, m_frames);
+    m_file.seekp(0);
+    m_file.write(header.data(), header.size());
+    if (!m_file) m_isBroken = true;
+    m_file.close();
+    return !m_isBroken;
+}
+
+} // namespace engine

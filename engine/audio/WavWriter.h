@@ -1,0 +1,36 @@
+#pragma once
+// WavWriter: streams stereo float frames to a 16-bit PCM WAV file. The header's lengths are
+// written when the file is closed, so a run of any length is written as it goes.
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace engine {
+
+class WavWriter {
+public:
+    WavWriter() = default;
+    ~WavWriter() { close(); }
+    WavWriter(const WavWriter&) = delete;
+    WavWriter& operator=(const WavWriter&) = delete;
+
+    /// False when the file cannot be made.
+    bool open(const std::string& path, int sampleRate);
+    bool isOpen() const { return m_file.is_open(); }
+    /// `frames` stereo frames, left and right interleaved, each sample from -1 to 1.
+    void write(const float* interleaved, std::size_t frames);
+    /// Writes the lengths into the header and closes the file; false when a write failed.
+    bool close();
+    std::uint64_t framesWritten() const { return m_frames; }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::ofstream m_file;
+    std::string m_path;
+    std::uint64_t m_frames = 0;
+    int m_sampleRate = 48000;
+    bool m_isBroken = false;
+};
+
+} // namespace engine
