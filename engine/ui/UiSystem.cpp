@@ -80,7 +80,10 @@ bool UiSystem::pressBackOnTopModal() {
     auto* modal = top ? top->getComponent<ModalScreen>() : nullptr;
     if (!modal || !modal->backButton) return false;
     Button& back = *modal->backButton;
-    if (m_layout.find(&back.gameObject()) && m_layout.isUsable(back)) {
+    // Pressed only as a tap could press it: shown, usable, and not under a cover (a black-out
+    // while the graphics change); otherwise the back key does nothing this time.
+    const UiElement* element = m_layout.find(&back.gameObject());
+    if (element && m_layout.isUsable(back) && m_layout.hitTest(element->screenRect.center()).selectable == &back) {
         Debug::log("Back key: ", back.gameObject().name(), " of ", top->name());
         m_input.activate(back);
     }

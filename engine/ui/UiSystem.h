@@ -53,7 +53,7 @@ public:
     const FrameStatsOverlay& frameStatsOverlay() const { return m_frameStatsOverlay; }
 
     /// The back key, for the modal screen on top as the player last saw it: presses its
-    /// `backButton` when there is one (and it can be pressed now) and returns true, the back
+    /// `backButton` when there is one (and a tap could press it now) and returns true, the back
     /// key being that screen's; false when no modal screen on top takes it.
     bool pressBackOnTopModal();
 

@@ -22,6 +22,7 @@
 #include "menu/MenuKit.h"
 
 #include "game/garage/ChaseCamera.h"
+#include "game/shell/GameMixer.h"
 #include "game/garage/DriveButton.h"
 #include "game/garage/GarageVisit.h"
 #include "game/garage/MovementHandler.h"
@@ -41,6 +42,7 @@
 #include "game/gameplay/HelpManager.h"
 #include "game/gameplay/LandingVerdict.h"
 #include "game/gameplay/LevelCompleteOnTrack.h"
+#include "game/gameplay/NitroButton.h"
 #include "game/gameplay/NitroManager.h"
 #include "game/gameplay/ScoreCounterTwo.h"
 #include "game/gameplay/SliderMovement.h"
@@ -53,8 +55,10 @@
 #include "game/state/TimeHolds.h"
 #include "game/state/VehicleOwnership.h"
 
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
@@ -255,6 +259,7 @@ void wireController(GameplaySceneParts& parts) {
     controller.EnableAfterGameComplete = {screens.result, screens.resultCoins, parts.resultCamera};
     controller.DisableAfterGameComplete = {hud.drivingPanel, hud.drivingCanvas, hud.commentaryCanvas, screens.objective};
     for (auto* button : hud.drivingButtons) controller.Controls_Btns.push_back(button);
+    if (hud.nitroButton) controller.Controls_Btns.push_back(&hud.nitroButton->gameObject());
     for (int i = 0; i < kLevelCount; ++i) {
         const LevelObjects& level = parts.levels[static_cast<std::size_t>(i)];
         controller.levelInfo.push_back(
@@ -273,6 +278,10 @@ void addZonesAndProps(GameplaySceneParts& parts) {
     for (const LevelObjects& level : parts.levels) {
         level.lake->addComponent<GameFail>();
         level.lake->addComponent<SplashOn>().WaterSplash = level.splash;
+        // Heard as the splash shows: it starts when the splash object first wakes.
+        auto& splashSound = level.splash->addComponent<engine::AudioSource>();
+        splashSound.clip = engine::sounds::splash();
+        splashSound.outputAudioMixerGroup = GameMixer::effects();
         for (auto* side : level.offTrack) side->addComponent<GameFail>();
         level.finish->addComponent<DestinationPoint>();
         level.shortLanding->addComponent<LevelCompleteOnTrack>();
@@ -329,6 +338,7 @@ void connectDrivingButtons(GameplaySceneParts& parts) {
             drive.vehicle = car.getComponentInChildren<engine::VehicleController>(true);
         });
     }
+    if (hud.nitroButton) hud.nitroButton->gameObject().addComponent<NitroButton>();
 }
 
 void connectScreenButtons(GameplaySceneParts& parts) {
@@ -413,6 +423,9 @@ void wirePhotoMode(engine::Scene& scene, GameplaySceneParts& parts) {
             for (const auto& canvas : hud)
                 if (canvas) canvas->setEnabled(!isFlying);
             if (nitro) nitro->setEnabled(!isFlying);
+            // In the garage, the walking character takes the keys instead of the car.
+            for (engine::GameObject* walker : engine::GameObject::findGameObjectsWithTag("Player"))
+                if (auto* walk = walker->getComponent<engine::CharacterController>()) walk->readsInput = !isFlying;
             engine::GameObject* car = state::PlayerCar::current();
             auto* vehicle = car ? car->getComponentInChildren<engine::VehicleController>(true) : nullptr;
             if (!vehicle) return;

@@ -324,4 +324,33 @@ TEST_F(GaragePlayerTest, ACarBoughtEitherWayIsOwnedBothWaysAtOnePrice) {
     EXPECT_FALSE(isShown("BuyCarButton"));
 }
 
+// Photo mode in the garage flies the camera, and the walking character stays where it stands.
+TEST_F(GaragePlayerTest, PhotoModeInTheGarageLeavesTheCharacterStanding) {
+    game::GarageVisit::request();
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    dismissHelpIfShown();
+    engine::GameObject* walker = engine::GameObject::findWithTag("Player");
+    ASSERT_NE(walker, nullptr);
+    auto holdW = [&] {
+        engine().input().pressKey(KeyCode::W);
+        frames(60);
+        engine().input().releaseKey(KeyCode::W);
+        frames(2);
+    };
+    auto pressC = [&] {
+        engine().input().pressKey(KeyCode::C);
+        frame();
+        engine().input().releaseKey(KeyCode::C);
+        frame();
+    };
+    pressC();
+    const glm::vec3 standing = walker->transform().position();
+    holdW();
+    EXPECT_LT(glm::length(walker->transform().position() - standing), 0.3f) << "W walked the character too";
+    pressC();
+    holdW();
+    EXPECT_GT(glm::length(walker->transform().position() - standing), 1.0f) << "the character takes the keys again";
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/PlayerTap.h"
+#include "tests/support/StepUntil.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,26 @@ TEST_F(MenuScenesTest, OnAFirstStartTheNoticesComeUpOneAtATimeAndKeepTheKeyboard
     EXPECT_TRUE(tabVisits(20).count("StartButton"));
 }
 
+// A dialogue's primary button has the focus as soon as it is on top: Return presses it at once.
+TEST_F(MenuScenesTest, ReturnAtTheFirstDialogueClaimsTheDailyRewardAndAtQuitStays) {
+    open("MainMenu");
+    frames(30);
+    ASSERT_TRUE(isShown("DailyRewardDialogue")) << "a first start opens with the daily reward";
+    EXPECT_EQ(focused(), "ClaimButton");
+    const int before = keys::TotalCoins.get();
+    press(engine::KeyCode::Return);
+    frames(5);
+    EXPECT_GT(keys::TotalCoins.get(), before) << "Return at the daily reward claimed nothing";
+    closeFirstRunDialogues();
+
+    press(engine::KeyCode::Escape);
+    ASSERT_NE(engine::GameObject::find("ExitDialogue"), nullptr);
+    EXPECT_EQ(focused(), "NoButton") << "QUIT? defaults to staying";
+    press(engine::KeyCode::Return);
+    EXPECT_EQ(engine::GameObject::find("ExitDialogue"), nullptr);
+    EXPECT_FALSE(engine().application().isQuitRequested());
+}
+
 // The back key closes the dialogue on top, whichever it is, before the scene's own back key
 // (which would open QUIT? over it).
 TEST_F(MenuScenesTest, TheBackKeyClosesTheMainMenuDialogueOnTopBeforeAnythingElse) {
@@ -279,6 +300,27 @@ TEST_F(MenuScenesTest, TheSavedVolumesReachTheMixerWithoutOpeningTheSettings) {
     ASSERT_TRUE(game::GameMixer::mixer()->getFloat(game::GameMixer::kEffectsVolume, effects));
     EXPECT_FLOAT_EQ(music, -20.0f);
     EXPECT_FLOAT_EQ(effects, -12.0f);
+}
+
+// The back key presses a dialogue's close only as a tap could: not through the black-out that
+// covers the screen while the graphics quality changes.
+TEST_F(MenuScenesTest, TheBackKeyPressesNothingThroughACover) {
+    open("MainMenu");
+    closeFirstRunDialogues();
+    for (const char* control : {"StuntModesButton", "FreeModeButton", "SetupSettings", "SetupQuality2"}) {
+        m_ui->refreshLayout();
+        const auto done = m_ui->automation().click(control);
+        ASSERT_TRUE(done) << control << ": " << done.message;
+        frame();
+        if (std::string(control) == "SetupQuality2") break;
+        ASSERT_TRUE(testing_support::stepUntil(engine(), [&] { return !isShown("SetupBlackOut"); }));
+    }
+    ASSERT_TRUE(isShown("SetupBlackOut"));
+    press(engine::KeyCode::Escape);
+    EXPECT_TRUE(isShown("SettingPanel")) << "the back key pressed BACK under the black-out";
+    ASSERT_TRUE(testing_support::stepUntil(engine(), [&] { return !isShown("SetupBlackOut"); }));
+    press(engine::KeyCode::Escape);
+    EXPECT_FALSE(isShown("SettingPanel"));
 }
 
 } // namespace

@@ -203,4 +203,22 @@ TEST_F(OverlappingScreensTest, PhotoModeFliesTheCameraAloneAndGivesBackTheHudAnd
     EXPECT_GT(glm::length(car->transform().position() - carAt), 1.0f) << "the car takes the keys again";
 }
 
+// The in-level ramp screen has one way back, CLOSE, and nothing is drawn over it or over MORE >.
+TEST_F(OverlappingScreensTest, TheRampScreensButtonsAreNotCoveredByAnOldBack) {
+    openLevel();
+    click("AirHelpOk");
+    click("ObjectiveOk");
+    click("PauseButton");
+    click("RampButton");
+    ASSERT_TRUE(isShown("RampSelectionScreen"));
+    EXPECT_FALSE(isShown("RampBack"));
+    for (const char* control : {"RampClose", "RampNext"}) {
+        const engine::UiElement* e = m_ui->layout().find(engine::findUiObject(control));
+        ASSERT_NE(e, nullptr) << control;
+        const engine::UiHit hit = m_ui->layout().hitTest(e->screenRect.center());
+        ASSERT_NE(hit.selectable, nullptr) << control;
+        EXPECT_EQ(hit.selectable->gameObject().name(), control) << "drawn over " << control;
+    }
+}
+
 } // namespace
