@@ -10,6 +10,7 @@
 #include "game/gameplay/DriveCommands.h"
 #include "game/scenes/GameAudit.h"
 #include "game/scenes/SceneCatalogue.h"
+#include "game/shell/MusicDirector.h"
 #include "game/shell/QualitySettingsDropDown.h"
 #include "game/state/PrefKeys.h"
 
@@ -203,6 +204,7 @@ engine::Renderer* setUpGame(engine::Engine& engine, const Options& options, std:
     // Headless runs are tests and tools: they never take the sound card.
     engine.addModule<engine::AudioSystem>(
         engine::AudioOptions{.useDevice = !options.headless, .captureFile = options.audioOut});
+    engine.addModule<game::MusicDirector>();
 
     if (options.audit) {
         std::set<std::string, std::less<>> skipped(options.auditSkip.begin(), options.auditSkip.end());

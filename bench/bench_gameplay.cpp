@@ -19,10 +19,16 @@
 //                own bookkeeping, destruction). clock_reads is how often the timer read the
 //                time-stamp counter per frame (a few ns each, inside the figures); the label
 //                lists the phases where the rest goes
+//   SoundCapture/ours  frames of the same drive with the game's sound as the shipped program has
+//                it headless with --audio-out (the audio module, the music, the mix written to a
+//                WAV file on the game clock); /bare the same frames with no audio module at all
+//   SoundSilent/ours   the same with the audio module and the music but no output asked for
+//                (a plain headless run); /bare as above
 //   ReplayRecording  the instant replay's recorder on the same drive: one physics step's poses
 //                of the car, its wheels and the props that moved, in µs per step (manual time)
 
 #include "bench/RatioReporter.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/net/NetModule.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -31,6 +37,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/InstantReplay.h"
 #include "game/scenes/SceneCatalogue.h"
+#include "game/shell/MusicDirector.h"
 #include "game/state/PrefKeys.h"
 
 #include "engine/render/Renderer.h"
@@ -75,11 +82,14 @@ void setUpSave() {
 }
 
 /// One engine with the gameplay scene loaded at level 0, the help and objective already seen.
+/// What of the game's sound a level is played with.
+enum class Sound { None, Silent, Captured };
+
 struct Level {
     std::filesystem::path dir = scratch();
     std::unique_ptr<engine::Engine> engine;
 
-    Level() {
+    explicit Level(Sound sound = Sound::None) {
         engine::EngineConfig config;
         config.persistentDataDir = dir;
         config.logToStderr = false;
@@ -89,6 +99,11 @@ struct Level {
         engine->addModule<engine::Renderer>(engine::RendererOptions{
             .width = 1280, .height = 720, .isHeadless = true, .mode = engine::RenderMode::OnDemand});
         engine->addModule<engine::UiSystem>();
+        if (sound != Sound::None) {
+            engine->addModule<engine::AudioSystem>(engine::AudioOptions{
+                .useDevice = false, .captureFile = sound == Sound::Captured ? (dir / "run.wav").string() : ""});
+            engine->addModule<game::MusicDirector>();
+        }
         // Up front, as the game does: a module added in the middle of a frame is not safe.
         engine::net::NetModule::of(*engine);
         game::registerScenes(engine->scenes());
@@ -281,6 +296,32 @@ void FrameSplit(benchmark::State& state) {
     level->engine->setFrameTimer(nullptr);
 }
 BENCHMARK(FrameSplit)->Unit(benchmark::kMicrosecond);
+
+/// Frames of the drive, played again from the start whenever the level ends.
+void driveFrames(benchmark::State& state, Sound sound) {
+    auto level = std::make_unique<Level>(sound);
+    level->car()->setThrottle(1.0f);
+    for (auto _ : state) {
+        if (level->isComplete()) {
+            state.PauseTiming();
+            level.reset();
+            level = std::make_unique<Level>(sound);
+            level->car()->setThrottle(1.0f);
+            state.ResumeTiming();
+        }
+        level->engine->step(kFrame);
+    }
+}
+BENCHMARK_CAPTURE(driveFrames, captured, Sound::Captured)->Name("SoundCapture/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(driveFrames, none, Sound::None)->Name("SoundCapture/bare")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(driveFrames, silent, Sound::Silent)->Name("SoundSilent/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(driveFrames, none, Sound::None)->Name("SoundSilent/bare")->Unit(benchmark::kMicrosecond);
+
+const bool soundGoals = [] {
+    bench::ratioGoal("SoundCapture", 1.05);
+    bench::ratioGoal("SoundSilent", 1.02);
+    return true;
+}();
 
 void ReplayRecording(benchmark::State& state) {
     auto level = std::make_unique<Level>();

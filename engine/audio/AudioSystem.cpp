@@ -141,8 +141,13 @@ void AudioSystem::mix(float* out, int frames) {
             v.position += step;
         }
     }
-    for (int i = 0; i < frames * 2; ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    // Up to the knee the mix passes as it is; above it peaks are rounded off towards full scale
+    // instead of being cut flat, so a crash over the engine and the music does not crackle.
+    constexpr float kKnee = 0.9f, kHeadroom = 1.0f - kKnee;
+    for (int i = 0; i < frames * 2; ++i) {
+        const float over = std::fabs(out[i]) - kKnee;
+        if (over > 0.0f) out[i] = std::copysign(kKnee + kHeadroom * over / (over + kHeadroom), out[i]);
+    }
 }
 
 float AudioSystem::gainOf(const AudioSource& source) const {
@@ -158,6 +163,29 @@ void AudioSystem::playOneShot(const AudioSource& source, AudioClipRef clip, floa
     v.pitch = std::max(0.0f, source.pitch);
     std::lock_guard lock(m_mutex);
     m_voices.emplace(m_nextVoice++, std::move(v));
+}
+
+std::uint64_t AudioSystem::playLoop(AudioClipRef clip, float gain) {
+    Voice v;
+    v.clip = std::move(clip);
+    v.gain = std::max(0.0f, gain);
+    v.loop = true;
+    std::lock_guard lock(m_mutex);
+    const std::uint64_t id = m_nextVoice++;
+    m_voices.emplace(id, std::move(v));
+    m_moduleLoops.push_back(id);
+    return id;
+}
+
+void AudioSystem::setLoopGain(std::uint64_t loop, float gain) {
+    std::lock_guard lock(m_mutex);
+    if (auto it = m_voices.find(loop); it != m_voices.end()) it->second.gain = std::max(0.0f, gain);
+}
+
+void AudioSystem::stopLoop(std::uint64_t loop) {
+    std::lock_guard lock(m_mutex);
+    m_voices.erase(loop);
+    std::erase(m_moduleLoops, loop);
 }
 
 void AudioSystem::endFrame() {
@@ -203,7 +231,7 @@ void AudioSystem::updateVoices(const std::unordered_map<std::uint64_t, const Aud
         if (!entry.second.isDone) return false;
         for (const auto& [id, tracked] : m_sources)
             if (tracked.voice == entry.first) return false;
-        return true;
+        return std::find(m_moduleLoops.begin(), m_moduleLoops.end(), entry.first) == m_moduleLoops.end();
     });
 }
 

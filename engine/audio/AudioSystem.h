@@ -45,6 +45,13 @@ public:
 
     void playOneShot(const AudioSource& source, AudioClipRef clip, float volumeScale);
 
+    /// A looped clip played for a module rather than for a scene's source, so it lasts across
+    /// scene loads (music). The gain is all of it: the module multiplies in the groups and the
+    /// global volume itself. Ids are never 0.
+    std::uint64_t playLoop(AudioClipRef clip, float gain);
+    void setLoopGain(std::uint64_t loop, float gain);
+    void stopLoop(std::uint64_t loop);
+
     /// The mix is being written to AudioOptions::captureFile.
     bool isCapturing() const { return m_capture.isOpen(); }
     /// Writes what is still held back and closes the capture file (also done when the module
@@ -85,6 +92,7 @@ private:
     std::unordered_map<std::uint64_t, Voice> m_voices;
     std::unordered_map<std::uint64_t, Tracked> m_sources;
     std::uint64_t m_nextVoice = 1;
+    std::vector<std::uint64_t> m_moduleLoops;
     bool m_isHeld = false;
 
     WavWriter m_capture;

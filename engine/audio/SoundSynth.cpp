@@ -121,4 +121,144 @@ AudioClipRef crash() {
     return finish("Crash", std::move(s), 0.8f);
 }
 
+AudioClipRef thump() {
+    auto s = silence(0.4);
+    Noise noise;
+    float low = 0.0f;
+    float phase = 0.0f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        // The pitch falls as the springs take the weight; a burst of low noise for the tyres.
+        phase += (45.0f + 70.0f * std::exp(-t * 18.0f)) / static_cast<float>(kRate);
+        low += 0.05f * (noise.next() - low);
+        s[i] = std::min(1.0f, t * 600.0f) * (std::sin(kTwoPi * phase) * std::exp(-t * 9.0f) + 2.0f * low * std::exp(-t * 25.0f));
+    }
+    return finish("Thump", std::move(s), 0.9f);
+}
+
+AudioClipRef wind() {
+    // Filtered noise; the first and last tenth cross-faded, so the loop has no click.
+    constexpr double kLength = 2.0, kOverlap = 0.1;
+    const auto n = static_cast<std::size_t>(kLength * kRate), overlap = static_cast<std::size_t>(kOverlap * kRate);
+    std::vector<float> raw(n + overlap);
+    Noise noise;
+    float low = 0.0f, lower = 0.0f;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const float gust = 0.7f + 0.3f * std::sin(kTwoPi * 0.5f * timeAt(i));
+        low += 0.12f * (noise.next() - low);
+        lower += 0.03f * (low - lower);
+        raw[i] = (low - 0.6f * lower) * gust;
+    }
+    std::vector<float> s(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(n));
+    for (std::size_t i = 0; i < overlap; ++i) {
+        const float w = static_cast<float>(i) / static_cast<float>(overlap);
+        s[i] = s[i] * w + raw[n + i] * (1.0f - w);
+    }
+    return finish("Wind", std::move(s), 0.6f);
+}
+
+AudioClipRef squeal() {
+    auto s = silence(1.0);
+    Noise noise;
+    float phase = 0.0f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        // Whole cycles of the waver in the second: the loop has no seam.
+        phase += (1150.0f + 60.0f * std::sin(kTwoPi * 7.0f * t)) / static_cast<float>(kRate);
+        s[i] = 0.7f * std::sin(kTwoPi * phase) + 0.3f * std::sin(kTwoPi * 2.0f * phase) + 0.15f * noise.next();
+    }
+    return finish("Squeal", std::move(s), 0.5f);
+}
+
+AudioClipRef splash() {
+    auto s = silence(1.4);
+    Noise noise;
+    float low = 0.0f, mid = 0.0f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        const float n = noise.next();
+        low += 0.04f * (n - low);
+        mid += 0.3f * (n - mid);
+        const float plunge = std::sin(kTwoPi * (120.0f - 60.0f * t) * t) * std::exp(-t * 10.0f);
+        const float spray = mid * std::exp(-t * 2.5f) * std::min(1.0f, t * 8.0f);
+        s[i] = std::min(1.0f, t * 500.0f) * (0.8f * plunge + 2.0f * low * std::exp(-t * 6.0f) + 0.6f * spray);
+    }
+    return finish("Splash", std::move(s), 0.8f);
+}
+
+AudioClipRef nitroBurst() {
+    auto s = silence(0.8);
+    Noise noise;
+    float low = 0.0f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        low += (0.05f + 0.25f * std::exp(-t * 4.0f)) * (noise.next() - low);
+        const float roar = std::sin(kTwoPi * (80.0f + 120.0f * t) * t);
+        s[i] = std::min(1.0f, t * 300.0f) * std::exp(-t * 3.5f) * (low + 0.3f * roar);
+    }
+    return finish("NitroBurst", std::move(s), 0.7f);
+}
+
+AudioClipRef render(const Score& score) {
+    const double secondsPerBeat = 60.0 / std::max(1.0f, score.tempo);
+    auto s = silence(score.lengthBeats * secondsPerBeat);
+    if (s.empty()) return AudioClip::create(score.name, {}, kRate);
+    Noise noise;
+    for (const ScoreNote& note : score.notes) {
+        const auto start = static_cast<std::size_t>(note.beat * secondsPerBeat * kRate);
+        const float held = static_cast<float>(note.beats * secondsPerBeat);
+        const float hz = 440.0f * std::pow(2.0f, static_cast<float>(note.midi - 69) / 12.0f);
+        // Each instrument rings a little past its note: a short release, or the drum's decay.
+        const float ring = note.instrument == Instrument::Pad ? held + 0.3f
+                           : note.instrument == Instrument::Kick ? 0.35f
+                           : note.instrument == Instrument::Snare ? 0.22f
+                           : note.instrument == Instrument::HiHat ? 0.06f
+                                                                  : held + 0.08f;
+        const auto count = static_cast<std::size_t>(ring * kRate);
+        float phase = 0.0f, low = 0.0f;
+        for (std::size_t i = 0; i < count; ++i) {
+            const float t = timeAt(i);
+            const float release = t < held ? 1.0f : std::max(0.0f, 1.0f - (t - held) / std::max(0.001f, ring - held));
+            float v = 0.0f;
+            switch (note.instrument) {
+            case Instrument::Lead: {
+                // A soft square: odd harmonics, with a quick attack and a slow fall.
+                const float x = kTwoPi * hz * t;
+                v = (std::sin(x) + std::sin(3.0f * x) / 3.0f + std::sin(5.0f * x) / 5.0f) * std::min(1.0f, t * 200.0f) *
+                    std::exp(-t * 2.5f) * release * 0.5f;
+                break;
+            }
+            case Instrument::Bass: {
+                const float x = kTwoPi * hz * t;
+                v = (std::sin(x) + 0.35f * std::sin(2.0f * x)) * std::min(1.0f, t * 300.0f) * std::exp(-t * 3.0f) * release * 0.8f;
+                break;
+            }
+            case Instrument::Pad: {
+                // Two detuned saws, rounded by a low-pass: a wash under the tune.
+                phase += hz / kRate;
+                const float saw = 2.0f * (phase - std::floor(phase)) - 1.0f;
+                const float saw2 = 2.0f * (phase * 1.006f - std::floor(phase * 1.006f)) - 1.0f;
+                low += 0.08f * (0.5f * (saw + saw2) - low);
+                v = low * std::min(1.0f, t * 6.0f) * release * 0.35f;
+                break;
+            }
+            case Instrument::Kick:
+                v = std::sin(kTwoPi * (55.0f + 90.0f * std::exp(-t * 30.0f)) * t) * std::exp(-t * 12.0f);
+                break;
+            case Instrument::Snare:
+                v = (0.7f * noise.next() + 0.3f * std::sin(kTwoPi * 190.0f * t)) * std::exp(-t * 22.0f) * 0.6f;
+                break;
+            case Instrument::HiHat: {
+                const float n = noise.next();
+                v = (n - low) * std::exp(-t * 70.0f) * 0.3f; // the noise less its lows
+                low += 0.3f * (n - low);
+                break;
+            }
+            }
+            s[(start + i) % s.size()] += v * note.velocity;
+        }
+    }
+    return finish(score.name.c_str(), std::move(s), 0.7f);
+}
+
 } // namespace engine::sounds

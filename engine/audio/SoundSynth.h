@@ -3,6 +3,8 @@
 
 #include "AudioClip.h"
 
+#include <vector>
+
 namespace engine::sounds {
 
 /// The character of an engine's note: its firing frequency at pitch 1 and how bright and rough
@@ -16,6 +18,30 @@ struct EngineVoice {
 /// A one-second loop of an engine at idle; play it looped and raise the pitch with speed.
 AudioClipRef engineHum();
 AudioClipRef engineHum(const EngineVoice& voice);
+/// The instruments a score is played on.
+enum class Instrument { Lead, Bass, Pad, Kick, Snare, HiHat };
+
+/// One note of a score: when it starts and how long it lasts, in beats; its pitch as a MIDI note
+/// number (60 is middle C; the drums ignore it); its loudness from 0 to 1.
+struct ScoreNote {
+    float beat = 0.0f;
+    float beats = 1.0f;
+    int midi = 60;
+    Instrument instrument = Instrument::Lead;
+    float velocity = 0.8f;
+};
+
+struct Score {
+    std::string name;
+    float tempo = 120.0f; ///< beats a minute
+    float lengthBeats = 16.0f;
+    std::vector<ScoreNote> notes;
+};
+
+/// The score played once, as a clip that loops without a seam (notes ringing past the end come
+/// in again at the start).
+AudioClipRef render(const Score& score);
+
 /// The two-note chime of a coin.
 AudioClipRef coinBlip();
 /// A short tick for buttons.
@@ -24,5 +50,15 @@ AudioClipRef click();
 AudioClipRef whoosh();
 /// Metal and glass: a crash.
 AudioClipRef crash();
+/// A heavy, low thud: a car landing on its wheels.
+AudioClipRef thump();
+/// A two-second loop of rushing air, to be faded with speed.
+AudioClipRef wind();
+/// A car going into water: a heavy plunge and the spray falling back.
+AudioClipRef splash();
+/// A short roar of rushing air and flame: the nitro lighting.
+AudioClipRef nitroBurst();
+/// A one-second loop of a tyre sliding: a high, wavering screech.
+AudioClipRef squeal();
 
 } // namespace engine::sounds

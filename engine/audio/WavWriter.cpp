@@ -56,10 +56,12 @@ bool WavWriter::open(const std::string& path, int sampleRate) {
 
 void WavWriter::write(const float* interleaved, std::size_t frames) {
     if (!m_file.is_open() || frames == 0) return;
-    std::vector<char> bytes(frames * kChannels * kBytesPerSample);
+    m_bytes.resize(frames * kChannels * kBytesPerSample);
+    std::vector<char>& bytes = m_bytes;
     for (std::size_t i = 0; i < frames * kChannels; ++i) {
         const float s = std::clamp(interleaved[i], -1.0f, 1.0f);
-        const auto v = static_cast<std::int16_t>(std::lround(s * 32767.0f));
+        // Rounded half away from zero, without a library call per sample.
+        const auto v = static_cast<std::int16_t>(s * 32767.0f + (s >= 0.0f ? 0.5f : -0.5f));
         const auto u = static_cast<std::uint16_t>(v);
         bytes[2 * i] = static_cast<char>(u & 0xFFu);
         bytes[2 * i + 1] = static_cast<char>(u >> 8);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +31,7 @@ private:
     std::string m_path;
     std::uint64_t m_frames = 0;
     int m_sampleRate = 48000;
+    std::vector<char> m_bytes; // kept between writes: one allocation for a whole run
     bool m_isBroken = false;
 };
 

@@ -22,6 +22,7 @@
 #include "menu/MenuKit.h"
 
 #include "game/garage/ChaseCamera.h"
+#include "game/shell/GameMixer.h"
 #include "game/garage/DriveButton.h"
 #include "game/garage/GarageVisit.h"
 #include "game/garage/MovementHandler.h"
@@ -57,6 +58,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
@@ -276,6 +278,10 @@ void addZonesAndProps(GameplaySceneParts& parts) {
     for (const LevelObjects& level : parts.levels) {
         level.lake->addComponent<GameFail>();
         level.lake->addComponent<SplashOn>().WaterSplash = level.splash;
+        // Heard as the splash shows: it starts when the splash object first wakes.
+        auto& splashSound = level.splash->addComponent<engine::AudioSource>();
+        splashSound.clip = engine::sounds::splash();
+        splashSound.outputAudioMixerGroup = GameMixer::effects();
         for (auto* side : level.offTrack) side->addComponent<GameFail>();
         level.finish->addComponent<DestinationPoint>();
         level.shortLanding->addComponent<LevelCompleteOnTrack>();

@@ -76,6 +76,22 @@ TEST(AudioOut, TheEngineNoteRisesWithTheCarsSpeedDownTheDescent) {
     EXPECT_GT(recording->rms(2.8, 3.2), recording->rms(0.4, 0.7)) << "the engine works harder at speed";
 }
 
+TEST(AudioOut, AFirstStartHasMusicWithinTwoSeconds) {
+    testing_support::ScratchDir scratch;
+    app::Options options;
+    options.headless = true;
+    options.frames = 150;
+    options.seed = 1;
+    options.dataDir = (scratch.path() / "data").string();
+    options.audioOut = (scratch.path() / "start.wav").string();
+    options.width = 160;
+    options.height = 90;
+    ASSERT_EQ(app::runGame(options), 0);
+    const auto recording = readWav(options.audioOut);
+    ASSERT_TRUE(recording);
+    EXPECT_GT(recording->rms(1.5, 2.5), 0.02);
+}
+
 TEST(AudioOut, AFileThatCannotBeWrittenIsALogLineAndTheRunGoesOn) {
     testing_support::ScratchDir scratch;
     std::filesystem::create_directories(scratch.path() / "no" / "folder.wav");

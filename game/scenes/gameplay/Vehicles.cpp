@@ -4,6 +4,7 @@
 #include "VehicleDesigns.h"
 
 #include "game/garage/CarBodyMesh.h"
+#include "game/gameplay/CarImpactSounds.h"
 #include "game/gameplay/EngineNote.h"
 #include "game/garage/ChaseCamera.h"
 
@@ -94,6 +95,7 @@ std::vector<VehicleObjects> buildVehicles(engine::Scene& scene) {
         note.voice = design.engine.voice;
         note.idlePitch = design.engine.idlePitch;
         note.topPitch = design.engine.topPitch;
+        car.addComponent<game::CarImpactSounds>().vehicle = &controller;
 
         auto& camera = scene.createObject("DrivingCamera", &car);
         auto& lens = camera.addComponent<engine::Camera>();

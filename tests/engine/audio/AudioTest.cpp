@@ -220,3 +220,31 @@ INSTANTIATE_TEST_SUITE_P(Drivers, AudioDeviceTest,
                          });
 
 } // namespace
+
+namespace {
+
+TEST_F(AudioTest, LoudSoundsTogetherAreRoundedOffBelowFullScaleNotCutFlat) {
+    std::vector<engine::AudioSource*> sources;
+    loadFixture([&](engine::Scene& scene) {
+        for (int i = 0; i < 3; ++i) {
+            auto& source = scene.createObject("Loud" + std::to_string(i)).addComponent<engine::AudioSource>();
+            source.clip = constant(0.8f, 10.0);
+            source.loop = true;
+            sources.push_back(&source);
+        }
+    });
+    // One source alone is under the knee and passes as it is; two and three go over full scale
+    // together and still come out apart, the louder sum louder, both under 1.
+    float previous = 0.0f;
+    for (std::size_t playing = 1; playing <= 3; ++playing) {
+        for (std::size_t i = 0; i < sources.size(); ++i) sources[i]->mute = i >= playing;
+        frame();
+        const float level = loudness();
+        if (playing == 1) EXPECT_NEAR(level, 0.8f, 1e-4f);
+        EXPECT_GT(level, previous) << playing;
+        EXPECT_LT(level, 1.0f) << playing;
+        previous = level;
+    }
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "CarImpactSounds.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/VehicleController.h"
+#include "game/shell/GameMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+// The fall (m/s) and the hit (m/s) at which the thump and the crunch are at full loudness.
+constexpr float kHardLanding = 12.0f;
+constexpr float kHardCrash = 20.0f;
+// Air is heard from this speed (km/h) and is loudest at the top; on the road only a little of it.
+constexpr float kWindFrom = 20.0f;
+constexpr float kWindOnTheRoad = 0.25f;
+// Sideways speed (m/s) at which the tyres start to squeal, and at which they squeal loudest.
+constexpr float kSlideFrom = 2.5f;
+constexpr float kSlideFull = 10.0f;
+// How fast a loop's loudness follows its target, per second.
+constexpr float kLoopFollow = 10.0f;
+
+engine::AudioSource& effect(engine::GameObject& owner, engine::AudioClipRef clip, bool loop) {
+    auto& source = owner.addComponent<engine::AudioSource>();
+    source.clip = std::move(clip);
+    source.loop = loop;
+    source.playOnAwake = false;
+    source.volume = 0.0f;
+    source.outputAudioMixerGroup = GameMixer::effects();
+    return source;
+}
+
+void follow(engine::AudioSource& source, float target, float dt) {
+    source.volume += (target - source.volume) * (1.0f - std::exp(-kLoopFollow * dt));
+}
+
+} // namespace
+
+void CarImpactSounds::bindProperties(engine::PropertyTable& t) {
+    t.property("vehicle", &CarImpactSounds::vehicle);
+}
+
+void CarImpactSounds::awake() {
+    m_thump = &effect(gameObject(), engine::sounds::thump(), false);
+    m_crunch = &effect(gameObject(), engine::sounds::crash(), false);
+    m_wind = &effect(gameObject(), engine::sounds::wind(), true);
+    m_squeal = &effect(gameObject(), engine::sounds::squeal(), true);
+    m_nitro = &effect(gameObject(), engine::sounds::nitroBurst(), false);
+}
+
+void CarImpactSounds::onEnable() {
+    m_wasInTheAir = false;
+    m_fallSpeed = 0.0f;
+    m_topSpeed = vehicle ? vehicle->topSpeed() : 0.0f;
+    for (auto* loop : {m_wind.get(), m_squeal.get()}) {
+        if (!loop) continue;
+        loop->volume = 0.0f;
+        loop->play();
+    }
+}
+
+void CarImpactSounds::lateUpdate() {
+    if (!vehicle || !m_thump || !m_wind || !m_squeal || !m_nitro) return;
+    const engine::VehicleController& car = *vehicle;
+    // The nitro lifts the top speed by half at once; a lift of a tenth or more is a boost.
+    if (car.topSpeed() > m_topSpeed * 1.1f && m_topSpeed > 0.0f) {
+        m_nitro->volume = 0.8f;
+        m_nitro->play();
+    }
+    m_topSpeed = car.topSpeed();
+    const float dt = static_cast<float>(engine::time().deltaTime());
+    auto* body = car.gameObject().getComponent<engine::Rigidbody>();
+    const glm::vec3 velocity = body ? body->velocity() : glm::vec3(0.0f);
+    const bool isInTheAir = car.groundedWheelCount() == 0;
+
+    if (m_wasInTheAir && !isInTheAir && m_fallSpeed > kSoftLanding) {
+        m_lastThump = std::clamp((m_fallSpeed - kSoftLanding) / (kHardLanding - kSoftLanding), 0.1f, 1.0f);
+        m_thump->volume = m_lastThump;
+        m_thump->play();
+    }
+    // The fall speed kept is the one just before the wheels touch, not after they stopped it.
+    if (isInTheAir) m_fallSpeed = std::max(0.0f, -velocity.y);
+    m_wasInTheAir = isInTheAir;
+    if (dt <= 0.0f) { // paused: the loops hush until the clock runs again
+        m_wind->volume = m_squeal->volume = 0.0f;
+        return;
+    }
+
+    const float speed = glm::length(velocity) * 3.6f;
+    const float air = std::clamp((speed - kWindFrom) / std::max(1.0f, car.topSpeed() - kWindFrom), 0.0f, 1.0f);
+    follow(*m_wind, 0.6f * air * (isInTheAir ? 1.0f : kWindOnTheRoad), dt);
+
+    const glm::vec3 right = car.gameObject().transform().right();
+    const float sideways = std::fabs(glm::dot(velocity, right));
+    const float slide = isInTheAir ? 0.0f : std::clamp((sideways - kSlideFrom) / (kSlideFull - kSlideFrom), 0.0f, 1.0f);
+    follow(*m_squeal, 0.5f * slide, dt);
+}
+
+void CarImpactSounds::onCollisionEnter(const engine::Collision& collision) {
+    if (!m_crunch) return;
+    const float hit = glm::length(collision.relativeVelocity);
+    if (hit < kCrashSpeed) return;
+    const float loudness = std::clamp((hit - kCrashSpeed) / (kHardCrash - kCrashSpeed), 0.15f, 1.0f);
+    // A second contact in the same crash does not start the sound again unless it is harder.
+    if (m_crunch->isPlaying() && loudness <= m_lastCrunch) return;
+    m_lastCrunch = loudness;
+    m_crunch->volume = loudness;
+    m_crunch->play();
+}
+
+} // namespace game
