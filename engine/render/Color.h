@@ -29,4 +29,10 @@ constexpr Color colorFromBytes(int r, int g, int b, int a = 255) {
 /// Packs a colour as 8-bit RGBA, little-endian (R in the lowest byte), clamping each component.
 std::uint32_t packColor(const Color& c);
 
+/// The relative luminance of a colour's RGB (sRGB channels, alpha ignored), 0 for black, 1 for white.
+float relativeLuminance(const Color& c);
+/// How far apart two colours read as text and its backdrop: 1:1 for the same colour, 21:1 for
+/// black on white. Alpha is ignored: blend a translucent colour over its backdrop first.
+float contrastRatio(const Color& a, const Color& b);
+
 } // namespace engine

@@ -4,6 +4,9 @@
 // gamepad's shoulder buttons, d-pad and A) move and press only the controls inside it, and the
 // pointer presses nothing outside it. Controls behind it cannot be focused or clicked through it.
 //
+// A dialogue names its primary button (OK, CLAIM, LET'S GO): while the dialogue is on top and
+// nothing else has the focus, that button has it, so Return presses it without a Tab first.
+//
 // A dialogue that the back key closes names the button it presses (its close, "no" or "not
 // now"): while it is the topmost modal screen the back key is its own and reaches nothing behind.
 
@@ -19,8 +22,14 @@ public:
     /// What the back key presses while this screen is on top; none leaves the back key to the
     /// scene (a pause screen, whose back key opens the leave dialogue over it).
     Ref<Button> backButton;
+    /// What has the focus while this screen is on top and nothing else has it; none leaves the
+    /// first Return to focus the screen's first control.
+    Ref<Button> defaultButton;
 
-    static void bindProperties(PropertyTable& t) { t.property("backButton", &ModalScreen::backButton); }
+    static void bindProperties(PropertyTable& t) {
+        t.property("backButton", &ModalScreen::backButton);
+        t.property("defaultButton", &ModalScreen::defaultButton);
+    }
 };
 
 } // namespace engine

@@ -8,10 +8,12 @@
 
 namespace engine {
 
+// The state tints darken a fill by steps the eye tells apart at a glance, and darkening keeps a
+// white label as readable as before and a dark label on a light fill readable still.
 struct ColorBlock {
     Color normalColor = colors::white;
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
-    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    Color highlightedColor{0.84f, 0.84f, 0.84f, 1.0f};
+    Color pressedColor{0.64f, 0.64f, 0.64f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 };
 

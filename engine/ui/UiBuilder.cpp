@@ -14,6 +14,10 @@ GameObject& child(GameObject& parent, std::string name, const Place& place) {
 
 } // namespace
 
+Color labelColorOn(const Color& fill) {
+    return contrastRatio(colors::white, fill) >= 3.0f ? colors::white : kInkColor;
+}
+
 GameObject& canvas(Scene& scene, std::string name, int sortingOrder, glm::vec2 referenceResolution) {
     GameObject& o = scene.createObject(std::move(name));
     auto& c = o.addComponent<Canvas>();
@@ -54,7 +58,9 @@ Button& button(GameObject& parent, std::string name, std::string label, const Pl
     GameObject& o = child(parent, std::move(name), place);
     o.addComponent<Image>().color = color;
     auto& b = o.addComponent<Button>();
-    auto& caption = text(o, "Text", std::move(label), {Anchor::Stretch, {0, 0}, {0, 0}}, fontSize);
+    auto& caption =
+        text(o, "Text", std::move(label), {Anchor::Stretch, {0, 0}, {0, 0}}, fontSize, TextAnchor::MiddleCenter,
+             labelColorOn(color));
     caption.fontStyle = Text::FontStyle::Bold;
     return b;
 }

@@ -31,6 +31,12 @@ struct Place {
 
 inline constexpr Color kButtonColor{0.16f, 0.45f, 0.85f, 1.0f};
 inline constexpr Color kPanelColor{0.05f, 0.07f, 0.10f, 0.72f};
+/// The dark ink of labels on light fills (gold, orange, sand), where white would not read.
+inline constexpr Color kInkColor{0.09f, 0.07f, 0.05f, 1.0f};
+
+/// The label colour for text on an opaque fill: white where it reads at 3:1 or better, the dark
+/// ink otherwise.
+Color labelColorOn(const Color& fill);
 
 GameObject& canvas(Scene& scene, std::string name, int sortingOrder = 0,
                    glm::vec2 referenceResolution = {1280.0f, 720.0f});
@@ -41,7 +47,7 @@ Image& image(GameObject& parent, std::string name, const Place& place, SpriteRef
              const Color& color = colors::white);
 Text& text(GameObject& parent, std::string name, std::string content, const Place& place, int fontSize = 24,
            TextAnchor alignment = TextAnchor::MiddleCenter, const Color& color = colors::white);
-/// A button with an image and a label child named "Text".
+/// A button with an image and a label child named "Text", in the label colour for its fill.
 Button& button(GameObject& parent, std::string name, std::string label, const Place& place,
                const Color& color = kButtonColor, int fontSize = 24);
 Slider& slider(GameObject& parent, std::string name, const Place& place, float minValue = 0.0f,

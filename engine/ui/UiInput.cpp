@@ -3,6 +3,7 @@
 #include "Button.h"
 #include "engine/core/CaughtError.h"
 #include "Dropdown.h"
+#include "ModalScreen.h"
 #include "Slider.h"
 #include "Toggle.h"
 #include "engine/core/GameObject.h"
@@ -175,6 +176,11 @@ void UiInput::keyboard(const UiLayout& layout, const Input& input, Actions& acti
     // A modal screen keeps the focus, and what Return presses, inside itself.
     const GameObject* modal = layout.topModal();
     if (m_focused && !isInside(m_focused->gameObject(), modal)) m_focused.reset();
+    if (!m_focused && modal)
+        if (auto* screen = modal->getComponent<ModalScreen>()) {
+            Button* primary = screen->defaultButton.get();
+            if (primary && layout.isUsable(*primary) && isInside(primary->gameObject(), modal)) m_focused = primary;
+        }
     const bool isTab = input.getKeyDown(KeyCode::Tab), isReturn = input.getKeyDown(KeyCode::Return);
     const glm::vec2 arrow{(input.getKeyDown(KeyCode::RightArrow) ? 1.0f : 0.0f) -
                               (input.getKeyDown(KeyCode::LeftArrow) ? 1.0f : 0.0f),

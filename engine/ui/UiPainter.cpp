@@ -29,6 +29,7 @@ Color withAlpha(Color c, float alpha) {
 
 // The focused control's outline, in the highlight colour of the game's menus.
 constexpr Color kFocusColor{1.0f, 0.82f, 0.2f, 1.0f};
+constexpr Color kHoverRingColor{1.0f, 1.0f, 1.0f, 0.7f};
 
 /// The state a selectable shows.
 Selectable::State stateOf(const UiLayout& layout, const Selectable& s, const UiPainter::State& state) {
@@ -84,10 +85,14 @@ void UiPainter::paintElement(const UiLayout& layout, const State& state, ImDrawL
         drawToggle(list, *toggle, e.screenRect, selfTint);
     else if (auto* dropdown = componentAs<Dropdown>(selectable); dropdown && !dropdown->targetGraphic)
         drawDropdownBox(list, *dropdown, e, selfTint);
-    if (state.focused == selectable)
+    // The keyboard's focus wears a gold ring; a control under the pointer a thinner white one, so
+    // that a hover reads even on fills the darkening barely changes.
+    const bool isFocused = state.focused == selectable;
+    if (isFocused || (state.hovered == selectable && layout.isUsable(*selectable)))
         list.AddRect({e.screenRect.x - 2, e.screenRect.y - 2},
                      {e.screenRect.x + e.screenRect.width + 2, e.screenRect.y + e.screenRect.height + 2},
-                     imColor(kFocusColor), 3.0f, 0, 3.0f);
+                     imColor(withAlpha(isFocused ? kFocusColor : kHoverRingColor, e.alpha)), 3.0f, 0,
+                     isFocused ? 3.0f : 2.0f);
 }
 
 void UiPainter::drawImage(ImDrawList& list, const Image& image, const Rect& r, const Color& color) {

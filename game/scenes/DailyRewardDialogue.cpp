@@ -118,6 +118,7 @@ engine::PrefabRef dailyRewardDialoguePrefab() {
             auto& claim = ui::button(window, "ClaimButton", "CLAIM", {Anchor::Bottom, {0, 44}, {260, 66}},
                                      kPanelGood, 30);
             claim.onClick.connect(handler, &DailyRewardDialogueHandler::ClaimDailyReward);
+            modal.defaultButton = &claim;
             auto& noClaim = ui::rect(window, "NoClaim", {Anchor::Bottom, {0, 44}, {520, 70}});
             ui::text(noClaim, "NextRewardIn", "NEXT REWARD IN", {Anchor::Center, {-115, 0}, {250, 40}}, 24,
                      TextAnchor::MiddleRight, {0.75f, 0.8f, 0.9f, 1.0f});

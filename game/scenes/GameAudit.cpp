@@ -248,31 +248,33 @@ void GameAudit::checkTexts(const engine::UiLayout& layout) {
                        screenPartOf(path));
         }
         if (isContrasting) {
-            // The backdrop is the topmost plain opaque panel drawn before the text under its centre;
+            // The backdrop is the topmost plain opaque panel drawn before the text under its centre,
+            // seen through the plain translucent panels drawn over it (a lock's dim, a hint's band);
             // over the 3D world or a picture there is no colour to read from the UI tree.
             const glm::vec2 centre = e.screenRect.center();
             std::optional<engine::Color> backdrop;
+            std::vector<engine::Color> veils;
             for (std::size_t j = i; j-- > 0;) {
                 const engine::UiElement& under = elements[j];
                 if (!isOnScreen(under, layout) || !under.screenRect.contains(centre)) continue;
                 auto* image = under.object->getComponent<engine::Image>();
-                if (!image || !image->isActiveAndEnabled() || image->color.a < 0.95f) continue;
-                if (!image->sprite) backdrop = image->color;
+                if (!image || !image->isActiveAndEnabled() || image->color.a <= 0.0f) continue;
+                if (image->sprite) break;
+                if (image->color.a < 0.95f) {
+                    veils.push_back(image->color);
+                    continue;
+                }
+                backdrop = image->color;
                 break;
             }
             if (!backdrop) continue;
-            auto luminance = [](const engine::Color& c) {
-                auto channel = [](float v) {
-                    return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-                };
-                return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-            };
+            for (auto veil = veils.rbegin(); veil != veils.rend(); ++veil)
+                *backdrop = *veil * veil->a + *backdrop * (1.0f - veil->a);
             // The text's own colour over the backdrop: a fade in or out, or a pulse, is a moment of
             // an animation, not the text's contrast.
             const float a = text->color.a;
             const engine::Color shown = text->color * a + *backdrop * (1.0f - a);
-            const float l1 = luminance(shown), l2 = luminance(*backdrop);
-            const float ratio = (std::max(l1, l2) + 0.05f) / (std::min(l1, l2) + 0.05f);
+            const float ratio = engine::contrastRatio(shown, *backdrop);
             if (ratio < 3.0f)
                 report("text-contrast", path,
                        "'" + path + "' (\"" + std::string(text->text).substr(0, 40) + "\") has a contrast of " +

@@ -42,6 +42,7 @@
 #include "game/gameplay/HelpManager.h"
 #include "game/gameplay/LandingVerdict.h"
 #include "game/gameplay/LevelCompleteOnTrack.h"
+#include "game/gameplay/NitroButton.h"
 #include "game/gameplay/NitroManager.h"
 #include "game/gameplay/ScoreCounterTwo.h"
 #include "game/gameplay/SliderMovement.h"
@@ -258,6 +259,7 @@ void wireController(GameplaySceneParts& parts) {
     controller.EnableAfterGameComplete = {screens.result, screens.resultCoins, parts.resultCamera};
     controller.DisableAfterGameComplete = {hud.drivingPanel, hud.drivingCanvas, hud.commentaryCanvas, screens.objective};
     for (auto* button : hud.drivingButtons) controller.Controls_Btns.push_back(button);
+    if (hud.nitroButton) controller.Controls_Btns.push_back(&hud.nitroButton->gameObject());
     for (int i = 0; i < kLevelCount; ++i) {
         const LevelObjects& level = parts.levels[static_cast<std::size_t>(i)];
         controller.levelInfo.push_back(
@@ -336,6 +338,7 @@ void connectDrivingButtons(GameplaySceneParts& parts) {
             drive.vehicle = car.getComponentInChildren<engine::VehicleController>(true);
         });
     }
+    if (hud.nitroButton) hud.nitroButton->gameObject().addComponent<NitroButton>();
 }
 
 void connectScreenButtons(GameplaySceneParts& parts) {

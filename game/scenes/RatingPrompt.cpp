@@ -29,7 +29,9 @@ engine::PrefabRef ratingDialoguePrefab() {
                 button.onClick.connect(handler, press);
                 return button;
             };
-            addButton("RateButton", "RATE", -240.0f, menu::kGreen, &RatingDialogueHandler::RateButtonPressed);
+            auto& rate =
+                addButton("RateButton", "RATE", -240.0f, menu::kGreen, &RatingDialogueHandler::RateButtonPressed);
+            root.getComponent<engine::ModalScreen>()->defaultButton = &rate;
             addButton("NotNowButton", "NOT NOW", 0.0f, menu::kGrey,
                       &RatingDialogueHandler::NotNowButtonPressed);
             auto& later = addButton("RemindMeLatterButton", "LATER", 240.0f, menu::kGrey,

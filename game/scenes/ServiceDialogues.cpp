@@ -28,6 +28,11 @@ void closesOnBack(engine::GameObject& root, engine::Button& button) {
     root.getComponent<engine::ModalScreen>()->backButton = &button;
 }
 
+// Return presses `button` while the dialogue is on top and nothing else has the focus.
+void defaultsTo(engine::GameObject& root, engine::Button& button) {
+    root.getComponent<engine::ModalScreen>()->defaultButton = &button;
+}
+
 // The dialogue's canvas, the shade over the game and the window; returns the window.
 engine::GameObject& frame(engine::GameObject& root, const char* title) {
     root.addComponent<engine::Canvas>().sortingOrder = kDialogueSortingOrder;
@@ -66,8 +71,9 @@ engine::PrefabRef updateDialoguePrefab() {
             auto& handler = root.addComponent<UpdateDialogueHandler>();
             auto& window = frame(root, "A new version is out");
             handler.UpdateText = &body(window, 100);
-            leftButton(window, "UpdateButton", "Update")
-                .onClick.connect(handler, &UpdateDialogueHandler::UpdateButtonPress);
+            auto& update = leftButton(window, "UpdateButton", "Update");
+            update.onClick.connect(handler, &UpdateDialogueHandler::UpdateButtonPress);
+            defaultsTo(root, update);
             auto& notNow = rightButton(window, "NotNowButton", "Not now");
             notNow.onClick.connect(handler, &UpdateDialogueHandler::NotNowButtonPressed);
             closesOnBack(root, notNow);
@@ -86,6 +92,7 @@ engine::PrefabRef privacyDialoguePrefab() {
             auto& done = rightButton(window, "DoneButton", "OK");
             done.onClick.connect(handler, &PrivacyPolicyHandler::Done);
             closesOnBack(root, done);
+            defaultsTo(root, done);
         });
     });
 }
@@ -102,6 +109,7 @@ engine::PrefabRef informationDialoguePrefab() {
             auto& done = ui::button(window, "DoneButton", "OK", {Anchor::Bottom, {0, 50}, {260, 64}});
             done.onClick.connect(handler, &InformationDialogueHandler::DoneInformation);
             closesOnBack(root, done);
+            defaultsTo(root, done);
         });
     });
 }

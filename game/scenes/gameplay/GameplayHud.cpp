@@ -20,6 +20,7 @@ constexpr engine::Color kHurryRed{1.0f, 0.25f, 0.2f, 1.0f};
 constexpr engine::Color kDamageRed{0.92f, 0.18f, 0.14f, 1.0f};
 constexpr engine::Color kDriveButton{0.10f, 0.12f, 0.16f, 0.55f};
 constexpr engine::Color kGasGreen{0.12f, 0.62f, 0.22f, 0.75f};
+constexpr engine::Color kNitroBlue{0.12f, 0.50f, 0.95f, 0.75f};
 constexpr engine::Color kBrakeRed{0.72f, 0.14f, 0.12f, 0.75f};
 
 engine::AudioSource& sound(engine::GameObject& owner, engine::AudioClipRef clip, bool loop) {
@@ -90,9 +91,9 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
                                  TextAnchor::MiddleRight);
 
     // Top right: wallet and pause.
-    auto& wallet = ui::panel(driving, "Wallet", {Anchor::TopRight, {-100, -20}, {190, 56}}, kHudPanel).gameObject();
+    auto& wallet = ui::panel(driving, "Wallet", {Anchor::TopRight, {-100, -20}, {220, 56}}, kHudPanel).gameObject();
     ui::panel(wallet, "CoinIcon", {Anchor::Left, {28, 0}, {30, 30}}, kCoinYellow);
-    hud.coinsText = &ui::text(wallet, "CoinsText", "0", {Anchor::Right, {-12, 0}, {130, 44}}, 32, TextAnchor::MiddleRight,
+    hud.coinsText = &ui::text(wallet, "CoinsText", "0", {Anchor::Right, {-12, 0}, {150, 44}}, 28, TextAnchor::MiddleRight,
                               kCoinYellow);
     hud.coinsText->fontStyle = engine::Text::FontStyle::Bold;
     hud.pauseButton = &ui::button(driving, "PauseButton", "II", {Anchor::TopRight, {-20, -20}, {64, 56}}, kHudPanel, 28);
@@ -113,6 +114,9 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
     drive("BrakeButton", "BRAKE", {Anchor::BottomRight, {-190, 40}, {110, 100}}, kBrakeRed);
     drive("LeftButton", "<", {Anchor::BottomLeft, {40, 40}, {120, 110}}, kDriveButton);
     drive("RightButton", ">", {Anchor::BottomLeft, {180, 40}, {120, 110}}, kDriveButton);
+    // Above GAS, under the thumb that holds it.
+    hud.nitroButton = &ui::button(controls, "NitroButton", "NITRO", {Anchor::BottomRight, {-40, 186}, {130, 64}},
+                                  kNitroBlue, 26);
 
     // Commentary over the HUD and under every screen.
     auto& talk = ui::canvas(scene, "LiveCommentaryHelp", 4);
@@ -135,6 +139,7 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
              "Land on all four wheels inside the green target.\nHold Q for nitro.",
              {Anchor::Center, {0, 10}, {560, 170}}, 24);
     hud.airHelpOk = &ui::button(help, "AirHelpOk", "GOT IT", {Anchor::Bottom, {0, 26}, {200, 56}});
+    help.getComponent<engine::ModalScreen>()->defaultButton = hud.airHelpOk;
     help.setActive(false);
     hud.airHelp = &help;
     hud.helpSound = &sound(helpCanvas, engine::sounds::whoosh(), true);

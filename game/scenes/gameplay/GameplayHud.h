@@ -34,6 +34,8 @@ struct HudObjects {
     engine::Button* pauseButton = nullptr;
     /// Gas, brake and the two steering buttons, in that order.
     std::vector<engine::GameObject*> drivingButtons;
+    /// The on-screen nitro, held as the key Q is.
+    engine::Button* nitroButton = nullptr;
 
     engine::GameObject* commentaryCanvas = nullptr;
     engine::Text* commentary = nullptr;

@@ -44,6 +44,8 @@ EndButtons endButtons(engine::GameObject& panel, bool hasNext) {
                             kPanelNeutral);
     b.home = &ui::button(panel, "HomeButton", "HOME", {Anchor::Bottom, {hasNext ? 0.0f : 110.0f, y}, {180, 60}}, kPanelNeutral);
     if (hasNext) b.next = &ui::button(panel, "NextLevelButton", "NEXT", {Anchor::Bottom, {200, y}, {180, 60}}, kPanelGood);
+    // Return goes on to the next level, or runs the level again where there is none.
+    if (auto* modal = panel.getComponent<engine::ModalScreen>()) modal->defaultButton = b.next ? b.next : b.restart;
     return b;
 }
 
@@ -69,6 +71,7 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
     auto& goal = screen(canvas, "ObjectiveScreen", levelTitle, kPanelGold, {780, 320});
     ui::text(goal, "Objective", objective, {Anchor::Center, {0, 0}, {720, 130}}, 26);
     s.objectiveOk = &ui::button(goal, "ObjectiveOk", "LET'S GO", {Anchor::Bottom, {0, 26}, {220, 60}}, kPanelGood);
+    goal.getComponent<engine::ModalScreen>()->defaultButton = s.objectiveOk;
     s.objective = &goal;
 
     // The result screen: its own canvas, shown on completion.

@@ -279,8 +279,10 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
         &ui::button(canvas, "SelectCarButton", "DRIVE IT", {Anchor::Bottom, {0, 90}, {260, 70}}, kPanelGood, 30);
     g.buy = &ui::button(canvas, "BuyCarButton", "", {Anchor::Bottom, {0, 90}, {260, 70}}, kBuy, 30);
     if (auto* label = g.buy->gameObject().findChild("Text")) label->setActive(false);
-    ui::text(g.buy->gameObject(), "BuyLabel", "BUY FOR", {Anchor::Top, {0, -10}, {240, 24}}, 18);
-    g.buyPrice = &ui::text(g.buy->gameObject(), "BuyPrice", "", {Anchor::Bottom, {0, 10}, {240, 40}}, 30);
+    ui::text(g.buy->gameObject(), "BuyLabel", "BUY FOR", {Anchor::Top, {0, -10}, {240, 24}}, 18,
+             engine::TextAnchor::MiddleCenter, ui::labelColorOn(kBuy));
+    g.buyPrice = &ui::text(g.buy->gameObject(), "BuyPrice", "", {Anchor::Bottom, {0, 10}, {240, 40}}, 30,
+                           engine::TextAnchor::MiddleCenter, ui::labelColorOn(kBuy));
     g.select->gameObject().setActive(false);
     g.buy->gameObject().setActive(false);
 

@@ -17,8 +17,9 @@ engine::PrefabRef leaveLevelDialoguePrefab() {
             auto& window = menu::dialogueWindow(root, "LEAVE THE LEVEL?", "Your run so far will not count.");
             menu::menuButton(window, "YesButton", "YES", {Anchor::Bottom, {-130, 50}, {200, 60}}, menu::kRed)
                 .onClick.connect(handler, &ExitButtonGameplayHandler::ExitGameplayYesPressed);
-            menu::menuButton(window, "NoButton", "NO", {Anchor::Bottom, {130, 50}, {200, 60}}, menu::kGreen)
-                .onClick.connect(handler, &ExitButtonGameplayHandler::ExitGameplayNoPressed);
+            auto& no = menu::menuButton(window, "NoButton", "NO", {Anchor::Bottom, {130, 50}, {200, 60}}, menu::kGreen);
+            no.onClick.connect(handler, &ExitButtonGameplayHandler::ExitGameplayNoPressed);
+            root.getComponent<engine::ModalScreen>()->defaultButton = &no;
         });
     });
 }

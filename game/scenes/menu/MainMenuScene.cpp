@@ -44,8 +44,9 @@ engine::PrefabRef exitDialoguePrefab() {
             auto& window = dialogueWindow(root, "QUIT?", "Do you really want to leave the game?");
             menuButton(window, "YesButton", "YES", {Anchor::Bottom, {-130, 50}, {200, 60}}, kRed)
                 .onClick.connect(handler, &ExitButtonMainMenuHandler::ExitGameplayYesPressed);
-            menuButton(window, "NoButton", "NO", {Anchor::Bottom, {130, 50}, {200, 60}}, kGreen)
-                .onClick.connect(handler, &ExitButtonMainMenuHandler::ExitGameplayNoPressed);
+            auto& no = menuButton(window, "NoButton", "NO", {Anchor::Bottom, {130, 50}, {200, 60}}, kGreen);
+            no.onClick.connect(handler, &ExitButtonMainMenuHandler::ExitGameplayNoPressed);
+            root.getComponent<engine::ModalScreen>()->defaultButton = &no;
         });
     });
 }
@@ -157,7 +158,8 @@ void addSettingsPanel(MainMenuParts& parts) {
         if (p) p->setActive(false);
     });
     panel.addComponent<UI_SlideIn>().slideType = SlideType::FromRight;
-    panel.addComponent<engine::ModalScreen>().backButton = &close;
+    auto& settingsModal = panel.addComponent<engine::ModalScreen>();
+    settingsModal.backButton = settingsModal.defaultButton = &close;
     panel.setActive(false);
 
     parts.buttonColumn->findChild("SettingsButton")->getComponent<engine::Button>()->onClick.addListener(
@@ -173,8 +175,9 @@ void addDialogues(MainMenuParts& parts) {
     auto& rateUs = parts.scene->createObject("RateUsDialogue");
     auto& window = dialogueWindow(rateUs, "ENJOYING THE RIDE?", "A rating helps a lot. It takes a few seconds.");
     rateUs.addComponent<engine::DialogueQueue>();
-    menuButton(window, "RateButton", "RATE", {Anchor::Bottom, {-130, 50}, {200, 60}}, kGreen)
-        .onClick.addListener([b = engine::Ref<MainMenuButtons>(parts.buttons)] {
+    auto& rate = menuButton(window, "RateButton", "RATE", {Anchor::Bottom, {-130, 50}, {200, 60}}, kGreen);
+    rateUs.getComponent<engine::ModalScreen>()->defaultButton = &rate;
+    rate.onClick.addListener([b = engine::Ref<MainMenuButtons>(parts.buttons)] {
             if (!b) return;
             b->RateUsButtonClick();
             b->CloseRateUs();

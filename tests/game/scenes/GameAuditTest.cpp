@@ -102,8 +102,9 @@ TEST_F(GameAuditTest, ErrorLinesOutsideTheGamesOwnTableAreReported) {
     EXPECT_EQ(rulesBroken(), std::vector<std::string>{"error-line"});
 }
 
-/// A panel with two buttons laid one over the other, a label too long for its line and a grey
-/// label on a grey panel; beside it a sound panel of the same kinds, laid out right.
+/// A panel with two buttons laid one over the other, a label too long for its line, a grey label
+/// on a grey panel and a white label on a pale veil over it; beside it a sound panel of the same
+/// kinds laid out right, with a gold button and a locked one whose light label sits on a dark dim.
 void buildCrowdedPanel(engine::Scene& scene) {
     auto& canvas = ui::canvas(scene, "PanelCanvas");
     auto& panel = ui::panel(canvas, "Crowded", {Anchor::Left, {20, 0}, {400, 400}}, {0.5f, 0.5f, 0.5f, 1.0f}).gameObject();
@@ -111,10 +112,17 @@ void buildCrowdedPanel(engine::Scene& scene) {
     ui::button(panel, "More", "MORE >", {Anchor::Center, {60, 110}, {200, 60}});
     ui::text(panel, "Title", "A TITLE FAR TOO LONG FOR ITS LINE", {Anchor::Center, {0, 0}, {120, 30}}, 28).wrap = false;
     ui::text(panel, "Hint", "grey on grey", {Anchor::Center, {0, -100}, {300, 40}}, 20).color = {0.6f, 0.6f, 0.6f, 1.0f};
+    auto& veil = ui::panel(panel, "Veil", {Anchor::Center, {0, -160}, {300, 40}}, {1.0f, 1.0f, 1.0f, 0.8f}).gameObject();
+    ui::text(veil, "Note", "white on a pale veil", {Anchor::Stretch, {0, 0}, {0, 0}}, 20);
     auto& fine = ui::panel(canvas, "Fine", {Anchor::Right, {-20, 0}, {400, 400}}, {0.1f, 0.1f, 0.15f, 1.0f}).gameObject();
     ui::button(fine, "Ok", "OK", {Anchor::Center, {0, 100}, {200, 60}});
     ui::button(fine, "Cancel", "CANCEL", {Anchor::Center, {0, 20}, {200, 60}});
     ui::text(fine, "Label", "Sound", {Anchor::Center, {0, -100}, {300, 40}}, 20);
+    ui::button(fine, "Reward", "DAILY REWARD", {Anchor::Center, {-100, -160}, {180, 50}}, {0.85f, 0.6f, 0.1f, 1.0f}, 20);
+    auto& locked = ui::button(fine, "Level", "2", {Anchor::Center, {100, -160}, {180, 50}}, {0.98f, 0.55f, 0.1f, 1.0f});
+    auto& dim = ui::panel(locked.gameObject(), "Lock", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.05f, 0.05f, 0.08f, 0.75f});
+    ui::text(dim.gameObject(), "LockText", "LOCKED", {Anchor::Stretch, {0, 0}, {0, 0}}, 18, engine::TextAnchor::MiddleCenter,
+             {0.8f, 0.8f, 0.8f, 1.0f});
 }
 
 TEST_F(GameAuditTest, OverlappingControlsATextTooLongAndALowContrastAreEachReported) {
@@ -123,12 +131,13 @@ TEST_F(GameAuditTest, OverlappingControlsATextTooLongAndALowContrastAreEachRepor
     std::vector<std::string> found;
     for (const auto& v : m_audit->violations()) found.push_back(v.rule + ": " + v.detail);
     std::sort(found.begin(), found.end());
-    ASSERT_EQ(found.size(), 3u) << testing::PrintToString(found);
+    ASSERT_EQ(found.size(), 4u) << testing::PrintToString(found);
     EXPECT_NE(found[0].find("controls-overlap: 'PanelCanvas/Crowded/Back' and 'PanelCanvas/Crowded/More' overlap"),
               std::string::npos)
         << found[0];
     EXPECT_NE(found[1].find("text-contrast: 'PanelCanvas/Crowded/Hint'"), std::string::npos) << found[1];
-    EXPECT_NE(found[2].find("text-fits: 'PanelCanvas/Crowded/Title'"), std::string::npos) << found[2];
+    EXPECT_NE(found[2].find("text-contrast: 'PanelCanvas/Crowded/Veil/Note'"), std::string::npos) << found[2];
+    EXPECT_NE(found[3].find("text-fits: 'PanelCanvas/Crowded/Title'"), std::string::npos) << found[3];
 }
 
 TEST_F(GameAuditTest, TheCarOnTheTrackIsOneThePlayerOwns) {

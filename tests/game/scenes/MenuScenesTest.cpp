@@ -162,6 +162,26 @@ TEST_F(MenuScenesTest, OnAFirstStartTheNoticesComeUpOneAtATimeAndKeepTheKeyboard
     EXPECT_TRUE(tabVisits(20).count("StartButton"));
 }
 
+// A dialogue's primary button has the focus as soon as it is on top: Return presses it at once.
+TEST_F(MenuScenesTest, ReturnAtTheFirstDialogueClaimsTheDailyRewardAndAtQuitStays) {
+    open("MainMenu");
+    frames(30);
+    ASSERT_TRUE(isShown("DailyRewardDialogue")) << "a first start opens with the daily reward";
+    EXPECT_EQ(focused(), "ClaimButton");
+    const int before = keys::TotalCoins.get();
+    press(engine::KeyCode::Return);
+    frames(5);
+    EXPECT_GT(keys::TotalCoins.get(), before) << "Return at the daily reward claimed nothing";
+    closeFirstRunDialogues();
+
+    press(engine::KeyCode::Escape);
+    ASSERT_NE(engine::GameObject::find("ExitDialogue"), nullptr);
+    EXPECT_EQ(focused(), "NoButton") << "QUIT? defaults to staying";
+    press(engine::KeyCode::Return);
+    EXPECT_EQ(engine::GameObject::find("ExitDialogue"), nullptr);
+    EXPECT_FALSE(engine().application().isQuitRequested());
+}
+
 // The back key closes the dialogue on top, whichever it is, before the scene's own back key
 // (which would open QUIT? over it).
 TEST_F(MenuScenesTest, TheBackKeyClosesTheMainMenuDialogueOnTopBeforeAnythingElse) {

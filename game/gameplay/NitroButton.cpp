@@ -1,0 +1,34 @@
+#include "NitroButton.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
+
+namespace game {
+
+void NitroButton::bindProperties(engine::PropertyTable& t) {
+    t.pollsControl();
+}
+
+void NitroButton::hold(bool isHeld) {
+    if (isHeld == m_isHeld) return;
+    m_isHeld = isHeld;
+    // The key reaches the game with the next frame's input, as a key pressed on a keyboard does.
+    if (isHeld)
+        engine::input().pressKey(engine::KeyCode::Q);
+    else
+        engine::input().releaseKey(engine::KeyCode::Q);
+}
+
+void NitroButton::update() {
+    auto* ui = engine::UiSystem::current();
+    auto* selectable = getComponent<engine::Selectable>();
+    hold(ui && selectable && ui->pointer().pressed() == selectable);
+}
+
+void NitroButton::onDisable() {
+    // A button hidden under a finger (the run ends, a screen opens) lets go of the boost.
+    hold(false);
+}
+
+} // namespace game
