@@ -10,6 +10,7 @@
 #include "game/gameplay/DriveCommands.h"
 #include "game/scenes/GameAudit.h"
 #include "game/scenes/SceneCatalogue.h"
+#include "game/shell/HoverSound.h"
 #include "game/shell/MusicDirector.h"
 #include "game/shell/QualitySettingsDropDown.h"
 #include "game/state/PrefKeys.h"
@@ -205,6 +206,7 @@ engine::Renderer* setUpGame(engine::Engine& engine, const Options& options, std:
     engine.addModule<engine::AudioSystem>(
         engine::AudioOptions{.useDevice = !options.headless, .captureFile = options.audioOut});
     engine.addModule<game::MusicDirector>();
+    engine.addModule<game::HoverSound>();
 
     if (options.audit) {
         std::set<std::string, std::less<>> skipped(options.auditSkip.begin(), options.auditSkip.end());

@@ -177,6 +177,14 @@ std::uint64_t AudioSystem::playLoop(AudioClipRef clip, float gain) {
     return id;
 }
 
+void AudioSystem::playOnce(AudioClipRef clip, float gain) {
+    Voice v;
+    v.clip = std::move(clip);
+    v.gain = std::max(0.0f, gain);
+    std::lock_guard lock(m_mutex);
+    m_voices.emplace(m_nextVoice++, std::move(v));
+}
+
 void AudioSystem::setLoopGain(std::uint64_t loop, float gain) {
     std::lock_guard lock(m_mutex);
     if (auto it = m_voices.find(loop); it != m_voices.end()) it->second.gain = std::max(0.0f, gain);

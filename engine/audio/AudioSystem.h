@@ -49,6 +49,8 @@ public:
     /// scene loads (music). The gain is all of it: the module multiplies in the groups and the
     /// global volume itself. Ids are never 0.
     std::uint64_t playLoop(AudioClipRef clip, float gain);
+    /// A clip played once to its end for a module (the interface's hover tick), at `gain`.
+    void playOnce(AudioClipRef clip, float gain);
     void setLoopGain(std::uint64_t loop, float gain);
     void stopLoop(std::uint64_t loop);
 

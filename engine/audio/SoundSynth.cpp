@@ -91,6 +91,15 @@ AudioClipRef click() {
     return finish("Click", std::move(s), 0.5f);
 }
 
+AudioClipRef hoverTick() {
+    auto s = silence(0.025);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        s[i] = std::exp(-t * 260.0f) * std::sin(kTwoPi * 3400.0f * t);
+    }
+    return finish("HoverTick", std::move(s), 0.25f);
+}
+
 AudioClipRef whoosh() {
     auto s = silence(0.7);
     Noise noise;

@@ -46,6 +46,8 @@ AudioClipRef render(const Score& score);
 AudioClipRef coinBlip();
 /// A short tick for buttons.
 AudioClipRef click();
+/// A faint, high tick: the pointer moving onto a control.
+AudioClipRef hoverTick();
 /// Air rushing past: a jump, a boost.
 AudioClipRef whoosh();
 /// Metal and glass: a crash.

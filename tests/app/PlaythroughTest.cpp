@@ -411,7 +411,7 @@ TEST_F(PlaythroughServerDownTest, TheFirstLevelTeachesTheControlsAndEndsWithACar
     const Step steps[] = {{"GasHelp", {K::W}, "GasButton"},
                           {"SteerHelp", {K::D, K::A}, "LeftButton"},
                           {"BrakeHelp", {K::S}, "BrakeButton"},
-                          {"NitroHelp", {K::Q}, nullptr}};
+                          {"NitroHelp", {K::Q}, "NitroButton"}};
     for (const Step& step : steps) {
         ASSERT_TRUE(until([&] { return isShown(step.help); }, 2.0)) << step.help;
         if (step.control) EXPECT_TRUE(isShown(step.control)) << step.control;
@@ -426,7 +426,7 @@ TEST_F(PlaythroughServerDownTest, TheFirstLevelTeachesTheControlsAndEndsWithACar
         EXPECT_FALSE(isShown(step.help)) << step.help;
     }
     EXPECT_EQ(engine::GameObject::find("TutorialCanvas"), nullptr) << "the tutorial removed itself";
-    for (const char* control : {"GasButton", "BrakeButton", "LeftButton", "RightButton"}) EXPECT_TRUE(isShown(control)) << control;
+    for (const char* control : {"GasButton", "BrakeButton", "LeftButton", "RightButton", "NitroButton"}) EXPECT_TRUE(isShown(control)) << control;
 
     ASSERT_TRUE(driveToTheFinish()) << "the run ended as "
                                     << game::runOutcomeName(game::GameController::Instance->runOutcome());

@@ -36,7 +36,7 @@ engine::GameObject& helpCard(engine::GameObject& parent, const std::string& name
 
 engine::GameObject& addDrivingTutorial(engine::Scene& scene, const HudObjects& hud, engine::VehicleController* vehicle,
                                        engine::Button& start) {
-    // The HUD's driving buttons: gas, brake, left, right.
+    // The HUD's driving buttons: gas, brake, left, right; NITRO comes with the nitro step.
     auto button = [&](std::size_t i) { return i < hud.drivingButtons.size() ? hud.drivingButtons[i] : nullptr; };
     struct {
         engine::GameObject* drivingCanvas;
@@ -92,7 +92,7 @@ engine::GameObject& addDrivingTutorial(engine::Scene& scene, const HudObjects& h
         {&gasHelp, controls.gas, nullptr, kStepDelay},
         {&steerHelp, steering, nullptr, kStepDelay},
         {&brakeHelp, controls.brake, nullptr, kStepDelay},
-        {&nitroHelp, nullptr, nullptr, kStepDelay},
+        {&nitroHelp, hud.nitroButton ? &hud.nitroButton->gameObject() : nullptr, nullptr, kStepDelay},
     };
     // The on-screen buttons report their step themselves too, on release.
     const auto reportOnClick = [&bridge](engine::GameObject* control, void (TutorialCompleteTests::*report)()) {

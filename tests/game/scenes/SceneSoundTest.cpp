@@ -3,7 +3,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/SceneCatalogue.h"
+#include "engine/ui/UiAutomation.h"
 #include "game/shell/GameMixer.h"
+#include "game/shell/HoverSound.h"
 #include "game/shell/MusicDirector.h"
 #include "tests/support/TestEngine.h"
 
@@ -18,9 +20,10 @@ class SceneSoundTest : public testing_support::EngineTest {
 protected:
     SceneSoundTest() {
         engine().application().setScreenSize(1280, 720);
-        engine().addModule<engine::UiSystem>();
+        m_ui = &engine().addModule<engine::UiSystem>();
         m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false});
         m_music = &engine().addModule<game::MusicDirector>();
+        m_hover = &engine().addModule<game::HoverSound>();
         game::registerScenes(engine().scenes());
     }
     ~SceneSoundTest() override {
@@ -38,8 +41,19 @@ protected:
     }
     static void setVolume(const char* parameter, float db) { game::GameMixer::mixer()->setFloat(parameter, db); }
 
+    /// Moves the pointer onto a control, or off every control.
+    void pointAt(const char* name) {
+        m_ui->refreshLayout();
+        const engine::GameObject* object = name ? engine::findUiObject(name) : nullptr;
+        const engine::UiElement* element = object ? m_ui->layout().find(object) : nullptr;
+        engine().input().moveMouse(element ? element->screenRect.center() : glm::vec2(2.0f, 2.0f));
+        frame();
+    }
+
+    engine::UiSystem* m_ui = nullptr;
     engine::AudioSystem* m_audio = nullptr;
     game::MusicDirector* m_music = nullptr;
+    game::HoverSound* m_hover = nullptr;
 };
 
 TEST_F(SceneSoundTest, TheMenusHaveTheirThemeOnTheMusicVolumeAndTheTrackCrossfadesToItsOwn) {
@@ -84,6 +98,30 @@ TEST_F(SceneSoundTest, OnTheTrackTheCarsEngineFollowsTheEffectsVolume) {
     setVolume(game::GameMixer::kEffectsVolume, -80.0f);
     frame();
     EXPECT_LT(loudness(), 1e-4f);
+}
+
+TEST_F(SceneSoundTest, ThePointerMovingOntoAControlTicksOnceOnTheEffectsVolume) {
+    // A first start opens on the daily reward: its close button is what the pointer can reach.
+    constexpr const char* kDialogueClose = "DailyRewardDialogue/Window/CloseButton";
+    engine().scenes().loadScene("MainMenu");
+    frames(10);
+    setVolume(game::GameMixer::kMusicVolume, -80.0f);
+    pointAt(nullptr);
+    loudness();
+    const int before = m_hover->ticks();
+    EXPECT_LT(loudness(), 1e-4f) << "nothing under the pointer, no music";
+
+    pointAt(kDialogueClose);
+    EXPECT_EQ(m_hover->ticks(), before + 1);
+    EXPECT_GT(loudness(), 1e-3f) << "the tick";
+    pointAt(kDialogueClose);
+    EXPECT_EQ(m_hover->ticks(), before + 1) << "resting on it ticks no more";
+    EXPECT_LT(loudness(), 1e-4f);
+
+    setVolume(game::GameMixer::kEffectsVolume, -80.0f);
+    pointAt(nullptr);
+    pointAt(kDialogueClose);
+    EXPECT_LT(loudness(), 1e-4f) << "silent with the effects off";
 }
 
 } // namespace

@@ -77,7 +77,9 @@ TEST_F(TouchNitroTest, HoldingNitroAnswersTheTutorialAndBoostsAsQDoes) {
         if (std::string(help) == "SteerHelp") tapKeys({KeyCode::D, KeyCode::A});
         if (std::string(help) == "BrakeHelp") tapKeys({KeyCode::S});
     }
+    EXPECT_FALSE(isShown("DrivingCanvas/NitroButton")) << "NITRO waits for its step";
     ASSERT_TRUE(until([&] { return isShown("NitroHelp"); }, 2.0));
+    EXPECT_TRUE(isShown("DrivingCanvas/NitroButton"));
     auto* car = game::state::PlayerCar::current()->getComponentInChildren<engine::VehicleController>(true);
     const float topSpeed = car->topSpeed();
     ASSERT_GT(topSpeed, 0.0f);
