@@ -100,7 +100,9 @@ bool HelpManager::checkPlayerOnGround() {
 }
 
 void HelpManager::setLiveCommentary(const std::string& newText) {
-    if (!liveCommentaryText) return;
+    // With the commentary switched off (free mode turns its holder off) there is nobody to speak:
+    // the line is dropped rather than faded in on a canvas nobody sees.
+    if (!liveCommentaryText || !gameObject().activeInHierarchy()) return;
     liveCommentaryText->text = newText;
     startCoroutine(FadeTextToFullAlpha(1.0f, liveCommentaryText));
     liveCommentaryText->gameObject().setActive(true);
@@ -108,7 +110,8 @@ void HelpManager::setLiveCommentary(const std::string& newText) {
 }
 
 void HelpManager::hideLiveCommentary() {
-    if (liveCommentaryText) startCoroutine(FadeTextToZeroAlpha(2.0f, liveCommentaryText));
+    if (liveCommentaryText && gameObject().activeInHierarchy())
+        startCoroutine(FadeTextToZeroAlpha(2.0f, liveCommentaryText));
 }
 
 void HelpManager::ShowTryAgain() {

@@ -69,17 +69,26 @@ void buildVehicleScreen(GameplaySceneParts& parts) {
         ui::panel(panel, "VehiclePurchaseDialogue", {Anchor::Center, {0, 0}, {480, 220}}, kDialog)
             .gameObject();
     ui::text(purchase, "Question", "Unlock this car for good?", {Anchor::Top, {0, -46}, {440, 60}}, 28);
-    ui::button(purchase, "VehiclePurchaseYes", "YES", {Anchor::Bottom, {-100, 26}, {170, 58}}, kPanelGood)
-        .onClick.connect(selection, &VehicleSelection::YES);
-    ui::button(purchase, "VehiclePurchaseClose", "CLOSE", {Anchor::Bottom, {100, 26}, {170, 58}}, kPanelNeutral)
-        .onClick.connect(selection, &VehicleSelection::closeDailogue);
+    auto& yes = ui::button(purchase, "VehiclePurchaseYes", "YES", {Anchor::Bottom, {-100, 26}, {170, 58}}, kPanelGood);
+    yes.onClick.connect(selection, &VehicleSelection::YES);
+    auto& close =
+        ui::button(purchase, "VehiclePurchaseClose", "CLOSE", {Anchor::Bottom, {100, 26}, {170, 58}}, kPanelNeutral);
+    close.onClick.connect(selection, &VehicleSelection::closeDailogue);
+    // Both dialogues own the input while shown: the car list under them cannot be pressed.
+    auto& purchaseModal = purchase.addComponent<engine::ModalScreen>();
+    purchaseModal.defaultButton = &yes;
+    purchaseModal.backButton = &close;
     auto& notEnough =
         ui::panel(panel, "NotEnoughCoinsDialogue", {Anchor::Center, {0, 0}, {480, 200}}, kDialog)
             .gameObject();
     ui::text(notEnough, "Message", "Not enough coins for this car yet.", {Anchor::Top, {0, -50}, {440, 50}},
              26);
-    ui::button(notEnough, "NotEnoughCoinsClose", "CLOSE", {Anchor::Bottom, {0, 24}, {170, 58}}, kPanelNeutral)
-        .onClick.connect(selection, &VehicleSelection::closeDailogue);
+    auto& notEnoughClose =
+        ui::button(notEnough, "NotEnoughCoinsClose", "CLOSE", {Anchor::Bottom, {0, 24}, {170, 58}}, kPanelNeutral);
+    notEnoughClose.onClick.connect(selection, &VehicleSelection::closeDailogue);
+    auto& notEnoughModal = notEnough.addComponent<engine::ModalScreen>();
+    notEnoughModal.defaultButton = &notEnoughClose;
+    notEnoughModal.backButton = &notEnoughClose;
     purchase.setActive(false);
     notEnough.setActive(false);
     selection.PurchaseDialogue = &purchase;

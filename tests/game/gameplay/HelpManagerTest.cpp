@@ -111,6 +111,22 @@ TEST_F(HelpManagerTest, ABadGoingLineEndsTheLevelWithTryAgainThreeSecondsLater) 
     EXPECT_LE(line->color.a, 0.0f);
 }
 
+TEST_F(HelpManagerTest, WithTheCommentarySwitchedOffTheLinesStayUnsaidAndNothingComplains) {
+    keys::firstTime.set(2);
+    build();
+    help->showPerfectLandingString();
+    frames(10, 0.02);
+    // Free mode switches the holder off while a line is still up.
+    help->gameObject().setActive(false);
+    help->showPerfectLandingString();
+    help->showWorstLandingString();
+    help->showGoodGoingString();
+    help->hideLiveCommentary();
+    untilGameTime(engine::time().time() + 6.0);
+    EXPECT_EQ(line->text, "Perfect landing!");
+    EXPECT_EQ(log().count("Coroutine couldn't be started"), 0);
+}
+
 TEST_F(HelpManagerTest, GoodGoingPraisesACarOnAllFourWheelsAndCoachesOneInTheAir) {
     struct Case {
         const char* name;

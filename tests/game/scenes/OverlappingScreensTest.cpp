@@ -160,6 +160,39 @@ TEST_F(OverlappingScreensTest, TheCountdownStandsBehindTheBriefingAndTheChoicesO
     }
 }
 
+// CHOOSE A CAR's purchase and not-enough-coins dialogues own the input while shown: the car list
+// under them takes no tap and no Tab, and the back key closes the dialogue, not the screen.
+TEST_F(OverlappingScreensTest, TheCarDialoguesKeepTheCarListUnderThemOutOfReach) {
+    struct Case {
+        int coins;
+        const char* dialogue;
+    };
+    for (const Case& c : {Case{0, "NotEnoughCoinsDialogue"}, Case{1000000, "VehiclePurchaseDialogue"}}) {
+        SCOPED_TRACE(c.dialogue);
+        keys::TotalCoins.set(c.coins);
+        openLevel();
+        click("AirHelpOk");
+        click("ObjectiveOk");
+        click("PauseButton");
+        click("VehicleButton");
+        ASSERT_TRUE(isShown("VehicleSelectionScreen"));
+        tap("VehicleList/Car5");
+        ASSERT_TRUE(isShown(c.dialogue));
+        tap("VehicleList/Car0");
+        EXPECT_TRUE(isShown(c.dialogue)) << "a tap on the car list went through the dialogue";
+        EXPECT_TRUE(isShown("VehicleSelectionScreen"));
+        for (int i = 0; i < 4; ++i) {
+            press(KeyCode::Tab);
+            EXPECT_NE(focusedPath().find(std::string(c.dialogue) + "/"), std::string::npos)
+                << "Tab focused " << focusedPath();
+        }
+        press(KeyCode::Escape);
+        EXPECT_FALSE(isShown(c.dialogue));
+        EXPECT_TRUE(isShown("VehicleSelectionScreen"));
+        EXPECT_EQ(keys::TotalCoins.get(), c.coins);
+    }
+}
+
 // Photo mode shows the world, flies the camera and not the car, takes one picture per F and gives
 // time back as it was when it ends, even in the middle of a picture sequence.
 TEST_F(OverlappingScreensTest, PhotoModeFliesTheCameraAloneAndGivesBackTheHudAndTheTime) {
