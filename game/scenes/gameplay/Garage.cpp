@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/Timer.h"
@@ -317,6 +318,14 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
     ui::text(*g.lackDialog, "Message", "Not enough coins yet.\nFinish levels to earn more!",
              {Anchor::Top, {0, -70}, {480, 90}}, 28);
     g.ok = &ui::button(*g.lackDialog, "LackCoinsOk", "OK", {Anchor::Bottom, {0, 26}, {170, 58}}, kPanelNeutral);
+    // Both dialogues own the input while shown: the colour swatches and the car buttons under them
+    // cannot be pressed.
+    auto& purchaseModal = g.purchaseDialog->addComponent<engine::ModalScreen>();
+    purchaseModal.defaultButton = g.yes;
+    purchaseModal.backButton = g.no;
+    auto& lackModal = g.lackDialog->addComponent<engine::ModalScreen>();
+    lackModal.defaultButton = g.ok;
+    lackModal.backButton = g.ok;
     g.purchaseDialog->setActive(false);
     g.lackDialog->setActive(false);
 

@@ -16,6 +16,7 @@
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
+#include "tests/support/PlayerTap.h"
 #include "tests/support/TestEngine.h"
 
 #include <cmath>
@@ -322,6 +323,45 @@ TEST_F(GaragePlayerTest, ACarBoughtEitherWayIsOwnedBothWaysAtOnePrice) {
     ASSERT_TRUE(walkIntoBay("Bay7"));
     EXPECT_TRUE(isShown("SelectCarButton")) << "bought on CHANGE CAR, for sale in the garage";
     EXPECT_FALSE(isShown("BuyCarButton"));
+}
+
+// The garage's purchase and not-enough-coins dialogues own the input while shown: the colour
+// swatches under them take no tap and no Tab, and the back key answers the dialogue.
+TEST_F(GaragePlayerTest, TheGaragesCarDialoguesKeepTheColourSwatchesUnderThemOutOfReach) {
+    struct Case {
+        int coins;
+        const char* dialogue;
+    };
+    for (const Case& c : {Case{0, "LackCoinsDialog"}, Case{1000000, "PurchaseDialog"}}) {
+        SCOPED_TRACE(c.coins);
+        keys::TotalCoins.set(c.coins);
+        keys::SelectedCharColor.set(3);
+        game::GarageVisit::request();
+        engine().scenes().loadScene("GamePlay");
+        frames(2);
+        dismissHelpIfShown();
+        ASSERT_TRUE(walkIntoBay("Bay1"));
+        click("ColourButton");
+        ASSERT_TRUE(isShown("CharacterColourScreen"));
+        click("BuyCarButton");
+        ASSERT_TRUE(isShown(c.dialogue));
+        m_ui->refreshLayout();
+        ASSERT_TRUE(testing_support::playerTap(engine(), *m_ui, "CharacterColourScreen/Colour0"));
+        EXPECT_EQ(keys::SelectedCharColor.get(), 3) << "a tap on a swatch went through the dialogue";
+        EXPECT_TRUE(isShown(c.dialogue));
+        for (int i = 0; i < 3; ++i) {
+            engine().input().pressKey(KeyCode::Tab);
+            frame();
+            engine().input().releaseKey(KeyCode::Tab);
+            frame();
+            auto* focused = m_ui->pointer().focused();
+            const std::string path = focused ? engine::objectPath(focused->gameObject()) : "";
+            EXPECT_NE(path.find(std::string(c.dialogue) + "/"), std::string::npos) << "Tab focused " << path;
+        }
+        EXPECT_EQ(keys::TotalCoins.get(), c.coins);
+        restart();
+        startGame();
+    }
 }
 
 // Photo mode in the garage flies the camera, and the walking character stays where it stands.
