@@ -25,10 +25,14 @@ public:
     /// What has the focus while this screen is on top and nothing else has it; none leaves the
     /// first Return to focus the screen's first control.
     Ref<Button> defaultButton;
+    /// With no `backButton`: true keeps the back key from the scene while this screen is on top,
+    /// so it presses nothing at all (a short cover over a screen change).
+    bool holdsBackKey = false;
 
     static void bindProperties(PropertyTable& t) {
         t.property("backButton", &ModalScreen::backButton);
         t.property("defaultButton", &ModalScreen::defaultButton);
+        t.property("holdsBackKey", &ModalScreen::holdsBackKey);
     }
 };
 

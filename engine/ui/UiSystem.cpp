@@ -78,7 +78,8 @@ void UiSystem::refreshLayout() {
 bool UiSystem::pressBackOnTopModal() {
     GameObject* top = m_layout.topModal();
     auto* modal = top ? top->getComponent<ModalScreen>() : nullptr;
-    if (!modal || !modal->backButton) return false;
+    if (!modal) return false;
+    if (!modal->backButton) return modal->holdsBackKey;
     Button& back = *modal->backButton;
     // Pressed only as a tap could press it: shown, usable, and not under a cover (a black-out
     // while the graphics change); otherwise the back key does nothing this time.

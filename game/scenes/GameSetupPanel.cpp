@@ -113,6 +113,8 @@ GameSetupPanel buildGameSetupPanel(engine::Scene& scene, engine::GameObject& can
     auto& blackOut =
         ui::panel(covers, "SetupBlackOut", {Anchor::Stretch, {0, 0}, {0, 0}}, {0, 0, 0, 1}).gameObject();
     blackOut.addComponent<BlackOutCover>();
+    // While it is up, no key presses anything under it (a tap already stops at it).
+    blackOut.addComponent<engine::ModalScreen>().holdsBackKey = true;
     blackOut.setActive(false);
     panelSettings.BlackOut = &blackOut;
 

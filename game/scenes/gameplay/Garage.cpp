@@ -332,6 +332,8 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
     auto& covers = ui::canvas(scene, "GarageCover", 30);
     g.blackOut =
         &ui::panel(covers, "GarageBlackOut", {Anchor::Stretch, {0, 0}, {0, 0}}, {0, 0, 0, 1}).gameObject();
+    // While it is up, no key presses anything under it (a tap already stops at it).
+    g.blackOut->addComponent<engine::ModalScreen>().holdsBackKey = true;
     g.blackOut->setActive(false);
     return g;
 }

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/garage/BaseSelection.h"
 #include "game/garage/BlackOutCover.h"
@@ -436,6 +437,8 @@ void buildStuntCameras(engine::Scene& scene, const LevelObjects& level, const Le
 engine::GameObject& cover(engine::GameObject& canvas, const std::string& name) {
     auto& black = ui::panel(canvas, name, {Anchor::Stretch, {0, 0}, {0, 0}}, {0, 0, 0, 1}).gameObject();
     black.addComponent<BlackOutCover>();
+    // While it is up, no key presses anything under it (a tap already stops at it).
+    black.addComponent<engine::ModalScreen>().holdsBackKey = true;
     black.setActive(false);
     return black;
 }

@@ -302,12 +302,17 @@ TEST_F(MenuScenesTest, TheSavedVolumesReachTheMixerWithoutOpeningTheSettings) {
     EXPECT_FLOAT_EQ(effects, -12.0f);
 }
 
-// The back key presses a dialogue's close only as a tap could: not through the black-out that
-// covers the screen while the graphics quality changes.
-TEST_F(MenuScenesTest, TheBackKeyPressesNothingThroughACover) {
+// The keys press a dialogue's controls only as a tap could: not through the black-out that
+// covers the screen while the graphics quality changes, neither the back key nor Return on the
+// control that had the focus.
+TEST_F(MenuScenesTest, TheKeysPressNothingThroughACover) {
     open("MainMenu");
     closeFirstRunDialogues();
     for (const char* control : {"StuntModesButton", "FreeModeButton", "SetupSettings", "SetupQuality2"}) {
+        if (std::string(control) == "SetupQuality2") {
+            press(engine::KeyCode::Return); // the panel's first control, SOUND ON, has the focus
+            keys::SoundOFF.set(1);
+        }
         m_ui->refreshLayout();
         const auto done = m_ui->automation().click(control);
         ASSERT_TRUE(done) << control << ": " << done.message;
@@ -316,6 +321,8 @@ TEST_F(MenuScenesTest, TheBackKeyPressesNothingThroughACover) {
         ASSERT_TRUE(testing_support::stepUntil(engine(), [&] { return !isShown("SetupBlackOut"); }));
     }
     ASSERT_TRUE(isShown("SetupBlackOut"));
+    press(engine::KeyCode::Return);
+    EXPECT_EQ(keys::SoundOFF.get(), 1) << "Return pressed SOUND ON under the black-out";
     press(engine::KeyCode::Escape);
     EXPECT_TRUE(isShown("SettingPanel")) << "the back key pressed BACK under the black-out";
     ASSERT_TRUE(testing_support::stepUntil(engine(), [&] { return !isShown("SetupBlackOut"); }));
