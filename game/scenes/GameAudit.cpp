@@ -332,7 +332,10 @@ void GameAudit::checkTimeScale(bool isPhotoOn) {
     static const Holder kHolders[] = {
         {holds::kPauseScreen,
          {"PauseScreen", "SettingsScreen", "EnvironmentScreen", "RampSelectionScreen", "VehicleSelectionScreen"}},
-        {holds::kResultScreen, {"GameCompleteScreen", "TryAgainScreen", "GameFailScreen", "TimeUpScreen"}},
+        // The replay is opened from a result screen and hides it while it plays: the slowed
+        // game behind it waits for the screen to come back.
+        {holds::kResultScreen,
+         {"GameCompleteScreen", "TryAgainScreen", "GameFailScreen", "TimeUpScreen", "ReplayCanvas"}},
         {holds::kAirControlsHelp, {"AirControlsHelpImage"}},
         {holds::kExitDialogue, {"ExitDialogue", "LeaveLevelDialogue"}},
         {holds::kRatingDialogue, {"RatingDialogue"}},

@@ -36,6 +36,9 @@ void buildScreens(engine::Scene& scene) {
     bare.addComponent<engine::ModalScreen>();
     ui::text(bare, "Body", "Thanks!", {Anchor::Center, {0, 0}, {300, 60}});
     bare.setActive(false);
+    auto& replay = ui::canvas(scene, "ReplayCanvas", 10);
+    ui::button(replay, "ReplayEnd", "END", {Anchor::BottomRight, {-40, 40}, {160, 56}});
+    replay.setActive(false);
 }
 
 class GameAuditTest : public testing_support::EngineTest {
@@ -64,6 +67,13 @@ TEST_F(GameAuditTest, ATimeHoldNeedsItsScreenOnTheScreen) {
     engine().time().holdTimeScale(holds::kExitDialogue, 0.1f);
     frames(60);
     EXPECT_TRUE(rulesBroken().empty());
+    // The replay hides the result screen it was opened from, whose hold stays for its return.
+    engine().time().holdTimeScale(holds::kResultScreen, 0.01f);
+    for (engine::GameObject* root : engine().scenes().activeScene().rootObjects())
+        if (root->name() == "ReplayCanvas") root->setActive(true);
+    frames(60);
+    EXPECT_TRUE(rulesBroken().empty());
+    engine().time().releaseTimeScale(holds::kResultScreen);
     // A hold whose dialogue never draws: reported once, after a grace for its screen to come up.
     engine().time().holdTimeScale(holds::kRatingDialogue, 0.1f);
     frames(20);
