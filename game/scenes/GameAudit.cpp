@@ -67,6 +67,19 @@ bool isUnder(const engine::GameObject& object, const engine::GameObject& root) {
     return false;
 }
 
+/// A tap-anywhere area: a control over the whole screen that draws nothing (no colour, no
+/// words). Drawn under other controls it is meant to take only the taps they leave.
+bool isTapAnywhereArea(const engine::UiElement& e, const engine::UiLayout& layout) {
+    const engine::Rect& r = e.screenRect;
+    if (r.x > 0.0f || r.y > 0.0f || r.x + r.width < layout.screenSize().x || r.y + r.height < layout.screenSize().y)
+        return false;
+    for (const engine::Graphic* g : e.object->getComponentsInChildren<engine::Graphic>()) {
+        const auto* text = g->as<engine::Text>();
+        if (text ? !text->text.empty() && text->color.a > 0.0f : g->color.a > 0.0f) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 GameAudit::GameAudit(engine::Engine& engine, std::set<std::string, std::less<>> skipped)
@@ -299,6 +312,8 @@ void GameAudit::checkOverlaps(const engine::UiLayout& layout) {
             const engine::UiElement& a = *controls[i];
             const engine::UiElement& b = *controls[j];
             if (a.canvas != b.canvas || isUnder(*a.object, *b.object) || isUnder(*b.object, *a.object)) continue;
+            // `a` is drawn first: a tap-anywhere area under a control is laid out so on purpose.
+            if (isTapAnywhereArea(a, layout)) continue;
             const float w = std::min(a.screenRect.x + a.screenRect.width, b.screenRect.x + b.screenRect.width) -
                             std::max(a.screenRect.x, b.screenRect.x);
             const float h = std::min(a.screenRect.y + a.screenRect.height, b.screenRect.y + b.screenRect.height) -

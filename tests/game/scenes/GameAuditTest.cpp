@@ -150,6 +150,35 @@ TEST_F(GameAuditTest, OverlappingControlsATextTooLongAndALowContrastAreEachRepor
     EXPECT_NE(found[3].find("text-fits: 'PanelCanvas/Crowded/Title'"), std::string::npos) << found[3];
 }
 
+// A clear tap-anywhere area drawn under a button is laid out so on purpose; one drawn over a
+// button, or one that can be seen, hides it and is reported.
+TEST_F(GameAuditTest, ATapAnywhereAreaUnderAControlIsNoOverlap) {
+    struct Case {
+        const char* name;
+        bool isAreaFirst;
+        float areaAlpha;
+        bool isReported;
+    };
+    for (const Case& c : {Case{"clear area under", true, 0.0f, false}, Case{"clear area over", false, 0.0f, true},
+                          Case{"shaded area under", true, 0.4f, true}}) {
+        SCOPED_TRACE(c.name);
+        loadFixture([&](engine::Scene& scene) {
+            auto& canvas = ui::canvas(scene, "TapCanvas");
+            auto area = [&] { ui::button(canvas, "TapArea", "", {Anchor::Stretch, {0, 0}, {0, 0}}, {0, 0, 0, c.areaAlpha}); };
+            if (c.isAreaFirst) area();
+            ui::button(canvas, "End", "END", {Anchor::BottomRight, {-40, 40}, {160, 56}});
+            if (!c.isAreaFirst) area();
+        });
+        frames(2);
+        const auto broken = rulesBroken();
+        EXPECT_EQ(std::count(broken.begin(), broken.end(), "controls-overlap"), c.isReported ? 1 : 0);
+        restart();
+        engine().application().setScreenSize(1280, 720);
+        m_ui = &engine().addModule<engine::UiSystem>();
+        m_audit = &engine().addModule<game::GameAudit>();
+    }
+}
+
 TEST_F(GameAuditTest, TheCarOnTheTrackIsOneThePlayerOwns) {
     game::registerScenes(engine().scenes());
     game::state::keys::firstTime.set(2); // past the first-time help
