@@ -131,6 +131,8 @@ void ThirdPersonVehicleHandler::okBtnLackCoinsDialog() {
 }
 
 void ThirdPersonVehicleHandler::ShutterOpen() {
+    // A second press while the shutter opens takes the same car once: the level starts once.
+    if (isInvoking("selectCar")) return;
     for (std::size_t i = 0; i < playerVehicleArray.size(); ++i) {
         const auto& shutter = playerVehicleArray[i].LockedObject;
         if (!shutter) continue;

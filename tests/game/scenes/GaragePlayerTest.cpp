@@ -364,6 +364,26 @@ TEST_F(GaragePlayerTest, TheGaragesCarDialoguesKeepTheColourSwatchesUnderThemOut
     }
 }
 
+// SELECT pressed again while the shutter opens takes the car once, and the level's countdown
+// stands under the briefing as after a single press.
+TEST_F(GaragePlayerTest, SelectPressedTwiceTakesTheCarOnce) {
+    game::GarageVisit::request();
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    dismissHelpIfShown();
+    ASSERT_TRUE(walkIntoBay("Bay0"));
+    click("SelectCarButton");
+    frames(12);
+    ASSERT_TRUE(isShown("SelectCarButton"));
+    click("SelectCarButton");
+    ASSERT_TRUE(runUntil([&] { return carInPlay() != nullptr && !isShown("GarageBlackOut"); }, 4.0));
+    EXPECT_EQ(log().count("Player car changed to"), 1);
+    ASSERT_TRUE(isShown("ObjectiveScreen"));
+    const std::string clock = m_ui->automation().textOf("TimerText").value_or("");
+    frames(120);
+    EXPECT_EQ(m_ui->automation().textOf("TimerText").value_or(""), clock) << "the clock ran behind the briefing";
+}
+
 // Photo mode in the garage flies the camera, and the walking character stays where it stands.
 TEST_F(GaragePlayerTest, PhotoModeInTheGarageLeavesTheCharacterStanding) {
     game::GarageVisit::request();
