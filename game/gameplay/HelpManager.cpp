@@ -77,15 +77,18 @@ void HelpManager::showGoodGoingString() {
 }
 
 void HelpManager::showBadGoingString() {
+    ++s_verdictsSpoken;
     showLineFrom(badGoingStringArrays);
     invoke("ShowTryAgain", 3.0);
 }
 
 void HelpManager::showPerfectLandingString() {
+    ++s_verdictsSpoken;
     showLineFrom(perfectLandingStringArrays);
 }
 
 void HelpManager::showWorstLandingString() {
+    ++s_verdictsSpoken;
     showLineFrom(worstLandingStringArrays);
 }
 

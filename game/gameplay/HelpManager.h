@@ -50,6 +50,8 @@ public:
     void showBadGoingString();
     void showPerfectLandingString();
     void showWorstLandingString();
+    /// Landing verdicts spoken since the start (perfect, short, very short), for the audit.
+    static std::int64_t verdictsSpoken() { return s_verdictsSpoken; }
     bool checkPlayerOnGround();
     void setLiveCommentary(const std::string& newText);
     void hideLiveCommentary();
@@ -61,6 +63,7 @@ public:
     static void bindProperties(engine::PropertyTable& t);
 
 private:
+    static inline std::int64_t s_verdictsSpoken = 0;
     void showLineFrom(const std::vector<std::string>& lines);
 };
 
