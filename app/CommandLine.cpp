@@ -1,6 +1,10 @@
 #include "CommandLine.h"
 
 #include "engine/net/ConfigServer.h"
+#include "game/state/VehicleOwnership.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include <cctype>
 #include <charconv>
@@ -24,6 +28,31 @@ bool isFileOfKind(const std::string& file, const std::string& extension) {
     return end == extension;
 }
 
+/// "all", or numbers and ranges ("1-3,7") from `first` to `last` as written; `shift` is taken off
+/// each (levels are written from 1).
+bool parseChoice(const std::string& text, int first, int last, int shift, std::vector<int>& out) {
+    out.clear();
+    if (text == "all") {
+        for (int i = first; i <= last; ++i) out.push_back(i - shift);
+        return true;
+    }
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string part = text.substr(at, comma - at);
+        const std::size_t dash = part.find('-');
+        int from = 0, to = 0;
+        if (dash == std::string::npos ? !parseNumber(part, from)
+                                      : !parseNumber(part.substr(0, dash), from) || !parseNumber(part.substr(dash + 1), to))
+            return false;
+        if (dash == std::string::npos) to = from;
+        if (from < first || to > last || from > to) return false;
+        for (int i = from; i <= to; ++i) out.push_back(i - shift);
+        at = comma + 1;
+    }
+    return !out.empty();
+}
+
 } // namespace
 
 std::string usage() {
@@ -35,6 +64,8 @@ std::string usage() {
            "                  [--audit] [--audit-skip RULE]...\n"
            "       stuntdrive --explore EPISODES [--seed S] [--frames N] [--out DIR] [--audit-skip RULE]...\n"
            "                  [--frame-stats]\n"
+           "       stuntdrive --playtest [--levels 1-10] [--ramps all] [--cars all]\n"
+           "                  [--drives good,throttle,nitro,late,coast,brake]\n"
            "       stuntdrive --dump-scene NAME | --check-scenes [--resources-dir DIR]\n"
            "  --headless        run without a window\n"
            "  --scene NAME      start in this scene instead of the first one\n"
@@ -62,6 +93,12 @@ std::string usage() {
            "  --explore N       play N episodes headless, choosing among what is on the screen; a broken\n"
            "                    rule, a crash or a stall is shrunk to a short timeline in --out (exit 1)\n"
            "  --out DIR         where --explore writes what it finds (default explore-out)\n"
+           "  --playtest        play every chosen level, ramp, car and drive headless and print one table\n"
+           "                    (outcome, tier, award paid, damage, time left) and a summary per level\n"
+           "  --levels L        levels from 1 to 10, e.g. 1-3,7 (default all)\n"
+           "  --ramps R         ramps 0 (straight), 1 (kicker), 2 (step), or all (default)\n"
+           "  --cars C          car numbers from 0 to 8, or all (default 0)\n"
+           "  --drives D        good, throttle, nitro, late, coast, brake, comma-separated (default all)\n"
            "  --frame-stats     print the frame rate and frame times (p50, p95, p99) and the render scale\n"
            "                    at exit (F3 shows the recent figures on screen in a window)\n"
            "  --dump-scene NAME print the scene's object tree as it is built, with every component's fields\n"
@@ -95,6 +132,31 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             const std::string* v = value();
             if (!v || !parseNumber(*v, out.exploreEpisodes) || out.exploreEpisodes < 1)
                 return "--explore needs a number of episodes of 1 or more";
+        } else if (a == "--playtest") {
+            out.playtest = true;
+        } else if (a == "--levels") {
+            const std::string* v = value();
+            if (!v || !parseChoice(*v, 1, game::playtest::kLevelCount, 1, out.playLevels))
+                return "--levels needs levels from 1 to 10, e.g. 1-3,7, or all";
+        } else if (a == "--ramps") {
+            const std::string* v = value();
+            if (!v || !parseChoice(*v, 0, game::playtest::kRampCount - 1, 0, out.playRamps))
+                return "--ramps needs ramps from 0 to 2, or all";
+        } else if (a == "--cars") {
+            const std::string* v = value();
+            if (!v || !parseChoice(*v, 0, game::state::kVehicleListingCount - 1, 0, out.playCars))
+                return "--cars needs car numbers from 0 to 8, or all";
+        } else if (a == "--drives") {
+            const std::string* v = value();
+            out.playDrives.clear();
+            for (std::size_t at = 0; v && at <= v->size();) {
+                const std::size_t comma = std::min(v->find(',', at), v->size());
+                const auto kind = game::playtest::driveKindOfName(std::string_view(*v).substr(at, comma - at));
+                if (!kind) return "--drives needs drives among good, throttle, nitro, late, coast, brake";
+                out.playDrives.push_back(*kind);
+                at = comma + 1;
+            }
+            if (out.playDrives.empty()) return "--drives needs drives among good, throttle, nitro, late, coast, brake";
         } else if (a == "--out") {
             const std::string* v = value();
             if (!v) return "--out needs a folder";
@@ -173,6 +235,12 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
         } else {
             return "unknown argument '" + a + "'";
         }
+    }
+    if (out.playtest) {
+        if (out.playLevels.empty()) parseChoice("all", 1, game::playtest::kLevelCount, 1, out.playLevels);
+        if (out.playRamps.empty()) parseChoice("all", 0, game::playtest::kRampCount - 1, 0, out.playRamps);
+        if (out.playDrives.empty())
+            out.playDrives.assign(std::begin(game::playtest::kDriveKinds), std::end(game::playtest::kDriveKinds));
     }
     return std::nullopt;
 }

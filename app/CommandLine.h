@@ -1,6 +1,8 @@
 #pragma once
 // The game's command line.
 
+#include "game/scenes/playtest/PlayMatrix.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,6 +47,11 @@ struct Options {
     std::vector<std::string> auditSkip;       // rules left unchecked
     int exploreEpisodes = 0;                  // above 0: explore the game for this many episodes
     std::string outDir = "explore-out";       // where the explorer writes what it finds
+    bool playtest = false;                    // play the matrix of levels, ramps, cars and drives
+    std::vector<int> playLevels;              // 0-based; default all
+    std::vector<int> playRamps;               // default all
+    std::vector<int> playCars{0};             // default the first car
+    std::vector<game::playtest::DriveKind> playDrives; // default all
 };
 
 /// Parses argv; an error text names the first argument it could not take.

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Explorer.h"
+#include "Playtest.h"
 #include "Runner.h"
 #include "SceneCheck.h"
 #include "engine/core/CaughtError.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         if (!options.dumpScene.empty()) return app::dumpScene(options.dumpScene, options.resourcesDir);
         if (options.checkScenes) return app::checkScenes(options.resourcesDir);
         if (options.exploreEpisodes > 0) return app::explore(options);
+        if (options.playtest) return app::playtest(options);
         return app::runGame(options);
     } catch (...) {
         std::fprintf(stderr, "stuntdrive: stopped after an unexpected error: %s\n",

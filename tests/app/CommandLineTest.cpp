@@ -57,6 +57,9 @@ TEST(CommandLine, RefusesMalformedValuesWithTheirName) {
         {{"--clock-offset-hours"}, "--clock-offset-hours"},
         {{"--render"}, "--render"}, {{"--render", "sometimes"}, "--render"},
         {{"--audio-out"}, "--audio-out"}, {{"--audio-out", "run.mp3"}, "--audio-out"}, {{"--audio-out", ".wav"}, "--audio-out"},
+        {{"--levels", "0-3"}, "--levels"}, {{"--levels", "11"}, "--levels"}, {{"--levels", "3-1"}, "--levels"},
+        {{"--levels", "1,"}, "--levels"}, {{"--levels"}, "--levels"}, {{"--ramps", "3"}, "--ramps"},
+        {{"--cars", "9"}, "--cars"}, {{"--drives", "good,fast"}, "--drives"}, {{"--drives", ""}, "--drives"},
     };
     for (const auto& c : cases) {
         app::Options o;
@@ -64,6 +67,24 @@ TEST(CommandLine, RefusesMalformedValuesWithTheirName) {
         ASSERT_TRUE(error) << c.args[0];
         EXPECT_NE(error->find(c.mentions), std::string::npos) << *error;
     }
+}
+
+TEST(CommandLine, PlaytestTakesChoicesAndDefaultsToTheWholeMatrixOnTheFirstCar) {
+    using game::playtest::DriveKind;
+    app::Options o;
+    ASSERT_FALSE(app::parseCommandLine({"--playtest", "--levels", "1-3,7", "--ramps", "2", "--drives", "late,good"}, o));
+    EXPECT_TRUE(o.playtest);
+    EXPECT_EQ(o.playLevels, (std::vector<int>{0, 1, 2, 6}));
+    EXPECT_EQ(o.playRamps, (std::vector<int>{2}));
+    EXPECT_EQ(o.playCars, (std::vector<int>{0}));
+    EXPECT_EQ(o.playDrives, (std::vector<DriveKind>{DriveKind::Late, DriveKind::Good}));
+
+    app::Options all;
+    ASSERT_FALSE(app::parseCommandLine({"--playtest", "--cars", "all"}, all));
+    EXPECT_EQ(all.playLevels.size(), 10u);
+    EXPECT_EQ(all.playRamps, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(all.playCars.size(), 9u);
+    EXPECT_EQ(all.playDrives.size(), 6u);
 }
 
 TEST(CommandLine, RenderModeIsChosenByName) {

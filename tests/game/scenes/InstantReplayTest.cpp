@@ -2,7 +2,7 @@
 // screen, ended each of the ways a player ends it, leaving the level exactly as it was; a box
 // the car knocks on the run-up is knocked again in the replay, on its stand-in.
 
-#include "LevelDriver.h"
+#include "game/scenes/playtest/LevelDriver.h"
 #include "game/gameplay/CoinsCollect.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/InstantReplay.h"
@@ -23,7 +23,7 @@
 namespace {
 
 namespace keys = game::state::keys;
-using namespace level_testing;
+using namespace game::playtest;
 
 /// What a replay must not change.
 struct LevelState {

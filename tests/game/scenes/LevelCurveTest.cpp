@@ -3,15 +3,13 @@
 // that must not finish (throttle alone on the last levels, a hesitant start on the timed ones)
 // and the drives that earn the lower tiers.
 
-#include "LevelDriver.h"
+#include "game/scenes/playtest/PlayMatrix.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/scenes/SceneCatalogue.h"
-#include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/TestEngine.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <glm/gtc/constants.hpp>
@@ -20,14 +18,10 @@ namespace {
 
 namespace keys = game::state::keys;
 using game::RunOutcome;
-using namespace level_testing;
+using namespace game::playtest;
 
-// The drives. A good driver flies the car level; on the last levels it fires the nitro on the
-// launch ramp (how far before the lip depends on the ramp's throw).
-const Drive kGood{"Good", 0.0, 1.0f, -1.0f, true};
-const Drive kNitroLate{"NitroAtTheLip", 0.0, 1.0f, 10.0f, true};
-const Drive kNitroEarly{"NitroOnTheRamp", 0.0, 1.0f, 30.0f, true};
-const Drive kThrottleOnly{"ThrottleOnly", 0.0, 1.0f, -1.0f, false};
+// The drives: the play matrix's table (kGood, kNitroLate, kNitroEarly, kThrottleOnly) and the
+// variants these rows need.
 const Drive kHesitant{"Hesitant", 12.0, 1.0f, -1.0f, true};
 const Drive kHesitantNitro{"HesitantNitro", 12.0, 1.0f, 10.0f, true};
 const Drive kCoast{"CoastAfterLanding", 0.0, 1.0f, -1.0f, true, AfterLanding::Coast};
@@ -54,26 +48,13 @@ class LevelCurveTest : public testing_support::EngineTest, public ::testing::Wit
 protected:
     DriveResult play(const Row& row) {
         game::registerScenes(engine().scenes());
-        keys::TotalLevels.set(game::ORVAGameplaySettings::getTotalNoOfLevels());
-        keys::UnlockedLevelsCount.set(10);
-        keys::firstTime.set(2); // the air-controls help was dismissed long ago
-        keys::SelectedLevel.set(row.level);
-        keys::SelectedRamp.set(row.ramp);
-        keys::SelectedVehicle.set(0);
-        engine().scenes().loadScene("GamePlay");
-        frames(2);
-        // LET'S GO, as a player starts: the clock stands behind the briefing, and a hesitant
-        // start loses its time after it.
-        engine::GameObject* letsGo = engine::GameObject::find("ObjectiveOk");
-        if (letsGo) letsGo->getComponent<engine::Button>()->onClick.invoke();
-        return drive(engine(), row.drive);
+        return playCell(engine(), Cell{row.level, row.ramp, 0, DriveKind::Good}, row.drive).drive;
     }
     void check(const Row& row) {
         const DriveResult result = play(row);
         EXPECT_EQ(result.outcome, row.outcome) << result.describe();
         EXPECT_EQ(result.tier, row.tier) << result.describe();
-        // Past the outcome: the result stays as it was decided.
-        frames(120);
+        // Past the outcome (the cell plays on two seconds): the result stays as it was decided.
         auto* controller = game::GameController::Instance.get().get();
         ASSERT_NE(controller, nullptr);
         EXPECT_EQ(controller->runOutcome(), row.outcome);
@@ -83,7 +64,11 @@ protected:
 // A good drive on every level and ramp. The straight ramp finishes levels 1-3, the kicker and the
 // step 1-7; levels 8-10 need the nitro, and the kicker throws the car past their targets.
 class GoodDrives : public LevelCurveTest {};
-TEST_P(GoodDrives, EarnTheirOutcomeAndTier) { check(GetParam()); }
+TEST_P(GoodDrives, EarnTheirOutcomeAndTier) {
+    // The matrix's good drive is the one these rows play.
+    EXPECT_EQ(goodDrive(GetParam().level, GetParam().ramp).name, GetParam().drive.name);
+    check(GetParam());
+}
 INSTANTIATE_TEST_SUITE_P(StraightRamp, GoodDrives,
                          ::testing::Values(Row{0, 0, kGood, RunOutcome::Complete, 3},
                                            Row{1, 0, kGood, RunOutcome::Complete, 3},
@@ -175,6 +160,45 @@ INSTANTIATE_TEST_SUITE_P(Tiers, AfterTheLanding,
                                            Row{9, 0, kNitroLateCoast, RunOutcome::Complete, 2},
                                            Row{9, 0, kNitroLateBrake, RunOutcome::Complete, 1}),
                          rowName);
+
+// The curve across the matrix with the default car: a good drive, throttle alone and a hesitant
+// start on every level and ramp, each on a fresh game.
+class CurveAcrossTheMatrix : public testing_support::EngineTest {
+protected:
+    CellResult play(const Cell& cell) {
+        restart();
+        game::registerScenes(engine().scenes());
+        return playCell(engine(), cell);
+    }
+};
+
+TEST_F(CurveAcrossTheMatrix, HoldsOnEveryLevelAndRamp) {
+    bool throttleFinished[kRampCount] = {true, true, true};
+    for (int level = 0; level < kLevelCount; ++level) {
+        int rampsGoodFinishes = 0;
+        for (int ramp = 0; ramp < kRampCount; ++ramp) {
+            SCOPED_TRACE("level " + std::to_string(level + 1) + ", ramp " + std::to_string(ramp));
+            const CellResult good = play({level, ramp, 0, DriveKind::Good});
+            const bool isGoodComplete = good.drive.outcome == RunOutcome::Complete;
+            if (isGoodComplete) ++rampsGoodFinishes;
+            EXPECT_TRUE(isGoodComplete || ramp != 0 || level >= 3) << good.drive.describe();
+            EXPECT_TRUE(!isGoodComplete || good.award > 0) << "a completion pays: " << good.drive.describe();
+
+            const CellResult throttle = play({level, ramp, 0, DriveKind::Throttle});
+            const bool isThrottleComplete = throttle.drive.outcome == RunOutcome::Complete;
+            EXPECT_FALSE(isThrottleComplete && level >= 7) << throttle.drive.describe();
+            // Once throttle alone stops finishing on a ramp, no later level gives in to it.
+            EXPECT_FALSE(isThrottleComplete && !throttleFinished[ramp]) << throttle.drive.describe();
+            throttleFinished[ramp] = isThrottleComplete;
+
+            if (level >= 5 && isGoodComplete) {
+                const CellResult late = play({level, ramp, 0, DriveKind::Late});
+                EXPECT_EQ(late.drive.outcome, RunOutcome::TimeUp) << late.drive.describe();
+            }
+        }
+        EXPECT_GE(rampsGoodFinishes, 2) << "level " << level + 1 << " is finished by a good drive on too few ramps";
+    }
+}
 
 // Crashes cost what they look like: the default car driven into the wall behind the start deck.
 struct Crash {

@@ -18,7 +18,7 @@
 #include <functional>
 #include <string>
 
-namespace level_testing {
+namespace game::playtest {
 
 enum class AfterLanding { Throttle, Coast, Brake };
 
@@ -131,4 +131,4 @@ inline DriveResult drive(engine::Engine& engine, const Drive& d, double limit = 
     return result;
 }
 
-} // namespace level_testing
+} // namespace game::playtest
