@@ -77,18 +77,18 @@ void HelpManager::showGoodGoingString() {
 }
 
 void HelpManager::showBadGoingString() {
-    ++s_verdictsSpoken;
+    countVerdict();
     showLineFrom(badGoingStringArrays);
     invoke("ShowTryAgain", 3.0);
 }
 
 void HelpManager::showPerfectLandingString() {
-    ++s_verdictsSpoken;
+    countVerdict();
     showLineFrom(perfectLandingStringArrays);
 }
 
 void HelpManager::showWorstLandingString() {
-    ++s_verdictsSpoken;
+    countVerdict();
     showLineFrom(worstLandingStringArrays);
 }
 

@@ -81,15 +81,13 @@ GameAudit::GameAudit(engine::Engine& engine, std::set<std::string, std::less<>> 
     m_engine.log().addSink(m_errorWatch);
     if (auto* ui = m_engine.module<engine::UiSystem>())
         ui->pointer().setActivationObserver([this](engine::Selectable& s) { onActivation(s); });
-    state::WalletLedger::writes().clear();
-    state::WalletLedger::isRecording() = true;
+    // The ledger lives as long as the engine, and so does the audit: it reads it to the end.
+    m_engine.local<state::WalletLedger>().isRead = true;
 }
 
 GameAudit::~GameAudit() {
     m_engine.log().removeSink(m_errorWatch);
     if (auto* ui = m_engine.module<engine::UiSystem>()) ui->pointer().setActivationObserver({});
-    state::WalletLedger::isRecording() = false;
-    state::WalletLedger::writes().clear();
 }
 
 const std::vector<std::string_view>& GameAudit::ruleNames() {
@@ -138,7 +136,7 @@ void GameAudit::sceneLoaded(engine::Scene&) {
 
 void GameAudit::startRun() {
     m_runAward.reset();
-    m_verdictsBeforeRun = HelpManager::verdictsSpoken();
+    m_verdictsBeforeRun = HelpManager::verdictsSpoken(m_engine);
     m_runOutcomeScreens.clear();
     m_hadOutcome = false;
 }
@@ -448,8 +446,8 @@ void GameAudit::checkRun() {
     if (m_hadOutcome && !hasOutcome) startRun();
     m_hadOutcome = hasOutcome;
     if (!isOn("one-verdict")) return;
-    if (m_verdictsBeforeRun < 0) m_verdictsBeforeRun = HelpManager::verdictsSpoken();
-    const std::int64_t spoken = HelpManager::verdictsSpoken() - m_verdictsBeforeRun;
+    if (m_verdictsBeforeRun < 0) m_verdictsBeforeRun = HelpManager::verdictsSpoken(m_engine);
+    const std::int64_t spoken = HelpManager::verdictsSpoken(m_engine) - m_verdictsBeforeRun;
     if (spoken > 1)
         report("one-verdict", "verdict", std::to_string(spoken) + " landing verdicts spoken in one run", "verdict");
     // The same outcome screen may come back after an ad covered it; a second kind is a second
@@ -464,7 +462,7 @@ void GameAudit::checkRun() {
 }
 
 void GameAudit::checkWallet() {
-    std::vector<state::WalletWrite>& writes = state::WalletLedger::writes();
+    std::vector<state::WalletWrite>& writes = m_engine.local<state::WalletLedger>().writes;
     if (isOn("wallet-writers")) {
         for (const state::IntKey* key : {&state::keys::TotalCoins, &state::keys::TotalDiamonds}) {
             // The balance must run from the last frame's through each announced write to today's.

@@ -37,23 +37,17 @@ struct WalletWrite {
     std::int32_t after = 0;
 };
 
-/// The writes since the audit last read them; kept only while an audit runs.
-class WalletLedger {
-public:
-    static bool& isRecording() {
-        static bool recording = false;
-        return recording;
-    }
-    static std::vector<WalletWrite>& writes() {
-        static std::vector<WalletWrite> list;
-        return list;
-    }
+/// The engine's wallet writes since the audit last read them; kept only while an audit reads them.
+struct WalletLedger {
+    bool isRead = false;
+    std::vector<WalletWrite> writes;
 };
 
 template <class Name>
 void setWallet(const BasicIntKey<Name>& wallet, std::int32_t value, std::string_view writer) {
-    if (WalletLedger::isRecording())
-        WalletLedger::writes().push_back({std::string(wallet.name), writer, wallet.get(), value});
+    if (engine::Engine* e = engine::Engine::currentOrNull())
+        if (auto& ledger = e->local<WalletLedger>(); ledger.isRead)
+            ledger.writes.push_back({std::string(wallet.name), writer, wallet.get(), value});
     wallet.set(value);
 }
 
