@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <limits>
+#include "game/state/Wallet.h"
 
 namespace game {
 
@@ -21,8 +22,9 @@ namespace {
 // A credit never wraps a wallet round to a negative balance; it stops at the largest amount.
 void credit(const state::IntKey& key, std::int32_t amount) {
     const std::int64_t total = static_cast<std::int64_t>(key.get()) + amount;
-    key.set(
-        static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max())));
+    state::setWallet(key,
+                     static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max())),
+                     state::walletwriters::kReward);
 }
 
 void openBrandLink(std::string ApplicationBrand::*link) {

@@ -79,11 +79,11 @@ std::string DailyReward::GiveReward() const {
         break;
     }
     case RewardType::Coins:
-        state::addToWallet(keys::TotalCoins, CoinsToGive);
+        state::addToWallet(keys::TotalCoins, CoinsToGive, state::walletwriters::kReward);
         text = "Congratulations You Have Recieved " + std::to_string(CoinsToGive) + " Coins";
         break;
     case RewardType::Diamonds:
-        state::addToWallet(keys::TotalDiamonds, DiamondsToGive);
+        state::addToWallet(keys::TotalDiamonds, DiamondsToGive, state::walletwriters::kReward);
         Debug::log("Giving Reward 3 ", keys::TotalDiamonds.get());
         text = "Congratulations You Have Recieved " + std::to_string(DiamondsToGive) + " Diamonds";
         break;

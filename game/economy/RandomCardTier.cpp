@@ -65,13 +65,13 @@ std::string RandomCardTier::GiveRandomGift() {
         } else if (kind == kCoins) {
             if (!mayGiveCoins) continue;
             const std::int32_t coins = drawFrom(Coins);
-            state::addToWallet(keys::TotalCoins, coins);
+            state::addToWallet(keys::TotalCoins, coins, state::walletwriters::kGift);
             text = "Congratulations You Have Recieved " + std::to_string(coins) + " Coins";
             break;
         } else {
             if (!mayGiveDiamonds) continue;
             const std::int32_t diamonds = drawFrom(Diamonds);
-            state::addToWallet(keys::TotalDiamonds, diamonds);
+            state::addToWallet(keys::TotalDiamonds, diamonds, state::walletwriters::kGift);
             text = "Congratulations You Have Recieved " + std::to_string(diamonds) + " Diamonds";
             break;
         }

@@ -7,6 +7,7 @@
 #include "game/state/PrefKeys.h"
 
 #include <string>
+#include "game/state/Wallet.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void CoinsCollect::onTriggerEnter(engine::Collider& other) {
     gameObject().setActive(false);
     totalCoins += 10;
     if (coinsText) coinsText->text = std::to_string(totalCoins);
-    state::keys::TotalCoins.set(totalCoins);
+    state::setWallet(state::keys::TotalCoins, totalCoins, state::walletwriters::kPropHit);
     if (coinSound) coinSound->play();
     engine::Debug::log("now coins are ", totalCoins);
 }

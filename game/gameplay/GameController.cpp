@@ -19,6 +19,7 @@
 #include "game/state/TimeHolds.h"
 
 #include <string>
+#include "game/state/Wallet.h"
 
 namespace game {
 
@@ -187,7 +188,7 @@ void GameController::showWallet() {
 
 void GameController::IncreamentScore(int score) {
     addToWallet(score);
-    keys::TotalCoins.set(totalCoins);
+    state::setWallet(keys::TotalCoins, totalCoins, state::walletwriters::kPropHit);
 }
 
 void GameController::CoinsCollection() {
@@ -211,7 +212,7 @@ void GameController::CoinsCollection() {
         showNumber(coinsTextOnLevelComplete, coins2);
         CaseTwo = true;
     }
-    keys::TotalCoins.set(totalCoins);
+    state::setWallet(keys::TotalCoins, totalCoins, state::walletwriters::kAward);
     showWallet();
     const int paid = d == 0 ? kCoinsCaseZero : d < 130 ? coins1 : d > 250 ? coins3 : coins2;
     showNumber(coinsTextOnTryAgain, paid);

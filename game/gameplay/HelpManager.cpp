@@ -77,15 +77,18 @@ void HelpManager::showGoodGoingString() {
 }
 
 void HelpManager::showBadGoingString() {
+    countVerdict();
     showLineFrom(badGoingStringArrays);
     invoke("ShowTryAgain", 3.0);
 }
 
 void HelpManager::showPerfectLandingString() {
+    countVerdict();
     showLineFrom(perfectLandingStringArrays);
 }
 
 void HelpManager::showWorstLandingString() {
+    countVerdict();
     showLineFrom(worstLandingStringArrays);
 }
 

@@ -50,6 +50,8 @@ public:
     void showBadGoingString();
     void showPerfectLandingString();
     void showWorstLandingString();
+    /// Landing verdicts spoken in this engine (perfect, short, very short), for the audit.
+    static std::int64_t verdictsSpoken(engine::Engine& engine) { return engine.local<SpokenVerdicts>().count; }
     bool checkPlayerOnGround();
     void setLiveCommentary(const std::string& newText);
     void hideLiveCommentary();
@@ -61,6 +63,10 @@ public:
     static void bindProperties(engine::PropertyTable& t);
 
 private:
+    struct SpokenVerdicts {
+        std::int64_t count = 0;
+    };
+    void countVerdict() { ++engine::Engine::current().local<SpokenVerdicts>().count; }
     void showLineFrom(const std::vector<std::string>& lines);
 };
 

@@ -5,6 +5,7 @@
 #include "game/state/PrefKeys.h"
 
 #include <string>
+#include "game/state/Wallet.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ void LockController::Purchased() {
     totalCoins = coins;
     // The wallet and the unlock are saved as one: a process killed here keeps both or neither.
     engine::prefs().transaction([&] {
-        keys::TotalCoins.set(coins);
+        state::setWallet(keys::TotalCoins, coins, state::walletwriters::kPurchase);
         setUnlockFlag();
     });
     Unlock(false);

@@ -9,6 +9,7 @@
 #include "game/state/VehicleOwnership.h"
 
 #include <string>
+#include "game/state/Wallet.h"
 
 namespace game {
 
@@ -110,7 +111,7 @@ void ThirdPersonVehicleHandler::yesBtnPurchaseDialog() {
     // The car and the wallet are saved as one: a process killed here keeps both or neither.
     engine::prefs().transaction([&] {
         keys::GarageVehicle(vehicleListName(record->vehicleName)).set(1);
-        keys::TotalCoins.set(coins);
+        state::setWallet(keys::TotalCoins, coins, state::walletwriters::kPurchase);
     });
     showWallet(coins);
     setActiveIfSet(purchaseDialog, false);

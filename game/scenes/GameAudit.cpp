@@ -11,9 +11,12 @@
 #include "engine/ui/Text.h"
 #include "game/garage/ScreenShotScript.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/HelpManager.h"
 #include "game/gameplay/Timer.h"
+#include "game/state/PrefKeys.h"
 #include "game/state/TimeHolds.h"
 #include "game/state/VehicleOwnership.h"
+#include "game/state/Wallet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +94,8 @@ GameAudit::GameAudit(engine::Engine& engine, std::set<std::string, std::less<>> 
     m_engine.log().addSink(m_errorWatch);
     if (auto* ui = m_engine.module<engine::UiSystem>())
         ui->pointer().setActivationObserver([this](engine::Selectable& s) { onActivation(s); });
+    // The ledger lives as long as the engine, and so does the audit: it reads it to the end.
+    m_engine.local<state::WalletLedger>().isRead = true;
 }
 
 GameAudit::~GameAudit() {
@@ -102,7 +107,7 @@ const std::vector<std::string_view>& GameAudit::ruleNames() {
     static const std::vector<std::string_view> names{
         "time-scale-holder", "countdown-under-modal", "modal-draws", "covered-control-pressed", "one-outcome",
         "vehicle-in-world",  "error-line",            "text-fits",   "text-contrast",           "controls-overlap",
-        "vehicle-owned"};
+        "vehicle-owned",     "wallet-writers",        "award-shown", "one-verdict"};
     return names;
 }
 
@@ -139,11 +144,22 @@ void GameAudit::sceneLoaded(engine::Scene&) {
     m_unheldFrames = 0;
     m_coveredCountdownStart.reset();
     m_outsideSince = -1.0;
+    startRun();
+}
+
+void GameAudit::startRun() {
+    m_runAward.reset();
+    m_verdictsBeforeRun = HelpManager::verdictsSpoken(m_engine);
+    m_runOutcomeScreens.clear();
+    m_hadOutcome = false;
 }
 
 void GameAudit::endFrame() {
     if (auto* ui = m_engine.module<engine::UiSystem>()) checkUi(*ui);
     checkVehicle();
+    checkRun();
+    checkWallet();
+    checkAward();
     auto& errors = static_cast<ErrorWatch&>(*m_errorWatch).lines;
     if (isOn("error-line")) {
         for (const std::string& line : errors) {
@@ -439,6 +455,72 @@ void GameAudit::onActivation(engine::Selectable& control) {
     const std::string path = engine::objectPath(control.gameObject());
     report("covered-control-pressed", path, "'" + path + "' was pressed while a screen covered it",
            path.substr(0, path.find('/')));
+}
+
+void GameAudit::checkRun() {
+    // A run ends when the level is left or played again (its outcome is cleared).
+    const GameController* controller = GameController::Instance.get().get();
+    const bool hasOutcome = controller && controller->runOutcome() != RunOutcome::None;
+    if (m_hadOutcome && !hasOutcome) startRun();
+    m_hadOutcome = hasOutcome;
+    if (!isOn("one-verdict")) return;
+    if (m_verdictsBeforeRun < 0) m_verdictsBeforeRun = HelpManager::verdictsSpoken(m_engine);
+    const std::int64_t spoken = HelpManager::verdictsSpoken(m_engine) - m_verdictsBeforeRun;
+    if (spoken > 1)
+        report("one-verdict", "verdict", std::to_string(spoken) + " landing verdicts spoken in one run", "verdict");
+    // The same outcome screen may come back after an ad covered it; a second kind is a second
+    // outcome of the run.
+    for (const char* name : kOutcomeScreens)
+        if (m_shownScreens.contains(name)) m_runOutcomeScreens.insert(name);
+    if (m_runOutcomeScreens.size() > 1) {
+        std::string shown;
+        for (const std::string& name : m_runOutcomeScreens) shown += (shown.empty() ? "" : ", ") + name;
+        report("one-verdict", "outcome|" + shown, "one run showed the outcome screens " + shown, "outcome");
+    }
+}
+
+void GameAudit::checkWallet() {
+    std::vector<state::WalletWrite>& writes = m_engine.local<state::WalletLedger>().writes;
+    if (isOn("wallet-writers")) {
+        for (const state::IntKey* key : {&state::keys::TotalCoins, &state::keys::TotalDiamonds}) {
+            // The balance must run from the last frame's through each announced write to today's.
+            const auto last = m_wallet.find(key->name);
+            std::optional<std::int32_t> expected;
+            if (last != m_wallet.end()) expected = last->second;
+            const auto stray = [&](std::int32_t from, std::int32_t to) {
+                const std::string name(key->name);
+                report("wallet-writers", name,
+                       "\"" + name + "\" went from " + std::to_string(from) + " to " + std::to_string(to) +
+                           " through none of the wallet's writers");
+            };
+            for (const state::WalletWrite& w : writes) {
+                if (w.key != key->name) continue;
+                if (expected && w.before != *expected) stray(*expected, w.before);
+                expected = w.after;
+            }
+            const std::int32_t now = key->get();
+            if (expected && now != *expected) stray(*expected, now);
+            m_wallet.insert_or_assign(std::string(key->name), now);
+        }
+    }
+    for (const state::WalletWrite& w : writes)
+        if (w.writer == state::walletwriters::kAward && w.key == state::keys::TotalCoins.name)
+            m_runAward = w.after - w.before;
+    writes.clear();
+}
+
+void GameAudit::checkAward() {
+    if (!isOn("award-shown") || !m_runAward) return;
+    const GameController* controller = GameController::Instance.get().get();
+    if (!controller) return;
+    const std::string paid = std::to_string(*m_runAward);
+    for (const engine::Text* award : {controller->coinsTextOnLevelComplete.get(), controller->coinsTextOnTryAgain.get()}) {
+        if (!award || !award->isActiveAndEnabled() || !m_shownScreens.contains(award->gameObject().name())) continue;
+        if (award->text == paid) continue;
+        const std::string path = engine::objectPath(award->gameObject());
+        report("award-shown", path,
+               "'" + path + "' shows an award of \"" + std::string(award->text) + "\" but the run paid " + paid);
+    }
 }
 
 } // namespace game

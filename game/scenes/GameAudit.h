@@ -23,11 +23,17 @@
 //   controls-overlap        no two usable controls of one canvas overlap
 //   vehicle-owned           the car on the track is one the player owns (free, or bought in
 //                           the garage or on CHANGE CAR)
+//   wallet-writers          "TotalCoins" and "TotalDiamonds" change only through the wallet's
+//                           writers (the award, a prop hit, a purchase, a reward, a gift)
+//   award-shown             the award a run paid into "TotalCoins" is the AWARD its result
+//                           screen shows
+//   one-verdict             at most one landing verdict and one kind of outcome screen per run
 // The rules that read what is on the screen run once per new layout.
 
 #include "engine/core/Engine.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -80,6 +86,10 @@ private:
     void checkCountdown(const engine::GameObject* cover);
     void checkVehicle();
     void onActivation(engine::Selectable& control);
+    void checkWallet();
+    void checkAward();
+    void checkRun();
+    void startRun();
 
     engine::Engine& m_engine;
     std::set<std::string, std::less<>> m_skipped;
@@ -102,6 +112,14 @@ private:
         double since = 0.0;
     };
     std::vector<ControllessModal> m_withoutControl;
+    // The wallet's balances at the end of the last frame.
+    std::map<std::string, std::int32_t, std::less<>> m_wallet;
+    // What the run's award paid into the wallet, once it paid.
+    std::optional<std::int32_t> m_runAward;
+    // The verdicts spoken before the run began, and the outcome screens the run showed.
+    std::int64_t m_verdictsBeforeRun = -1;
+    std::set<std::string, std::less<>> m_runOutcomeScreens;
+    bool m_hadOutcome = false;
 };
 
 } // namespace game

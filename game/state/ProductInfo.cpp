@@ -65,7 +65,7 @@ bool ProductInfo::TryPurchaseWithCoins() {
     // The product and the wallet are saved as one: a process killed here keeps both or neither.
     engine::prefs().transaction([&] {
         UpdatePurchase();
-        keys::TotalCoins.set(keys::TotalCoins.get() - PriceInCoins);
+        state::setWallet(keys::TotalCoins, keys::TotalCoins.get() - PriceInCoins, state::walletwriters::kPurchase);
     });
     state::reportRatingEvent("AnyCoinPurchase");
     return true;
@@ -75,7 +75,7 @@ bool ProductInfo::TryPurchaseWithDiamonds() {
     const Currency diamonds{keys::TotalDiamonds, PriceInDiamonds, PurchaseWithDiamonds, " Total Diamonds "};
     if (!mayBuy(*this, diamonds)) return false;
     engine::prefs().transaction([&] {
-        keys::TotalDiamonds.set(keys::TotalDiamonds.get() - PriceInDiamonds);
+        state::setWallet(keys::TotalDiamonds, keys::TotalDiamonds.get() - PriceInDiamonds, state::walletwriters::kPurchase);
         UpdatePurchase();
     });
     return true;

@@ -1,12 +1,16 @@
 #pragma once
 // Adding to a saved count (coins, diamonds, a product's purchased count) without running past
-// what a 32-bit key can hold.
+// what a 32-bit key can hold, and the writes of the wallet: each writer of "TotalCoins" and
+// "TotalDiamonds" names itself, so the audit can tell a write of the game's rules from a stray one.
 
 #include "PrefKey.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace game::state {
 
@@ -16,9 +20,40 @@ inline std::int32_t addClamped(std::int32_t value, std::int32_t add) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
+/// The writers of the wallet: the run's award, a prop hit on the track, a purchase, a reward
+/// (the daily reward, a bought pack) and a gift (the card).
+namespace walletwriters {
+inline constexpr std::string_view kAward = "award";
+inline constexpr std::string_view kPropHit = "prop hit";
+inline constexpr std::string_view kPurchase = "purchase";
+inline constexpr std::string_view kReward = "reward";
+inline constexpr std::string_view kGift = "gift";
+} // namespace walletwriters
+
+struct WalletWrite {
+    std::string key;
+    std::string_view writer;
+    std::int32_t before = 0;
+    std::int32_t after = 0;
+};
+
+/// The engine's wallet writes since the audit last read them; kept only while an audit reads them.
+struct WalletLedger {
+    bool isRead = false;
+    std::vector<WalletWrite> writes;
+};
+
 template <class Name>
-void addToWallet(const BasicIntKey<Name>& wallet, std::int32_t amount) {
-    wallet.set(addClamped(wallet.get(), amount));
+void setWallet(const BasicIntKey<Name>& wallet, std::int32_t value, std::string_view writer) {
+    if (engine::Engine* e = engine::Engine::currentOrNull())
+        if (auto& ledger = e->local<WalletLedger>(); ledger.isRead)
+            ledger.writes.push_back({std::string(wallet.name), writer, wallet.get(), value});
+    wallet.set(value);
+}
+
+template <class Name>
+void addToWallet(const BasicIntKey<Name>& wallet, std::int32_t amount, std::string_view writer) {
+    setWallet(wallet, addClamped(wallet.get(), amount), writer);
 }
 
 } // namespace game::state

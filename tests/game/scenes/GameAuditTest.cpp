@@ -6,11 +6,13 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/HelpManager.h"
 #include "game/scenes/GameAudit.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/VehicleOwnership.h"
 #include "game/state/TimeHolds.h"
+#include "game/state/Wallet.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,20 @@ protected:
         std::vector<std::string> out;
         for (const auto& v : m_audit->violations()) out.push_back(v.rule);
         return out;
+    }
+    long broken(std::string_view rule) const {
+        return std::count_if(m_audit->violations().begin(), m_audit->violations().end(),
+                             [&](const auto& v) { return v.rule == rule; });
+    }
+    /// The level scene past the first-time help, a few frames in.
+    game::GameController& loadLevel() {
+        game::registerScenes(engine().scenes());
+        game::state::keys::firstTime.set(2);
+        engine().scenes().loadScene("Gameplay");
+        frames(3);
+        auto* controller = game::GameController::Instance.get().get();
+        EXPECT_NE(controller, nullptr);
+        return *controller;
     }
     engine::GameObject& object(const char* path) { return *engine::findUiObject(path); }
     void show(const char* name, bool isShown) { engine::GameObject::find("MenuCanvas")->findChild(name)->setActive(isShown); }
@@ -180,17 +196,9 @@ TEST_F(GameAuditTest, ATapAnywhereAreaUnderAControlIsNoOverlap) {
 }
 
 TEST_F(GameAuditTest, TheCarOnTheTrackIsOneThePlayerOwns) {
-    game::registerScenes(engine().scenes());
-    game::state::keys::firstTime.set(2); // past the first-time help
-    engine().scenes().loadScene("Gameplay");
-    frames(3);
-    auto* controller = game::GameController::Instance.get().get();
-    ASSERT_NE(controller, nullptr);
+    game::GameController* controller = &loadLevel();
     EXPECT_TRUE(game::state::isVehicleOwned(controller->currentVehicleNo)) << "a fresh save drives a free car";
-    const auto owned = [this] {
-        return std::count_if(m_audit->violations().begin(), m_audit->violations().end(),
-                             [](const auto& v) { return v.rule == "vehicle-owned"; });
-    };
+    const auto owned = [this] { return broken("vehicle-owned"); };
     EXPECT_EQ(owned(), 0);
     // A priced car that was never bought, as a stale hand-over would leave it.
     int priced = 0;
@@ -198,6 +206,68 @@ TEST_F(GameAuditTest, TheCarOnTheTrackIsOneThePlayerOwns) {
     controller->currentVehicleNo = priced;
     frame();
     EXPECT_EQ(owned(), 1);
+}
+
+TEST_F(GameAuditTest, TheWalletChangesOnlyThroughItsWriters) {
+    namespace keys = game::state::keys;
+    namespace writers = game::state::walletwriters;
+    game::GameController& controller = loadLevel();
+    // A prop hit, a reward in diamonds and a purchase, as the game's rules write them.
+    controller.IncreamentScore(25);
+    game::state::addToWallet(keys::TotalDiamonds, 5, writers::kReward);
+    frame();
+    game::state::addToWallet(keys::TotalCoins, -10, writers::kPurchase);
+    frame();
+    EXPECT_TRUE(rulesBroken().empty()) << testing::PrintToString(rulesBroken());
+    // A stray write hidden behind a writer's in the same frame, and diamonds taken behind the
+    // wallet's back.
+    const int coins = keys::TotalCoins.get();
+    keys::TotalCoins.set(coins + 1000);
+    game::state::addToWallet(keys::TotalCoins, 10, writers::kGift);
+    keys::TotalDiamonds.set(0);
+    frame();
+    ASSERT_EQ(rulesBroken(), (std::vector<std::string>{"wallet-writers", "wallet-writers"}));
+    EXPECT_NE(m_audit->violations()[0].detail.find("\"TotalCoins\" went from " + std::to_string(coins) + " to " +
+                                                   std::to_string(coins + 1000)),
+              std::string::npos)
+        << m_audit->violations()[0].detail;
+    EXPECT_NE(m_audit->violations()[1].detail.find("\"TotalDiamonds\" went from 5 to 0"), std::string::npos)
+        << m_audit->violations()[1].detail;
+}
+
+TEST_F(GameAuditTest, TheResultScreenShowsWhatTheRunPaid) {
+    game::GameController& controller = loadLevel();
+    controller.TryAgain();
+    frames(5);
+    ASSERT_TRUE(controller.coinsTextOnTryAgain->gameObject().activeInHierarchy());
+    EXPECT_EQ(broken("award-shown"), 0) << testing::PrintToString(rulesBroken());
+    // The screen showing the wallet's total in place of the award.
+    controller.coinsTextOnTryAgain->text = std::to_string(game::state::keys::TotalCoins.get() + 1);
+    frame();
+    ASSERT_EQ(broken("award-shown"), 1) << testing::PrintToString(rulesBroken());
+}
+
+TEST_F(GameAuditTest, ARunSpeaksOneVerdictAndShowsOneKindOfOutcome) {
+    game::GameController& controller = loadLevel();
+    auto* help = controller.LiveCommentaryHelp->getComponent<game::HelpManager>();
+    ASSERT_NE(help, nullptr);
+    help->showPerfectLandingString();
+    controller.TryAgain();
+    frames(5);
+    EXPECT_EQ(broken("one-verdict"), 0) << testing::PrintToString(rulesBroken());
+    // A second verdict on the same landing, then a second kind of outcome screen after the first
+    // went (never shown together, which the one-outcome rule would see).
+    help->showWorstLandingString();
+    frame();
+    controller.tryAgainScreen->setActive(false);
+    controller.gameFailedScreen->setActive(true);
+    frames(2);
+    std::vector<std::string> found;
+    for (const auto& v : m_audit->violations())
+        if (v.rule == "one-verdict") found.push_back(v.family + ": " + v.detail);
+    ASSERT_EQ(found.size(), 2u) << testing::PrintToString(found);
+    EXPECT_EQ(found[0], "verdict: 2 landing verdicts spoken in one run");
+    EXPECT_EQ(found[1], "outcome: one run showed the outcome screens GameFailScreen, TryAgainScreen");
 }
 
 } // namespace
