@@ -388,13 +388,14 @@ void connectScreenButtons(GameplaySceneParts& parts) {
 // [the countdown] ------------------------------------------------------------------------------
 
 /// The countdown starts with the level and stands while the briefing, the pause screen or a
-/// screen opened in its place (the car, ramp and world choices, the settings) is up.
+/// screen opened in its place (the car, ramp and world choices, the settings) is up, and while
+/// the garage's black-out hides the track after a car is taken.
 void addCountdownWatch(GameplaySceneParts& parts) {
     auto& watch = parts.controllerObject->addComponent<CountdownWatch>();
     watch.Countdown = parts.timer;
     const ScreenObjects& screens = parts.screens;
     for (engine::GameObject* screen : {screens.objective, screens.pause, screens.vehicleScreen, screens.rampScreen,
-                                       screens.settingsScreen, parts.world.environmentScreen})
+                                       screens.settingsScreen, parts.world.environmentScreen, parts.garageCover})
         if (screen) watch.HoldingScreens.emplace_back(screen);
 }
 

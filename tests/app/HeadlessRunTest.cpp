@@ -147,3 +147,24 @@ TEST(HeadlessRun, TwoDefaultStartsAgainstOneConfigServerPlayTheSame) {
 }
 
 } // namespace
+
+// The explorer's shrunk timeline: a car taken in the garage, LET'S GO already pressed, and the
+// countdown ran a second behind the black-out that hides the track while the car is moved to the
+// start. Replayed with the rules checked, it must break none.
+TEST(HeadlessRun, TheCountdownStandsWhileTheGaragesBlackOutHidesTheTrack) {
+    const std::filesystem::path fixture =
+        std::filesystem::path(SD_SOURCE_DIR) / "tests/data/explorer/countdown-under-garage-cover";
+    testing_support::ScratchDir scratch;
+    std::filesystem::copy(fixture / "data", scratch.path() / "data", std::filesystem::copy_options::recursive);
+    app::Options options;
+    options.headless = true;
+    options.audit = true;
+    options.seed = 101458;
+    options.deviceClock = 1835427600;
+    options.dataDir = (scratch.path() / "data").string();
+    options.inputFile = (fixture / "timeline.txt").string();
+    options.width = 640;
+    options.height = 360;
+    options.frames = 2808;
+    EXPECT_EQ(app::runGame(options), 0) << "a rule was broken: see the log's 'Audit:' line";
+}

@@ -40,6 +40,8 @@ struct GameplaySceneParts {
     std::vector<VehicleObjects> cars;
     HudObjects hud;
     ScreenObjects screens;
+    /// The garage's black-out between taking a car and driving it (null without a garage).
+    engine::GameObject* garageCover = nullptr;
     engine::GameObject* resultCamera = nullptr;
 
     engine::GameObject* controllerObject = nullptr;

@@ -383,6 +383,7 @@ ThirdPersonVehicleHandler* buildGarage(engine::Scene& scene, GameplaySceneParts&
     garage.coinsTextInDialog = screen.dialogPrice;
     garage.lackCoinsDialog = screen.lackDialog;
     garage.BlackOut = screen.blackOut;
+    parts.garageCover = screen.blackOut;
     for (int i = 0; i < kGarageVehicleCount; ++i) {
         const Parking& p = parking(i);
         garage.playerVehicleArray.push_back({p.name, parts.cars[static_cast<std::size_t>(p.vehicleNo)].root,
