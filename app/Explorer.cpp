@@ -231,7 +231,7 @@ private:
 // -------------------------------------------------------------------------------------------
 // Playing one episode
 
-struct EpisodeSpec {
+struct EpisodePlan {
     std::uint32_t seed = 0;
     std::int64_t deviceClock = kFirstDeviceClock;
     fs::path dataDir;
@@ -268,14 +268,14 @@ Pulse pulseOf(const std::string& screen) {
     return p;
 }
 
-EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser* chooser, Coverage* coverage,
+EpisodeResult playEpisode(const Options& base, const EpisodePlan& plan, Chooser* chooser, Coverage* coverage,
                           std::vector<Action>* actions) {
     Options options = base;
     options.headless = true;
-    options.seed = spec.seed;
-    options.deviceClock = spec.deviceClock;
+    options.seed = plan.seed;
+    options.deviceClock = plan.deviceClock;
     options.clockOffsetHours = 0.0;
-    options.dataDir = spec.dataDir.string();
+    options.dataDir = plan.dataDir.string();
     options.inputFile.clear();
     options.logFile.clear();
     options.audit = true;
@@ -285,7 +285,7 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
     options.height = 360;
     engine::EngineConfig config = engineConfigFor(options);
     config.logToStderr = false;
-    auto tail = std::make_shared<LogTail>(spec.keepsFullLog ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    auto tail = std::make_shared<LogTail>(plan.keepsFullLog ? engine::LogLevel::Info : engine::LogLevel::Warning);
     config.logSinks.push_back(tail);
 
     EpisodeResult result;
@@ -296,7 +296,7 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
         return result;
     }
     engine::InputTimeline timeline;
-    if (auto error = timeline.parse(spec.timeline)) {
+    if (auto error = timeline.parse(plan.timeline)) {
         result.faults.push_back({Ending::Crash, "crash", "", *error, 0});
         return result;
     }
@@ -312,8 +312,8 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
     std::int64_t commandsAtLastChange = 0;
     bool isBackTriedSinceChange = false;
     auto commandsRun = [&engine] { return engine.inputTimeline() ? engine.inputTimeline()->commandsRun() : 0; };
-    for (std::int64_t frame = 1; frame <= spec.frames; ++frame) {
-        if (spec.picture && frame == spec.pictureFrame) renderer->requestScreenshot(*spec.picture);
+    for (std::int64_t frame = 1; frame <= plan.frames; ++frame) {
+        if (plan.picture && frame == plan.pictureFrame) renderer->requestScreenshot(*plan.picture);
         try {
             engine.step(kFrameSeconds);
         } catch (const std::exception& ex) {
@@ -327,7 +327,7 @@ EpisodeResult playEpisode(const Options& base, const EpisodeSpec& spec, Chooser*
             const Fault fault{Ending::Violation, v.rule, v.family, v.detail, frame};
             if (result.find(fault)) continue;
             result.faults.push_back(fault);
-            isTargetShown = isTargetShown || (spec.target && fault.isLike(*spec.target));
+            isTargetShown = isTargetShown || (plan.target && fault.isLike(*plan.target));
         }
         if (isTargetShown) break;
         if (engine.application().isQuitRequested()) break; // the player quit: the episode is over
@@ -382,9 +382,9 @@ std::vector<Action> shrink(const Options& options, std::vector<Action> actions, 
     auto stillFails = [&](const std::vector<Action>& candidate) {
         ++replays;
         freshCopy(startData, scratch);
-        EpisodeSpec spec{seed,  deviceClock, scratch, static_cast<int>(failure.frame) + 60, timelineText(candidate), {}, 0,
+        EpisodePlan plan{seed,  deviceClock, scratch, static_cast<int>(failure.frame) + 60, timelineText(candidate), {}, 0,
                          false, failure};
-        return playEpisode(options, spec, nullptr, nullptr, nullptr).find(failure) != nullptr;
+        return playEpisode(options, plan, nullptr, nullptr, nullptr).find(failure) != nullptr;
     };
     // Nothing after the failing frame matters.
     std::erase_if(actions, [&](const Action& a) { return a.lines.front().first > failure.frame; });
@@ -440,7 +440,7 @@ void writeShrunk(const Options& options, const std::vector<Action>& actions, con
     // The replay with every log line, then once more with a picture of the frame it fails in
     // (the shrunk timeline may fail earlier than the episode did).
     freshCopy(startData, work / "replay");
-    EpisodeSpec replay{episodeSeed, deviceClock, work / "replay", static_cast<int>(fault.frame) + 60, text, {}, 0, true,
+    EpisodePlan replay{episodeSeed, deviceClock, work / "replay", static_cast<int>(fault.frame) + 60, text, {}, 0, true,
                        fault};
     const EpisodeResult again = playEpisode(options, replay, nullptr, nullptr, nullptr);
     const Fault* shown = again.find(fault);
@@ -490,9 +490,9 @@ int explore(const Options& options, ExploreFigures* figures) {
         Chooser chooser(episodeSeed, coverage);
         std::vector<Action> actions;
         const std::int64_t deviceClock = kFirstDeviceClock + kDeviceClockStep * episode;
-        EpisodeSpec spec{episodeSeed, deviceClock, data, frames, {}, {}, 0, false, {}};
+        EpisodePlan plan{episodeSeed, deviceClock, data, frames, {}, {}, 0, false, {}};
         const auto started = std::chrono::steady_clock::now();
-        const EpisodeResult result = playEpisode(options, spec, &chooser, &coverage, &actions);
+        const EpisodeResult result = playEpisode(options, plan, &chooser, &coverage, &actions);
         exploringSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         framesPlayed += result.framesPlayed;
         carried = work / "carried";
