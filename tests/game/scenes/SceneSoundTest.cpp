@@ -7,6 +7,7 @@
 #include "game/shell/GameMixer.h"
 #include "game/shell/HoverSound.h"
 #include "game/shell/MusicDirector.h"
+#include "tests/game/scenes/AuditedSceneTest.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,12 @@
 
 namespace {
 
-class SceneSoundTest : public testing_support::EngineTest {
+class SceneSoundTest : public testing_support::AuditedSceneTest {
 protected:
     SceneSoundTest() {
         engine().application().setScreenSize(1280, 720);
         m_ui = &engine().addModule<engine::UiSystem>();
+        watchRules();
         m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false});
         m_music = &engine().addModule<game::MusicDirector>();
         m_hover = &engine().addModule<game::HoverSound>();
