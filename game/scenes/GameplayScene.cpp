@@ -291,6 +291,7 @@ void addZonesAndProps(GameplaySceneParts& parts) {
             auto& pickup = coin->addComponent<CoinsCollect>();
             pickup.coinsText = hud.coinsText;
             pickup.coinSound = hud.coinSound;
+            pickup.flight = hud.coinFlight;
         }
         for (auto* box : level.boxes) box->addComponent<BoxColDetections>().BoxScoreText = hud.boxPopup;
         for (auto* cone : level.cones) cone->addComponent<ConesColDetections>().ConeScoreText = hud.conePopup;

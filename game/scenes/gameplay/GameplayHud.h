@@ -14,6 +14,10 @@ class Button;
 class Text;
 } // namespace engine
 
+namespace game {
+class CoinFlight;
+} // namespace game
+
 namespace game::scenes {
 
 struct HudObjects {
@@ -31,6 +35,7 @@ struct HudObjects {
     engine::GameObject* boxPopup = nullptr;
     engine::GameObject* conePopup = nullptr;
     engine::AudioSource* coinSound = nullptr;
+    game::CoinFlight* coinFlight = nullptr;
     engine::Button* pauseButton = nullptr;
     /// Gas, brake and the two steering buttons, in that order.
     std::vector<engine::GameObject*> drivingButtons;

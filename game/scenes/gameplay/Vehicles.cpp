@@ -6,6 +6,7 @@
 #include "game/garage/CarBodyMesh.h"
 #include "game/gameplay/CarImpactSounds.h"
 #include "game/gameplay/EngineNote.h"
+#include "game/garage/CarEffects.h"
 #include "game/garage/ChaseCamera.h"
 
 #include "engine/physics/BoxCollider.h"
@@ -104,6 +105,14 @@ std::vector<VehicleObjects> buildVehicles(engine::Scene& scene) {
         auto& chase = camera.addComponent<game::ChaseCamera>();
         chase.target = &car;
         controller.drivingCamera = &camera;
+
+        auto& effects = car.addComponent<game::CarEffects>();
+        effects.vehicle = &controller;
+        effects.chase = &chase;
+        effects.lens = &lens;
+        effects.halfLength = design.bodySize.z * 0.5f;
+        effects.halfWidth = design.bodySize.x * 0.5f;
+        effects.wheelRadius = design.tuning.wheelRadius;
 
         car.setActive(false);
         cars.push_back({&car, &controller, &camera});
