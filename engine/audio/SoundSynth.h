@@ -62,5 +62,11 @@ AudioClipRef splash();
 AudioClipRef nitroBurst();
 /// A one-second loop of a tyre sliding: a high, wavering screech.
 AudioClipRef squeal();
+/// A one-second loop of metal grinding along a wall: gritty noise over a low rasp.
+AudioClipRef scrape();
+/// A hollow knock: a prop struck. Pitch it up for light props, down for heavy ones.
+AudioClipRef knock();
+/// A crack and a clatter: something torn off its fixing.
+AudioClipRef snap();
 
 } // namespace engine::sounds

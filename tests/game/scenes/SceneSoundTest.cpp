@@ -1,6 +1,9 @@
 // What the scenes sound like through the real mixer: the music of the menus and of the track,
 // the crossfade between them, and the volume parameters each group of sounds follows.
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/physics/VehicleController.h"
+#include "game/gameplay/GameController.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "engine/ui/UiAutomation.h"
@@ -8,6 +11,9 @@
 #include "game/shell/HoverSound.h"
 #include "game/shell/MusicDirector.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/WavFile.h"
+
+#include <glm/gtc/constants.hpp>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +53,20 @@ protected:
         const engine::GameObject* object = name ? engine::findUiObject(name) : nullptr;
         const engine::UiElement* element = object ? m_ui->layout().find(object) : nullptr;
         engine().input().moveMouse(element ? element->screenRect.center() : glm::vec2(2.0f, 2.0f));
+        frame();
+    }
+
+    /// Runs a frame and appends its sound (800 samples at 48 kHz) to `recording`.
+    void recordFrame(testing_support::Recording& recording) {
+        frame();
+        std::vector<float> out(800 * 2);
+        m_audio->mix(out.data(), 800);
+        for (int i = 0; i < 800; ++i) recording.mono.push_back(0.5f * (out[2 * i] + out[2 * i + 1]));
+    }
+    void click(const char* name) {
+        m_ui->refreshLayout();
+        auto done = m_ui->automation().click(name);
+        ASSERT_TRUE(done) << name << ": " << done.message;
         frame();
     }
 
@@ -122,6 +142,49 @@ TEST_F(SceneSoundTest, ThePointerMovingOntoAControlTicksOnceOnTheEffectsVolume) 
     pointAt(nullptr);
     pointAt(kDialogueClose);
     EXPECT_LT(loudness(), 1e-4f) << "silent with the effects off";
+}
+
+TEST_F(SceneSoundTest, TheLakeSplashesInTheFrameTheCarGoesInOnce) {
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    click("AirHelpOk");
+    click("ObjectiveOk");
+    auto* controller = game::GameController::Instance.get().get();
+    ASSERT_NE(controller, nullptr);
+    engine::GameObject* car = controller->currentVehicleObj.get();
+    ASSERT_NE(car, nullptr);
+    // The splash alone: no music, and the car's own sounds muted.
+    setVolume(game::GameMixer::kMusicVolume, -80.0f);
+    for (auto* source : car->getComponentsInChildren<engine::AudioSource>(true)) source->mute = true;
+    engine::GameObject* splash = nullptr;
+    for (auto* root : engine::Engine::current().activeScene().rootObjects())
+        for (auto* source : root->getComponentsInChildren<engine::AudioSource>(true))
+            if (source->gameObject().name() == "WaterSplash" && source->gameObject().activeInHierarchy() == false &&
+                source->gameObject().transform().parent() && source->gameObject().transform().parent()->gameObject().activeInHierarchy())
+                splash = &source->gameObject();
+    ASSERT_NE(splash, nullptr) << "the played level's splash, hidden";
+
+    // Off the side of the landing hill at 60 km/h, into the lake.
+    car->transform().setPosition({-14.0f, 1.0f, 60.0f});
+    car->transform().setRotation(glm::angleAxis(-glm::half_pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)));
+    frame();
+    car->getComponent<engine::VehicleController>()->setCurrentSpeed(60.0f);
+    testing_support::Recording recording{48000, 1, {}};
+    int wentIn = -1;
+    for (int f = 0; f < 600 && wentIn < 0; ++f) {
+        recordFrame(recording);
+        if (splash->activeSelf()) wentIn = f;
+    }
+    ASSERT_GE(wentIn, 5) << "the car went into the lake";
+    for (int f = 0; f < 60; ++f) recordFrame(recording);
+    constexpr double kDt = 1.0 / 60.0;
+    const auto onset = recording.onset((wentIn - 3) * kDt, 4.0, 0.003);
+    ASSERT_TRUE(onset);
+    EXPECT_GE(*onset / kDt, wentIn - 1.0);
+    EXPECT_LE(*onset / kDt, wentIn + 1.0);
+    EXPECT_GT(recording.rms(wentIn * kDt, (wentIn + 20) * kDt), 0.05) << "a splash you hear";
+    // Once: what follows is the splash dying away, not starting again.
+    EXPECT_FALSE(recording.onset((wentIn + 30) * kDt, 4.0, 0.003)) << "no second splash";
 }
 
 } // namespace
