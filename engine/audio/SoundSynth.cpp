@@ -112,6 +112,58 @@ AudioClipRef hoverTick() {
     return finish("HoverTick", std::move(s), 0.25f);
 }
 
+namespace {
+
+/// A bell-like note: a sine with a fainter, inharmonic partial, struck and dying away.
+float bell(float hz, float t, float decay) {
+    if (t < 0.0f) return 0.0f;
+    return std::min(1.0f, t * 800.0f) * std::exp(-t * decay) *
+           (std::sin(kTwoPi * hz * t) + 0.3f * std::sin(kTwoPi * 2.76f * hz * t) * std::exp(-t * 2.0f * decay));
+}
+
+} // namespace
+
+AudioClipRef purchase() {
+    auto s = silence(0.5);
+    Noise noise;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        // Two rings a short step apart (E6, then A6), over a brief rattle of coins.
+        const float coins = noise.next() * std::exp(-t * 30.0f) * (0.5f + 0.5f * std::sin(kTwoPi * 60.0f * t));
+        s[i] = bell(1319.0f, t, 9.0f) + bell(1760.0f, t - 0.08f, 7.0f) + 0.35f * coins;
+    }
+    return finish("Purchase", std::move(s), 0.55f);
+}
+
+AudioClipRef claim() {
+    auto s = silence(0.9);
+    constexpr float kNotes[] = {523.25f, 659.25f, 783.99f, 1046.5f}; // C5 E5 G5 C6
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        float v = 0.0f;
+        for (int n = 0; n < 4; ++n)
+            v += bell(kNotes[n], t - 0.09f * static_cast<float>(n), n == 3 ? 3.5f : 7.0f);
+        s[i] = v;
+    }
+    return finish("Claim", std::move(s), 0.55f);
+}
+
+AudioClipRef gift() {
+    auto s = silence(1.0);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        // Eight quick bells up a major scale from G5, the last one left to ring.
+        constexpr float kSteps[] = {0, 2, 4, 5, 7, 9, 11, 12};
+        float v = 0.0f;
+        for (int n = 0; n < 8; ++n) {
+            const float hz = 783.99f * std::pow(2.0f, kSteps[n] / 12.0f);
+            v += 0.6f * bell(hz, t - 0.045f * static_cast<float>(n), n == 7 ? 3.0f : 10.0f);
+        }
+        s[i] = v;
+    }
+    return finish("Gift", std::move(s), 0.5f);
+}
+
 AudioClipRef whoosh() {
     auto s = silence(0.7);
     Noise noise;

@@ -48,6 +48,12 @@ AudioClipRef coinBlip();
 AudioClipRef click();
 /// A faint, high tick: the pointer moving onto a control.
 AudioClipRef hoverTick();
+/// A bright two-note ring with a jingle of coins: something bought.
+AudioClipRef purchase();
+/// A rising four-note chime: a reward claimed.
+AudioClipRef claim();
+/// A sparkle of bells running up: a gift received.
+AudioClipRef gift();
 /// Air rushing past: a jump, a boost.
 AudioClipRef whoosh();
 /// Metal and glass: a crash.

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
 #include "game/shell/GameMixer.h"
@@ -15,16 +16,6 @@ namespace {
 
 // The closing speed (m/s) at which a knock is loudest.
 constexpr float kHardKnock = 12.0f;
-
-// Every prop plays the same two sounds: made once, shared.
-const engine::AudioClipRef& knockClip() {
-    static const engine::AudioClipRef clip = engine::sounds::knock();
-    return clip;
-}
-const engine::AudioClipRef& snapClip() {
-    static const engine::AudioClipRef clip = engine::sounds::snap();
-    return clip;
-}
 
 engine::AudioSource& effect(engine::GameObject& owner, const engine::AudioClipRef& clip) {
     auto& source = owner.addComponent<engine::AudioSource>();
@@ -41,8 +32,10 @@ void PropSounds::bindProperties(engine::PropertyTable& t) {
 }
 
 void PropSounds::awake() {
-    m_knock = &effect(gameObject(), knockClip());
-    m_snap = &effect(gameObject(), snapClip());
+    // Every prop plays the same two sounds: made once for the engine, shared.
+    engine::Engine& e = gameObject().engine();
+    m_knock = &effect(gameObject(), e.cached([] { return engine::sounds::knock(); }));
+    m_snap = &effect(gameObject(), e.cached([] { return engine::sounds::snap(); }));
 }
 
 void PropSounds::start() {
