@@ -36,6 +36,7 @@ constexpr float kLakebedTop = track::kWaterLevel - 1.1f;
 constexpr float kWorldHalfWidth = 150.0f;
 constexpr float kBankThickness = 4.0f;
 constexpr float kBankHeight = 12.0f; // from 6 m under the ground to 6 m over it
+constexpr float kEdgeHeight = 600.0f;
 // The landing zones are shallow: a car flying low over them must not count as touching down,
 // while a car rolling on the surface (its chassis half a metre up) does.
 constexpr float kTouchDownDepth = 0.6f;
@@ -58,6 +59,15 @@ engine::GameObject& shape(engine::Scene& scene, engine::GameObject* parent, std:
     o.transform().setLocalScale(scale);
     o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(type), litMaterial(color));
     return o;
+}
+
+/// A wall with no look: it only stops what reaches it.
+engine::GameObject& edgeWall(engine::Scene& scene, engine::GameObject* parent, std::string name, const glm::vec3& center,
+                             const glm::vec3& size) {
+    auto& wall = scene.createObject(std::move(name), parent);
+    wall.transform().setLocalPosition(center);
+    wall.addComponent<engine::BoxCollider>(size);
+    return wall;
 }
 
 /// A prop the car can knock about: a light body with a box collider.
@@ -244,6 +254,18 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
                                   std::pair{"BankBack", worldBack - kBankThickness * 0.5f}})
         solidBlock(scene, &detail, name, {0, kBankHeight * 0.5f - 6.0f, z},
                    {2.0f * (kWorldHalfWidth + kBankThickness), kBankHeight, kBankThickness}, bank);
+    // Over the banks the world's edge goes on unseen, far higher than any flight: a car thrown off
+    // the deck sideways sails past a bank's top, and must come down inside the world all the same.
+    const float edgeBottom = kBankHeight - 6.0f;
+    for (float side : {-1.0f, 1.0f})
+        edgeWall(scene, &detail, side < 0 ? "EdgeLeft" : "EdgeRight",
+                 {side * (kWorldHalfWidth + kBankThickness * 0.5f), edgeBottom + kEdgeHeight * 0.5f,
+                  worldBack + worldLength * 0.5f},
+                 {kBankThickness, kEdgeHeight, worldLength});
+    for (const auto& [name, z] : {std::pair{"EdgeFar", lakeLength + kBankThickness * 0.5f},
+                                  std::pair{"EdgeBack", worldBack - kBankThickness * 0.5f}})
+        edgeWall(scene, &detail, name, {0, edgeBottom + kEdgeHeight * 0.5f, z},
+                 {2.0f * (kWorldHalfWidth + kBankThickness), kEdgeHeight, kBankThickness});
     for (float side : {-1.0f, 1.0f}) {
         level.offTrack.push_back(&triggerVolume(scene, &detail, side < 0 ? "OffTrackLeft" : "OffTrackRight",
                                                 {side * 80.0f, 0.5f, -200.0f}, {144.0f, 2.0f, 400.0f}));

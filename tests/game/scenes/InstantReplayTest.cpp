@@ -9,6 +9,7 @@
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
+#include "tests/game/scenes/AuditedSceneTest.h"
 #include "tests/support/TestEngine.h"
 
 #include "engine/physics/Collider.h"
@@ -50,10 +51,11 @@ float distanceToPath(const glm::vec3& p, const std::vector<glm::vec3>& points) {
     return nearest;
 }
 
-class InstantReplayTest : public testing_support::EngineTest {
+class InstantReplayTest : public testing_support::AuditedSceneTest {
 protected:
     InstantReplayTest() {
         m_ui = &engine().addModule<engine::UiSystem>();
+        watchRules();
         game::registerScenes(engine().scenes());
         keys::TotalLevels.set(game::ORVAGameplaySettings::getTotalNoOfLevels());
         keys::UnlockedLevelsCount.set(1);

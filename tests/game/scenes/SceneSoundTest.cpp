@@ -15,6 +15,7 @@
 #include "game/gameplay/GameplayScreensHandler.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
+#include "tests/game/scenes/AuditedSceneTest.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/WavFile.h"
 
@@ -27,11 +28,12 @@
 
 namespace {
 
-class SceneSoundTest : public testing_support::EngineTest {
+class SceneSoundTest : public testing_support::AuditedSceneTest {
 protected:
     SceneSoundTest() {
         engine().application().setScreenSize(1280, 720);
         m_ui = &engine().addModule<engine::UiSystem>();
+        watchRules();
         m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false});
         m_music = &engine().addModule<game::MusicDirector>();
         m_hover = &engine().addModule<game::HoverSound>();
