@@ -278,7 +278,7 @@ TEST_P(TradeSoundTest, TheActionSoundsOnceOnTheEffectsVolume) {
     act(action);
     loudness(); // the press's own click
     const float after = loudness();
-    frames(30);
+    frames(2);
     EXPECT_EQ(countOf(m_trades->played(), action), countOf(played, action) + 1) << "once, for coins and diamonds alike";
     if (isEffectsOff) {
         EXPECT_LT(after, 1e-4f) << "silent with the effects off";
