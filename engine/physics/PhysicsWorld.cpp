@@ -166,6 +166,34 @@ void PhysicsWorld::setSubSteps(int subSteps) {
     m_subSteps = std::clamp(subSteps, 1, 16);
 }
 
+float PhysicsWorld::slidingSpeed(const Rigidbody& body) const {
+    const Body* self = body.m_body;
+    if (!self || !self->isInBulletWorld || !self->object) return 0.0f;
+    const auto* rb = static_cast<const btRigidBody*>(self->object.get());
+    btDispatcher& dispatcher = m_bullet->dispatcher;
+    float fastest = 0.0f;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* other = m->getBody0() == rb   ? m->getBody1()
+                                         : m->getBody1() == rb ? m->getBody0()
+                                                               : nullptr;
+        const Body* otherBody = Body::of(other);
+        if (!otherBody || physics_detail::isTriggerKind(otherBody->kind)) continue;
+        const auto* otherRb = btRigidBody::upcast(other);
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& point = m->getContactPoint(p);
+            if (point.getDistance() >= ContactTracker::kTouchDistance) continue;
+            const btVector3 at = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
+            btVector3 relative = rb->getVelocityInLocalPoint(at - rb->getCenterOfMassPosition());
+            if (otherRb) relative -= otherRb->getVelocityInLocalPoint(at - otherRb->getCenterOfMassPosition());
+            const btVector3& normal = point.m_normalWorldOnB;
+            const btVector3 along = relative - normal * relative.dot(normal);
+            fastest = std::max(fastest, static_cast<float>(along.length()));
+        }
+    }
+    return fastest;
+}
+
 std::size_t PhysicsWorld::bulletObjectCount() const {
     return static_cast<std::size_t>(m_bullet->world.getNumCollisionObjects());
 }

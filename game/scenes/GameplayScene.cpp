@@ -46,6 +46,7 @@
 #include "game/gameplay/NitroManager.h"
 #include "game/gameplay/ScoreCounterTwo.h"
 #include "game/gameplay/SliderMovement.h"
+#include "game/gameplay/PropSounds.h"
 #include "game/gameplay/SplashOn.h"
 #include "game/gameplay/TargetCols.h"
 #include "game/gameplay/Timer.h"
@@ -278,8 +279,9 @@ void addZonesAndProps(GameplaySceneParts& parts) {
     for (const LevelObjects& level : parts.levels) {
         level.lake->addComponent<GameFail>();
         level.lake->addComponent<SplashOn>().WaterSplash = level.splash;
-        // Heard as the splash shows: it starts when the splash object first wakes.
+        // Heard as the splash shows (SplashOn plays it), never as the level is built.
         auto& splashSound = level.splash->addComponent<engine::AudioSource>();
+        splashSound.playOnAwake = false;
         splashSound.clip = engine::sounds::splash();
         splashSound.outputAudioMixerGroup = GameMixer::effects();
         for (auto* side : level.offTrack) side->addComponent<GameFail>();
@@ -296,6 +298,10 @@ void addZonesAndProps(GameplaySceneParts& parts) {
         for (auto* cone : level.cones) cone->addComponent<ConesColDetections>().ConeScoreText = hud.conePopup;
         for (auto* barrier : level.barriers)
             barrier->addComponent<BarrierColDetections>().BarrierScoreText = hud.barrierPopup;
+        // Heard on every hit, whether it scores or not: a light cone high, a heavy barrier low.
+        for (const auto& [props, pitch] : {std::pair{&level.cones, 1.6f}, std::pair{&level.boxes, 1.0f},
+                                           std::pair{&level.barriers, 0.7f}})
+            for (auto* prop : *props) prop->addComponent<PropSounds>().pitch = pitch;
         for (auto* slider : level.slidingBarriers) {
             auto& move = slider->addComponent<MovementHandler>();
             move.x = 1.0f;
