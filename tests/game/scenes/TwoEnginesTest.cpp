@@ -5,6 +5,10 @@
 #include "engine/render/Primitives.h"
 #include "engine/ui/DialogueQueue.h"
 #include "engine/ui/TrackedText.h"
+#include "game/ads/AdInitializer.h"
+#include "game/ads/AdState.h"
+#include "game/ads/AdvertisementHandler.h"
+#include "game/ads/Constants.h"
 #include "game/scenes/RatingPrompt.h"
 #include "game/scenes/gameplay/TrackPieces.h"
 #include "tests/support/TestEngine.h"
@@ -69,6 +73,30 @@ TEST_F(TwoEnginesTest, TheSecondEngineSeesNothingOfTheFirst) {
     frame();
     EXPECT_TRUE(next->isShown()) << "no dialogue of the first engine holds the turn";
     EXPECT_EQ(secondObjectId, firstObjectId) << "objects are numbered as in a fresh process";
+}
+
+TEST_F(TwoEnginesTest, TheAdRecordStartsAgainWithEachEngine) {
+    // The first engine: the settings document read, the delay gate and the failure count moved,
+    // an icon and an identifier changed under their static names.
+    game::AdvertisementHandler* handler = game::AdvertisementHandler::GetInstance();
+    ASSERT_FALSE(handler->AdEvents.empty()) << "the packaged document configures events";
+    game::AdInitializer::Icons = std::vector<game::IconAd>{{"icon.png", "store"}};
+    game::AdInitializer::LastTime = 12.0f;
+    game::AdInitializer::CurrentFailureIndex = 3;
+    game::Constants::AppID = std::string("changed");
+    EXPECT_EQ(&game::AdInitializer::Icons.get(), &game::AdState::current().Icons) << "one record behind the names";
+    EXPECT_EQ(&handler->AdEvents, &game::AdState::current().AdEvents);
+
+    restart();
+
+    const game::AdState& fresh = game::AdState::current();
+    EXPECT_TRUE(fresh.AdEvents.empty()) << "no document read yet by this engine";
+    EXPECT_TRUE(fresh.Icons.empty());
+    EXPECT_EQ(fresh.LastTime, -1.0f);
+    EXPECT_EQ(fresh.CurrentFailureIndex, 0);
+    EXPECT_EQ(fresh.adColonyAppID, "app7c3e91a04f5b28d6e1");
+    EXPECT_EQ(fresh.handler, nullptr) << "the handler is made again for this engine";
+    EXPECT_FALSE(game::AdvertisementHandler::GetInstance()->AdEvents.empty());
 }
 
 } // namespace
