@@ -124,11 +124,6 @@ Renderer::GlState::~GlState() {
     if (lineBuffer) glDeleteBuffers(1, &lineBuffer);
 }
 
-Renderer* Renderer::current() {
-    Engine* engine = Engine::currentOrNull();
-    return engine ? engine->module<Renderer>() : nullptr;
-}
-
 bool Renderer::initGraphics(std::string& error) {
     m_gl = std::make_unique<GlState>();
     // The UI's program is built now and tells whether the driver can draw at all; the others

@@ -79,7 +79,6 @@ public:
     ~Renderer() override;
 
     /// The renderer of the running engine, or nothing.
-    static Renderer* current();
 
     /// Pictures can be had: the context is made, or (on demand) has not been tried yet.
     bool isRenderingOn() const { return m_window != nullptr || m_isContextDeferred; }
