@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessStatic.h"
+#include "game/state/RunOutcome.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,11 +23,6 @@ namespace game {
 class Timer;
 class ScoreCounterTwo;
 class SliderMovement;
-
-/// How a run of a level ended. One run has one outcome: the first one reported.
-enum class RunOutcome { None, Complete, TryAgain, Failed, TimeUp };
-
-const char* runOutcomeName(RunOutcome outcome);
 
 class GameController : public engine::Behaviour {
     SD_COMPONENT(GameController, engine::Behaviour)

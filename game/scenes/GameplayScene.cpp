@@ -22,7 +22,7 @@
 #include "menu/MenuKit.h"
 
 #include "game/garage/ChaseCamera.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 #include "game/garage/DriveButton.h"
 #include "game/garage/GarageVisit.h"
 #include "game/garage/MovementHandler.h"

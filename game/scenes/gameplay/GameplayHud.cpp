@@ -1,7 +1,7 @@
 #include "GameplayHud.h"
 
 #include "engine/audio/AudioSource.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
