@@ -170,10 +170,18 @@ void GameController::start() {
 
 void GameController::update() {
     if (!Splashes || !currentVehicleObj) return;
-    auto* controller = currentVehicleObj->getComponentInChildren<engine::VehicleController>(true);
+    engine::VehicleController* controller = currentVehicleController();
     if (!controller) return;
     const bool isFast = controller->currentSpeed() > 70.0f;
     if (Splashes->activeSelf() != isFast) Splashes->setActive(isFast);
+}
+
+engine::VehicleController* GameController::currentVehicleController() {
+    if (!m_vehicle || m_vehicleFoundIn.get() != currentVehicleObj.get()) {
+        m_vehicleFoundIn = currentVehicleObj.get();
+        m_vehicle = currentVehicleObj ? currentVehicleObj->getComponentInChildren<engine::VehicleController>(true) : nullptr;
+    }
+    return m_vehicle.get();
 }
 
 int GameController::currentDistance() const {

@@ -18,6 +18,10 @@ class Slider;
 class Text;
 } // namespace engine
 
+namespace engine {
+class VehicleController;
+} // namespace engine
+
 namespace game {
 
 class Timer;
@@ -128,6 +132,10 @@ private:
     void showWallet();
 
     RunOutcome m_runOutcome = RunOutcome::None;
+    /// The car's vehicle, found once per car (again when the car is replaced or the vehicle goes).
+    engine::VehicleController* currentVehicleController();
+    engine::Ref<engine::GameObject> m_vehicleFoundIn;
+    engine::Ref<engine::VehicleController> m_vehicle;
 };
 
 } // namespace game
