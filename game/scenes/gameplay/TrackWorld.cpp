@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
+#include "game/gameplay/PropSounds.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -307,6 +308,7 @@ void breakableSign(engine::Scene& scene, engine::GameObject& parent, const glm::
         sign.addComponent<engine::FixedJoint>().setBreakForce(12000.0f);
     }
     sign.addComponent<JointsManager>();
+    sign.addComponent<PropSounds>().pitch = isHinged ? 1.25f : 0.85f;
 }
 
 void buildLevelProps(engine::Scene& scene, const LevelObjects& level, const LevelDesign& d) {
