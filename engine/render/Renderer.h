@@ -78,8 +78,6 @@ public:
     explicit Renderer(Engine& engine, RendererOptions options = {});
     ~Renderer() override;
 
-    /// The renderer of the running engine, or nothing.
-
     /// Pictures can be had: the context is made, or (on demand) has not been tried yet.
     bool isRenderingOn() const { return m_window != nullptr || m_isContextDeferred; }
     RenderMode mode() const { return m_options.mode; }

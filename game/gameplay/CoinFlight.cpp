@@ -54,9 +54,9 @@ void CoinFlight::lateUpdate() {
     if (!engine::Engine::current().isPictureDue()) return;
 
     // From the screen point the coin was seen at to the counter, in the counter's own units.
-    const auto* ui = engine::UiSystem::current();
+    const auto* ui = gameObject().engine().module<engine::UiSystem>();
     const engine::UiElement* counter = ui ? ui->layout().find(&icon->gameObject()) : nullptr;
-    auto* renderer = engine::Renderer::current();
+    auto* renderer = gameObject().engine().module<engine::Renderer>();
     engine::Camera* view = renderer ? renderer->viewCamera() : nullptr;
     for (std::size_t i = 0; i < m_coins.size(); ++i) {
         engine::GameObject* coin = m_coins[i].get();
