@@ -215,14 +215,14 @@ float CarEffects::boostAt(double now) const {
 void CarEffects::note(double now) {
     const engine::VehicleController& car = *vehicle;
     const engine::Transform& body = car.transform();
-    auto* rigidbody = car.gameObject().getComponent<engine::Rigidbody>();
-    const glm::vec3 velocity = rigidbody ? rigidbody->velocity() : glm::vec3(0.0f);
+    if (!m_body) m_body = car.gameObject().getComponent<engine::Rigidbody>();
+    const glm::vec3 velocity = m_body ? m_body->velocity() : glm::vec3(0.0f);
     const glm::vec3 up = body.up();
     const glm::vec3 forward = body.forward();
 
-    forget(m_puffs, now - kDamagePuffLife);
-    forget(m_bursts, now - std::max(kSparkLife, kDustLife));
-    forget(m_marks, now - kMarkLife);
+    if (!m_puffs.empty()) forget(m_puffs, now - kDamagePuffLife);
+    if (!m_bursts.empty()) forget(m_bursts, now - std::max(kSparkLife, kDustLife));
+    if (!m_marks.empty()) forget(m_marks, now - kMarkLife);
     if (m_marks.size() > kMostMarks) m_marks.erase(m_marks.begin(), m_marks.end() - static_cast<long>(kMostMarks));
 
     // A landing: dust as wide as the fall was fast, and a jolt of the view.
@@ -241,7 +241,8 @@ void CarEffects::note(double now) {
     const float ahead = glm::dot(velocity, forward);
     const bool isSkidding = sideways > kSlideFrom || (car.appliedInput().brake > 0.5f && ahead > kBrakeSmokeFrom);
     const bool isPuffDue = now >= m_nextTyrePuff;
-    for (int w = 0; w < 4; ++w) {
+    const bool wasSliding = m_wasSliding[0] || m_wasSliding[1] || m_wasSliding[2] || m_wasSliding[3];
+    for (int w = 0; w < 4 && (isSkidding || wasSliding); ++w) {
         const engine::GameObject* wheel = car.wheelModels[static_cast<std::size_t>(w)].get();
         const bool isSliding = isSkidding && wheel && car.isWheelGrounded(w);
         if (!isSliding) {

@@ -24,6 +24,7 @@
 namespace engine {
 class Camera;
 class Mesh;
+class Rigidbody;
 class VehicleController;
 } // namespace engine
 
@@ -95,6 +96,7 @@ private:
     float boostAt(double now) const;
 
     engine::Ref<engine::GameObject> m_holder;
+    engine::Ref<engine::Rigidbody> m_body;
     std::shared_ptr<engine::Mesh> m_haze;   ///< marks, smoke and dust: see-through
     std::shared_ptr<engine::Mesh> m_glow;   ///< sparks and flame: bright
     std::vector<Puff> m_puffs;
