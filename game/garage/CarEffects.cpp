@@ -75,14 +75,26 @@ struct Shapes {
     }
     void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
 
-    /// A ball of smoke or dust: an octahedron, seen the same from every side.
+    /// A ball of smoke or dust: an icosahedron, round enough from every side, lit from above by
+    /// its corners' colour (the underside a little darker).
     void puff(const glm::vec3& centre, float radius, const engine::Color& c) {
+        constexpr float kG = 1.618034f; // the golden ratio
+        static const glm::vec3 kCorners[12] = {
+            glm::normalize(glm::vec3(-1, kG, 0)), glm::normalize(glm::vec3(1, kG, 0)),
+            glm::normalize(glm::vec3(-1, -kG, 0)), glm::normalize(glm::vec3(1, -kG, 0)),
+            glm::normalize(glm::vec3(0, -1, kG)), glm::normalize(glm::vec3(0, 1, kG)),
+            glm::normalize(glm::vec3(0, -1, -kG)), glm::normalize(glm::vec3(0, 1, -kG)),
+            glm::normalize(glm::vec3(kG, 0, -1)), glm::normalize(glm::vec3(kG, 0, 1)),
+            glm::normalize(glm::vec3(-kG, 0, -1)), glm::normalize(glm::vec3(-kG, 0, 1))};
+        static constexpr std::uint32_t kFaces[20][3] = {
+            {0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+            {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+            {3, 8, 9},  {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
         const std::uint32_t first = static_cast<std::uint32_t>(positions.size());
-        for (const glm::vec3& d : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, -1, 0),
-                                   glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)})
-            corner(centre + d * radius, c);
-        static constexpr std::uint32_t kFaces[8][3] = {{0, 2, 4}, {4, 2, 1}, {1, 2, 5}, {5, 2, 0},
-                                                       {4, 3, 0}, {1, 3, 4}, {5, 3, 1}, {0, 3, 5}};
+        for (const glm::vec3& d : kCorners) {
+            const float light = 0.86f + 0.14f * d.y;
+            corner(centre + d * radius, {c.r * light, c.g * light, c.b * light, c.a});
+        }
         for (const auto& f : kFaces) triangle(first + f[0], first + f[1], first + f[2]);
     }
     /// A box along `axis` (its half length) with a square section of half side `half`, its far
