@@ -74,6 +74,16 @@ struct Shapes {
         return static_cast<std::uint32_t>(positions.size() - 1);
     }
     void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+    /// A face of a closed shape around `centre`, wound to face outwards (the renderer shows the
+    /// side whose corners turn the way of cross(b - a, c - a)).
+    void outerTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, const glm::vec3& centre) {
+        const glm::vec3 &pa = positions[a], &pb = positions[b], &pc = positions[c];
+        const bool isOutwards = glm::dot(glm::cross(pb - pa, pc - pa), (pa + pb + pc) / 3.0f - centre) >= 0.0f;
+        if (isOutwards)
+            triangle(a, b, c);
+        else
+            triangle(a, c, b);
+    }
 
     /// A ball of smoke or dust: an icosahedron, round enough from every side, lit from above by
     /// its corners' colour (the underside a little darker).
@@ -95,7 +105,7 @@ struct Shapes {
             const float light = 0.86f + 0.14f * d.y;
             corner(centre + d * radius, {c.r * light, c.g * light, c.b * light, c.a});
         }
-        for (const auto& f : kFaces) triangle(first + f[0], first + f[1], first + f[2]);
+        for (const auto& f : kFaces) outerTriangle(first + f[0], first + f[1], first + f[2], centre);
     }
     /// A box along `axis` (its half length) with a square section of half side `half`, its far
     /// end narrowed to `taper` of the section (a streak, a flame).
@@ -120,7 +130,7 @@ struct Shapes {
         static constexpr std::uint32_t kFaces[12][3] = {{0, 1, 2}, {0, 2, 3}, {4, 6, 5}, {4, 7, 6},
                                                         {0, 4, 5}, {0, 5, 1}, {1, 5, 6}, {1, 6, 2},
                                                         {2, 6, 7}, {2, 7, 3}, {3, 7, 4}, {3, 4, 0}};
-        for (const auto& f : kFaces) triangle(first + f[0], first + f[1], first + f[2]);
+        for (const auto& f : kFaces) outerTriangle(first + f[0], first + f[1], first + f[2], centre);
     }
     /// A flat strip on the ground from `a` to `b`, `side` half its width; seen from above.
     void strip(const glm::vec3& a, const glm::vec3& b, const glm::vec3& side, const engine::Color& c) {
