@@ -67,9 +67,7 @@ public:
     void componentDestroyed(Component& component) override;
     void componentLive(Component& component, bool isLive) override { m_liveSources.track(component, isLive); }
 
-private:
-    Engine& m_engine;
-    ComponentRegistry<AudioSource> m_liveSources;
+    /// A clip being played: where in it, how loud and how fast.
     struct Voice {
         AudioClipRef clip;
         double position = 0.0;
@@ -78,13 +76,17 @@ private:
         bool loop = false;
         bool isDone = false;
     };
+
+private:
+    Engine& m_engine;
+    ComponentRegistry<AudioSource> m_liveSources;
     struct Tracked {
         std::uint64_t playCount = 0;
         std::uint64_t voice = 0;
     };
 
     static void callback(void* self, std::uint8_t* stream, int bytes);
-    void updateVoices(const std::unordered_map<std::uint64_t, const AudioSource*>& playing);
+    void updateVoices();
     void captureFrame();
     float gainOf(const AudioSource& source) const;
 
@@ -96,6 +98,12 @@ private:
     std::uint64_t m_nextVoice = 1;
     std::vector<std::uint64_t> m_moduleLoops;
     bool m_isHeld = false;
+    // A voice reached its end in the mix since the voices were last tidied.
+    bool m_hasDoneVoices = false;
+    // Kept between calls so the mix and the frame allocate nothing once warmed up: the mono mix
+    // of a block, and the sources playing this frame in the order of their ids.
+    std::vector<float> m_mono;
+    std::vector<const AudioSource*> m_playing;
 
     WavWriter m_capture;
     bool m_isCaptureLost = false; // asked for and not (wholly) written

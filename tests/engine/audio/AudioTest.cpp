@@ -247,4 +247,64 @@ TEST_F(AudioTest, LoudSoundsTogetherAreRoundedOffBelowFullScaleNotCutFlat) {
     }
 }
 
+// The mixer reads a clip at its rate the way a plain walk through it, sample by sample and linear
+// between neighbours, would: across blocks of any size, over the end of a loop (whose last sample
+// leans on its first), to the end of a clip played once, and on through a stretch where it is
+// faded right out.
+TEST_F(AudioTest, TheMixReadsAClipAsAPlainWalkThroughItWould) {
+    struct Case {
+        const char* what;
+        int clipRate; // against the mix's 48 kHz: the step through the clip
+        bool loop;
+        bool hasSilentBlock;
+    };
+    const Case cases[] = {{"at the mix's rate", 48000, true, false},
+                          {"at another rate", 44100, true, false},
+                          {"slower, once", 35040, false, false},
+                          {"faster, looped", 83790, true, false},
+                          {"faded out for a block", 57330, true, true}};
+    const int blocks[] = {37, 480, 1, 800, 263, 1024, 800, 5};
+    constexpr float kGain = 0.5f;
+    // An odd wave, so a sample read from the wrong place is a different value.
+    std::vector<float> wave(613);
+    for (std::size_t i = 0; i < wave.size(); ++i)
+        wave[i] = 0.8f * std::sin(0.37f * static_cast<float>(i)) * (0.5f + 0.5f * std::cos(0.011f * static_cast<float>(i)));
+    const double length = static_cast<double>(wave.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto clip = engine::AudioClip::create("Wave", wave, c.clipRate);
+        std::uint64_t loop = 0;
+        if (c.loop)
+            loop = audio().playLoop(clip, kGain);
+        else
+            audio().playOnce(clip, kGain);
+        const double step = static_cast<double>(c.clipRate) / 48000.0;
+        double position = 0.0;
+        int sample = 0;
+        for (std::size_t b = 0; b < std::size(blocks); ++b) {
+            const bool isSilent = c.hasSilentBlock && b == 3;
+            if (c.loop) audio().setLoopGain(loop, isSilent ? 0.0f : kGain);
+            std::vector<float> out(static_cast<std::size_t>(blocks[b]) * 2);
+            audio().mix(out.data(), blocks[b]);
+            for (int i = 0; i < blocks[b]; ++i, ++sample) {
+                if (c.loop) position = std::fmod(position, length);
+                float expected = 0.0f;
+                if (position < length && !isSilent) {
+                    const auto at = static_cast<std::size_t>(position);
+                    const double frac = position - static_cast<double>(at);
+                    const float next = at + 1 < wave.size() ? wave[at + 1] : c.loop ? wave[0] : wave[at];
+                    expected = static_cast<float>(wave[at] * (1.0 - frac) + next * frac) * kGain;
+                }
+                position += step;
+                const auto left = out[2 * static_cast<std::size_t>(i)];
+                ASSERT_NEAR(left, expected, 2e-4f) << "sample " << sample;
+                ASSERT_EQ(left, out[2 * static_cast<std::size_t>(i) + 1]) << "sample " << sample;
+            }
+        }
+        if (c.loop) audio().stopLoop(loop);
+        frame(); // the voice played once is tidied away
+        EXPECT_EQ(audio().voiceCount(), 0u);
+    }
+}
+
 } // namespace
