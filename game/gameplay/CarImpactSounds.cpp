@@ -6,7 +6,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/VehicleController.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 
 #include <algorithm>
 #include <cmath>

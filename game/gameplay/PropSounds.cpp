@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -22,7 +22,7 @@
 #include "menu/MenuKit.h"
 
 #include "game/garage/ChaseCamera.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 #include "game/garage/DriveButton.h"
 #include "game/garage/GarageVisit.h"
 #include "game/garage/MovementHandler.h"
@@ -259,7 +259,7 @@ void wireController(GameplaySceneParts& parts) {
     state::PlayerCar::onChanged(controller, [&controller](engine::GameObject& car) { controller.currentVehicleObj = &car; });
     controller.EnableAfterGameComplete = {screens.result, screens.resultCoins, parts.resultCamera};
     controller.DisableAfterGameComplete = {hud.drivingPanel, hud.drivingCanvas, hud.commentaryCanvas, screens.objective};
-    for (auto* button : hud.drivingButtons) controller.Controls_Btns.push_back(button);
+    for (const auto& button : hud.drivingButtons) controller.Controls_Btns.push_back(button.object);
     if (hud.nitroButton) controller.Controls_Btns.push_back(&hud.nitroButton->gameObject());
     for (int i = 0; i < kLevelCount; ++i) {
         const LevelObjects& level = parts.levels[static_cast<std::size_t>(i)];
@@ -333,12 +333,10 @@ void wireCars(GameplaySceneParts& parts) {
 
 void connectDrivingButtons(GameplaySceneParts& parts) {
     if (!parts.hasVehicle) return;
-    const DriveButton::Control kinds[] = {DriveButton::Control::Throttle, DriveButton::Control::Reverse,
-                                          DriveButton::Control::SteerLeft, DriveButton::Control::SteerRight};
     const HudObjects& hud = parts.hud;
-    for (std::size_t i = 0; i < hud.drivingButtons.size(); ++i) {
-        auto& drive = hud.drivingButtons[i]->addComponent<DriveButton>();
-        drive.control = kinds[i];
+    for (const auto& button : hud.drivingButtons) {
+        auto& drive = button.object->addComponent<DriveButton>();
+        drive.control = button.control;
         drive.vehicle = parts.car().controller;
         state::PlayerCar::onChanged(drive, [&drive](engine::GameObject& car) {
             drive.vehicle = car.getComponentInChildren<engine::VehicleController>(true);

@@ -165,7 +165,10 @@ TEST_P(HeadlessRunReplay, BreaksNoRule) {
     const ShrunkReplay& replay = GetParam();
     const std::filesystem::path fixture = std::filesystem::path(SD_SOURCE_DIR) / "tests/data/explorer" / replay.folder;
     testing_support::ScratchDir scratch;
-    std::filesystem::copy(fixture / "data", scratch.path() / "data", std::filesystem::copy_options::recursive);
+    // An episode that started on a fresh install has no saved state to copy.
+    std::filesystem::create_directories(scratch.path() / "data");
+    if (std::filesystem::exists(fixture / "data"))
+        std::filesystem::copy(fixture / "data", scratch.path() / "data", std::filesystem::copy_options::recursive);
     app::Options options;
     options.headless = true;
     options.audit = true;
@@ -187,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShrunkReplay{"countdown-under-garage-cover", 101458, 1835427600, 2808},
         // A car thrown sideways off the deck sailed over the bank at the world's side and fell out
         // of the world with the countdown still running.
-        ShrunkReplay{"car-over-the-bank", 101703, 1841601600, 2400}),
+        ShrunkReplay{"car-over-the-bank", 101703, 1841601600, 2400},
+        // In free mode a car in the lake, driven against the ground's edge, slipped through the
+        // gap between the lakebed and the ground's underside and fell out of the world.
+        ShrunkReplay{"car-under-the-ground", 107096, 1977505200, 2500}),
     [](const testing::TestParamInfo<ShrunkReplay>& info) {
         std::string name = info.param.folder;
         std::erase(name, '-');

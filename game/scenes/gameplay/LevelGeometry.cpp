@@ -37,6 +37,7 @@ constexpr float kWorldHalfWidth = 150.0f;
 constexpr float kBankThickness = 4.0f;
 constexpr float kBankHeight = 12.0f; // from 6 m under the ground to 6 m over it
 constexpr float kEdgeHeight = 600.0f;
+constexpr float kSlabDepth = 12.0f;
 // The landing zones are shallow: a car flying low over them must not count as touching down,
 // while a car rolling on the surface (its chassis half a metre up) does.
 constexpr float kTouchDownDepth = 0.6f;
@@ -238,9 +239,11 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
     level.lake = &triggerVolume(scene, &detail, "Lake", {0, kWaterLevel - 1.5f, lakeLength * 0.5f}, {300.0f, 3.0f, lakeLength});
     // A shallow lakebed inside the lake's fail volume: a car that goes in comes to rest there
     // with its roof out of the water, in view, instead of sinking for ever.
-    solidBlock(scene, &detail, "Lakebed", {0, kLakebedTop - 1.0f, lakeLength * 0.5f - 1.0f}, {300.0f, 2.0f, lakeLength},
-               d.groundColor * glm::vec4(0.55f, 0.5f, 0.45f, 1.0f));
-    solidBlock(scene, &detail, "Ground", {0, -1.0f, -201.0f}, {300.0f, 2.0f, 400.0f}, d.groundColor);
+    // Both are deep slabs: where the ground ends over the lakebed its edge is one solid face down
+    // to the lakebed and below, so no gap under the ground leads out of the world.
+    solidBlock(scene, &detail, "Lakebed", {0, kLakebedTop - kSlabDepth * 0.5f, lakeLength * 0.5f - 1.0f},
+               {300.0f, kSlabDepth, lakeLength}, d.groundColor * glm::vec4(0.55f, 0.5f, 0.45f, 1.0f));
+    solidBlock(scene, &detail, "Ground", {0, -kSlabDepth * 0.5f, -201.0f}, {300.0f, kSlabDepth, 400.0f}, d.groundColor);
     // The world ends in banks around the ground and the lakebed: a car that crosses the lakebed
     // at speed, or runs off the side, stops against them in view instead of falling off the edge.
     const float worldBack = -401.0f;

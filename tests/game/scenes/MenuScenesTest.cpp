@@ -4,7 +4,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/SceneCatalogue.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/PlayerTap.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 #include "game/shell/HoverSound.h"
 #include "game/shell/MusicDirector.h"
 #include "game/shell/TradeSounds.h"
