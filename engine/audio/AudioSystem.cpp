@@ -11,6 +11,9 @@
 namespace engine {
 
 AudioSystem::AudioSystem(Engine& engine, AudioOptions options) : m_engine(engine), m_options(std::move(options)) {
+    // Room for the device's blocks (1024 frames asked for) and a slow headless frame, so the audio
+    // thread does not allocate.
+    m_mono.reserve(4096);
     if (!m_options.captureFile.empty()) {
         if (m_capture.open(m_options.captureFile, m_options.sampleRate))
             Debug::log("Audio: writing the mix to '", m_options.captureFile, "'");
