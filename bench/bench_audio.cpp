@@ -38,7 +38,7 @@ void AudioMixOurs(benchmark::State& state) {
     config.inMemoryPrefs = true;
     {
         engine::Engine engine(config);
-        auto& audio = engine.addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false});
+        auto& audio = engine.addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false, .mixesOnCall = true});
         for (const auto& clip : driveClips()) audio.playLoop(clip, 0.3f);
         engine.scenes().registerScene("Bench", [](engine::Scene& scene) {
             auto& source = scene.createObject("Thump").addComponent<engine::AudioSource>();

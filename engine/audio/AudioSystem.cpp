@@ -221,6 +221,7 @@ float AudioSystem::gainOf(const AudioSource& source) const {
 }
 
 void AudioSystem::playOneShot(const AudioSource& source, AudioClipRef clip, float volumeScale) {
+    if (!isHeard()) return; // it would never be mixed, so never end
     Voice v;
     v.clip = std::move(clip);
     v.gain = gainOf(source) * std::max(0.0f, volumeScale);
@@ -242,6 +243,7 @@ std::uint64_t AudioSystem::playLoop(AudioClipRef clip, float gain) {
 }
 
 void AudioSystem::playOnce(AudioClipRef clip, float gain) {
+    if (!isHeard()) return;
     Voice v;
     v.clip = std::move(clip);
     v.gain = std::max(0.0f, gain);
@@ -265,6 +267,8 @@ void AudioSystem::endFrame() {
         std::lock_guard lock(m_mutex);
         m_isHeld = held;
     }
+    // With no one to hear them the sources keep their own state and timing; nothing here.
+    if (!isHeard()) return;
     // The sources playing now, from the live ones the engine told us of, by id.
     m_playing.clear();
     for (const AudioSource* s : m_liveSources.unordered())

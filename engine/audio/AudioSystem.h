@@ -27,6 +27,10 @@ struct AudioOptions {
     /// played; without one the mix is made on the game clock at the end of each frame, a frame's
     /// length of sound at a time, so a run with the same inputs writes the same file.
     std::string captureFile{};
+    /// The caller mixes with AudioSystem::mix (tests, tools): the voices are kept up to date
+    /// without a device or a file. A module with none of the three is heard by no one and keeps
+    /// nothing from frame to frame (a headless run without --audio-out).
+    bool mixesOnCall = false;
 };
 
 class AudioSystem : public EngineModule {
@@ -35,6 +39,8 @@ public:
     ~AudioSystem() override;
 
     bool hasDevice() const { return m_device != 0; }
+    /// Something takes the mix: a device, a capture file or a caller of mix().
+    bool isHeard() const { return m_device != 0 || m_capture.isOpen() || m_options.mixesOnCall; }
 
     /// Fills `frames` stereo frames (interleaved left, right) with the current mix and moves
     /// the sounds on, as the device does; for tests and tools without a device.

@@ -13,7 +13,7 @@ namespace {
 class AudioTest : public testing_support::EngineTest {
 protected:
     AudioTest() {
-        m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false});
+        m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false, .mixesOnCall = true});
     }
 
     engine::AudioSystem& audio() { return *m_audio; }
@@ -208,7 +208,9 @@ TEST_P(AudioDeviceTest, OpensWhereADriverExistsAndRunsSilentWhereNone) {
         hum.loop = true;
     });
     frames(2);
-    EXPECT_EQ(audio.voiceCount(), 1u);
+    EXPECT_TRUE(engine::GameObject::find("Engine")->getComponent<engine::AudioSource>()->isPlaying());
+    // Without a device no one hears it: the source plays on, the module keeps no voice for it.
+    EXPECT_EQ(audio.voiceCount(), c.hasDevice ? 1u : 0u);
 }
 
 // SDL's dummy driver consumes sound in real time like a sound card; the other is no driver at all.
@@ -307,4 +309,32 @@ TEST_F(AudioTest, TheMixReadsAClipAsAPlainWalkThroughItWould) {
     }
 }
 
+// Headless with nothing to take the mix (no device, no file, no caller), the sources keep their
+// own state and the module keeps nothing: one-shots and the interface's sounds would never be
+// mixed, so never end, and would pile up over a long run.
+class UnheardAudioTest : public testing_support::EngineTest {
+protected:
+    UnheardAudioTest() { m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false}); }
+    engine::AudioSystem* m_audio = nullptr;
+};
+
+TEST_F(UnheardAudioTest, KeepsNoVoicesWhileSourcesKeepTheirTime) {
+    ASSERT_FALSE(m_audio->isHeard());
+    loadFixture([](engine::Scene& scene) {
+        auto& looped = scene.createObject("Loop").addComponent<engine::AudioSource>();
+        looped.clip = engine::sounds::wind();
+        looped.loop = true;
+    });
+    auto* looped = engine::GameObject::find("Loop")->getComponent<engine::AudioSource>();
+    for (int i = 0; i < 100; ++i) {
+        looped->playOneShot(engine::sounds::click());
+        m_audio->playOnce(engine::sounds::hoverTick(), 1.0f);
+        frame();
+    }
+    EXPECT_TRUE(looped->isPlaying());
+    EXPECT_NEAR(looped->time(), 100.0 / 60.0, 1e-6);
+    EXPECT_EQ(m_audio->voiceCount(), 0u);
+}
+
 } // namespace
+

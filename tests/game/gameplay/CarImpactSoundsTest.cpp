@@ -32,7 +32,7 @@ public:
 
 class CarImpactSoundsTest : public GameplayTest {
 protected:
-    CarImpactSoundsTest() { m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false}); }
+    CarImpactSoundsTest() { m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false, .mixesOnCall = true}); }
 
     /// Runs a frame and appends its sound to the recording.
     void recordFrame() {
