@@ -24,6 +24,10 @@
 #include <set>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace app {
 
 namespace {
@@ -142,7 +146,66 @@ int runWindowed(engine::Engine& engine, engine::Renderer& renderer, const Option
     return engine.application().exitStatus();
 }
 
+#ifdef __EMSCRIPTEN__
+/// What the page's frames need: the browser calls one frame per display refresh and the program
+/// never returns from here, so the engine on the caller's stack stays as it is.
+struct PageLoop {
+    engine::Engine& engine;
+    engine::Renderer& renderer;
+    const Options& options;
+    double last = 0.0;
+    bool isStopped = false;
+};
+
+void pageFrame(void* argument) {
+    auto& loop = *static_cast<PageLoop*>(argument);
+    if (loop.isStopped) return;
+    engine::Application& app = loop.engine.application();
+    const double now = emscripten_get_now() / 1000.0;
+    const double dt = loop.last == 0.0 ? 1.0 / 60.0 : std::clamp(now - loop.last, 1e-6, kLongestRealFrame);
+    loop.last = now;
+    try {
+        requestScreenshots(loop.engine, loop.renderer, loop.options);
+        loop.engine.step(dt);
+        // The page notes when the first scene's first picture was drawn.
+        if (loop.engine.time().frameCount() == 1) EM_ASM({ Module.sdFirstFrameAt = performance.now(); });
+    } catch (...) {
+        engine::Debug::logError("The game stopped after an unexpected error: ", engine::describeCaughtException());
+        app.quitWithFailure();
+    }
+    if (app.isQuitRequested()) {
+        // A page cannot close itself: the game stops and says so.
+        loop.isStopped = true;
+        engine::Debug::log("The game has ended after ", loop.engine.time().frameCount(), " frames");
+        emscripten_cancel_main_loop();
+        EM_ASM({ if (Module.sdGameEnded) Module.sdGameEnded($0); }, app.exitStatus());
+    }
+}
+
+[[noreturn]] void runInPage(engine::Engine& engine, engine::Renderer& renderer, const Options& options) {
+    // The page's script decides when to show the figures of --frame-stats (Module.sdFrameStats).
+    PageLoop loop{engine, renderer, options};
+    emscripten_set_main_loop_arg(pageFrame, &loop, 0, true);
+    std::abort(); // not reached: the page's frames run from the browser from here on
+}
+#endif
+
 } // namespace
+
+#ifdef __EMSCRIPTEN__
+/// The figures of --frame-stats for the page, as one line (the page asks for them when it likes).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* sd_frame_stats() {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    if (!engine) return "";
+    const auto* renderer = engine->module<engine::Renderer>();
+    auto& line = engine->local<std::string>();
+    line = fmt::format("Frame stats: {} frames, {}, render scale {}", engine->frameStats().summary().frames,
+                       engine::FrameStats::describe(engine->frameStats().summary()),
+                       renderer && renderer->isRenderingOn() ? fmt::format("{:.2f}", renderer->renderScale())
+                                                             : std::string("none (rendering is off)"));
+    return line.c_str();
+}
+#endif
 
 engine::EngineConfig engineConfigFor(const Options& options) {
     engine::EngineConfig config;
@@ -250,6 +313,9 @@ int runGame(const Options& options) {
             // A player at a desktop gets links in the browser; headless runs only log them.
             engine.application().setLaunchesBrowser(true);
             if (renderer.isSoftwareRasteriser()) game::QualitySettingsDropDown::applySoftwareRasteriserLevel();
+#ifdef __EMSCRIPTEN__
+            runInPage(engine, renderer, options);
+#endif
             const int status = runWindowed(engine, renderer, options);
             if (options.frameStats) reportFrameStats(engine, renderer);
             return finishAudio(engine, status);
