@@ -74,3 +74,11 @@ Module.sdPersistStore = function () {
 
 // The figures of --frame-stats, when the page asks for them.
 Module.sdFrameStats = function () { return UTF8ToString(Module._sd_frame_stats()); };
+// The scene the game is in, and what the player sees of the UI (with canvas pixel rectangles).
+Module.sdScene = function () { return UTF8ToString(Module._sd_active_scene()); };
+Module.sdUiElements = function () {
+  return UTF8ToString(Module._sd_ui_elements()).split('\n').filter(function (l) { return l; }).map(function (l) {
+    const f = l.split('\t');
+    return { path: f[0], kind: f[1], text: f[2], x: +f[3], y: +f[4], width: +f[5], height: +f[6], state: f[7] };
+  });
+};

@@ -190,6 +190,11 @@ glm::ivec2 Window::drawableSize() const {
 void Window::setSwapInterval(int interval) {
     if (interval == m_swapInterval) return;
     m_swapInterval = interval;
+#ifdef __EMSCRIPTEN__
+    // A page's frames always follow the display (the browser's animation frames); without
+    // vertical sync the browser would fall back to timers.
+    if (interval == 0) return;
+#endif
     if (SDL_GL_SetSwapInterval(interval) != 0 && interval != 0)
         Debug::logWarning("Vertical sync ", interval, " is not available here: ", SDL_GetError());
 }
