@@ -169,8 +169,11 @@ void pageFrame(void* argument) {
     try {
         requestScreenshots(engine, *loop.renderer, loop.options);
         engine.step(dt);
-        // The page notes when the first scene's first picture was drawn.
-        if (engine.time().frameCount() == 1) EM_ASM({ Module.sdFirstFrameAt = performance.now(); });
+        // The page counts the frames, and notes when the first scene's first picture was drawn.
+        EM_ASM({
+            Module.sdFrameCount = $0;
+            if (Module.sdFirstFrameAt === undefined) Module.sdFirstFrameAt = performance.now();
+        }, static_cast<int>(engine.time().frameCount()));
     } catch (...) {
         engine::Debug::logError("The game stopped after an unexpected error: ", engine::describeCaughtException());
         app.quitWithFailure();

@@ -56,6 +56,23 @@ Module.preRun.push(function () {
   }
 });
 
+// Sound starts at the player's first tap, click or key, as a phone's browser allows it only after
+// a gesture: the page holds the game's sound until then on every browser alike.
+Module.sdSoundStarted = false;
+Module.postRun = Module.postRun || [];
+Module.postRun.push(function () {
+  const context = function () { return Module.SDL2 && Module.SDL2.audioContext; };
+  if (context() && context().state !== 'closed') context().suspend();
+  const start = function () {
+    Module.sdSoundStarted = true;
+    if (context()) context().resume();
+    for (const type of ['pointerdown', 'touchstart', 'keydown'])
+      window.removeEventListener(type, start, true);
+  };
+  for (const type of ['pointerdown', 'touchstart', 'keydown'])
+    window.addEventListener(type, start, true);
+});
+
 // After each write group: the store's folder goes back to IndexedDB. A write while one is on
 // its way is followed by one more, so the last group always lands; a tab that does not hold the
 // store never writes it back.
@@ -74,6 +91,8 @@ Module.sdPersistStore = function () {
 
 // The figures of --frame-stats, when the page asks for them.
 Module.sdFrameStats = function () { return UTF8ToString(Module._sd_frame_stats()); };
+// The frames the game has run.
+Module.sdFrames = function () { return Module.sdFrameCount || 0; };
 // The scene the game is in, and what the player sees of the UI (with canvas pixel rectangles).
 Module.sdScene = function () { return UTF8ToString(Module._sd_active_scene()); };
 Module.sdUiElements = function () {

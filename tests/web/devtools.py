@@ -97,6 +97,25 @@ class Tab:
             time.sleep(0.1)
         raise AssertionError(f"timed out waiting for {what}")
 
+    def wait_for_value(self, probe, timeout, what, required=True):
+        """Calls `probe` until it gives a true value, which it returns; None when not `required`."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = probe()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                if required:
+                    raise AssertionError(f"timed out waiting for {what}")
+                return None
+            time.sleep(0.1)
+
+    def reload(self):
+        """Reloads the page and waits until the new document answers."""
+        self.eval("window.sdBeforeReload = true")
+        self.call("Page.reload")
+        self.wait_for("!window.sdBeforeReload && document.readyState != 'loading'", 60, "the reloaded page")
+
     def touch(self, kind, x, y, ident=0):
         points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": ident}]
         self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
