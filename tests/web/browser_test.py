@@ -137,7 +137,7 @@ def drive_level(tab, picture):
     track taken a second into the drive."""
     gas_at, holding, picture_taken = None, False, False
     started = tab.eval("Module.sdFrames()")
-    deadline = time.monotonic() + 400
+    deadline = time.monotonic() + 200
     while time.monotonic() < deadline:
         screens = {e["path"].split("/")[0] for e in elements(tab) if e["state"] == ""}
         outcome = next((s for s in OUTCOME_SCREENS if s in screens), None)
@@ -150,6 +150,7 @@ def drive_level(tab, picture):
             if not asked and shown(tab, card) and find(tab, control):
                 asked = control
         if asked:
+            print(f"      the level asks for {asked}", flush=True)
             if holding:
                 tab.touch("touchEnd", *gas_at)
                 holding = False
@@ -164,7 +165,9 @@ def drive_level(tab, picture):
             tab.screenshot(picture)
             picture_taken = True
         time.sleep(0.2)
-    raise AssertionError("timed out waiting for an outcome screen")
+    tab.screenshot(picture + ".stuck.png")
+    raise AssertionError("timed out waiting for an outcome screen; on screen: " +
+                         ", ".join(e["path"] + "=" + e["text"] for e in elements(tab) if e["text"] and e["state"] == ""))
 
 
 def png_pixels(path):
