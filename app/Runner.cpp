@@ -214,6 +214,9 @@ struct SceneNameText {
 struct UiElementsText {
     std::vector<char> text;
 };
+struct ExpectedErrorsText {
+    std::string text;
+};
 #endif
 
 } // namespace
@@ -239,6 +242,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sd_active_scene() {
     std::string& name = engine->local<SceneNameText>().text;
     name = engine->scenes().activeSceneName();
     return name.c_str();
+}
+
+/// The texts the game writes at error level as part of normal play, one per line (the audit's
+/// list): the page's tests take any other error line for a fault.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* sd_expected_errors() {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    if (!engine) return "";
+    std::string& text = engine->local<ExpectedErrorsText>().text;
+    text.clear();
+    for (std::string_view line : game::GameAudit::expectedErrors()) text.append(line).append("\n");
+    return text.c_str();
 }
 
 /// What the player sees of the UI, one line per element as the UI last laid it out: path, kind,

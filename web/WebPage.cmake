@@ -7,7 +7,7 @@ target_link_options(stuntdrive PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
-  -sEXPORTED_FUNCTIONS=_main,_sd_frame_stats,_sd_active_scene,_sd_ui_elements
+  -sEXPORTED_FUNCTIONS=_main,_sd_frame_stats,_sd_active_scene,_sd_ui_elements,_sd_expected_errors
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   "SHELL:--js-library ${CMAKE_CURRENT_LIST_DIR}/page-library.js" -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=sd_page_runtime
   -lidbfs.js

@@ -91,6 +91,10 @@ Module.sdPersistStore = function () {
 
 // The figures of --frame-stats, when the page asks for them.
 Module.sdFrameStats = function () { return UTF8ToString(Module._sd_frame_stats()); };
+// The texts the game writes at error level as part of normal play.
+Module.sdExpectedErrors = function () {
+  return UTF8ToString(Module._sd_expected_errors()).split('\n').filter(function (l) { return l; });
+};
 // The frames the game has run.
 Module.sdFrames = function () { return Module.sdFrameCount || 0; };
 // The scene the game is in, and what the player sees of the UI (with canvas pixel rectangles).

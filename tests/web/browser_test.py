@@ -19,7 +19,6 @@ usage: browser_test.py --server BIN --page DIR --root DIR [--pictures DIR] [--fi
 
 import argparse
 import os
-import re
 import struct
 import subprocess
 import sys
@@ -29,14 +28,10 @@ import zlib
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
 
-# Lines the game writes at error level on purpose (a fresh install, a second copy), and the
-# browser's own notes that are no fault of the page.
-EXPECTED_ERRORS = [
-    r"^error: No File Found At Persistance Storage\.\.\. Trying To Save Assets File To Storage$",
-    r"^error: Getting InformationVersion\d+$",
-    r"^error: prefs: the store at /save/prefs\.sqlite is in use by another copy of the game \(another tab of the game "
-    r"holds it\); this run keeps its preferences in memory and leaves the file as it is$",
-]
+# Beside the game's own list of texts it writes at error level in normal play (Module.sdExpectedErrors),
+# the one a second tab writes about the store.
+SECOND_TAB_LINE = ("prefs: the store at /save/prefs.sqlite is in use by another copy of the game (another tab of "
+                   "the game holds it); this run keeps its preferences in memory and leaves the file as it is")
 OUTCOME_SCREENS = ("GameCompleteScreen", "TryAgainScreen", "GameFailScreen", "TimeUpScreen")
 # What covers the menus on a first run, and the buttons that close it (a reward is claimed).
 COVER_BUTTONS = ("TestAdOverlay/Close", "DailyRewardDialogue/Window/ClaimButton", "PrivacyDialogue/Window/DoneButton",
@@ -116,8 +111,12 @@ def dismiss_covers(tab, rounds=6):
 def wallet(tab):
     """The coins the product screen shows in its wallet."""
     tap(tab, "ProductsButton")
-    coins = tab.wait_for_value(lambda: next((e["text"] for e in elements(tab)
-                                             if e["path"].endswith("/Coins") and e["text"]), None), 30, "the wallet")
+    wait_scene(tab, "ProductPurchase")
+    # Its texts are filled in as the screen starts: read them a few frames later.
+    frame = tab.eval("Module.sdFrames()")
+    tab.wait_for(f"Module.sdFrames() >= {frame + 10}", 20, "the product screen's first frames")
+    coins = next((e["text"] for e in elements(tab) if e["path"].endswith("/Wallet/Coins")), None)
+    tap(tab, "BackButton")
     return coins
 
 
@@ -139,7 +138,7 @@ def drive_level(tab, picture):
     started = tab.eval("Module.sdFrames()")
     deadline = time.monotonic() + 200
     while time.monotonic() < deadline:
-        screens = {e["path"].split("/")[0] for e in elements(tab) if e["state"] == ""}
+        screens = {part for e in elements(tab) if e["state"] == "" for part in e["path"].split("/")}
         outcome = next((s for s in OUTCOME_SCREENS if s in screens), None)
         if outcome:
             if holding:
@@ -226,11 +225,13 @@ def picture_variety(path):
 
 
 def error_lines(tab):
-    return [e["text"] for e in tab.eval("Module.sdLog || []") if e["level"] == "error"]
+    """The game's error lines (its standard error carries warnings too, as "warning: ...")."""
+    return [e["text"].removeprefix("error: ") for e in tab.eval("Module.sdLog || []")
+            if e["level"] == "error" and e["text"].startswith("error: ")]
 
 
-def unexpected(lines):
-    return [line for line in lines if not any(re.match(p, line) for p in EXPECTED_ERRORS)]
+def unexpected(lines, expected):
+    return [line for line in lines if line != SECOND_TAB_LINE and not any(text in line for text in expected)]
 
 
 def main():
@@ -270,8 +271,7 @@ def main():
         if args.pictures:
             first.screenshot(os.path.join(args.pictures, "main-menu-1280x720.png"))
         coins = wallet(first)
-        check(coins not in ("", "0"), f"the product screen shows the claimed reward in the wallet ({coins})")
-        tap(first, "BackButton")
+        check(coins == "250", f"the product screen shows the claimed reward in the wallet ({coins})")
         wait_scene(first, "MainMenu")
 
         # Level 1 with touches only, to an outcome.
@@ -305,8 +305,7 @@ def main():
         second = browser.open_tab(url, 412, 915)
         wait_scene(second, "MainMenu")
         check(second.eval("Module.sdStoreHeld") is True, "the second tab finds the store held")
-        held = [line for line in error_lines(second) if "in use by another copy of the game" in line]
-        check(len(held) == 1, "the second tab says its store is in use by another copy")
+        check(error_lines(second).count(SECOND_TAB_LINE) == 1, "the second tab says its store is in use by another copy")
         check(second.eval("Module.sdFirstFrameAt") is not None, "the second tab runs")
         if args.pictures:
             second.screenshot(os.path.join(args.pictures, "main-menu-412x915.png"))
@@ -320,7 +319,7 @@ def main():
         check(wallet(first) == coins, "the first tab's wallet is as it left it")
         errors += error_lines(first)
 
-        stray = unexpected(errors)
+        stray = unexpected(errors, first.eval("Module.sdExpectedErrors()"))
         check(not stray, "the log has no error beyond the game's own texts" + "".join("\n      " + s for s in stray))
         if args.figures:
             with open(args.figures, "w") as out:
