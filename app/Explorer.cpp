@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -462,9 +464,20 @@ void writeShrunk(const Options& options, const std::vector<Action>& actions, con
     std::fflush(stdout);
 }
 
+// Set by Ctrl+C or a kill: the exploration stops after the episode in play and still reports.
+volatile std::sig_atomic_t g_stopAsked = 0;
+
+void askToStop(int) { g_stopAsked = 1; }
+
 } // namespace
 
 int explore(const Options& options, ExploreFigures* figures) {
+    // Each episode's engine would otherwise take the signal as the player closing the game and end
+    // only that episode.
+    ::setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+    g_stopAsked = 0;
+    const auto previousInt = std::signal(SIGINT, askToStop);
+    const auto previousTerm = std::signal(SIGTERM, askToStop);
     const std::uint32_t seed = options.seed.value_or(1);
     const int frames = options.frames > 0 ? options.frames : 3000;
     const fs::path out = options.outDir;
@@ -478,7 +491,9 @@ int explore(const Options& options, ExploreFigures* figures) {
     std::int64_t framesPlayed = 0;
     double exploringSeconds = 0.0;
     fs::path carried;
-    for (int episode = 0; episode < options.exploreEpisodes; ++episode) {
+    int episodesPlayed = 0;
+    for (int episode = 0; episode < options.exploreEpisodes && !g_stopAsked; ++episode) {
+        ++episodesPlayed;
         const std::uint32_t episodeSeed = seed * 100003u + static_cast<std::uint32_t>(episode);
         // Fresh data most of the time; now and then the last episode's, as a returning player's.
         const bool carriesOver = !carried.empty() && std::uniform_int_distribution<int>(0, 2)(folders) == 0;
@@ -512,6 +527,9 @@ int explore(const Options& options, ExploreFigures* figures) {
                         carriesOver, startData, work, out);
         }
     }
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
+    if (g_stopAsked) std::printf("explore: stopped on request after %d of %d episodes\n", episodesPlayed, options.exploreEpisodes);
     fs::remove_all(work, ec);
     std::ofstream seen(out / "coverage.txt");
     seen << "# screens\n";
@@ -519,11 +537,12 @@ int explore(const Options& options, ExploreFigures* figures) {
     seen << "# transitions\n";
     for (const std::string& t : coverage.transitions) seen << t << "\n";
     std::printf("Explored %d episodes (%.0f s of play, %d with a fault): %zu screens, %zu transitions, %d violations\n",
-                options.exploreEpisodes, static_cast<double>(framesPlayed) * kFrameSeconds, failedEpisodes,
+                episodesPlayed, static_cast<double>(framesPlayed) * kFrameSeconds, failedEpisodes,
                 coverage.screens.size(), coverage.transitions.size(), failures);
     if (figures)
         *figures = {static_cast<double>(framesPlayed) * kFrameSeconds, exploringSeconds, coverage.screens.size(),
                     coverage.transitions.size(), failures};
+    if (g_stopAsked) return 130; // stopped, as a shell reports an interrupted program
     return failures == 0 ? 0 : 1;
 }
 

@@ -13,6 +13,7 @@
 #include "game/scenes/SceneCatalogue.h"
 #include "game/shell/HoverSound.h"
 #include "game/shell/MusicDirector.h"
+#include "game/shell/TradeSounds.h"
 #include "game/shell/QualitySettingsDropDown.h"
 #include "game/state/PrefKeys.h"
 
@@ -343,6 +344,7 @@ engine::Renderer* setUpGame(engine::Engine& engine, const Options& options, std:
         engine::AudioOptions{.useDevice = !options.headless, .captureFile = options.audioOut});
     engine.addModule<game::MusicDirector>();
     engine.addModule<game::HoverSound>();
+    engine.addModule<game::TradeSounds>();
 
     if (options.audit) {
         std::set<std::string, std::less<>> skipped(options.auditSkip.begin(), options.auditSkip.end());

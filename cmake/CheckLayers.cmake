@@ -1,6 +1,8 @@
 # Run by the `layers` test: cmake -DTABLE=<layers.txt> -DSOURCE_DIR=<tree> -P CheckLayers.cmake
-# Fails on any include of a folder that its library does not link, and on any row of the layer
-# table in docs/ARCHITECTURE.md that does not match the links.
+# Fails on any include of a folder that its library does not link (directly or through what it
+# links); on a game subsystem that includes another it does not link itself, or links one that
+# none of its files includes; and on any row of the layer table in docs/ARCHITECTURE.md that does
+# not name the folders its library links. An include is read with any spacing ("# include").
 cmake_minimum_required(VERSION 3.25)
 
 file(STRINGS ${TABLE} rows)
@@ -18,23 +20,46 @@ endforeach()
 file(STRINGS ${SOURCE_DIR}/docs/ARCHITECTURE.md doc_lines REGEX "^\\| `(engine|game)/")
 
 foreach(row IN LISTS rows)
-  string(REGEX MATCH "^([^:]+): ?(.*)$" _ "${row}")
+  # "folder: what it may include | what it links itself"
+  string(REGEX MATCH "^([^:]+): ?([^|]*)\\| ?(.*)$" _ "${row}")
   set(folder ${CMAKE_MATCH_1})
-  string(REPLACE " " ";" allowed "${CMAKE_MATCH_2}")
+  string(STRIP "${CMAKE_MATCH_2}" allowed)
+  string(STRIP "${CMAKE_MATCH_3}" direct)
+  string(REPLACE " " ";" allowed "${allowed}")
+  string(REPLACE " " ";" direct "${direct}")
+  set(is_game_subsystem FALSE)
+  if(folder MATCHES "^game/")
+    set(is_game_subsystem TRUE)
+  endif()
 
   # Includes: the first two parts of every quoted include of engine/ or game/.
+  set(included "")
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   foreach(source IN LISTS sources)
-    file(STRINGS ${source} includes REGEX "^#include \"(engine|game)/")
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(engine|game)/")
     foreach(line IN LISTS includes)
-      string(REGEX MATCH "^#include \"((engine|game)/[^/\"]+)" _ "${line}")
+      string(REGEX MATCH "\"((engine|game)/[^/\"]+)" _ "${line}")
       set(target_folder ${CMAKE_MATCH_1})
-      if(NOT target_folder STREQUAL folder AND NOT target_folder IN_LIST allowed)
-        file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+      if(target_folder STREQUAL folder)
+        continue()
+      endif()
+      list(APPEND included ${target_folder})
+      file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+      if(NOT target_folder IN_LIST allowed)
         list(APPEND problems "${shown} includes ${target_folder}, which ${folder} does not link")
+      elseif(is_game_subsystem AND target_folder MATCHES "^game/" AND NOT target_folder IN_LIST direct)
+        list(APPEND problems "${shown} includes ${target_folder}, which ${folder} reaches only through another subsystem: link it in game/CMakeLists.txt")
       endif()
     endforeach()
   endforeach()
+  # A game subsystem links no subsystem that none of its files includes.
+  if(is_game_subsystem)
+    foreach(link IN LISTS direct)
+      if(link MATCHES "^game/" AND NOT link IN_LIST included)
+        list(APPEND problems "${folder} links ${link}, which none of its files includes")
+      endif()
+    endforeach()
+  endif()
 
   # The documented row: "| `folder/` | ... | `a`, `b` |"; `engine/` stands for every module.
   set(doc_row "")
@@ -61,12 +86,12 @@ foreach(row IN LISTS rows)
   endforeach()
   list(REMOVE_DUPLICATES documented_folders)
   list(SORT documented_folders)
-  set(linked ${allowed})
+  set(linked ${direct})
   list(SORT linked)
   if(NOT "${documented_folders}" STREQUAL "${linked}")
     list(JOIN documented_folders ", " a)
     list(JOIN linked ", " b)
-    list(APPEND problems "docs/ARCHITECTURE.md says ${folder} may include [${a}]; its links allow [${b}]")
+    list(APPEND problems "docs/ARCHITECTURE.md says ${folder} links [${a}], but its library links [${b}]")
   endif()
 endforeach()
 

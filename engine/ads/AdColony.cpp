@@ -15,10 +15,10 @@ struct AdColonyState {
 };
 
 AdColonyState& adColonyState() {
-    return AdSandbox::current().state<AdColonyState>();
+    return AdSandbox::of(Engine::current()).state<AdColonyState>();
 }
 const NetworkSandbox& adColonySandbox() {
-    return AdSandbox::current().network(AdColony::kNetwork);
+    return AdSandbox::of(Engine::current()).network(AdColony::kNetwork);
 }
 
 bool knowsZone(const std::string& zoneId) {
@@ -42,7 +42,7 @@ void AdColony::configure(std::string appId, const AdColonyAppOptions&, const AdC
     std::erase(zoneIds, std::string());
     s.isConfigured = true;
     s.zones = zoneIds;
-    AdSandbox::current().after(adColonySandbox().loadSeconds, [zoneIds] {
+    AdSandbox::of(Engine::current()).after(adColonySandbox().loadSeconds, [zoneIds] {
         std::vector<AdColonyZone> zones;
         for (const auto& id : zoneIds)
             zones.push_back({id, true});
@@ -55,7 +55,7 @@ bool AdColony::isConfigured() {
 }
 
 void AdColony::requestInterstitialAd(std::string zoneId, const AdColonyAdOptions&) {
-    AdSandbox& sandbox = AdSandbox::current();
+    AdSandbox& sandbox = AdSandbox::of(Engine::current());
     const NetworkSandbox& behaviour = adColonySandbox();
     sandbox.after(behaviour.loadSeconds, [zoneId] {
         AdColonyState& s = adColonyState();
@@ -67,7 +67,7 @@ void AdColony::requestInterstitialAd(std::string zoneId, const AdColonyAdOptions
         s.events.onRequestInterstitial.invoke(ad);
         if (const double expiry = adColonySandbox().expireSeconds; expiry > 0.0) {
             std::weak_ptr<AdColonyInterstitial> weak = ad;
-            AdSandbox::current().after(expiry, [weak] {
+            AdSandbox::of(Engine::current()).after(expiry, [weak] {
                 auto expiring = weak.lock();
                 if (!expiring || expiring->isShown) return;
                 expiring->expired = true;
@@ -84,41 +84,41 @@ void AdColony::showAd(const AdColonyInterstitialRef& ad) {
                                                                                 : "has expired");
         return;
     }
-    if (!AdSandbox::current().present(kNetwork, AdKind::Interstitial,
+    if (!AdSandbox::of(Engine::current()).present(kNetwork, AdKind::Interstitial,
                                       [ad] { adColonyState().events.onClosed.invoke(ad); }))
         return;
     ad->isShown = true;
-    AdSandbox::current().after(0.0, [ad] { adColonyState().events.onOpened.invoke(ad); });
+    AdSandbox::of(Engine::current()).after(0.0, [ad] { adColonyState().events.onOpened.invoke(ad); });
 }
 
 void AdColony::requestAdView(std::string zoneId, AdColonyAdSize, AdColonyAdPosition,
                              const AdColonyAdOptions&) {
-    AdSandbox::current().after(adColonySandbox().loadSeconds, [zoneId] {
+    AdSandbox::of(Engine::current()).after(adColonySandbox().loadSeconds, [zoneId] {
         auto view = std::make_shared<AdColonyAdView>(zoneId);
         AdColonyState& s = adColonyState();
         if (!s.isConfigured || zoneId.empty() || !adColonySandbox().bannerFill) {
             s.events.onAdViewFailedToLoad.invoke(view);
             return;
         }
-        view->m_slot = AdSandbox::current().addBanner(kNetwork);
-        AdSandbox::current().setBannerVisible(view->m_slot, true);
+        view->m_slot = AdSandbox::of(Engine::current()).addBanner(kNetwork);
+        AdSandbox::of(Engine::current()).setBannerVisible(view->m_slot, true);
         s.events.onAdViewLoaded.invoke(view);
     });
 }
 
 void AdColonyAdView::show() {
     m_isShown = true;
-    if (!m_isDestroyed && m_slot) AdSandbox::current().setBannerVisible(m_slot, true);
+    if (!m_isDestroyed && m_slot) AdSandbox::of(Engine::current()).setBannerVisible(m_slot, true);
 }
 
 void AdColonyAdView::hide() {
     m_isShown = false;
-    if (m_slot) AdSandbox::current().setBannerVisible(m_slot, false);
+    if (m_slot) AdSandbox::of(Engine::current()).setBannerVisible(m_slot, false);
 }
 
 void AdColonyAdView::destroy() {
     m_isDestroyed = true;
-    if (m_slot) AdSandbox::current().removeBanner(m_slot);
+    if (m_slot) AdSandbox::of(Engine::current()).removeBanner(m_slot);
     m_slot = 0;
 }
 

@@ -10,27 +10,27 @@ struct AdMobState {
     bool isInitialized = false;
 };
 
-const NetworkSandbox& adMobSandbox() {
-    return AdSandbox::current().network(AdMob::kNetwork);
+const NetworkSandbox& adMobSandbox(AdSandbox& sandbox) {
+    return sandbox.network(AdMob::kNetwork);
 }
 
 } // namespace
 
 void AdMob::initialize(std::function<void()> done) {
-    AdSandbox& sandbox = AdSandbox::current();
+    AdSandbox& sandbox = AdSandbox::of(Engine::current());
     sandbox.state<AdMobState>().isInitialized = true;
     Debug::log("AdMob sandbox: initialised");
     if (done) sandbox.after(0.0, std::move(done));
 }
 
 bool AdMob::isInitialized() {
-    return AdSandbox::current().state<AdMobState>().isInitialized;
+    return AdSandbox::of(Engine::current()).state<AdMobState>().isInitialized;
 }
 
 // Interstitials ----------------------------------------------------------------------------------
 
 std::shared_ptr<AdMobInterstitial> AdMobInterstitial::create(std::string unitId) {
-    return std::make_shared<AdMobInterstitial>(PrivateTag{}, std::move(unitId));
+    return std::make_shared<AdMobInterstitial>(PrivateTag{}, AdSandbox::of(Engine::current()), std::move(unitId));
 }
 
 void AdMobInterstitial::load(const AdMobRequest&) {
@@ -39,13 +39,13 @@ void AdMobInterstitial::load(const AdMobRequest&) {
     m_isLoaded = false;
     std::weak_ptr<AdMobInterstitial> weak = weak_from_this();
     const std::uint64_t generation = ++m_generation;
-    AdSandbox::current().after(adMobSandbox().loadSeconds, [weak, generation] {
+    m_sandbox.after(adMobSandbox(m_sandbox).loadSeconds, [weak, generation] {
         auto self = weak.lock();
         if (!self || self->m_isDestroyed || self->m_generation != generation) return;
         self->m_isLoading = false;
         if (self->m_unitId.empty()) {
             self->onFailedToLoad.invoke("no ad unit");
-        } else if (!adMobSandbox().fill) {
+        } else if (!adMobSandbox(self->m_sandbox).fill) {
             self->onFailedToLoad.invoke("no fill");
         } else {
             self->m_isLoaded = true;
@@ -57,7 +57,7 @@ void AdMobInterstitial::load(const AdMobRequest&) {
 void AdMobInterstitial::show() {
     if (m_isDestroyed || !m_isLoaded) return;
     std::weak_ptr<AdMobInterstitial> weak = weak_from_this();
-    if (!AdSandbox::current().present(AdMob::kNetwork, AdKind::Interstitial, [weak] {
+    if (!m_sandbox.present(AdMob::kNetwork, AdKind::Interstitial, [weak] {
             if (auto self = weak.lock(); self && !self->m_isDestroyed) self->onClosed.invoke();
         }))
         return;
@@ -75,22 +75,21 @@ void AdMobInterstitial::destroy() {
 
 std::shared_ptr<AdMobBanner> AdMobBanner::create(std::string unitId, AdMobBannerSize,
                                                  AdMobBannerPosition position) {
-    return std::make_shared<AdMobBanner>(PrivateTag{}, std::move(unitId), position);
+    return std::make_shared<AdMobBanner>(PrivateTag{}, AdSandbox::of(Engine::current()), std::move(unitId), position);
 }
 
-AdMobBanner::AdMobBanner(PrivateTag, std::string unitId, AdMobBannerPosition position)
-    : m_unitId(std::move(unitId)), m_position(position),
-      m_slot(AdSandbox::current().addBanner(AdMob::kNetwork)) {}
+AdMobBanner::AdMobBanner(PrivateTag, AdSandbox& sandbox, std::string unitId, AdMobBannerPosition position)
+    : m_sandbox(sandbox), m_unitId(std::move(unitId)), m_position(position), m_slot(sandbox.addBanner(AdMob::kNetwork)) {}
 
 void AdMobBanner::load(const AdMobRequest&) {
     if (m_isDestroyed || m_isLoading) return;
     m_isLoading = true;
     std::weak_ptr<AdMobBanner> weak = weak_from_this();
-    AdSandbox::current().after(adMobSandbox().loadSeconds, [weak] {
+    m_sandbox.after(adMobSandbox(m_sandbox).loadSeconds, [weak] {
         auto self = weak.lock();
         if (!self || self->m_isDestroyed) return;
         self->m_isLoading = false;
-        if (self->m_unitId.empty() || !adMobSandbox().bannerFill) {
+        if (self->m_unitId.empty() || !adMobSandbox(self->m_sandbox).bannerFill) {
             self->onFailedToLoad.invoke(self->m_unitId.empty() ? "no ad unit" : "no fill");
             return;
         }
@@ -113,11 +112,11 @@ void AdMobBanner::hide() {
 void AdMobBanner::destroy() {
     if (m_isDestroyed) return;
     m_isDestroyed = true;
-    AdSandbox::current().removeBanner(m_slot);
+    m_sandbox.removeBanner(m_slot);
 }
 
 void AdMobBanner::refresh() {
-    if (!m_isDestroyed) AdSandbox::current().setBannerVisible(m_slot, isOnScreen());
+    if (!m_isDestroyed) m_sandbox.setBannerVisible(m_slot, isOnScreen());
 }
 
 } // namespace engine::ads

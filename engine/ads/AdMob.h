@@ -10,6 +10,8 @@
 
 namespace engine::ads {
 
+class AdSandbox;
+
 /// What an ad request carries (the game sends empty ones).
 struct AdMobRequest {};
 
@@ -26,7 +28,9 @@ class AdMobInterstitial : public std::enable_shared_from_this<AdMobInterstitial>
 
 public:
     static std::shared_ptr<AdMobInterstitial> create(std::string unitId);
-    AdMobInterstitial(PrivateTag, std::string unitId) : m_unitId(std::move(unitId)) {}
+    /// An interstitial belongs to the sandbox of the engine it was made in.
+    AdMobInterstitial(PrivateTag, AdSandbox& sandbox, std::string unitId)
+        : m_sandbox(sandbox), m_unitId(std::move(unitId)) {}
 
     Event<> onClosed;
     Event<> onLoaded;
@@ -41,6 +45,7 @@ public:
     const std::string& unitId() const { return m_unitId; }
 
 private:
+    AdSandbox& m_sandbox;
     std::string m_unitId;
     bool m_isLoading = false;
     bool m_isLoaded = false;
@@ -57,7 +62,7 @@ class AdMobBanner : public std::enable_shared_from_this<AdMobBanner> {
 public:
     static std::shared_ptr<AdMobBanner> create(std::string unitId, AdMobBannerSize size,
                                                AdMobBannerPosition position);
-    AdMobBanner(PrivateTag, std::string unitId, AdMobBannerPosition position);
+    AdMobBanner(PrivateTag, AdSandbox& sandbox, std::string unitId, AdMobBannerPosition position);
 
     Event<> onLoaded;
     Event<std::string> onFailedToLoad;
@@ -73,6 +78,7 @@ public:
 private:
     void refresh();
 
+    AdSandbox& m_sandbox;
     std::string m_unitId;
     AdMobBannerPosition m_position;
     int m_slot = 0;

@@ -42,7 +42,6 @@ public:
 
     /// The engine's sandbox, added (and its settings read) on first use.
     static AdSandbox& of(Engine& engine);
-    static AdSandbox& current() { return of(Engine::current()); }
 
     const SandboxSettings& settings() const { return m_settings; }
     /// The settings of one network, for changing them ("Vungle" has no fill from now on).

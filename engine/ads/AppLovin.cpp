@@ -26,15 +26,15 @@ struct AppLovinState {
 };
 
 AppLovinState& appLovinState() {
-    return AdSandbox::current().state<AppLovinState>();
+    return AdSandbox::of(Engine::current()).state<AppLovinState>();
 }
 const NetworkSandbox& appLovinSandbox() {
-    return AdSandbox::current().network(AppLovin::kNetwork);
+    return AdSandbox::of(Engine::current()).network(AppLovin::kNetwork);
 }
 
 // Events reach the receiver in a later frame, by its name, as a named message.
 void report(const char* event) {
-    AdSandbox::current().after(0.0, [event] {
+    AdSandbox::of(Engine::current()).after(0.0, [event] {
         const std::string& receiver = appLovinState().receiver;
         if (receiver.empty()) return;
         GameObject* target = GameObject::find(receiver);
@@ -55,7 +55,7 @@ bool isStarted(const char* what) {
 void refreshBanner() {
     AppLovinState& s = appLovinState();
     if (s.bannerSlot)
-        AdSandbox::current().setBannerVisible(s.bannerSlot, s.isBannerLoaded && s.isBannerShown);
+        AdSandbox::of(Engine::current()).setBannerVisible(s.bannerSlot, s.isBannerLoaded && s.isBannerShown);
 }
 
 // Loads one ad of a kind; `loading` and `loaded` are the state's flags for that kind.
@@ -65,7 +65,7 @@ void preload(bool AppLovinState::*loading, bool AppLovinState::*loaded, const ch
     AppLovinState& s = appLovinState();
     if (s.*loading || s.*loaded) return;
     s.*loading = true;
-    AdSandbox::current().after(appLovinSandbox().loadSeconds, [loading, loaded, ready, noFill] {
+    AdSandbox::of(Engine::current()).after(appLovinSandbox().loadSeconds, [loading, loaded, ready, noFill] {
         AppLovinState& now = appLovinState();
         now.*loading = false;
         now.*loaded = appLovinSandbox().fill;
@@ -78,7 +78,7 @@ void showLoaded(bool AppLovinState::*loaded, AdKind kind, const char* shown, con
     if (!isStarted("a show")) return;
     AppLovinState& s = appLovinState();
     if (!(s.*loaded) ||
-        !AdSandbox::current().present(AppLovin::kNetwork, kind, [closed] { report(closed); })) {
+        !AdSandbox::of(Engine::current()).present(AppLovin::kNetwork, kind, [closed] { report(closed); })) {
         report(notReady);
         return;
     }
@@ -142,11 +142,11 @@ void AppLovin::setAdPosition(float x, float y) {
 void AppLovin::showAd() {
     if (!isStarted("a banner")) return;
     AppLovinState& s = appLovinState();
-    if (!s.bannerSlot) s.bannerSlot = AdSandbox::current().addBanner(kNetwork);
+    if (!s.bannerSlot) s.bannerSlot = AdSandbox::of(Engine::current()).addBanner(kNetwork);
     s.isBannerShown = true;
     if (!s.isBannerLoaded && !s.isBannerLoading) {
         s.isBannerLoading = true;
-        AdSandbox::current().after(appLovinSandbox().loadSeconds, [] {
+        AdSandbox::of(Engine::current()).after(appLovinSandbox().loadSeconds, [] {
             AppLovinState& now = appLovinState();
             now.isBannerLoading = false;
             now.isBannerLoaded = appLovinSandbox().bannerFill;

@@ -19,10 +19,10 @@ struct VideoAdsState {
 };
 
 VideoAdsState& videoAdsState() {
-    return AdSandbox::current().state<VideoAdsState>();
+    return AdSandbox::of(Engine::current()).state<VideoAdsState>();
 }
 const NetworkSandbox& videoAdsSandbox() {
-    return AdSandbox::current().network(VideoAds::kNetwork);
+    return AdSandbox::of(Engine::current()).network(VideoAds::kNetwork);
 }
 
 std::string_view placementName(std::string_view placement) {
@@ -35,11 +35,11 @@ void load(const std::string& name) {
     if (placement.isLoading || placement.isReady) return;
     placement.isLoading = true;
     const double wait = videoAdsSandbox().loadSeconds;
-    AdSandbox::current().after(wait, [name, wait] {
+    AdSandbox::of(Engine::current()).after(wait, [name, wait] {
         Placement& now = videoAdsState().placements[name];
         now.isLoading = false;
         now.isReady = videoAdsSandbox().fill;
-        if (!now.isReady) AdSandbox::current().after(wait, [name] { load(name); });
+        if (!now.isReady) AdSandbox::of(Engine::current()).after(wait, [name] { load(name); });
     });
 }
 
@@ -77,7 +77,7 @@ void VideoAds::show(std::string_view placement, ShowOptions options) {
     if (it == s.placements.end() || !it->second.isReady)
         throw AdServiceError("placement '" + name + "' has no video ready");
 
-    AdSandbox& sandbox = AdSandbox::current();
+    AdSandbox& sandbox = AdSandbox::of(Engine::current());
     const bool isRewarded = name == kRewardedPlacement;
     const ShowResult outcome = isRewarded ? videoAdsSandbox().rewarded : ShowResult::Finished;
     auto callback = std::move(options.resultCallback);

@@ -14,10 +14,10 @@ struct VungleState {
 };
 
 VungleState& vungleState() {
-    return AdSandbox::current().state<VungleState>();
+    return AdSandbox::of(Engine::current()).state<VungleState>();
 }
 const NetworkSandbox& vungleSandbox() {
-    return AdSandbox::current().network(Vungle::kNetwork);
+    return AdSandbox::of(Engine::current()).network(Vungle::kNetwork);
 }
 
 void cache() {
@@ -25,14 +25,14 @@ void cache() {
     if (s.isCaching || s.isCached) return;
     s.isCaching = true;
     const double wait = vungleSandbox().loadSeconds;
-    AdSandbox::current().after(wait, [wait] {
+    AdSandbox::of(Engine::current()).after(wait, [wait] {
         VungleState& now = vungleState();
         now.isCaching = false;
         now.isCached = vungleSandbox().fill;
         if (now.isCached) {
             now.events.onAdPlayable.invoke(std::string(), true);
         } else {
-            AdSandbox::current().after(wait, [] { cache(); });
+            AdSandbox::of(Engine::current()).after(wait, [] { cache(); });
         }
     });
 }
@@ -51,7 +51,7 @@ void Vungle::init(std::string appId) {
     }
     if (s.isInitialized) return;
     s.isInitialized = true;
-    AdSandbox::current().after(0.0, [] { vungleState().events.onInitialized.invoke(); });
+    AdSandbox::of(Engine::current()).after(0.0, [] { vungleState().events.onInitialized.invoke(); });
     cache();
 }
 
@@ -70,14 +70,14 @@ void Vungle::playAd(std::string_view placementView) {
         return;
     }
     std::string placement(placementView);
-    if (!AdSandbox::current().present(kNetwork, AdKind::Video, [placement] {
+    if (!AdSandbox::of(Engine::current()).present(kNetwork, AdKind::Video, [placement] {
             vungleState().events.onAdFinished.invoke(placement, VungleAdFinished{true, false});
             vungleState().events.onAdPlayable.invoke(placement, false);
             cache();
         }))
         return;
     vungleState().isCached = false;
-    AdSandbox::current().after(0.0, [placement] { vungleState().events.onAdStarted.invoke(placement); });
+    AdSandbox::of(Engine::current()).after(0.0, [placement] { vungleState().events.onAdStarted.invoke(placement); });
 }
 
 } // namespace engine::ads

@@ -64,7 +64,7 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::playOneShot(AudioClipRef oneShot, float volumeScale) {
     if (!oneShot) return;
-    if (AudioSystem* audio = AudioSystem::current())
+    if (AudioSystem* audio = gameObject().engine().module<AudioSystem>())
         audio->playOneShot(*this, std::move(oneShot), volumeScale);
 }
 

@@ -93,11 +93,6 @@ void AudioSystem::captureFrame() {
     m_capturedFrames = due;
 }
 
-AudioSystem* AudioSystem::current() {
-    Engine* engine = Engine::currentOrNull();
-    return engine ? engine->module<AudioSystem>() : nullptr;
-}
-
 void AudioSystem::callback(void* self, std::uint8_t* stream, int bytes) {
     auto& audio = *static_cast<AudioSystem*>(self);
     auto* out = reinterpret_cast<float*>(stream);

@@ -34,7 +34,6 @@ public:
     explicit AudioSystem(Engine& engine, AudioOptions options = {});
     ~AudioSystem() override;
 
-    static AudioSystem* current();
     bool hasDevice() const { return m_device != 0; }
 
     /// Fills `frames` stereo frames (interleaved left, right) with the current mix and moves

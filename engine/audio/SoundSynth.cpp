@@ -32,6 +32,18 @@ private:
     std::uint32_t m_state = 0x2545F491u;
 };
 
+/// The first `length` samples of `raw` as a loop: what `raw` holds past them is faded into the
+/// start, so the end runs on into the beginning without a click.
+std::vector<float> seamlessLoop(std::vector<float> raw, std::size_t length) {
+    const std::size_t overlap = raw.size() - length;
+    for (std::size_t i = 0; i < overlap; ++i) {
+        const float w = static_cast<float>(i) / static_cast<float>(overlap);
+        raw[i] = raw[i] * w + raw[length + i] * (1.0f - w);
+    }
+    raw.resize(length);
+    return raw;
+}
+
 AudioClipRef finish(const char* name, std::vector<float> samples, float peak) {
     float highest = 0.0f;
     for (float s : samples)
@@ -100,6 +112,58 @@ AudioClipRef hoverTick() {
     return finish("HoverTick", std::move(s), 0.25f);
 }
 
+namespace {
+
+/// A bell-like note: a sine with a fainter, inharmonic partial, struck and dying away.
+float bell(float hz, float t, float decay) {
+    if (t < 0.0f) return 0.0f;
+    return std::min(1.0f, t * 800.0f) * std::exp(-t * decay) *
+           (std::sin(kTwoPi * hz * t) + 0.3f * std::sin(kTwoPi * 2.76f * hz * t) * std::exp(-t * 2.0f * decay));
+}
+
+} // namespace
+
+AudioClipRef purchase() {
+    auto s = silence(0.5);
+    Noise noise;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        // Two rings a short step apart (E6, then A6), over a brief rattle of coins.
+        const float coins = noise.next() * std::exp(-t * 30.0f) * (0.5f + 0.5f * std::sin(kTwoPi * 60.0f * t));
+        s[i] = bell(1319.0f, t, 9.0f) + bell(1760.0f, t - 0.08f, 7.0f) + 0.35f * coins;
+    }
+    return finish("Purchase", std::move(s), 0.55f);
+}
+
+AudioClipRef claim() {
+    auto s = silence(0.9);
+    constexpr float kNotes[] = {523.25f, 659.25f, 783.99f, 1046.5f}; // C5 E5 G5 C6
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        float v = 0.0f;
+        for (int n = 0; n < 4; ++n)
+            v += bell(kNotes[n], t - 0.09f * static_cast<float>(n), n == 3 ? 3.5f : 7.0f);
+        s[i] = v;
+    }
+    return finish("Claim", std::move(s), 0.55f);
+}
+
+AudioClipRef gift() {
+    auto s = silence(1.0);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        // Eight quick bells up a major scale from G5, the last one left to ring.
+        constexpr float kSteps[] = {0, 2, 4, 5, 7, 9, 11, 12};
+        float v = 0.0f;
+        for (int n = 0; n < 8; ++n) {
+            const float hz = 783.99f * std::pow(2.0f, kSteps[n] / 12.0f);
+            v += 0.6f * bell(hz, t - 0.045f * static_cast<float>(n), n == 7 ? 3.0f : 10.0f);
+        }
+        s[i] = v;
+    }
+    return finish("Gift", std::move(s), 0.5f);
+}
+
 AudioClipRef whoosh() {
     auto s = silence(0.7);
     Noise noise;
@@ -158,12 +222,7 @@ AudioClipRef wind() {
         lower += 0.03f * (low - lower);
         raw[i] = (low - 0.6f * lower) * gust;
     }
-    std::vector<float> s(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(n));
-    for (std::size_t i = 0; i < overlap; ++i) {
-        const float w = static_cast<float>(i) / static_cast<float>(overlap);
-        s[i] = s[i] * w + raw[n + i] * (1.0f - w);
-    }
-    return finish("Wind", std::move(s), 0.6f);
+    return finish("Wind", seamlessLoop(std::move(raw), n), 0.6f);
 }
 
 AudioClipRef squeal() {
@@ -177,6 +236,60 @@ AudioClipRef squeal() {
         s[i] = 0.7f * std::sin(kTwoPi * phase) + 0.3f * std::sin(kTwoPi * 2.0f * phase) + 0.15f * noise.next();
     }
     return finish("Squeal", std::move(s), 0.5f);
+}
+
+AudioClipRef scrape() {
+    // Band-passed noise with crackles, over a rasp at whole cycles a second; the last tenth
+    // cross-faded into the start, so the loop has no click.
+    constexpr double kLength = 1.0, kOverlap = 0.1;
+    const auto n = static_cast<std::size_t>(kLength * kRate), overlap = static_cast<std::size_t>(kOverlap * kRate);
+    std::vector<float> raw(n + overlap);
+    Noise noise;
+    float high = 0.0f, low = 0.0f, grit = 0.0f;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const float t = timeAt(i);
+        const float x = noise.next();
+        high += 0.45f * (x - high);
+        low += 0.08f * (high - low);
+        // Now and then the metal catches: a short burst of crackle.
+        if (noise.next() > 0.9985f) grit = 1.0f;
+        grit *= 0.997f;
+        const float rasp = std::sin(kTwoPi * 95.0f * t) * (0.6f + 0.4f * std::sin(kTwoPi * 13.0f * t));
+        raw[i] = (high - low) * (0.6f + 0.8f * grit) + 0.25f * rasp * (0.5f + 0.5f * x);
+    }
+    return finish("Scrape", seamlessLoop(std::move(raw), n), 0.55f);
+}
+
+AudioClipRef knock() {
+    auto s = silence(0.3);
+    Noise noise;
+    float low = 0.0f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        // A body ringing at two modes, struck by a tick of noise.
+        low += 0.25f * (noise.next() - low);
+        const float ring = std::sin(kTwoPi * 310.0f * t) * std::exp(-t * 22.0f) +
+                           0.5f * std::sin(kTwoPi * 745.0f * t) * std::exp(-t * 35.0f);
+        s[i] = std::min(1.0f, t * 2000.0f) * (ring + 1.5f * low * std::exp(-t * 60.0f));
+    }
+    return finish("Knock", std::move(s), 0.7f);
+}
+
+AudioClipRef snap() {
+    auto s = silence(0.7);
+    Noise noise;
+    float mid = 0.0f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(i);
+        const float x = noise.next();
+        mid += 0.35f * (x - mid);
+        // The crack of the fixing, then the loose part rattling as it falls away.
+        const float crack = x * std::exp(-t * 90.0f);
+        const float rattle = mid * (0.6f + 0.4f * std::sin(kTwoPi * 23.0f * t)) * std::exp(-t * 6.0f);
+        const float clang = std::sin(kTwoPi * 520.0f * t) * std::exp(-t * 12.0f);
+        s[i] = std::min(1.0f, t * 3000.0f) * (1.2f * crack + 0.5f * rattle + 0.3f * clang);
+    }
+    return finish("Snap", std::move(s), 0.8f);
 }
 
 AudioClipRef splash() {

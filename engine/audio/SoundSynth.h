@@ -48,6 +48,12 @@ AudioClipRef coinBlip();
 AudioClipRef click();
 /// A faint, high tick: the pointer moving onto a control.
 AudioClipRef hoverTick();
+/// A bright two-note ring with a jingle of coins: something bought.
+AudioClipRef purchase();
+/// A rising four-note chime: a reward claimed.
+AudioClipRef claim();
+/// A sparkle of bells running up: a gift received.
+AudioClipRef gift();
 /// Air rushing past: a jump, a boost.
 AudioClipRef whoosh();
 /// Metal and glass: a crash.
@@ -62,5 +68,11 @@ AudioClipRef splash();
 AudioClipRef nitroBurst();
 /// A one-second loop of a tyre sliding: a high, wavering screech.
 AudioClipRef squeal();
+/// A one-second loop of metal grinding along a wall: gritty noise over a low rasp.
+AudioClipRef scrape();
+/// A hollow knock: a prop struck. Pitch it up for light props, down for heavy ones.
+AudioClipRef knock();
+/// A crack and a clatter: something torn off its fixing.
+AudioClipRef snap();
 
 } // namespace engine::sounds

@@ -4,7 +4,8 @@
 // modules that later layers plug in (physics, rendering, audio, networking). Making an Engine
 // resets every process-wide static, so each test starts as a fresh process would.
 //
-// The frame is the table kFrameSchedule below; Engine::step walks it in order.
+// The frame is the table kFrameSchedule (FramePhase.h, which says what each phase does);
+// Engine::step walks it in order.
 
 #include "Application.h"
 #include "Component.h"
@@ -90,11 +91,9 @@ public:
     static Engine& current();
     static Engine* currentOrNull() { return s_current; }
 
-    /// Runs one frame that lasted `realDeltaSeconds`: every phase of kFrameSchedule in order.
-    ///   Clocks, WindowEvents, ModuleBegin, FixedSteps, Update, UiEvents, TimedCalls, Routines,
-    ///   LateUpdate, Render, Gui, ModuleEnd, EndOfFrameRoutines, Destruction, SceneSwitch
-    /// (see FramePhase for what each does). UI events run before LateUpdate, so a click's
-    /// handler sees the frame's updates and late updates see what the handler did.
+    /// Runs one frame that lasted `realDeltaSeconds`: every phase of kFrameSchedule in order
+    /// (FramePhase.h). UI events run before LateUpdate, so a click's handler sees the frame's
+    /// updates and late updates see what the handler did.
     void step(double realDeltaSeconds);
     /// The phase running now (Clocks between frames).
     FramePhase currentPhase() const { return m_phase; }

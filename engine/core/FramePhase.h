@@ -59,4 +59,12 @@ const char* framePhaseName(FramePhase phase);
 
 inline constexpr std::size_t kFramePhaseCount = std::size(kFrameSchedule);
 
+// The schedule lists every phase once, in the order of the enumeration.
+constexpr bool scheduleFollowsTheEnumeration() {
+    for (std::size_t i = 0; i < kFramePhaseCount; ++i)
+        if (static_cast<std::size_t>(kFrameSchedule[i]) != i) return false;
+    return static_cast<std::size_t>(FramePhase::SceneSwitch) + 1 == kFramePhaseCount;
+}
+static_assert(scheduleFollowsTheEnumeration());
+
 } // namespace engine

@@ -34,6 +34,8 @@ public:
     CharacterController();
     ~CharacterController() override;
 
+    bool movesItself() const override { return true; }
+
     float radius() const { return m_radius; }
     void setRadius(float radius);
     /// From the bottom of the capsule to its top.

@@ -49,6 +49,9 @@ public:
 
     /// The shape's bounds in the object's local, unscaled space.
     virtual void localBounds(glm::vec3& min, glm::vec3& max) const = 0;
+    /// A collider that moves itself (the walking character's capsule): a body of its own, never
+    /// a part of a rigidbody's.
+    virtual bool movesItself() const { return false; }
 
     void onEnable() override;
     void onDisable() override;

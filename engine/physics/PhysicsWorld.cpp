@@ -1,11 +1,11 @@
 #include "PhysicsWorld.h"
 
-#include "CharacterController.h"
 #include "Collider.h"
 #include "Joint.h"
 #include "PhysicsBody.h"
 #include "Rigidbody.h"
 #include "SolidSweep.h"
+#include "VehicleController.h"
 #include "engine/core/Log.h"
 
 #include <bullet/btBulletDynamicsCommon.h>
@@ -166,6 +166,34 @@ void PhysicsWorld::setSubSteps(int subSteps) {
     m_subSteps = std::clamp(subSteps, 1, 16);
 }
 
+float PhysicsWorld::slidingSpeed(const Rigidbody& body) const {
+    const Body* self = body.m_body;
+    if (!self || !self->isInBulletWorld || !self->object) return 0.0f;
+    const auto* rb = static_cast<const btRigidBody*>(self->object.get());
+    btDispatcher& dispatcher = m_bullet->dispatcher;
+    float fastest = 0.0f;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* other = m->getBody0() == rb   ? m->getBody1()
+                                         : m->getBody1() == rb ? m->getBody0()
+                                                               : nullptr;
+        const Body* otherBody = Body::of(other);
+        if (!otherBody || physics_detail::isTriggerKind(otherBody->kind)) continue;
+        const auto* otherRb = btRigidBody::upcast(other);
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& point = m->getContactPoint(p);
+            if (point.getDistance() >= ContactTracker::kTouchDistance) continue;
+            const btVector3 at = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
+            btVector3 relative = rb->getVelocityInLocalPoint(at - rb->getCenterOfMassPosition());
+            if (otherRb) relative -= otherRb->getVelocityInLocalPoint(at - otherRb->getCenterOfMassPosition());
+            const btVector3& normal = point.m_normalWorldOnB;
+            const btVector3 along = relative - normal * relative.dot(normal);
+            fastest = std::max(fastest, static_cast<float>(along.length()));
+        }
+    }
+    return fastest;
+}
+
 std::size_t PhysicsWorld::bulletObjectCount() const {
     return static_cast<std::size_t>(m_bullet->world.getNumCollisionObjects());
 }
@@ -174,7 +202,9 @@ void PhysicsWorld::componentDestroyed(Component& component) {
     if (auto* c = component.as<Collider>()) removeCollider(*c);
     if (auto* r = component.as<Rigidbody>()) removeRigidbody(*r);
     if (auto* j = component.as<Joint>()) removeJoint(*j);
-    if (auto* l = component.as<PhysicsStepListener>()) removeStepListener(*l);
+    // The step listeners among components are the vehicles (each also leaves when disabled); by
+    // class information, so no destroyed component pays for a dynamic_cast.
+    if (auto* v = component.as<VehicleController>()) removeStepListener(*v);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -276,7 +306,7 @@ void PhysicsWorld::removeStepListener(PhysicsStepListener& listener) {
 }
 
 Rigidbody* PhysicsWorld::bodyFor(const Collider& collider) const {
-    if (collider.as<CharacterController>()) return nullptr;
+    if (collider.movesItself()) return nullptr;
     for (const GameObject* o = &collider.gameObject(); o; o = o->parent())
         for (const auto& component : o->components())
             if (auto* rb = component->as<Rigidbody>(); rb && rb->m_isRegistered) return rb;
@@ -389,7 +419,7 @@ void PhysicsWorld::placeCollider(Collider& c) {
     unplaceCollider(c);
     c.m_isDirty = false;
     Rigidbody* owner = bodyFor(c);
-    const bool isCharacter = c.as<CharacterController>() != nullptr;
+    const bool isCharacter = c.movesItself();
     const bool forMovingBody = owner && !owner->isKinematic() && !c.isTrigger();
     c.m_shape = c.createShape(physics_detail::shapeScale(c.transform()), forMovingBody);
     if (!c.m_shape) return;
@@ -415,7 +445,7 @@ void PhysicsWorld::addStandalone(Collider& c, Rigidbody* owner) {
     b.seenScale = physics_detail::shapeScale(t);
     const btTransform where = colliderTransform(c, b.seenWorld);
 
-    if (c.as<CharacterController>()) {
+    if (c.movesItself()) {
         b.kind = BodyKind::Character;
     } else if (c.isTrigger()) {
         b.kind = owner ? BodyKind::MovingTrigger : BodyKind::StaticTrigger;
@@ -457,63 +487,37 @@ void PhysicsWorld::addStandalone(Collider& c, Rigidbody* owner) {
     ++b.generation;
 }
 
-void PhysicsWorld::rebuildRigidbody(Body& b) {
-    Rigidbody& rb = *b.rigidbody;
-    auto* body = static_cast<btRigidBody*>(b.object.get());
-    glm::vec3 linear = rb.m_velocity, angular = rb.m_angularVelocity;
-    if (body) {
-        linear = toGlm(body->getLinearVelocity());
-        angular = toGlm(body->getAngularVelocity());
-        if (b.isInBulletWorld) m_bullet->world.removeRigidBody(body);
-        b.isInBulletWorld = false;
-        releaseJointsOf(rb);
-    }
-    b.kind = rb.isKinematic() ? BodyKind::Kinematic : BodyKind::Dynamic;
+namespace {
 
-    // Each part's pose in the body object's frame.
-    const Transform& t = rb.transform();
-    const Pose objectPose = physics_detail::worldPose(t);
-    const btTransform toObject = objectPose.toBt().inverse();
-    std::vector<btTransform> partPoses;
-    std::vector<float> volumes;
-    float totalVolume = 0.0f;
-    glm::vec3 weightedCentre(0.0f);
-    for (Collider* c : b.parts) {
-        partPoses.push_back(toObject * colliderTransform(*c, physics_detail::worldPose(c->transform())));
-        volumes.push_back(aabbVolume(*c->m_shape));
-        totalVolume += volumes.back();
-        weightedCentre += toGlm(partPoses.back().getOrigin()) * volumes.back();
-    }
-    if (rb.m_centerOfMass) {
-        b.centerOfMass = *rb.m_centerOfMass;
-    } else {
-        b.centerOfMass = b.parts.empty() ? glm::vec3(0.0f) : weightedCentre / totalVolume;
-    }
-
-    // The compound sits around the centre of mass; its inertia sums the parts' own inertias,
-    // turned into the body's axes and moved to the centre of mass.
-    const float mass = rb.isKinematic() ? 0.0f : rb.mass();
-    btVector3 inertia(0, 0, 0);
+/// What a rigidbody's parts make for Bullet: the shape, its inertia, and the compound that owns
+/// the shape when there is more than one part.
+struct PartsShape {
     btCollisionShape* shape = nullptr;
+    btVector3 inertia{0, 0, 0};
     std::unique_ptr<btCompoundShape> compound;
-    b.sweepRadius = 0.0f;
-    const btVector3 com = toBt(b.centerOfMass);
-    for (auto& pose : partPoses)
-        pose.setOrigin(pose.getOrigin() - com);
-    if (b.parts.size() == 1 && partPoses[0].getOrigin().length2() < 1e-12f &&
+};
+
+/// The parts around the centre of mass (their poses already moved there). A compound's inertia
+/// sums the parts' own inertias, turned into the body's axes and moved to the centre of mass; its
+/// largest part is the one the body's own sweep follows.
+PartsShape shapeOfParts(Body& b, const std::vector<btCollisionShape*>& parts,
+                        const std::vector<btTransform>& partPoses, const std::vector<float>& volumes,
+                        float totalVolume, float mass) {
+    PartsShape made;
+    if (parts.size() == 1 && partPoses[0].getOrigin().length2() < 1e-12f &&
         partPoses[0].getRotation().angleShortestPath(btQuaternion::getIdentity()) < 1e-5f) {
         // One shape centred on the centre of mass: Bullet takes it as it is, which is cheaper
         // than a compound and lets Bullet's own continuous collision work on it.
-        shape = b.parts[0]->m_shape.get();
-        shape->calculateLocalInertia(mass, inertia);
-    } else if (!b.parts.empty()) {
-        compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.parts.size()));
+        made.shape = parts[0];
+        made.shape->calculateLocalInertia(mass, made.inertia);
+    } else if (!parts.empty()) {
+        made.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(parts.size()));
         btMatrix3x3 sum(0, 0, 0, 0, 0, 0, 0, 0, 0);
         float largest = -1.0f;
-        for (std::size_t i = 0; i < b.parts.size(); ++i) {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
             const btTransform& child = partPoses[i];
-            btCollisionShape& part = *b.parts[i]->m_shape;
-            compound->addChildShape(child, &part);
+            btCollisionShape& part = *parts[i];
+            made.compound->addChildShape(child, &part);
             const float partMass = mass * volumes[i] / totalVolume;
             btVector3 own;
             part.calculateLocalInertia(partMass, own);
@@ -532,48 +536,104 @@ void PhysicsWorld::rebuildRigidbody(Body& b) {
                 b.sweepRadius = smallestHalfExtent(part) * 0.8f;
             }
         }
-        inertia = btVector3(sum[0][0], sum[1][1], sum[2][2]);
-        shape = compound.get();
+        made.inertia = btVector3(sum[0][0], sum[1][1], sum[2][2]);
+        made.shape = made.compound.get();
     } else {
         // A body without colliders still moves; it just meets nothing.
         if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.1f);
-        shape = b.placeholder.get();
-        inertia = btVector3(1, 1, 1) * (mass * 0.1f);
+        made.shape = b.placeholder.get();
+        made.inertia = btVector3(1, 1, 1) * (mass * 0.1f);
+    }
+    return made;
+}
+
+/// The rigidbody's settings on its Bullet body: kinematic or not, sleeping, drag, gravity, and
+/// the first part's friction and bounciness.
+void applyRigidbodySettings(btRigidBody& body, const Rigidbody& rb, const Body& b) {
+    int flags = body.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    body.setCollisionFlags(flags);
+    if (rb.isKinematic()) {
+        makeKinematic(body);
+    } else {
+        body.forceActivationState(rb.isSleepingAllowed() ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+    }
+    body.setDamping(dampingFor(rb.drag()), dampingFor(rb.angularDrag()));
+    if (rb.useGravity()) {
+        body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    } else {
+        body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body.setGravity(btVector3(0, 0, 0));
+    }
+    if (!b.parts.empty()) {
+        body.setFriction(b.parts.front()->friction());
+        body.setRestitution(b.parts.front()->bounciness());
+    }
+}
+
+} // namespace
+
+void PhysicsWorld::rebuildRigidbody(Body& b) {
+    Rigidbody& rb = *b.rigidbody;
+    auto* body = static_cast<btRigidBody*>(b.object.get());
+    glm::vec3 linear = rb.m_velocity, angular = rb.m_angularVelocity;
+    if (body) {
+        linear = toGlm(body->getLinearVelocity());
+        angular = toGlm(body->getAngularVelocity());
+        if (b.isInBulletWorld) m_bullet->world.removeRigidBody(body);
+        b.isInBulletWorld = false;
+        releaseJointsOf(rb);
+    }
+    b.kind = rb.isKinematic() ? BodyKind::Kinematic : BodyKind::Dynamic;
+
+    // Each part's pose in the body object's frame.
+    const Transform& t = rb.transform();
+    const Pose objectPose = physics_detail::worldPose(t);
+    const btTransform toObject = objectPose.toBt().inverse();
+    std::vector<btTransform> partPoses;
+    std::vector<btCollisionShape*> partShapes;
+    std::vector<float> volumes;
+    float totalVolume = 0.0f;
+    glm::vec3 weightedCentre(0.0f);
+    for (Collider* c : b.parts) {
+        partPoses.push_back(toObject * colliderTransform(*c, physics_detail::worldPose(c->transform())));
+        partShapes.push_back(c->m_shape.get());
+        volumes.push_back(aabbVolume(*c->m_shape));
+        totalVolume += volumes.back();
+        weightedCentre += toGlm(partPoses.back().getOrigin()) * volumes.back();
+    }
+    if (rb.m_centerOfMass) {
+        b.centerOfMass = *rb.m_centerOfMass;
+    } else {
+        b.centerOfMass = b.parts.empty() ? glm::vec3(0.0f) : weightedCentre / totalVolume;
     }
 
+    // The shape sits around the centre of mass.
+    const float mass = rb.isKinematic() ? 0.0f : rb.mass();
+    b.sweepRadius = 0.0f;
+    const btVector3 com = toBt(b.centerOfMass);
+    for (auto& pose : partPoses)
+        pose.setOrigin(pose.getOrigin() - com);
+    PartsShape made = shapeOfParts(b, partShapes, partPoses, volumes, totalVolume, mass);
+    btCollisionShape* shape = made.shape;
+
     if (!body) {
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, made.inertia);
         b.object = std::make_unique<btRigidBody>(info);
         body = static_cast<btRigidBody*>(b.object.get());
         body->setUserPointer(&b);
     } else {
         body->setCollisionShape(shape);
-        body->setMassProps(mass, inertia);
+        body->setMassProps(mass, made.inertia);
     }
-    b.compound = std::move(compound);
+    b.compound = std::move(made.compound);
+    applyRigidbodySettings(*body, rb, b);
 
-    int flags = body->getCollisionFlags() &
-                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
-    body->setCollisionFlags(flags);
-    if (rb.isKinematic()) {
-        makeKinematic(*body);
-    } else {
-        body->forceActivationState(rb.m_isSleepingAllowed ? ACTIVE_TAG : DISABLE_DEACTIVATION);
-    }
-    body->setDamping(dampingFor(rb.drag()), dampingFor(rb.angularDrag()));
-    if (rb.useGravity()) {
-        body->setFlags(body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-    } else {
-        body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        body->setGravity(btVector3(0, 0, 0));
-    }
-    if (!b.parts.empty()) {
-        body->setFriction(b.parts.front()->friction());
-        body->setRestitution(b.parts.front()->bounciness());
-    }
+    // Bullet's own sweep, from the shape's smallest half extent: set for a compound as well, on
+    // top of the body's sweep that follows its largest part.
     const bool isSwept = rb.continuousCollision() && !rb.isKinematic() && !b.parts.empty();
     body->setCcdMotionThreshold(0.0f);
-    if (isSwept && !compound) {
+    if (isSwept) {
         const float smallest = smallestHalfExtent(*shape);
         body->setCcdMotionThreshold(smallest * 0.5f);
         body->setCcdSweptSphereRadius(smallest * 0.8f);

@@ -94,6 +94,10 @@ public:
     /// The nearest solid collider along the ray (triggers too, if asked).
     bool raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
                  bool hitTriggers = false);
+    /// How fast the body's surface slides along the solid things it touches after the last step,
+    /// at the fastest of its contact points (m/s); 0 when it touches nothing. A car's wheels are
+    /// rays, not contacts: only its body scraping along something counts.
+    float slidingSpeed(const Rigidbody& body) const;
     /// Outlines of every collider, joints included.
     std::vector<DebugLine> debugLines();
 

@@ -404,6 +404,7 @@ void VehicleController::onCollisionEnter(const Collision& collision) {
     m_deformer.finish(bodyMesh);
     const float report =
         static_cast<float>(displaced) * glm::length(collision.relativeVelocity) / kCrashReportDivisor;
+    m_damageTaken += report;
     if (crashReport) crashReport(report);
 }
 

@@ -104,6 +104,8 @@ public:
     std::array<Ref<GameObject>, 4> wheelModels;
     /// Called after every deforming collision (see the top of this file).
     std::function<void(float)> crashReport;
+    /// The sum of every crash report this car has made, whether anyone listened or not.
+    float damageTaken() const { return m_damageTaken; }
     /// The car body, in the car's local space; a box over the chassis colliders unless set.
     DeformableMesh bodyMesh;
     VehicleTuning tuning;
@@ -171,6 +173,7 @@ private:
     glm::vec3 m_writtenVelocity{NAN};
     DriverInput m_codeInput;
     bool m_isHeld = false;
+    float m_damageTaken = 0.0f;
     DriverInput m_applied;
     float m_steer = 0.0f;
     int m_groundedWheels = 0;

@@ -16,7 +16,8 @@ bool Cursor::isLocked() {
 void Cursor::setLocked(bool locked) {
     if (s_isLocked.get() == locked) return;
     s_isLocked = locked;
-    if (Renderer* renderer = Renderer::current())
+    Engine* engine = Engine::currentOrNull();
+    if (Renderer* renderer = engine ? engine->module<Renderer>() : nullptr)
         if (Window* window = renderer->window()) window->setMouseLocked(locked);
 }
 

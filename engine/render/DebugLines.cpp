@@ -14,7 +14,8 @@ void DebugLines::expire(double now) {
 }
 
 void drawDebugLine(const glm::vec3& from, const glm::vec3& to, const Color& color, double seconds) {
-    if (Renderer* renderer = Renderer::current()) renderer->drawLine(from, to, color, seconds);
+    Engine* engine = Engine::currentOrNull();
+    if (Renderer* renderer = engine ? engine->module<Renderer>() : nullptr) renderer->drawLine(from, to, color, seconds);
 }
 
 } // namespace engine

@@ -65,6 +65,31 @@ struct DrawItem {
     float distance;
 };
 
+/// The meshes in the view, opaque front to back (less overdraw), see-through back to front; the
+/// ones outside it are counted in `culled`.
+void sortVisible(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection, const glm::vec3& eye,
+                 int& culled, std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent) {
+    const Frustum frustum(viewProjection);
+    opaque.reserve(renderers.size());
+    for (MeshRenderer* r : renderers) {
+        const glm::mat4 model = r->transform().localToWorldMatrix();
+        const Bounds& b = r->mesh->bounds();
+        const glm::vec3 center = glm::vec3(model * glm::vec4(b.center(), 1.0f));
+        const glm::vec3 scale = glm::abs(r->transform().lossyScale());
+        const float radius = glm::length(b.extents()) * std::max({scale.x, scale.y, scale.z});
+        if (!frustum.isVisible(center, radius)) {
+            ++culled;
+            continue;
+        }
+        DrawItem item{r, model, glm::length(center - eye)};
+        (r->material->isTransparent() ? transparent : opaque).push_back(item);
+    }
+    std::sort(opaque.begin(), opaque.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+    std::sort(transparent.begin(), transparent.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -122,11 +147,6 @@ Renderer::GlState::~GlState() {
     if (emptyVertexArray) glDeleteVertexArrays(1, &emptyVertexArray);
     if (lineVertexArray) glDeleteVertexArrays(1, &lineVertexArray);
     if (lineBuffer) glDeleteBuffers(1, &lineBuffer);
-}
-
-Renderer* Renderer::current() {
-    Engine* engine = Engine::currentOrNull();
-    return engine ? engine->module<Renderer>() : nullptr;
 }
 
 bool Renderer::initGraphics(std::string& error) {
@@ -371,27 +391,8 @@ void Renderer::drawScene(SceneView& view, int width, int height) {
     const bool hasSky = camera.clearFlags == Camera::ClearFlags::Skybox && view.settings &&
                         view.settings->skybox && view.settings->skybox->isSky();
 
-    // Sort the visible meshes: opaque front to back (less overdraw), see-through back to front.
-    const Frustum frustum(viewProjection);
     std::vector<DrawItem> opaque, transparent;
-    opaque.reserve(view.renderers.size());
-    for (MeshRenderer* r : view.renderers) {
-        const glm::mat4 model = r->transform().localToWorldMatrix();
-        const Bounds& b = r->mesh->bounds();
-        const glm::vec3 center = glm::vec3(model * glm::vec4(b.center(), 1.0f));
-        const glm::vec3 scale = glm::abs(r->transform().lossyScale());
-        const float radius = glm::length(b.extents()) * std::max({scale.x, scale.y, scale.z});
-        if (!frustum.isVisible(center, radius)) {
-            ++m_stats.culled;
-            continue;
-        }
-        DrawItem item{r, model, glm::length(center - eye)};
-        (r->material->isTransparent() ? transparent : opaque).push_back(item);
-    }
-    std::sort(opaque.begin(), opaque.end(),
-              [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
-    std::sort(transparent.begin(), transparent.end(),
-              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    sortVisible(view.renderers, viewProjection, eye, m_stats.culled, opaque, transparent);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -400,69 +401,15 @@ void Renderer::drawScene(SceneView& view, int width, int height) {
     // Our world is left-handed (see Camera::viewFromBasis): front faces show clockwise.
     glFrontFace(GL_CW);
 
-    const RenderSettings defaults;
-    const RenderSettings& settings = view.settings ? *view.settings : defaults;
-    unsigned features = 0;
-    if (settings.fog)
-        features = settings.fogMode == RenderSettings::FogMode::Linear        ? kLitFogLinear
-                   : settings.fogMode == RenderSettings::FogMode::Exponential ? kLitFogExponential
-                                                                              : kLitFogExponentialSquared;
     int shadowMode = 0;
-    if (view.hasShadows && m_gl->shadowMap.isReady())
-        shadowMode = view.light->shadows == Light::Shadows::Soft && m_quality.hasSoftShadows ? 2 : 1;
-    ShaderProgram* program = shadowMode ? m_gl->lit.get(features | kLitWithShadows) : nullptr;
-    if (!program) {
-        shadowMode = 0;
-        program = m_gl->lit.get(features);
-    }
+    ShaderProgram* program = useLitProgram(view, viewProjection, eye, shadowMode);
     if (!program) {
         // Nothing can be lit: the meshes are left out (one error line said why).
         opaque.clear();
         transparent.clear();
-    } else {
-        program->use();
-        program->set("uViewProjection", viewProjection);
-        program->set("uCameraPosition", eye);
-        program->set("uMainTexture", 0);
-        program->set("uAmbient", settings.ambientLight);
-        if (view.light) {
-            program->set("uLightDirection", -glm::normalize(view.light->transform().forward()));
-            program->set("uLightColor", view.light->color * view.light->intensity);
-        } else {
-            program->set("uLightDirection", glm::vec3(0, 1, 0));
-            program->set("uLightColor", glm::vec3(0.0f));
-        }
-        if (shadowMode) {
-            program->set("uLightViewProjection", m_lightViewProjection);
-            program->set("uShadowMap", 1);
-            program->set("uShadowStrength", std::clamp(view.light->shadowStrength, 0.0f, 1.0f));
-            program->set("uShadowTexel", 1.0f / static_cast<float>(m_gl->shadowMap.width()));
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, m_gl->shadowMap.texture());
-        }
-        program->set("uFogColor", glm::vec3(settings.fogColor));
-        program->set("uFogParams", glm::vec3(settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance));
     }
 
-    auto draw = [&](const DrawItem& item) {
-        MeshRenderer& r = *item.renderer;
-        const GpuMesh* gpu = m_gl->resources.mesh(r.mesh);
-        if (!gpu) return;
-        const Material& material = *r.material;
-        program->set("uModel", item.model);
-        program->set("uNormalMatrix", glm::inverseTranspose(glm::mat3(item.model)));
-        program->set("uColor", material.color());
-        program->set("uUvTransform", glm::vec4(material.mainTextureScale, material.mainTextureOffset));
-        program->set("uUnlit", material.shader() == Material::Shader::Unlit ? 1 : 0);
-        if (shadowMode) program->set("uShadowMode", r.receiveShadows ? shadowMode : 0);
-        const TextureRef texture = material.mainTexture();
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, m_gl->resources.texture(texture ? *texture : *m_white));
-        glBindVertexArray(gpu->vertexArray);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++m_stats.drawCalls;
-        m_stats.triangles += static_cast<std::size_t>(gpu->indexCount / 3);
-    };
+    auto draw = [&](const DrawItem& item) { drawMesh(*program, shadowMode, *item.renderer, item.model); };
     for (const DrawItem& item : opaque)
         draw(item);
     // The sky after the opaque meshes: it is shaded only where none of them is in front.
@@ -483,6 +430,68 @@ void Renderer::drawScene(SceneView& view, int width, int height) {
     drawLines(viewProjection);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+}
+
+ShaderProgram* Renderer::useLitProgram(const SceneView& view, const glm::mat4& viewProjection, const glm::vec3& eye,
+                                       int& shadowMode) {
+    const RenderSettings defaults;
+    const RenderSettings& settings = view.settings ? *view.settings : defaults;
+    unsigned features = 0;
+    if (settings.fog)
+        features = settings.fogMode == RenderSettings::FogMode::Linear        ? kLitFogLinear
+                   : settings.fogMode == RenderSettings::FogMode::Exponential ? kLitFogExponential
+                                                                              : kLitFogExponentialSquared;
+    shadowMode = 0;
+    if (view.hasShadows && m_gl->shadowMap.isReady())
+        shadowMode = view.light->shadows == Light::Shadows::Soft && m_quality.hasSoftShadows ? 2 : 1;
+    ShaderProgram* program = shadowMode ? m_gl->lit.get(features | kLitWithShadows) : nullptr;
+    if (!program) {
+        shadowMode = 0;
+        program = m_gl->lit.get(features);
+    }
+    if (!program) return nullptr;
+    program->use();
+    program->set("uViewProjection", viewProjection);
+    program->set("uCameraPosition", eye);
+    program->set("uMainTexture", 0);
+    program->set("uAmbient", settings.ambientLight);
+    if (view.light) {
+        program->set("uLightDirection", -glm::normalize(view.light->transform().forward()));
+        program->set("uLightColor", view.light->color * view.light->intensity);
+    } else {
+        program->set("uLightDirection", glm::vec3(0, 1, 0));
+        program->set("uLightColor", glm::vec3(0.0f));
+    }
+    if (shadowMode) {
+        program->set("uLightViewProjection", m_lightViewProjection);
+        program->set("uShadowMap", 1);
+        program->set("uShadowStrength", std::clamp(view.light->shadowStrength, 0.0f, 1.0f));
+        program->set("uShadowTexel", 1.0f / static_cast<float>(m_gl->shadowMap.width()));
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, m_gl->shadowMap.texture());
+    }
+    program->set("uFogColor", glm::vec3(settings.fogColor));
+    program->set("uFogParams", glm::vec3(settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance));
+    return program;
+}
+
+void Renderer::drawMesh(ShaderProgram& program, int shadowMode, MeshRenderer& r, const glm::mat4& model) {
+    const GpuMesh* gpu = m_gl->resources.mesh(r.mesh);
+    if (!gpu) return;
+    const Material& material = *r.material;
+    program.set("uModel", model);
+    program.set("uNormalMatrix", glm::inverseTranspose(glm::mat3(model)));
+    program.set("uColor", material.color());
+    program.set("uUvTransform", glm::vec4(material.mainTextureScale, material.mainTextureOffset));
+    program.set("uUnlit", material.shader() == Material::Shader::Unlit ? 1 : 0);
+    if (shadowMode) program.set("uShadowMode", r.receiveShadows ? shadowMode : 0);
+    const TextureRef texture = material.mainTexture();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_gl->resources.texture(texture ? *texture : *m_white));
+    glBindVertexArray(gpu->vertexArray);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++m_stats.drawCalls;
+    m_stats.triangles += static_cast<std::size_t>(gpu->indexCount / 3);
 }
 
 // ---------------------------------------------------------------------------------------------

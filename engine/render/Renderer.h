@@ -79,7 +79,6 @@ public:
     ~Renderer() override;
 
     /// The renderer of the running engine, or nothing.
-    static Renderer* current();
 
     /// Pictures can be had: the context is made, or (on demand) has not been tried yet.
     bool isRenderingOn() const { return m_window != nullptr || m_isContextDeferred; }
@@ -138,6 +137,11 @@ private:
     void drawShadowMap(SceneView& view);
     void drawView(SceneView& view, RenderTarget& output, float resolutionScale, ViewTargets& targets);
     void drawScene(SceneView& view, int width, int height);
+    /// The lit program for the view in use with its uniforms set (and `shadowMode` 0, 1 hard or
+    /// 2 soft); nothing when no variant of it can be built.
+    ShaderProgram* useLitProgram(const SceneView& view, const glm::mat4& viewProjection, const glm::vec3& eye,
+                                 int& shadowMode);
+    void drawMesh(ShaderProgram& program, int shadowMode, MeshRenderer& renderer, const glm::mat4& model);
     void drawSky(const SceneView& view, const glm::mat4& projection);
     void drawLines(const glm::mat4& viewProjection);
     void writeCaptures();

@@ -109,9 +109,8 @@ void ShaderProgram::use() const {
     glUseProgram(m_program);
 }
 
-// Uniform names are string literals, so their address identifies them.
 int ShaderProgram::location(const char* uniform) {
-    auto it = m_locations.find(uniform);
+    auto it = m_locations.find(std::string_view(uniform));
     if (it != m_locations.end()) return it->second;
     const int at = glGetUniformLocation(m_program, uniform);
     m_locations.emplace(uniform, at);

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,8 +40,14 @@ public:
     void set(const char* uniform, const glm::mat4& value);
 
 private:
+    /// Looked up by the name's text (two spellings of a name at different addresses are one
+    /// uniform), without making a string on each call.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     unsigned m_program = 0;
-    std::unordered_map<const char*, int> m_locations;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> m_locations;
 };
 
 /// The variants of one program, each built the first time a frame draws with it, so that a

@@ -4,17 +4,28 @@
 
 namespace engine {
 
+namespace {
+
+// The immediate-mode calls come from the onGUI pass of the engine that runs it.
+ImmediateGui* immediateGui() {
+    Engine* engine = Engine::currentOrNull();
+    UiSystem* ui = engine ? engine->module<UiSystem>() : nullptr;
+    return ui ? &ui->immediateGui() : nullptr;
+}
+
+} // namespace
+
 bool Gui::button(const Rect& rect, std::string_view label) {
-    UiSystem* ui = UiSystem::current();
-    return ui && ui->immediateGui().button(rect, label);
+    ImmediateGui* gui = immediateGui();
+    return gui && gui->button(rect, label);
 }
 
 void Gui::label(const Rect& rect, std::string_view text) {
-    if (UiSystem* ui = UiSystem::current()) ui->immediateGui().label(rect, text);
+    if (ImmediateGui* gui = immediateGui()) gui->label(rect, text);
 }
 
 void Gui::box(const Rect& rect, std::string_view text) {
-    if (UiSystem* ui = UiSystem::current()) ui->immediateGui().box(rect, text);
+    if (ImmediateGui* gui = immediateGui()) gui->box(rect, text);
 }
 
 } // namespace engine

@@ -33,11 +33,6 @@ UiSystem::~UiSystem() {
     ImGui::DestroyContext(m_context);
 }
 
-UiSystem* UiSystem::current() {
-    Engine* engine = Engine::currentOrNull();
-    return engine ? engine->module<UiSystem>() : nullptr;
-}
-
 glm::vec2 UiSystem::screenSize() const {
     const Application& app = m_engine.application();
     return {static_cast<float>(app.screenWidth()), static_cast<float>(app.screenHeight())};
@@ -133,7 +128,7 @@ void UiSystem::endGui() {
     m_gui.endFrame();
     ImGui::Render();
     m_isInFrame = false;
-    Renderer* renderer = Renderer::current();
+    Renderer* renderer = m_engine.module<Renderer>();
     if (!renderer) return;
     renderer->renderGui(*ImGui::GetDrawData());
     if (const ImDrawData* overlay = m_frameStatsOverlay.build(m_engine.frameStats(), renderer->renderScale(), screenSize(),

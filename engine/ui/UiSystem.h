@@ -35,7 +35,6 @@ public:
     ~UiSystem() override;
 
     /// The UI of the running engine, or nothing.
-    static UiSystem* current();
 
     /// Brings the layout up to date now, if anything it depends on changed since it was last
     /// worked out (the automation API reads it between frames).

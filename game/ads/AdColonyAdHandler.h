@@ -6,7 +6,7 @@
 
 #include "engine/ads/AdColony.h"
 #include "engine/core/Component.h"
-#include "engine/core/ProcessStatic.h"
+#include "AdState.h"
 
 namespace game {
 
@@ -14,8 +14,8 @@ class AdColonyAdHandler : public engine::Behaviour {
     SD_COMPONENT(AdColonyAdHandler, engine::Behaviour)
 
 public:
-    inline static engine::ProcessStatic<engine::ads::AdColonyInterstitialRef> Ad;
-    inline static engine::ProcessStatic<engine::ads::AdColonyAdViewRef> adView;
+    inline static constexpr AdStateField<&AdState::adColonyAd> Ad{};
+    inline static constexpr AdStateField<&AdState::adColonyAdView> adView{};
 
     void start() override;
 
@@ -45,7 +45,7 @@ public:
 
 private:
     /// The handlers go in once per process, however many times the SDK is started.
-    inline static engine::ProcessStatic<bool> s_areHandlersRegistered{false};
+    inline static constexpr AdStateField<&AdState::adColonyHandlersRegistered> s_areHandlersRegistered{};
 };
 
 } // namespace game

@@ -10,10 +10,11 @@
 //   wallet, links    AdInitializerOperations      credits, unlocks, brand and store links
 //   entry points     AdInitializerEntryPoints     one static operation per game moment
 //
-// The process-wide state below goes back to its initial value with every new Engine. The ad
+// The state the static names below reach lives in the engine's ad record (AdState.h). The ad
 // settings document fills the dialogue texts and versions, the icon list and the icon delay; the
 // dialogue schedule, the delay gate and the failure counting keep the rest.
 
+#include "AdState.h"
 #include "AdvertisementEventType.h"
 #include "AdvertisementType.h"
 #include "ApplicationBrand.h"
@@ -21,7 +22,6 @@
 #include "engine/ads/ShowResult.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessStatic.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,8 +40,6 @@ class AdInitializer : public engine::Behaviour {
     SD_COMPONENT(AdInitializer, engine::Behaviour)
 
 public:
-    template <class T> using Static = engine::ProcessStatic<T>;
-
     // Editor-set. A new controller starts with the identifiers asset's values; InitializeIds
     // copies them again (with the document's changes) before any network starts.
     engine::PrefabRef IconAdGO;
@@ -54,40 +52,35 @@ public:
 
     AdInitializer();
 
-    inline static Static<bool> DailyRewardCheck{false};
-    inline static Static<bool> AllowedChartboostInitialization{false};
-    inline static Static<bool> ShouldShowUpdateDialogue{false};
-    inline static Static<bool> ShouldShowPrivacyDialogue{false};
-    inline static Static<bool> ShouldShowInformationDialogue{false};
-    inline static Static<bool> WillShowInformationDialogue{false};
-    inline static Static<std::string> InformationDialogueText;
-    inline static Static<std::string> InformationDialogueHeading;
-    inline static Static<float> InformationDialogueVersion{0.0f};
-    inline static Static<bool> WillShowPrivacyDialogue{false};
-    inline static Static<float> UpdateDialogueVersion{0.0f};
-    inline static Static<std::string> UpdateDialogueText;
-    inline static Static<std::string> PrivacyDialogueText;
-    inline static Static<std::string> PrivacyDialogueURL;
-    inline static Static<std::int32_t> UpdateDialogueSkipCount{0};
-    inline static Static<bool> WillShowUpdateDialogueOnMainMenu{false};
-    inline static Static<std::int32_t> TotalFailuresToTest{10};
-    inline static Static<std::int32_t> CurrentFailureIndex{0};
-    inline static Static<float> AD_SHOW_DELAY{0.0f};
-    inline static Static<std::shared_ptr<engine::ads::AdMobInterstitial>> interstitial;
-    inline static Static<std::shared_ptr<engine::ads::AdMobBanner>> bannerView;
-    inline static Static<bool> initialized{false};
-    inline static Static<engine::Ref<AdInitializer>> intance;
-    inline static Static<float> LastTime{-1.0f};
-    inline static Static<std::vector<IconAd>> Icons;
-    inline static Static<float> DelayPerIconAd{0.0f};
-    /// The brand record in use; the same object as the identifiers asset's Brand once the
-    /// controller has started.
-    inline static Static<std::shared_ptr<ApplicationBrand>> SelectedBrand;
-
-    /// Hand-overs made for the current event, counted or not. A failure stack whose Chartboost
-    /// entries lead only to Chartboost would hand over for ever, since those hand-overs count no
-    /// failure; twice the failure limit is more than any other chain can make.
-    inline static Static<std::int32_t> handOversThisEvent{0};
+    // The controller's part of the ad record (AdState.h), under its static names.
+    inline static constexpr AdStateField<&AdState::DailyRewardCheck> DailyRewardCheck{};
+    inline static constexpr AdStateField<&AdState::AllowedChartboostInitialization> AllowedChartboostInitialization{};
+    inline static constexpr AdStateField<&AdState::ShouldShowUpdateDialogue> ShouldShowUpdateDialogue{};
+    inline static constexpr AdStateField<&AdState::ShouldShowPrivacyDialogue> ShouldShowPrivacyDialogue{};
+    inline static constexpr AdStateField<&AdState::ShouldShowInformationDialogue> ShouldShowInformationDialogue{};
+    inline static constexpr AdStateField<&AdState::WillShowInformationDialogue> WillShowInformationDialogue{};
+    inline static constexpr AdStateField<&AdState::InformationDialogueText> InformationDialogueText{};
+    inline static constexpr AdStateField<&AdState::InformationDialogueHeading> InformationDialogueHeading{};
+    inline static constexpr AdStateField<&AdState::InformationDialogueVersion> InformationDialogueVersion{};
+    inline static constexpr AdStateField<&AdState::WillShowPrivacyDialogue> WillShowPrivacyDialogue{};
+    inline static constexpr AdStateField<&AdState::UpdateDialogueVersion> UpdateDialogueVersion{};
+    inline static constexpr AdStateField<&AdState::UpdateDialogueText> UpdateDialogueText{};
+    inline static constexpr AdStateField<&AdState::PrivacyDialogueText> PrivacyDialogueText{};
+    inline static constexpr AdStateField<&AdState::PrivacyDialogueURL> PrivacyDialogueURL{};
+    inline static constexpr AdStateField<&AdState::UpdateDialogueSkipCount> UpdateDialogueSkipCount{};
+    inline static constexpr AdStateField<&AdState::WillShowUpdateDialogueOnMainMenu> WillShowUpdateDialogueOnMainMenu{};
+    inline static constexpr AdStateField<&AdState::TotalFailuresToTest> TotalFailuresToTest{};
+    inline static constexpr AdStateField<&AdState::CurrentFailureIndex> CurrentFailureIndex{};
+    inline static constexpr AdStateField<&AdState::AD_SHOW_DELAY> AD_SHOW_DELAY{};
+    inline static constexpr AdStateField<&AdState::interstitial> interstitial{};
+    inline static constexpr AdStateField<&AdState::bannerView> bannerView{};
+    inline static constexpr AdStateField<&AdState::initialized> initialized{};
+    inline static constexpr AdStateField<&AdState::intance> intance{};
+    inline static constexpr AdStateField<&AdState::LastTime> LastTime{};
+    inline static constexpr AdStateField<&AdState::Icons> Icons{};
+    inline static constexpr AdStateField<&AdState::DelayPerIconAd> DelayPerIconAd{};
+    inline static constexpr AdStateField<&AdState::SelectedBrand> SelectedBrand{};
+    inline static constexpr AdStateField<&AdState::handOversThisEvent> handOversThisEvent{};
     /// The placement of the rewarded videos.
     static constexpr const char* kRewardedPlacement = "rewardedVideo";
 

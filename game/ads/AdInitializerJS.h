@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessStatic.h"
+#include "AdState.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ class AdInitializerJS : public engine::Behaviour {
     SD_COMPONENT(AdInitializerJS, engine::Behaviour)
 
 public:
-    inline static engine::ProcessStatic<engine::Ref<engine::GameObject>> CurrentTargetObject;
+    inline static constexpr AdStateField<&AdState::scriptBridgeTarget> CurrentTargetObject{};
 
     void start() override { CurrentTargetObject = &gameObject(); }
 

@@ -128,13 +128,18 @@ void AdvertisementHandler::create() {
             AdSettingsReader::Result empty = AdSettingsReader::read(
                 copy->document,
                 [&copy](engine::LogLevel level, const std::string& line) { copy->lines.push_back({level, line}); });
-            copy->model = std::move(*empty.model);
+            // The built-in document always reads; should it ever not, this run goes on with an
+            // empty model rather than one read from nowhere.
+            if (empty.model)
+                copy->model = std::move(*empty.model);
+            else
+                Debug::logError("The built-in ads document was rejected: ", empty.error);
         }
     }
     Debug::log("Offline File With Data is :( Still Working");
     for (const auto& [level, line] : copy->lines)
         logReading(level, line);
-    apply(std::move(copy->model));
+    AdState::current().apply(std::move(copy->model));
     Debug::log("Loading Of All Files Done");
 }
 
@@ -156,46 +161,8 @@ bool AdvertisementHandler::LoadAdsSettingsFromXMLDocument(const pugi::xml_docume
         Debug::logError("Ads file rejected: ", result.error, "; the settings in force stay");
         return false;
     }
-    apply(std::move(*result.model));
+    AdState::current().apply(std::move(*result.model));
     return true;
-}
-
-void AdvertisementHandler::apply(AdSettingsModel model) {
-    ApplicationBrandNameSTR = std::move(model.ApplicationBrandNameSTR);
-    if (model.delayPerIconAd) AdInitializer::DelayPerIconAd = *model.delayPerIconAd;
-    if (model.icons) AdInitializer::Icons = std::move(*model.icons);
-    AdEvents = std::move(model.AdEvents);
-    FailureStack = std::move(model.FailureStack);
-
-    // Only identifiers the document gives with a value replace the asset's.
-    ORVASettings& settings = ORVASettings::Instance();
-    for (const auto& id : model.identifiers) {
-        if (id.value.empty() || id.setting.empty()) continue;
-#define SD_ORVA_ASSIGN(field, initial)                                                                       \
-    if (id.setting == #field) settings.field = id.value;
-        SD_ORVA_STRING_FIELDS(SD_ORVA_ASSIGN)
-#undef SD_ORVA_ASSIGN
-    }
-    if (model.adShowDelay) settings.AD_SHOW_DELAY = *model.adShowDelay;
-
-    // A document without a dialogue section leaves the earlier values: sections only switch on.
-    if (model.update) {
-        AdInitializer::ShouldShowUpdateDialogue = true;
-        AdInitializer::UpdateDialogueSkipCount = model.update->SkipCount;
-        AdInitializer::UpdateDialogueText = std::move(model.update->Text);
-        AdInitializer::UpdateDialogueVersion = model.update->LiveVersion;
-    }
-    if (model.information) {
-        AdInitializer::ShouldShowInformationDialogue = true;
-        AdInitializer::InformationDialogueText = std::move(model.information->Text);
-        AdInitializer::InformationDialogueHeading = std::move(model.information->Heading);
-        AdInitializer::InformationDialogueVersion = model.information->InformationVersion;
-    }
-    if (model.privacy) {
-        AdInitializer::ShouldShowPrivacyDialogue = true;
-        AdInitializer::PrivacyDialogueText = std::move(model.privacy->Text);
-        AdInitializer::PrivacyDialogueURL = std::move(model.privacy->PrivacyURL);
-    }
 }
 
 // [local copy] -----------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 // built-in document) and replaced when the download arrives. It also hands the document's
 // identifiers, icons and dialogue settings to the identifiers asset and the ad controller.
 //
-// One instance per process, created by GetInstance. A document that breaks a rule changes
+// One instance per engine (in its ad record), created by GetInstance. A document that breaks a rule changes
 // nothing: the settings in force stay as they were.
 
 #include "AdSettingsModel.h"
@@ -12,7 +12,7 @@
 #include "AdvertisementEventType.h"
 #include "AdvertisementType.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProcessStatic.h"
+#include "AdState.h"
 #include "engine/core/Routine.h"
 #include "engine/net/WebRequest.h"
 
@@ -29,9 +29,10 @@ namespace game {
 class AdvertisementHandler {
 public:
     std::string PersistanceStoragePath;
-    std::vector<AdvertisementEvent> AdEvents;
-    std::vector<AdvertisementType> FailureStack;
-    std::string ApplicationBrandNameSTR;
+    // The document in force, in the engine's ad record (AdState.h).
+    std::vector<AdvertisementEvent>& AdEvents{AdState::current().AdEvents};
+    std::vector<AdvertisementType>& FailureStack{AdState::current().FailureStack};
+    std::string& ApplicationBrandNameSTR{AdState::current().ApplicationBrandNameSTR};
 
     /// The single handler, created on the first call, which reads the local copy, else the
     /// packaged copy, else goes on without events and saves the built-in document for the next
@@ -78,7 +79,7 @@ public:
 
     /// Timeouts and size cap of the document downloads; the cap is never above the one every
     /// document shares (state::StrictXml::kMaxDocumentBytes).
-    inline static engine::ProcessStatic<engine::net::RequestOptions> DownloadOptions;
+    inline static constexpr AdStateField<&AdState::DownloadOptions> DownloadOptions{};
     static engine::net::RequestOptions documentDownloadOptions();
     /// Why a downloaded body is not a document at all (a web page), or nothing.
     static std::optional<std::string> webPageRefusal(const engine::net::WebRequest& request);
@@ -100,9 +101,8 @@ private:
     void create();
     /// The copy at `path` parsed and read, or nothing (with a line saying why).
     static std::optional<ReadCopy> readCopy(const std::string& path);
-    void apply(AdSettingsModel model);
 
-    inline static engine::ProcessStatic<std::shared_ptr<AdvertisementHandler>> instance;
+    inline static constexpr AdStateField<&AdState::handler> instance{};
 };
 
 } // namespace game

@@ -5,7 +5,7 @@
 // field names. The ad settings document and the brand document change it in memory only.
 
 #include "ApplicationBrand.h"
-#include "engine/core/ProcessStatic.h"
+#include "AdState.h"
 
 #include <memory>
 #include <string>
@@ -82,7 +82,7 @@ public:
     static std::shared_ptr<ORVASettings> fromResource(const char* resourceName);
 
 private:
-    inline static engine::ProcessStatic<std::shared_ptr<ORVASettings>> instance;
+    inline static constexpr AdStateField<&AdState::settings> instance{};
 };
 
 } // namespace game

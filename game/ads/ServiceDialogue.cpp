@@ -4,7 +4,7 @@
 
 namespace game {
 
-engine::Ref<engine::GameObject> ServiceDialogue::consume(engine::ProcessStatic<bool>& flag,
+engine::Ref<engine::GameObject> ServiceDialogue::consume(bool& flag,
                                                          const engine::PrefabRef& dialogue) {
     if (!flag) return {};
     flag = false;

@@ -5,14 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessStatic.h"
 
 namespace game {
 
 class ServiceDialogue {
 public:
     /// Clears `flag`; the copy of `dialogue` when the flag was set and there is a template.
-    static engine::Ref<engine::GameObject> consume(engine::ProcessStatic<bool>& flag,
+    static engine::Ref<engine::GameObject> consume(bool& flag,
                                                    const engine::PrefabRef& dialogue);
     /// Time scale 1, and the dialogue's object goes at the end of the frame.
     static void close(engine::Component& dialogue);

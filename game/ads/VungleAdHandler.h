@@ -2,7 +2,7 @@
 // The Vungle adapter: starts the SDK with the Android identifier, registers its four event
 // handlers once, and tests and plays the Android placement's cached ad.
 
-#include "engine/core/ProcessStatic.h"
+#include "AdState.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ public:
     static void ShowVideoAdCustomized() {}
 
 private:
-    inline static engine::ProcessStatic<bool> s_areHandlersRegistered{false};
+    inline static constexpr AdStateField<&AdState::vungleHandlersRegistered> s_areHandlersRegistered{};
 };
 
 } // namespace game

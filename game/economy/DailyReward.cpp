@@ -88,6 +88,7 @@ std::string DailyReward::GiveReward() const {
         text = "Congratulations You Have Recieved " + std::to_string(DiamondsToGive) + " Diamonds";
         break;
     }
+    state::countTrade(&state::TradeCounts::rewards);
     Debug::log(text);
     return text;
 }

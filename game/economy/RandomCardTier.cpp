@@ -76,6 +76,7 @@ std::string RandomCardTier::GiveRandomGift() {
             break;
         }
     }
+    state::countTrade(&state::TradeCounts::gifts);
     Debug::log(text);
     return text;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/VehicleController.h"
-#include "game/gameplay/GameController.h"
+#include "game/state/RunOutcome.h"
 
 #include <cmath>
 
@@ -11,8 +11,7 @@ namespace game {
 void TutorialControlWatch::update() {
     // Once the run has its outcome the result, failure and replay screens are the player's: the
     // tutorial's cards stay off them.
-    const GameController* controller = GameController::Instance.get().get();
-    const bool hasRunEnded = controller && controller->runOutcome() != RunOutcome::None;
+    const bool hasRunEnded = state::currentRunOutcome() != RunOutcome::None;
     if (TutorialUI) {
         const bool isHelpUp = HideWhileShown && HideWhileShown->activeInHierarchy();
         const bool isHidden = isHelpUp || hasRunEnded;

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/VehicleController.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -97,6 +97,10 @@ void GameController::bindProperties(engine::PropertyTable& t) {
 
 void GameController::awake() {
     Instance = engine::Ref<GameController>(this);
+    state::runOutcomeSource = [] {
+        const GameController* controller = Instance.get().get();
+        return controller ? controller->runOutcome() : RunOutcome::None;
+    };
 }
 
 void GameController::start() {
@@ -166,10 +170,18 @@ void GameController::start() {
 
 void GameController::update() {
     if (!Splashes || !currentVehicleObj) return;
-    auto* controller = currentVehicleObj->getComponentInChildren<engine::VehicleController>(true);
+    engine::VehicleController* controller = currentVehicleController();
     if (!controller) return;
     const bool isFast = controller->currentSpeed() > 70.0f;
     if (Splashes->activeSelf() != isFast) Splashes->setActive(isFast);
+}
+
+engine::VehicleController* GameController::currentVehicleController() {
+    if (!m_vehicle || m_vehicleFoundIn.get() != currentVehicleObj.get()) {
+        m_vehicleFoundIn = currentVehicleObj.get();
+        m_vehicle = currentVehicleObj ? currentVehicleObj->getComponentInChildren<engine::VehicleController>(true) : nullptr;
+    }
+    return m_vehicle.get();
 }
 
 int GameController::currentDistance() const {
@@ -226,17 +238,6 @@ void GameController::unlockNextLevel() {
     const int total = state::totalLevels();
     engine::Debug::log("total level nO ", total);
     keys::UnlockedLevelsCount.set(unlocked + 1 <= total ? unlocked + 1 : unlocked);
-}
-
-const char* runOutcomeName(RunOutcome outcome) {
-    switch (outcome) {
-    case RunOutcome::None: return "none";
-    case RunOutcome::Complete: return "complete";
-    case RunOutcome::TryAgain: return "try again";
-    case RunOutcome::Failed: return "failed";
-    case RunOutcome::TimeUp: return "time up";
-    }
-    return "?";
 }
 
 bool GameController::claimOutcome(RunOutcome outcome) {

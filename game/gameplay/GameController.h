@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessStatic.h"
+#include "game/state/RunOutcome.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,16 +18,15 @@ class Slider;
 class Text;
 } // namespace engine
 
+namespace engine {
+class VehicleController;
+} // namespace engine
+
 namespace game {
 
 class Timer;
 class ScoreCounterTwo;
 class SliderMovement;
-
-/// How a run of a level ended. One run has one outcome: the first one reported.
-enum class RunOutcome { None, Complete, TryAgain, Failed, TimeUp };
-
-const char* runOutcomeName(RunOutcome outcome);
 
 class GameController : public engine::Behaviour {
     SD_COMPONENT(GameController, engine::Behaviour)
@@ -132,6 +132,10 @@ private:
     void showWallet();
 
     RunOutcome m_runOutcome = RunOutcome::None;
+    /// The car's vehicle, found once per car (again when the car is replaced or the vehicle goes).
+    engine::VehicleController* currentVehicleController();
+    engine::Ref<engine::GameObject> m_vehicleFoundIn;
+    engine::Ref<engine::VehicleController> m_vehicle;
 };
 
 } // namespace game

@@ -4,9 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "game/ads/AdInitializer.h"
-#include "game/shell/ORVAApplication.h"
 #include "game/state/LevelProgress.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/SceneChange.h"
 #include "game/state/TimeHolds.h"
 
 namespace game {
@@ -123,12 +123,12 @@ void GameplayScreensHandler::LevelDidFailed() {
 void GameplayScreensHandler::RestartButtonPressed() {
     // Leaving the level: nothing of it holds the game any more.
     engine::time().releaseAllTimeScaleHolds();
-    ORVAApplication::LoadLevel("Gameplay");
+    state::loadThroughLoadingScene("Gameplay");
 }
 
 void GameplayScreensHandler::HomeButtonPressed() {
     engine::time().releaseAllTimeScaleHolds();
-    ORVAApplication::LoadLevel("MainMenu");
+    state::loadThroughLoadingScene("MainMenu");
     AdInitializer::ShowBackToMainMenuScreenAdd();
 }
 

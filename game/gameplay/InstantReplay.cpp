@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/PropertyTable.h"
 #include "engine/physics/VehicleController.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -262,11 +263,12 @@ void InstantReplay::showProps(std::size_t below, float blend) {
 
 void InstantReplay::placeCamera(double at, const glm::vec3& carPosition) {
     if (!replayCamera) return;
-    // Three track-side positions: beside the launch ramp, out over the water, beside the landing.
-    // The last two stand high enough to look over the landing hill's edge onto its surface.
+    // The run-up from beside the car, running with it (nothing on the track stands between);
+    // then two track-side positions: out over the water and beside the landing, high enough to
+    // look over the landing hill's edge onto its surface.
     glm::vec3 eye;
     if (at < static_cast<double>(m_takeOff)) {
-        eye = {14.0f, 5.0f, -8.0f};
+        eye = carPosition + glm::vec3(9.0f, 5.0f, 8.0f);
     } else if (at < static_cast<double>(m_landing)) {
         // Abreast of the middle of the flight, a little further out for a longer one: the car
         // is a fair size over the water from the lip to the touchdown.
@@ -281,17 +283,33 @@ void InstantReplay::placeCamera(double at, const glm::vec3& carPosition) {
     engine::Transform& camera = replayCamera->transform();
     camera.setPosition(eye);
     camera.lookAt(carPosition);
+    // The lens zooms with the distance, as a track-side operator's would: the picture spans
+    // about 14 m at the car, so the car stands a fifth of its height wherever it is.
+    if (auto* lens = replayCamera->getComponent<engine::Camera>()) {
+        const float distance = std::max(1.0f, glm::length(carPosition - eye));
+        lens->fieldOfView = std::clamp(glm::degrees(2.0f * std::atan(7.0f / distance)), 5.0f, 50.0f);
+    }
 }
 
 void InstantReplay::setHidden(bool isHidden) {
-    // The screens keep running (their counters count on): they only go see-through.
-    for (const auto& screen : hiddenScreens) {
+    // The screens keep running (their counters count on): they only go see-through, and come
+    // back as they stood (a HUD part already faded stays faded).
+    if (isHidden) m_groupsBefore.assign(hiddenScreens.size(), GroupLook{});
+    for (std::size_t i = 0; i < hiddenScreens.size(); ++i) {
+        engine::GameObject* screen = hiddenScreens[i].get();
         if (!screen) continue;
         auto* group = screen->getComponent<engine::CanvasGroup>();
         if (!group) group = &screen->addComponent<engine::CanvasGroup>();
-        group->alpha = isHidden ? 0.0f : 1.0f;
-        group->blocksRaycasts = !isHidden;
-        group->interactable = !isHidden;
+        if (isHidden) {
+            m_groupsBefore[i] = {group->alpha, group->blocksRaycasts, group->interactable};
+            group->alpha = 0.0f;
+            group->blocksRaycasts = false;
+            group->interactable = false;
+        } else if (i < m_groupsBefore.size()) {
+            group->alpha = m_groupsBefore[i].alpha;
+            group->blocksRaycasts = m_groupsBefore[i].blocksRaycasts;
+            group->interactable = m_groupsBefore[i].interactable;
+        }
     }
     if (isHidden) {
         m_switchedOff.clear();

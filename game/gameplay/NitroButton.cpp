@@ -21,7 +21,7 @@ void NitroButton::hold(bool isHeld) {
 }
 
 void NitroButton::update() {
-    auto* ui = engine::UiSystem::current();
+    auto* ui = gameObject().engine().module<engine::UiSystem>();
     auto* selectable = getComponent<engine::Selectable>();
     hold(ui && selectable && ui->pointer().pressed() == selectable);
 }

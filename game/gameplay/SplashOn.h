@@ -1,5 +1,5 @@
 #pragma once
-// Water: the splash shows when the car goes in, and stays.
+// Water: the splash shows when the car goes in, and stays; its sound, if it has one, plays then.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

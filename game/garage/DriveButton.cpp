@@ -38,7 +38,7 @@ void DriveButton::apply(float amount) {
 }
 
 void DriveButton::update() {
-    auto* ui = engine::UiSystem::current();
+    auto* ui = gameObject().engine().module<engine::UiSystem>();
     auto* selectable = getComponent<engine::Selectable>();
     const bool isHeld = ui && selectable && ui->pointer().pressed() == selectable;
     if (isHeld == m_isHeld) return;

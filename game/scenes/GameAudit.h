@@ -71,6 +71,8 @@ public:
     static const std::vector<std::string_view>& expectedErrors();
 
     const std::vector<AuditViolation>& violations() const { return m_violations; }
+    /// Leaves `rule` unchecked from now on.
+    void skip(std::string_view rule) { m_skipped.emplace(rule); }
     void endFrame() override;
     void sceneLoaded(engine::Scene&) override;
     void componentLive(engine::Component& component, bool isLive) override;

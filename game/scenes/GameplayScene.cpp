@@ -22,7 +22,7 @@
 #include "menu/MenuKit.h"
 
 #include "game/garage/ChaseCamera.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 #include "game/garage/DriveButton.h"
 #include "game/garage/GarageVisit.h"
 #include "game/garage/MovementHandler.h"
@@ -46,6 +46,7 @@
 #include "game/gameplay/NitroManager.h"
 #include "game/gameplay/ScoreCounterTwo.h"
 #include "game/gameplay/SliderMovement.h"
+#include "game/gameplay/PropSounds.h"
 #include "game/gameplay/SplashOn.h"
 #include "game/gameplay/TargetCols.h"
 #include "game/gameplay/Timer.h"
@@ -258,7 +259,7 @@ void wireController(GameplaySceneParts& parts) {
     state::PlayerCar::onChanged(controller, [&controller](engine::GameObject& car) { controller.currentVehicleObj = &car; });
     controller.EnableAfterGameComplete = {screens.result, screens.resultCoins, parts.resultCamera};
     controller.DisableAfterGameComplete = {hud.drivingPanel, hud.drivingCanvas, hud.commentaryCanvas, screens.objective};
-    for (auto* button : hud.drivingButtons) controller.Controls_Btns.push_back(button);
+    for (const auto& button : hud.drivingButtons) controller.Controls_Btns.push_back(button.object);
     if (hud.nitroButton) controller.Controls_Btns.push_back(&hud.nitroButton->gameObject());
     for (int i = 0; i < kLevelCount; ++i) {
         const LevelObjects& level = parts.levels[static_cast<std::size_t>(i)];
@@ -278,8 +279,9 @@ void addZonesAndProps(GameplaySceneParts& parts) {
     for (const LevelObjects& level : parts.levels) {
         level.lake->addComponent<GameFail>();
         level.lake->addComponent<SplashOn>().WaterSplash = level.splash;
-        // Heard as the splash shows: it starts when the splash object first wakes.
+        // Heard as the splash shows (SplashOn plays it), never as the level is built.
         auto& splashSound = level.splash->addComponent<engine::AudioSource>();
+        splashSound.playOnAwake = false;
         splashSound.clip = engine::sounds::splash();
         splashSound.outputAudioMixerGroup = GameMixer::effects();
         for (auto* side : level.offTrack) side->addComponent<GameFail>();
@@ -296,6 +298,10 @@ void addZonesAndProps(GameplaySceneParts& parts) {
         for (auto* cone : level.cones) cone->addComponent<ConesColDetections>().ConeScoreText = hud.conePopup;
         for (auto* barrier : level.barriers)
             barrier->addComponent<BarrierColDetections>().BarrierScoreText = hud.barrierPopup;
+        // Heard on every hit, whether it scores or not: a light cone high, a heavy barrier low.
+        for (const auto& [props, pitch] : {std::pair{&level.cones, 1.6f}, std::pair{&level.boxes, 1.0f},
+                                           std::pair{&level.barriers, 0.7f}})
+            for (auto* prop : *props) prop->addComponent<PropSounds>().pitch = pitch;
         for (auto* slider : level.slidingBarriers) {
             auto& move = slider->addComponent<MovementHandler>();
             move.x = 1.0f;
@@ -327,12 +333,10 @@ void wireCars(GameplaySceneParts& parts) {
 
 void connectDrivingButtons(GameplaySceneParts& parts) {
     if (!parts.hasVehicle) return;
-    const DriveButton::Control kinds[] = {DriveButton::Control::Throttle, DriveButton::Control::Reverse,
-                                          DriveButton::Control::SteerLeft, DriveButton::Control::SteerRight};
     const HudObjects& hud = parts.hud;
-    for (std::size_t i = 0; i < hud.drivingButtons.size(); ++i) {
-        auto& drive = hud.drivingButtons[i]->addComponent<DriveButton>();
-        drive.control = kinds[i];
+    for (const auto& button : hud.drivingButtons) {
+        auto& drive = button.object->addComponent<DriveButton>();
+        drive.control = button.control;
         drive.vehicle = parts.car().controller;
         state::PlayerCar::onChanged(drive, [&drive](engine::GameObject& car) {
             drive.vehicle = car.getComponentInChildren<engine::VehicleController>(true);

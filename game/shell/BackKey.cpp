@@ -19,7 +19,7 @@ bool wentDown() {
     if (!engine::input().getKeyDown(engine::Input::kBackKey)) return false;
     const std::int64_t frame = engine::time().frameCount();
     if (s_frameTakenByDialogue.get() == frame) return false;
-    if (auto* ui = engine::UiSystem::current(); ui && ui->pressBackOnTopModal()) {
+    if (auto* ui = engine::Engine::current().module<engine::UiSystem>(); ui && ui->pressBackOnTopModal()) {
         s_frameTakenByDialogue = frame;
         return false;
     }

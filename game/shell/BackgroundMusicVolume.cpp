@@ -1,6 +1,6 @@
 #include "BackgroundMusicVolume.h"
 
-#include "GameMixer.h"
+#include "game/state/GameMixer.h"
 #include "VolumePreference.h"
 
 #include "game/state/PrefKeys.h"

@@ -1,6 +1,6 @@
 #include "HoverSound.h"
 
-#include "GameMixer.h"
+#include "game/state/GameMixer.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"

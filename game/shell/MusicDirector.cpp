@@ -1,6 +1,6 @@
 #include "MusicDirector.h"
 
-#include "GameMixer.h"
+#include "game/state/GameMixer.h"
 #include "ORVAApplication.h"
 
 #include "engine/audio/AudioListener.h"

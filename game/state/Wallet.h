@@ -37,6 +37,19 @@ struct WalletWrite {
     std::int32_t after = 0;
 };
 
+/// How many purchases, claimed rewards and gifts the engine has seen, of coins, diamonds or
+/// products alike: what the interface's sounds for them listen to.
+struct TradeCounts {
+    std::uint64_t purchases = 0;
+    std::uint64_t rewards = 0;
+    std::uint64_t gifts = 0;
+};
+
+/// Counts one trade of the kind `which` names (&TradeCounts::gifts, ...) in the current engine.
+inline void countTrade(std::uint64_t TradeCounts::*which) {
+    if (engine::Engine* e = engine::Engine::currentOrNull()) ++(e->local<TradeCounts>().*which);
+}
+
 /// The engine's wallet writes since the audit last read them; kept only while an audit reads them.
 struct WalletLedger {
     bool isRead = false;
@@ -45,9 +58,13 @@ struct WalletLedger {
 
 template <class Name>
 void setWallet(const BasicIntKey<Name>& wallet, std::int32_t value, std::string_view writer) {
-    if (engine::Engine* e = engine::Engine::currentOrNull())
+    if (engine::Engine* e = engine::Engine::currentOrNull()) {
         if (auto& ledger = e->local<WalletLedger>(); ledger.isRead)
             ledger.writes.push_back({std::string(wallet.name), writer, wallet.get(), value});
+        // Every purchase is paid from the wallet; rewards and gifts may be products instead, so
+        // their givers count them.
+        if (writer == walletwriters::kPurchase) ++e->local<TradeCounts>().purchases;
+    }
     wallet.set(value);
 }
 

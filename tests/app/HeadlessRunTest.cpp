@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -148,23 +150,52 @@ TEST(HeadlessRun, TwoDefaultStartsAgainstOneConfigServerPlayTheSame) {
 
 } // namespace
 
-// The explorer's shrunk timeline: a car taken in the garage, LET'S GO already pressed, and the
-// countdown ran a second behind the black-out that hides the track while the car is moved to the
-// start. Replayed with the rules checked, it must break none.
-TEST(HeadlessRun, TheCountdownStandsWhileTheGaragesBlackOutHidesTheTrack) {
-    const std::filesystem::path fixture =
-        std::filesystem::path(SD_SOURCE_DIR) / "tests/data/explorer/countdown-under-garage-cover";
+// Timelines the explorer found and shrunk, each with the saved state its episode started from.
+// Replayed with the rules checked, each must break none.
+struct ShrunkReplay {
+    const char* folder;
+    std::uint32_t seed;
+    std::int64_t deviceClock;
+    int frames;
+};
+
+class HeadlessRunReplay : public testing::TestWithParam<ShrunkReplay> {};
+
+TEST_P(HeadlessRunReplay, BreaksNoRule) {
+    const ShrunkReplay& replay = GetParam();
+    const std::filesystem::path fixture = std::filesystem::path(SD_SOURCE_DIR) / "tests/data/explorer" / replay.folder;
     testing_support::ScratchDir scratch;
-    std::filesystem::copy(fixture / "data", scratch.path() / "data", std::filesystem::copy_options::recursive);
+    // An episode that started on a fresh install has no saved state to copy.
+    std::filesystem::create_directories(scratch.path() / "data");
+    if (std::filesystem::exists(fixture / "data"))
+        std::filesystem::copy(fixture / "data", scratch.path() / "data", std::filesystem::copy_options::recursive);
     app::Options options;
     options.headless = true;
     options.audit = true;
-    options.seed = 101458;
-    options.deviceClock = 1835427600;
+    options.seed = replay.seed;
+    options.deviceClock = replay.deviceClock;
     options.dataDir = (scratch.path() / "data").string();
     options.inputFile = (fixture / "timeline.txt").string();
     options.width = 640;
     options.height = 360;
-    options.frames = 2808;
+    options.frames = replay.frames;
     EXPECT_EQ(app::runGame(options), 0) << "a rule was broken: see the log's 'Audit:' line";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ExplorerFound, HeadlessRunReplay,
+    testing::Values(
+        // A car taken in the garage, LET'S GO already pressed: the countdown ran a second behind the
+        // black-out that hides the track while the car is moved to the start.
+        ShrunkReplay{"countdown-under-garage-cover", 101458, 1835427600, 2808},
+        // A car thrown sideways off the deck sailed over the bank at the world's side and fell out
+        // of the world with the countdown still running.
+        ShrunkReplay{"car-over-the-bank", 101703, 1841601600, 2400},
+        // In free mode a car in the lake, driven against the ground's edge, slipped through the
+        // gap between the lakebed and the ground's underside and fell out of the world.
+        ShrunkReplay{"car-under-the-ground", 107096, 1977505200, 2500}),
+    [](const testing::TestParamInfo<ShrunkReplay>& info) {
+        std::string name = info.param.folder;
+        std::erase(name, '-');
+        return name;
+    });

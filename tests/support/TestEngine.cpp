@@ -42,6 +42,7 @@ void EngineTest::makeEngine() {
 }
 
 void EngineTest::restart() {
+    engineEnding();
     m_engine.reset();
     makeEngine();
 }

@@ -45,6 +45,8 @@ protected:
 
     /// Ends this engine and starts another on the same data folder (a restart of the game).
     void restart();
+    /// Called just before `restart` ends the engine, while it still runs.
+    virtual void engineEnding() {}
 
 private:
     void makeEngine();

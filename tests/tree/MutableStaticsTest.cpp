@@ -33,6 +33,7 @@ const std::map<std::string, std::string> kProcessWide = {
     {"engine/ui/UiFonts.cpp:fonts", "the shared atlas: measured once, its texture made under the fonts lock"},
     {"engine/ui/UiFonts.cpp:mutex", "the fonts lock itself"},
     {"game/state/StrictXml.cpp:checker", "a reusable expat parser per thread, reset for every document"},
+    {"app/Explorer.cpp:g_stopAsked", "a stop signal arrived: signals reach the process, not an engine"},
 };
 
 std::string withoutCommentsAndStrings(const std::string& text) {

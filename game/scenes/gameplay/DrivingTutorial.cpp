@@ -37,13 +37,19 @@ engine::GameObject& helpCard(engine::GameObject& parent, const std::string& name
 engine::GameObject& addDrivingTutorial(engine::Scene& scene, const HudObjects& hud, engine::VehicleController* vehicle,
                                        engine::Button& start) {
     // The HUD's driving buttons: gas, brake, left, right; NITRO comes with the nitro step.
-    auto button = [&](std::size_t i) { return i < hud.drivingButtons.size() ? hud.drivingButtons[i] : nullptr; };
+    using Control = DriveButton::Control;
     struct {
         engine::GameObject* drivingCanvas;
         engine::GameObject *gas, *brake, *steerLeft, *steerRight;
         engine::VehicleController* vehicle;
         engine::GameObject* airHelp;
-    } controls{hud.drivingCanvas, button(0), button(1), button(2), button(3), vehicle, hud.airHelp};
+    } controls{hud.drivingCanvas,
+               hud.drivingButton(Control::Throttle),
+               hud.drivingButton(Control::Reverse),
+               hud.drivingButton(Control::SteerLeft),
+               hud.drivingButton(Control::SteerRight),
+               vehicle,
+               hud.airHelp};
 
     auto& canvas = ui::canvas(scene, "TutorialCanvas", kTutorialSortingOrder);
     auto& tutorial = scene.createObject("DrivingTutorial");

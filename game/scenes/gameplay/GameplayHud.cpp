@@ -1,7 +1,7 @@
 #include "GameplayHud.h"
 
 #include "engine/audio/AudioSource.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
@@ -106,14 +106,16 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
     // The on-screen driving buttons.
     auto& controls = ui::canvas(scene, "DrivingCanvas", 1);
     hud.drivingCanvas = &controls;
-    auto drive = [&](const char* name, const char* label, const ui::Place& place, const engine::Color& color) {
+    using Control = DriveButton::Control;
+    auto drive = [&](const char* name, const char* label, const ui::Place& place, const engine::Color& color,
+                     Control control) {
         auto& b = ui::button(controls, name, label, place, color, 34);
-        hud.drivingButtons.push_back(&b.gameObject());
+        hud.drivingButtons.push_back({&b.gameObject(), control});
     };
-    drive("GasButton", "GAS", {Anchor::BottomRight, {-40, 40}, {130, 130}}, kGasGreen);
-    drive("BrakeButton", "BRAKE", {Anchor::BottomRight, {-190, 40}, {110, 100}}, kBrakeRed);
-    drive("LeftButton", "<", {Anchor::BottomLeft, {40, 40}, {120, 110}}, kDriveButton);
-    drive("RightButton", ">", {Anchor::BottomLeft, {180, 40}, {120, 110}}, kDriveButton);
+    drive("GasButton", "GAS", {Anchor::BottomRight, {-40, 40}, {130, 130}}, kGasGreen, Control::Throttle);
+    drive("BrakeButton", "BRAKE", {Anchor::BottomRight, {-190, 40}, {110, 100}}, kBrakeRed, Control::Reverse);
+    drive("LeftButton", "<", {Anchor::BottomLeft, {40, 40}, {120, 110}}, kDriveButton, Control::SteerLeft);
+    drive("RightButton", ">", {Anchor::BottomLeft, {180, 40}, {120, 110}}, kDriveButton, Control::SteerRight);
     // Above GAS, under the thumb that holds it.
     hud.nitroButton = &ui::button(controls, "NitroButton", "NITRO", {Anchor::BottomRight, {-40, 186}, {130, 64}},
                                   kNitroBlue, 26);

@@ -4,6 +4,7 @@
 // commentary canvas with the first-time air-controls help.
 
 #include "engine/core/Scene.h"
+#include "game/garage/DriveButton.h"
 
 #include <string>
 #include <vector>
@@ -32,8 +33,19 @@ struct HudObjects {
     engine::GameObject* conePopup = nullptr;
     engine::AudioSource* coinSound = nullptr;
     engine::Button* pauseButton = nullptr;
+    /// An on-screen driving button and what it drives.
+    struct DrivingButton {
+        engine::GameObject* object = nullptr;
+        DriveButton::Control control = DriveButton::Control::Throttle;
+    };
     /// Gas, brake and the two steering buttons, in that order.
-    std::vector<engine::GameObject*> drivingButtons;
+    std::vector<DrivingButton> drivingButtons;
+    /// The button that drives `control`, or none.
+    engine::GameObject* drivingButton(DriveButton::Control control) const {
+        for (const DrivingButton& button : drivingButtons)
+            if (button.control == control) return button.object;
+        return nullptr;
+    }
     /// The on-screen nitro, held as the key Q is.
     engine::Button* nitroButton = nullptr;
 

@@ -1,7 +1,7 @@
 #include "GameplayScreens.h"
 
 #include "RampLayouts.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 #include "VehicleDesigns.h"
 
 #include "engine/audio/AudioSource.h"

@@ -36,6 +36,8 @@ constexpr float kLakebedTop = track::kWaterLevel - 1.1f;
 constexpr float kWorldHalfWidth = 150.0f;
 constexpr float kBankThickness = 4.0f;
 constexpr float kBankHeight = 12.0f; // from 6 m under the ground to 6 m over it
+constexpr float kEdgeHeight = 600.0f;
+constexpr float kSlabDepth = 12.0f;
 // The landing zones are shallow: a car flying low over them must not count as touching down,
 // while a car rolling on the surface (its chassis half a metre up) does.
 constexpr float kTouchDownDepth = 0.6f;
@@ -58,6 +60,15 @@ engine::GameObject& shape(engine::Scene& scene, engine::GameObject* parent, std:
     o.transform().setLocalScale(scale);
     o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(type), litMaterial(color));
     return o;
+}
+
+/// A wall with no look: it only stops what reaches it.
+engine::GameObject& edgeWall(engine::Scene& scene, engine::GameObject* parent, std::string name, const glm::vec3& center,
+                             const glm::vec3& size) {
+    auto& wall = scene.createObject(std::move(name), parent);
+    wall.transform().setLocalPosition(center);
+    wall.addComponent<engine::BoxCollider>(size);
+    return wall;
 }
 
 /// A prop the car can knock about: a light body with a box collider.
@@ -228,9 +239,11 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
     level.lake = &triggerVolume(scene, &detail, "Lake", {0, kWaterLevel - 1.5f, lakeLength * 0.5f}, {300.0f, 3.0f, lakeLength});
     // A shallow lakebed inside the lake's fail volume: a car that goes in comes to rest there
     // with its roof out of the water, in view, instead of sinking for ever.
-    solidBlock(scene, &detail, "Lakebed", {0, kLakebedTop - 1.0f, lakeLength * 0.5f - 1.0f}, {300.0f, 2.0f, lakeLength},
-               d.groundColor * glm::vec4(0.55f, 0.5f, 0.45f, 1.0f));
-    solidBlock(scene, &detail, "Ground", {0, -1.0f, -201.0f}, {300.0f, 2.0f, 400.0f}, d.groundColor);
+    // Both are deep slabs: where the ground ends over the lakebed its edge is one solid face down
+    // to the lakebed and below, so no gap under the ground leads out of the world.
+    solidBlock(scene, &detail, "Lakebed", {0, kLakebedTop - kSlabDepth * 0.5f, lakeLength * 0.5f - 1.0f},
+               {300.0f, kSlabDepth, lakeLength}, d.groundColor * glm::vec4(0.55f, 0.5f, 0.45f, 1.0f));
+    solidBlock(scene, &detail, "Ground", {0, -kSlabDepth * 0.5f, -201.0f}, {300.0f, kSlabDepth, 400.0f}, d.groundColor);
     // The world ends in banks around the ground and the lakebed: a car that crosses the lakebed
     // at speed, or runs off the side, stops against them in view instead of falling off the edge.
     const float worldBack = -401.0f;
@@ -244,6 +257,18 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
                                   std::pair{"BankBack", worldBack - kBankThickness * 0.5f}})
         solidBlock(scene, &detail, name, {0, kBankHeight * 0.5f - 6.0f, z},
                    {2.0f * (kWorldHalfWidth + kBankThickness), kBankHeight, kBankThickness}, bank);
+    // Over the banks the world's edge goes on unseen, far higher than any flight: a car thrown off
+    // the deck sideways sails past a bank's top, and must come down inside the world all the same.
+    const float edgeBottom = kBankHeight - 6.0f;
+    for (float side : {-1.0f, 1.0f})
+        edgeWall(scene, &detail, side < 0 ? "EdgeLeft" : "EdgeRight",
+                 {side * (kWorldHalfWidth + kBankThickness * 0.5f), edgeBottom + kEdgeHeight * 0.5f,
+                  worldBack + worldLength * 0.5f},
+                 {kBankThickness, kEdgeHeight, worldLength});
+    for (const auto& [name, z] : {std::pair{"EdgeFar", lakeLength + kBankThickness * 0.5f},
+                                  std::pair{"EdgeBack", worldBack - kBankThickness * 0.5f}})
+        edgeWall(scene, &detail, name, {0, edgeBottom + kEdgeHeight * 0.5f, z},
+                 {2.0f * (kWorldHalfWidth + kBankThickness), kEdgeHeight, kBankThickness});
     for (float side : {-1.0f, 1.0f}) {
         level.offTrack.push_back(&triggerVolume(scene, &detail, side < 0 ? "OffTrackLeft" : "OffTrackRight",
                                                 {side * 80.0f, 0.5f, -200.0f}, {144.0f, 2.0f, 400.0f}));

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
+#include "game/gameplay/PropSounds.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -39,7 +40,9 @@
 #include "game/scenes/PanelColors.h"
 #include "game/state/TimeHolds.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace game::scenes {
 
@@ -305,6 +308,7 @@ void breakableSign(engine::Scene& scene, engine::GameObject& parent, const glm::
         sign.addComponent<engine::FixedJoint>().setBreakForce(12000.0f);
     }
     sign.addComponent<JointsManager>();
+    sign.addComponent<PropSounds>().pitch = isHinged ? 1.25f : 0.85f;
 }
 
 void buildLevelProps(engine::Scene& scene, const LevelObjects& level, const LevelDesign& d) {
@@ -405,31 +409,76 @@ void buildLevelProps(engine::Scene& scene, const LevelObjects& level, const Leve
 
 // [stunt cameras] ------------------------------------------------------------------------------
 
+/// Where the stunt cameras of a level stand and from where on along the track each one takes
+/// over. A car flies from the lip onto the landing hill and rolls out on the strip; the cameras
+/// stand beside that path, a little above it, each with a long enough lens to keep the car a fair
+/// size over the stretch it covers.
+struct StuntShot {
+    glm::vec3 eye;
+    float fromZ; ///< the cut happens as the car crosses this point along the track
+    float fieldOfView;
+};
+
+std::vector<StuntShot> stuntShots(const LevelDesign& d) {
+    // Where the car comes down: on the short levels at the foot of the hill, on the long ones
+    // well into the target.
+    const float touchdown = std::max(96.0f, d.targetStart + 0.8f * d.targetLength);
+    std::vector<StuntShot> shots;
+    // Take-off: beside the launch ramp and above its side, from the rise to the middle of the
+    // climb.
+    shots.push_back({{-18.0f, 12.0f, 4.0f}, kLaunchStartZ + 8.0f, 22.0f});
+    // A long flight gets a shot of its top, abreast of its middle and as high as the car flies.
+    const bool isLong = touchdown > 120.0f;
+    if (isLong) shots.push_back({{-22.0f, 16.0f, 88.0f}, 50.0f, 24.0f});
+    // Landing: beside the touchdown, above the hill's foot, until the car has rolled out.
+    shots.push_back({{-22.0f, 8.0f, touchdown}, isLong ? 128.0f : 50.0f, isLong ? 21.0f : 20.0f});
+    return shots;
+}
+
+/// Where the driving camera takes over again: the car has rolled well out of the landing.
+float stuntReturnZ(const LevelDesign& d) { return std::max(96.0f, d.targetStart + 0.8f * d.targetLength) + 50.0f; }
+
 void buildStuntCameras(engine::Scene& scene, const LevelObjects& level, const LevelDesign& d,
                        TrackWorldObjects& out) {
     engine::GameObject& root = *level.detail;
-    auto& camera = scene.createObject("StuntCamera", &root);
-    // High beside the lip, so the landing hill does not hide the car as it comes down.
-    camera.transform().setLocalPosition({-30.0f, 20.0f, d.gap * 0.3f});
-    auto& lens = camera.addComponent<engine::Camera>();
-    lens.depth = 0.5f; // above the driving camera, below the result screen's
-    lens.fieldOfView = 55.0f;
-    lens.farClipPlane = 900.0f;
-    out.stuntCameras.push_back(&camera.addComponent<TrackSideCamera>());
-    camera.setActive(false);
+    // A wall across the track, higher than any flight: a car crossing it in the air or on the
+    // ground enters it.
+    auto crossing = [&](const char* name, float z) -> engine::GameObject& {
+        return triggerVolume(scene, &root, name, {0.0f, 20.0f, z}, {kRoadWidth + 24.0f, 46.0f, 3.0f});
+    };
+    std::vector<engine::GameObject*> cameras;
+    const std::vector<StuntShot> shots = stuntShots(d);
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        auto& camera = scene.createObject("StuntCamera", &root);
+        camera.transform().setLocalPosition(shots[i].eye);
+        auto& lens = camera.addComponent<engine::Camera>();
+        // Above the driving camera, below the result screen's; a later shot over an earlier one.
+        lens.depth = 0.5f + 0.01f * static_cast<float>(i);
+        lens.fieldOfView = shots[i].fieldOfView;
+        lens.farClipPlane = 900.0f;
+        out.stuntCameras.push_back(&camera.addComponent<TrackSideCamera>());
+        camera.setActive(false);
 
-    // Over the gap: the cut to the track-side view. On the strip beyond the target: back again.
-    auto& over = triggerVolume(scene, &root, "StuntCamZone", {0.0f, 7.0f, d.gap * 0.45f},
-                               {kRoadWidth + 8.0f, 14.0f, d.gap * 0.7f});
-    auto& cut = over.addComponent<StuntCamChange>();
-    cut.Stunt_Cam = &camera;
-    out.stuntCuts.push_back(&cut);
-    auto& after = triggerVolume(scene, &root, "DrivingCamZone",
-                                {0.0f, kStripTop + 3.0f, d.targetStart + d.targetLength + 6.0f},
-                                {kRoadWidth + 4.0f, 8.0f, 6.0f});
-    auto& back = after.addComponent<StuntCamChange>();
-    back.Vehicle_Cam = &camera;
-    out.stuntReturns.push_back(&back);
+        // The cut: from the driving camera or from any earlier shot (a car may miss a crossing
+        // by flying round it, so each one switches off every camera before it).
+        auto& zone = crossing("StuntCamZone", shots[i].fromZ);
+        auto& fromDriving = zone.addComponent<StuntCamChange>();
+        fromDriving.Stunt_Cam = &camera;
+        out.stuntCuts.push_back(&fromDriving);
+        for (engine::GameObject* earlier : cameras) {
+            auto& cut = zone.addComponent<StuntCamChange>();
+            cut.Vehicle_Cam = earlier;
+            cut.Stunt_Cam = &camera;
+        }
+        cameras.push_back(&camera);
+    }
+    // Back to the driving camera, from whichever shot is on.
+    auto& after = crossing("DrivingCamZone", stuntReturnZ(d));
+    for (engine::GameObject* camera : cameras) {
+        auto& back = after.addComponent<StuntCamChange>();
+        back.Vehicle_Cam = camera;
+        out.stuntReturns.push_back(&back);
+    }
 }
 
 // [screens and labels] -------------------------------------------------------------------------

@@ -13,7 +13,7 @@
 #include "game/shell/EffectsVolume.h"
 #include "game/shell/ExitButtonMainMenuHandler.h"
 #include "game/shell/FadeInOut.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 #include "game/shell/MainMenuBackHandler.h"
 #include "game/shell/MainMenuButtons.h"
 #include "game/shell/MainMenuHandler.h"

@@ -2,7 +2,7 @@
 #include "engine/core/Engine.h"
 
 #include "game/shell/ButtonClickSound.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 
 #include "engine/audio/SoundSynth.h"
 

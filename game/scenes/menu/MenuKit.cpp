@@ -6,7 +6,7 @@
 #include "game/scenes/RatingPrompt.h"
 #include "game/shell/BackgroundMusicVolume.h"
 #include "game/shell/EffectsVolume.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 
 #include "engine/render/Camera.h"
 #include "engine/ui/ModalScreen.h"

@@ -65,7 +65,8 @@ Drive driveFor(DriveKind kind, int level, int ramp) {
     return d;
 }
 
-CellResult playCell(engine::Engine& engine, const Cell& cell, const Drive& d) {
+CellResult playCell(engine::Engine& engine, const Cell& cell, const Drive& d,
+                    const std::function<void()>& afterEachFrame) {
     keys::TotalLevels.set(game::ORVAGameplaySettings::getTotalNoOfLevels());
     keys::UnlockedLevelsCount.set(kLevelCount);
     keys::firstTime.set(2); // the air-controls help was dismissed long ago
@@ -81,7 +82,7 @@ CellResult playCell(engine::Engine& engine, const Cell& cell, const Drive& d) {
     if (engine::GameObject* letsGo = engine::GameObject::find("ObjectiveOk"))
         letsGo->getComponent<engine::Button>()->onClick.invoke();
     CellResult result;
-    result.drive = drive(engine, d);
+    result.drive = drive(engine, d, 90.0, afterEachFrame);
     result.drive.damage = game::DamageManager::damageScore.get();
     // Past the outcome: the award is paid on the screen that follows.
     engine.runFrames(120, 1.0 / 60.0);

@@ -55,8 +55,10 @@ struct CellResult {
 
 /// Plays one cell on an engine with the scenes registered and no scene of play loaded: writes the
 /// saved state a player who owns the car and has every level unlocked would have, loads the
-/// gameplay scene, starts the clock with LET'S GO, drives, and plays two seconds past the outcome.
-CellResult playCell(engine::Engine& engine, const Cell& cell, const Drive& drive);
+/// gameplay scene, starts the clock with LET'S GO, drives, and plays two seconds past the outcome;
+/// `afterEachFrame` (if any) is called after every frame of the drive.
+CellResult playCell(engine::Engine& engine, const Cell& cell, const Drive& drive,
+                    const std::function<void()>& afterEachFrame = {});
 inline CellResult playCell(engine::Engine& engine, const Cell& cell) {
     return playCell(engine, cell, driveFor(cell.kind, cell.level, cell.ramp));
 }

@@ -55,11 +55,11 @@ TEST_F(SandboxNetworksTest, AnInterstitialLoadsAfterItsLoadTimeAndItsTestAdClose
     EXPECT_EQ(textOf("TestAdOverlay/Network"), "AdMob");
     EXPECT_FALSE(ad->isLoaded()) << "an ad is shown once";
     EXPECT_FALSE(sandbox().closeShownAd()) << "the close button comes after a few seconds";
-    EXPECT_FALSE(engine::UiSystem::current()->automation().isVisible("TestAdOverlay/Close"));
+    EXPECT_FALSE(engine::Engine::current().module<engine::UiSystem>()->automation().isVisible("TestAdOverlay/Close"));
 
     wait(sandbox().settings().closeAfterSeconds + 0.1);
     // The player closes it the way a player does: a tap on the close button.
-    auto tap = engine::UiSystem::current()->automation().click("TestAdOverlay/Close");
+    auto tap = engine::Engine::current().module<engine::UiSystem>()->automation().click("TestAdOverlay/Close");
     ASSERT_TRUE(tap) << tap.message;
     EXPECT_EQ(closed, 0);
     frames(2);

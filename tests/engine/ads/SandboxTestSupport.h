@@ -26,7 +26,7 @@ protected:
     }
     /// What the text of an overlay object shows ("TestAdOverlay/Network").
     std::string textOf(const char* path) {
-        auto* ui = engine::UiSystem::current();
+        auto* ui = engine::Engine::current().module<engine::UiSystem>();
         return ui ? ui->automation().textOf(path).value_or("") : "";
     }
 };

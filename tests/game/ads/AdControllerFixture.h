@@ -31,7 +31,7 @@ protected:
     }
 
     engine::ads::AdSandbox& sandbox() { return engine::ads::AdSandbox::of(engine()); }
-    engine::UiSystem& ui() { return *engine::UiSystem::current(); }
+    engine::UiSystem& ui() { return *engine::Engine::current().module<engine::UiSystem>(); }
 
     /// Every sandbox network fills (or not) from now on.
     void setFill(bool fill) {

@@ -7,6 +7,7 @@
 #include "game/scenes/SceneCatalogue.h"
 #include "tests/support/StepUntil.h"
 #include "game/state/PrefKeys.h"
+#include "tests/game/scenes/AuditedSceneTest.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace {
 
 using game::AdInitializer;
 
-class AdsTestSceneTest : public testing_support::EngineTest {
+class AdsTestSceneTest : public testing_support::AuditedSceneTest {
 protected:
     explicit AdsTestSceneTest(bool draws = false) {
         engine().application().setScreenSize(1280, 720);
@@ -26,6 +27,7 @@ protected:
             m_renderer = &engine().addModule<engine::Renderer>(
                 engine::RendererOptions{.width = 1280, .height = 720, .isHeadless = true});
         m_ui = &engine().addModule<engine::UiSystem>();
+        watchRules();
         game::registerScenes(engine().scenes());
         engine().scenes().loadScene("AdsTestScene");
         frame();

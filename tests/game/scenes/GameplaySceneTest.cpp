@@ -15,6 +15,7 @@
 #include "game/scenes/gameplay/TrackLayout.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
+#include "tests/game/scenes/AuditedSceneTest.h"
 #include "tests/support/TestEngine.h"
 
 #include "engine/audio/AudioSource.h"
@@ -34,10 +35,11 @@ namespace {
 namespace keys = game::state::keys;
 namespace track = game::scenes::track;
 
-class GameplaySceneTest : public testing_support::EngineTest {
+class GameplaySceneTest : public testing_support::AuditedSceneTest {
 protected:
     GameplaySceneTest() {
         m_ui = &engine().addModule<engine::UiSystem>();
+        watchRules();
         game::registerScenes(engine().scenes());
         // What the start-up and the level selection leave behind on a fresh install.
         keys::TotalLevels.set(game::ORVAGameplaySettings::getTotalNoOfLevels());

@@ -17,6 +17,7 @@
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/PlayerTap.h"
+#include "tests/game/scenes/AuditedSceneTest.h"
 #include "tests/support/TestEngine.h"
 
 #include <cmath>
@@ -27,13 +28,14 @@ namespace {
 namespace keys = game::state::keys;
 using engine::KeyCode;
 
-class GaragePlayerTest : public testing_support::EngineTest {
+class GaragePlayerTest : public testing_support::AuditedSceneTest {
 protected:
     GaragePlayerTest() { startGame(); }
 
     /// What a start of the game leaves behind: the scenes, the level count, level 1 unlocked.
     void startGame() {
         m_ui = &engine().addModule<engine::UiSystem>();
+        watchRules();
         game::registerScenes(engine().scenes());
         keys::TotalLevels.set(game::ORVAGameplaySettings::getTotalNoOfLevels());
         if (keys::UnlockedLevelsCount.get() == 0) keys::UnlockedLevelsCount.set(1);
@@ -140,6 +142,7 @@ protected:
 };
 
 TEST_F(GaragePlayerTest, LevelCoinsBuyACarThatIsDrivenKeptForTheNextRunAndPlayedInFreeMode) {
+    skipRule({"error-line", "the test has no renderer, so the picture photo mode takes is an error line"});
     // A fresh install plays level 1 in timed mode with the first car.
     engine().scenes().loadScene("GamePlay");
     frames(2);

@@ -7,6 +7,7 @@
 #include "game/gameplay/DamageManager.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/PrefKeys.h"
+#include "tests/game/scenes/AuditedSceneTest.h"
 #include "tests/support/TestEngine.h"
 
 #include "engine/render/MeshRenderer.h"
@@ -44,8 +45,9 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info) {
            info.param.drive.name;
 }
 
-class LevelCurveTest : public testing_support::EngineTest, public ::testing::WithParamInterface<Row> {
+class LevelCurveTest : public testing_support::AuditedSceneTest, public ::testing::WithParamInterface<Row> {
 protected:
+    LevelCurveTest() { watchRules(); }
     DriveResult play(const Row& row) {
         game::registerScenes(engine().scenes());
         return playCell(engine(), Cell{row.level, row.ramp, 0, DriveKind::Good}, row.drive).drive;
@@ -163,10 +165,11 @@ INSTANTIATE_TEST_SUITE_P(Tiers, AfterTheLanding,
 
 // The curve across the matrix with the default car: a good drive, throttle alone and a hesitant
 // start on every level and ramp, each on a fresh game.
-class CurveAcrossTheMatrix : public testing_support::EngineTest {
+class CurveAcrossTheMatrix : public testing_support::AuditedSceneTest {
 protected:
     CellResult play(const Cell& cell) {
         restart();
+        watchRules();
         game::registerScenes(engine().scenes());
         return playCell(engine(), cell);
     }
@@ -208,7 +211,10 @@ struct Crash {
     float mostDamage;
 };
 
-class CrashTest : public testing_support::EngineTest, public ::testing::WithParamInterface<Crash> {};
+class CrashTest : public testing_support::AuditedSceneTest, public ::testing::WithParamInterface<Crash> {
+protected:
+    CrashTest() { watchRules(); }
+};
 
 TEST_P(CrashTest, AHeadOnHitCostsItsShareAndDentsTheNose) {
     const Crash& crash = GetParam();

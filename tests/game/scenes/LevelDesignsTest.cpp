@@ -3,6 +3,7 @@
 #include "game/scenes/SceneCatalogue.h"
 #include "game/scenes/gameplay/LevelDesigns.h"
 #include "game/state/ORVAGameplaySettings.h"
+#include "tests/game/scenes/AuditedSceneTest.h"
 #include "tests/support/TestEngine.h"
 
 #include "engine/ui/UiSystem.h"
@@ -34,7 +35,10 @@ TEST(LevelDesigns, EachLevelIsHarderThanTheOneBefore) {
     }
 }
 
-class SceneFlowTest : public testing_support::EngineTest {};
+class SceneFlowTest : public testing_support::AuditedSceneTest {
+protected:
+    SceneFlowTest() { watchRules(); }
+};
 
 TEST_F(SceneFlowTest, TheFirstSceneOpensTheMainMenuDirectlyAfterItsIntro) {
     game::registerScenes(engine().scenes());

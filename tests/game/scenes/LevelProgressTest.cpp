@@ -5,6 +5,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/PrefKeys.h"
+#include "tests/game/scenes/AuditedSceneTest.h"
 #include "tests/support/TestEngine.h"
 
 #include "engine/ui/UiSystem.h"
@@ -20,10 +21,11 @@ struct Ending {
     void (game::GameController::*end)();
 };
 
-class LevelProgressTest : public testing_support::EngineTest, public ::testing::WithParamInterface<Ending> {
+class LevelProgressTest : public testing_support::AuditedSceneTest, public ::testing::WithParamInterface<Ending> {
 protected:
     LevelProgressTest() {
         m_ui = &engine().addModule<engine::UiSystem>();
+        watchRules();
         game::registerScenes(engine().scenes());
     }
     engine::UiSystem* m_ui = nullptr;

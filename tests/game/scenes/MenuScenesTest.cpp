@@ -4,11 +4,12 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/SceneCatalogue.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/PlayerTap.h"
 #include "tests/support/StepUntil.h"
+#include "tests/game/scenes/AuditedSceneTest.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,12 @@ namespace {
 
 namespace keys = game::state::keys;
 
-class MenuScenesTest : public testing_support::EngineTest {
+class MenuScenesTest : public testing_support::AuditedSceneTest {
 protected:
     MenuScenesTest() {
         engine().application().setScreenSize(1280, 720);
         m_ui = &engine().addModule<engine::UiSystem>();
+        watchRules();
         game::registerScenes(engine().scenes());
     }
     void open(const char* scene) {

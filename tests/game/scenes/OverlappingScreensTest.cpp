@@ -7,7 +7,9 @@
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/Wallet.h"
 #include "tests/support/PlayerTap.h"
+#include "tests/game/scenes/AuditedSceneTest.h"
 #include "tests/support/TestEngine.h"
 
 #include "engine/physics/VehicleController.h"
@@ -21,10 +23,11 @@ namespace {
 namespace keys = game::state::keys;
 using engine::KeyCode;
 
-class OverlappingScreensTest : public testing_support::EngineTest {
+class OverlappingScreensTest : public testing_support::AuditedSceneTest {
 protected:
     OverlappingScreensTest() {
         m_ui = &engine().addModule<engine::UiSystem>();
+        watchRules();
         game::registerScenes(engine().scenes());
         keys::TotalLevels.set(game::ORVAGameplaySettings::getTotalNoOfLevels());
         keys::UnlockedLevelsCount.set(1);
@@ -169,7 +172,7 @@ TEST_F(OverlappingScreensTest, TheCarDialoguesKeepTheCarListUnderThemOutOfReach)
     };
     for (const Case& c : {Case{0, "NotEnoughCoinsDialogue"}, Case{1000000, "VehiclePurchaseDialogue"}}) {
         SCOPED_TRACE(c.dialogue);
-        keys::TotalCoins.set(c.coins);
+        game::state::setWallet(keys::TotalCoins, c.coins, "the test's set-up");
         openLevel();
         click("AirHelpOk");
         click("ObjectiveOk");
@@ -196,6 +199,7 @@ TEST_F(OverlappingScreensTest, TheCarDialoguesKeepTheCarListUnderThemOutOfReach)
 // Photo mode shows the world, flies the camera and not the car, takes one picture per F and gives
 // time back as it was when it ends, even in the middle of a picture sequence.
 TEST_F(OverlappingScreensTest, PhotoModeFliesTheCameraAloneAndGivesBackTheHudAndTheTime) {
+    skipRule({"error-line", "the test has no renderer, so each picture photo mode takes is an error line"});
     openLevel();
     click("AirHelpOk");
     click("ObjectiveOk");

@@ -1,13 +1,25 @@
 // What the scenes sound like through the real mixer: the music of the menus and of the track,
 // the crossfade between them, and the volume parameters each group of sounds follows.
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/physics/VehicleController.h"
+#include "game/gameplay/GameController.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 #include "game/shell/HoverSound.h"
 #include "game/shell/MusicDirector.h"
+#include "game/shell/TradeSounds.h"
+#include "game/garage/ThirdPersonVehicleHandler.h"
+#include "game/gameplay/GameplayScreensHandler.h"
+#include "game/state/ORVAGameplaySettings.h"
+#include "game/state/PrefKeys.h"
+#include "tests/game/scenes/AuditedSceneTest.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/WavFile.h"
+
+#include <glm/gtc/constants.hpp>
 
 #include <gtest/gtest.h>
 
@@ -16,14 +28,16 @@
 
 namespace {
 
-class SceneSoundTest : public testing_support::EngineTest {
+class SceneSoundTest : public testing_support::AuditedSceneTest {
 protected:
     SceneSoundTest() {
         engine().application().setScreenSize(1280, 720);
         m_ui = &engine().addModule<engine::UiSystem>();
+        watchRules();
         m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false});
         m_music = &engine().addModule<game::MusicDirector>();
         m_hover = &engine().addModule<game::HoverSound>();
+        m_trades = &engine().addModule<game::TradeSounds>();
         game::registerScenes(engine().scenes());
     }
     ~SceneSoundTest() override {
@@ -50,10 +64,25 @@ protected:
         frame();
     }
 
+    /// Runs a frame and appends its sound (800 samples at 48 kHz) to `recording`.
+    void recordFrame(testing_support::Recording& recording) {
+        frame();
+        std::vector<float> out(800 * 2);
+        m_audio->mix(out.data(), 800);
+        for (int i = 0; i < 800; ++i) recording.mono.push_back(0.5f * (out[2 * i] + out[2 * i + 1]));
+    }
+    void click(const char* name) {
+        m_ui->refreshLayout();
+        auto done = m_ui->automation().click(name);
+        ASSERT_TRUE(done) << name << ": " << done.message;
+        frame();
+    }
+
     engine::UiSystem* m_ui = nullptr;
     engine::AudioSystem* m_audio = nullptr;
     game::MusicDirector* m_music = nullptr;
     game::HoverSound* m_hover = nullptr;
+    game::TradeSounds* m_trades = nullptr;
 };
 
 TEST_F(SceneSoundTest, TheMenusHaveTheirThemeOnTheMusicVolumeAndTheTrackCrossfadesToItsOwn) {
@@ -123,5 +152,151 @@ TEST_F(SceneSoundTest, ThePointerMovingOntoAControlTicksOnceOnTheEffectsVolume) 
     pointAt(kDialogueClose);
     EXPECT_LT(loudness(), 1e-4f) << "silent with the effects off";
 }
+
+TEST_F(SceneSoundTest, TheLakeSplashesInTheFrameTheCarGoesInOnce) {
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    click("AirHelpOk");
+    click("ObjectiveOk");
+    auto* controller = game::GameController::Instance.get().get();
+    ASSERT_NE(controller, nullptr);
+    engine::GameObject* car = controller->currentVehicleObj.get();
+    ASSERT_NE(car, nullptr);
+    // The splash alone: no music, and the car's own sounds muted.
+    setVolume(game::GameMixer::kMusicVolume, -80.0f);
+    for (auto* source : car->getComponentsInChildren<engine::AudioSource>(true)) source->mute = true;
+    engine::GameObject* splash = nullptr;
+    for (auto* root : engine::Engine::current().activeScene().rootObjects())
+        for (auto* source : root->getComponentsInChildren<engine::AudioSource>(true))
+            if (source->gameObject().name() == "WaterSplash" && source->gameObject().activeInHierarchy() == false &&
+                source->gameObject().transform().parent() && source->gameObject().transform().parent()->gameObject().activeInHierarchy())
+                splash = &source->gameObject();
+    ASSERT_NE(splash, nullptr) << "the played level's splash, hidden";
+
+    // Off the side of the landing hill at 60 km/h, into the lake.
+    car->transform().setPosition({-14.0f, 1.0f, 60.0f});
+    car->transform().setRotation(glm::angleAxis(-glm::half_pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)));
+    frame();
+    car->getComponent<engine::VehicleController>()->setCurrentSpeed(60.0f);
+    testing_support::Recording recording{48000, 1, {}};
+    int wentIn = -1;
+    for (int f = 0; f < 600 && wentIn < 0; ++f) {
+        recordFrame(recording);
+        if (splash->activeSelf()) wentIn = f;
+    }
+    ASSERT_GE(wentIn, 5) << "the car went into the lake";
+    for (int f = 0; f < 60; ++f) recordFrame(recording);
+    constexpr double kDt = 1.0 / 60.0;
+    const auto onset = recording.onset((wentIn - 3) * kDt, 4.0, 0.003);
+    ASSERT_TRUE(onset);
+    EXPECT_GE(*onset / kDt, wentIn - 1.0);
+    EXPECT_LE(*onset / kDt, wentIn + 1.0);
+    EXPECT_GT(recording.rms(wentIn * kDt, (wentIn + 20) * kDt), 0.05) << "a splash you hear";
+    // Once: what follows is the splash dying away, not starting again.
+    EXPECT_FALSE(recording.onset((wentIn + 30) * kDt, 4.0, 0.003)) << "no second splash";
+}
+
+// Buying, claiming and receiving a gift each sound once, on the effects group, through the real
+// scenes: the store, the garage, the daily reward and the card after a level.
+enum class TradeAction { StoreBuy, GarageBuy, DailyClaim, CardGift };
+
+class TradeSoundTest : public SceneSoundTest,
+                        public testing::WithParamInterface<std::tuple<TradeAction, bool>> {
+protected:
+    /// Into the scene where the action is one click away; the click itself is `act`.
+    void prepare(TradeAction action) {
+        namespace keys = game::state::keys;
+        keys::TotalLevels.set(game::ORVAGameplaySettings::getTotalNoOfLevels());
+        keys::UnlockedLevelsCount.set(1);
+        keys::TotalCoins.set(5000);
+        keys::TotalDiamonds.set(100);
+        switch (action) {
+        case TradeAction::StoreBuy:
+            engine().scenes().loadScene("ProductPurchase");
+            frames(3);
+            break;
+        case TradeAction::DailyClaim:
+            engine().scenes().loadScene("MainMenu");
+            frames(30); // a first start opens on the daily reward
+            break;
+        case TradeAction::GarageBuy:
+        case TradeAction::CardGift:
+            engine().scenes().loadScene("GamePlay");
+            frames(2);
+            click("AirHelpOk");
+            click("ObjectiveOk");
+            if (action == TradeAction::CardGift) {
+                game::GameplayScreensHandler::LevelDidCompleted();
+                frames(2);
+                break;
+            }
+            click("PauseButton");
+            click("GarageButton");
+            for (int i = 0; i < 600 && !game::ThirdPersonVehicleHandler::Instance.get(); ++i) frame();
+            ASSERT_TRUE(game::ThirdPersonVehicleHandler::Instance.get()) << "in the garage";
+            frames(2);
+            if (m_ui->automation().isVisible("AirHelpOk")) click("AirHelpOk");
+            // Into a bay with a car for sale (the walk there is the garage's own test).
+            engine::GameObject* bay = engine::GameObject::find("Garage/Bay7");
+            engine::GameObject* walker = engine::GameObject::findWithTag("Player");
+            ASSERT_TRUE(bay && walker);
+            walker->transform().setPosition(bay->transform().position() + glm::vec3(0.0f, 0.5f, 0.0f));
+            frames(10);
+            click("BuyCarButton");
+            break;
+        }
+    }
+    void act(TradeAction action) {
+        switch (action) {
+        case TradeAction::StoreBuy: click("ProductCell0/CoinPurchaseButton"); break;
+        case TradeAction::GarageBuy: click("PurchaseYes"); break;
+        case TradeAction::DailyClaim: click("ClaimButton"); break;
+        case TradeAction::CardGift: click("RandomCardScreen/Card0"); break;
+        }
+    }
+    static std::uint64_t countOf(const game::state::TradeCounts& c, TradeAction action) {
+        switch (action) {
+        case TradeAction::StoreBuy:
+        case TradeAction::GarageBuy: return c.purchases;
+        case TradeAction::DailyClaim: return c.rewards;
+        case TradeAction::CardGift: return c.gifts;
+        }
+        return 0;
+    }
+};
+
+TEST_P(TradeSoundTest, TheActionSoundsOnceOnTheEffectsVolume) {
+    const auto [action, isEffectsOff] = GetParam();
+    prepare(action);
+    if (HasFatalFailure()) return;
+    setVolume(game::GameMixer::kMusicVolume, -80.0f);
+    setVolume(game::GameMixer::kEffectsVolume, isEffectsOff ? -80.0f : 0.0f);
+    frame();
+    loudness();
+    const float before = loudness();
+    const game::state::TradeCounts played = m_trades->played();
+    act(action);
+    loudness(); // the press's own click
+    const float after = loudness();
+    frames(2);
+    EXPECT_EQ(countOf(m_trades->played(), action), countOf(played, action) + 1) << "once, for coins and diamonds alike";
+    if (isEffectsOff) {
+        EXPECT_LT(after, 1e-4f) << "silent with the effects off";
+    } else {
+        EXPECT_GT(after, before + 0.01f) << "heard over what was playing";
+    }
+}
+
+std::string tradeCaseName(const testing::TestParamInfo<std::tuple<TradeAction, bool>>& info) {
+    static const char* const kNames[] = {"StoreBuy", "GarageBuy", "DailyClaim", "CardGift"};
+    return std::string(kNames[static_cast<int>(std::get<0>(info.param))]) +
+           (std::get<1>(info.param) ? "EffectsOff" : "EffectsOn");
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, TradeSoundTest,
+                         testing::Combine(testing::Values(TradeAction::StoreBuy, TradeAction::GarageBuy,
+                                                          TradeAction::DailyClaim, TradeAction::CardGift),
+                                          testing::Bool()),
+                         tradeCaseName);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
+#include "tests/game/scenes/AuditedSceneTest.h"
 #include "tests/support/TestEngine.h"
 
 #include "engine/physics/VehicleController.h"
@@ -19,10 +20,11 @@ namespace {
 namespace keys = game::state::keys;
 using engine::KeyCode;
 
-class TouchNitroTest : public testing_support::EngineTest {
+class TouchNitroTest : public testing_support::AuditedSceneTest {
 protected:
     TouchNitroTest() {
         m_ui = &engine().addModule<engine::UiSystem>();
+        watchRules();
         game::registerScenes(engine().scenes());
         keys::TotalLevels.set(game::ORVAGameplaySettings::getTotalNoOfLevels());
         keys::UnlockedLevelsCount.set(1);

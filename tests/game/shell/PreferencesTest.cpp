@@ -3,7 +3,7 @@
 #include "game/shell/BackgroundMusicVolume.h"
 #include "game/shell/ButtonClickSound.h"
 #include "game/shell/EffectsVolume.h"
-#include "game/shell/GameMixer.h"
+#include "game/state/GameMixer.h"
 #include "game/shell/PersistentSingleton.h"
 #include "game/shell/QualitySettingsDropDown.h"
 #include "game/state/PrefKeys.h"

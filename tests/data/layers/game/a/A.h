@@ -1,0 +1,3 @@
+#pragma once
+// The fixture's subsystem a: it includes b, with the spacing a hand-written include may have.
+  #  include  "game/b/B.h"

@@ -1,0 +1,3 @@
+#pragma once
+// The fixture's subsystem b.
+#include "game/c/C.h"
