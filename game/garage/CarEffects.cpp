@@ -1,6 +1,7 @@
 #include "CarEffects.h"
 
 #include "ChaseCamera.h"
+#include "Skybox_RampChanger.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/NitroManager.h"
 
@@ -337,6 +338,11 @@ void CarEffects::build(double now) {
     Shapes haze;
     Shapes glow;
     const float damage = DamageManager::damageScore.get();
+    // A landing throws up what the world's ground is made of: earth, snow or sand.
+    static constexpr engine::Color kDust[3] = {
+        {0.56f, 0.49f, 0.37f, 1.0f}, {0.95f, 0.96f, 1.0f, 1.0f}, {0.86f, 0.75f, 0.56f, 1.0f}};
+    const Skybox_RampChanger* world = Skybox_RampChanger::Instance.get().get();
+    const engine::Color dust = kDust[world ? std::clamp(world->environment(), 0, 2) : 0];
 
     for (const Mark& m : m_marks) {
         const float a = 0.75f * fade(now - m.time, kMarkLife);
@@ -370,7 +376,7 @@ void CarEffects::build(double now) {
                 const glm::vec3 out{std::cos(angle), 0.0f, std::sin(angle)};
                 const float size = (0.45f + 1.5f * age) * (0.7f + 0.6f * b.strength);
                 haze.puff(b.at + out * (1.2f + reach) + glm::vec3(0, 0.3f + 0.5f * age, 0), size,
-                          {0.74f, 0.64f, 0.48f, a});
+                          {dust.r, dust.g, dust.b, a});
             }
             continue;
         }
