@@ -7,7 +7,7 @@
 #include "RenderSettings.h"
 #include "Shaders.h"
 
-#include <epoxy/gl.h>
+#include "GlApi.h"
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <imgui.h>
