@@ -16,7 +16,8 @@ using engine::Anchor;
 using engine::TextAnchor;
 
 constexpr int kCardSortingOrder = 7; // over the result canvas, under the commentary
-constexpr engine::Color kShade{0.03f, 0.05f, 0.10f, 0.97f};
+// Opaque: the result screen waiting under the cards must not show through behind their title.
+constexpr engine::Color kBackdrop{0.06f, 0.08f, 0.13f, 1.0f};
 constexpr engine::Color kCardBack{0.55f, 0.12f, 0.16f, 1.0f};
 
 // Early levels give small gifts; late ones bigger, and more of the catalogue.
@@ -46,7 +47,7 @@ engine::GameObject& addCardGiftScreen(engine::Scene& scene, GameplayScreensHandl
     // The cards are the player's only choice while they are up: the result screen's buttons
     // under them take neither the pointer nor the keys.
     canvas.addComponent<engine::ModalScreen>();
-    ui::panel(canvas, "Shade", {Anchor::Stretch, {0, 0}, {0, 0}}, kShade);
+    ui::panel(canvas, "Shade", {Anchor::Stretch, {0, 0}, {0, 0}}, kBackdrop);
     auto& title = ui::text(canvas, "Title", "LEVEL COMPLETE! PICK A CARD", {Anchor::Top, {0, -90}, {1000, 60}}, 44,
                            TextAnchor::MiddleCenter, kPanelGold);
     title.fontStyle = engine::Text::FontStyle::Bold;

@@ -1,6 +1,7 @@
 #include "ReplayRig.h"
 
 #include "game/gameplay/CoinsCollect.h"
+#include "game/gameplay/GameplayScreensHandler.h"
 #include "game/gameplay/InstantReplay.h"
 #include "game/garage/MovementHandler.h"
 #include "game/garage/PendulumHandler.h"
@@ -116,6 +117,10 @@ void addInstantReplay(engine::Scene& scene, GameplaySceneParts& parts) {
     // replay plays.
     replay.hiddenScreens = {parts.screens.result, parts.screens.tryAgain, parts.hud.mainCanvas, parts.hud.drivingCanvas,
                             parts.hud.commentaryCanvas};
+    // The card gift's backdrop would cover the whole picture: a replay begun while it is up plays
+    // over it, and the cards come back as they were.
+    if (parts.screensHandler && parts.screensHandler->RandomCardScreen)
+        replay.hiddenScreens.emplace_back(parts.screensHandler->RandomCardScreen.get());
     for (engine::Button* button : {parts.screens.resultButtons.replay, parts.screens.tryAgainButtons.replay})
         if (button) button->onClick.connect(replay, &InstantReplay::StartReplay);
 }

@@ -16,6 +16,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
@@ -106,15 +108,34 @@ TEST_F(InstantReplayTest, PlaysTheJumpAndEndsEachWayLeavingTheLevelAsItWas) {
     ASSERT_EQ(result.outcome, game::RunOutcome::Complete) << result.describe();
     ASSERT_GT(glm::length(boxPath.back() - boxPath.front()), 3.0f) << "the car missed the box";
     frames(60);
-    // The card gift comes first, then the result screen with the REPLAY button.
+    // The card gift comes first, on a backdrop of its own: nothing of the result screen waiting
+    // under it shows through.
+    auto* replay = game::GameController::Instance.get()->gameObject().getComponent<game::InstantReplay>();
+    ASSERT_NE(replay, nullptr);
+    m_ui->refreshLayout();
+    ASSERT_TRUE(m_ui->automation().isVisible("RandomCardScreen/Card0"));
+    auto* backdrop = engine::findUiObject("RandomCardScreen/Shade");
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->getComponent<engine::Image>()->color.a, 1.0f) << "the screen under the cards shows through";
+    for (const engine::VisibleElement& e : m_ui->automation().visibleElements())
+        if (e.path.rfind("RandomCardScreen/", 0) != 0) EXPECT_TRUE(e.isCovered) << e.path << " is in reach over the cards";
+    // A replay begun while the cards are up plays over them, and they come back as they were.
+    replay->StartReplay();
+    frames(30);
+    ASSERT_TRUE(replay->isReplaying());
+    m_ui->refreshLayout();
+    EXPECT_FALSE(m_ui->automation().isVisible("RandomCardScreen/Card0")) << "the replay plays under the cards";
+    EXPECT_TRUE(m_ui->automation().isVisible("ReplayTitle"));
+    EXPECT_TRUE(click("ReplayEnd"));
+    m_ui->refreshLayout();
+    EXPECT_TRUE(m_ui->automation().isVisible("RandomCardScreen/Card0"));
+    // Then the result screen with the REPLAY button.
     ASSERT_TRUE(click("RandomCardScreen/Card0"));
     ASSERT_TRUE(click("RandomCardScreen/DoneButton"));
     // Held on the brake: it slides back down the run-out's climb slowly, left to the physics.
     auto* vehicle = game::GameController::Instance.get()->currentVehicleObj->getComponent<engine::VehicleController>();
     vehicle->setBrake(1.0f);
     frames(300); // the counters roll up
-    auto* replay = game::GameController::Instance.get()->gameObject().getComponent<game::InstantReplay>();
-    ASSERT_NE(replay, nullptr);
     EXPECT_GT(replay->recordedSteps(), 400u) << "the run-up, flight and landing were recorded";
     EXPECT_LE(replay->recordedSteps(), 1000u) << "at most 20 s are kept";
     LevelState before = state();
