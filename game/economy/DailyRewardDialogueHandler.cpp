@@ -7,6 +7,7 @@
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -112,8 +113,15 @@ void DailyRewardDialogueHandler::scrollToFirstUnclaimed(int lastClaimed) {
         break;
     }
     const float step = spacing + cellWidth;
-    rowRect->anchoredPosition.x =
-        -0.5f * step - static_cast<float>(lastClaimed + 1) * step + 0.5f * widthOf(*areaRect);
+    const float visible = widthOf(*areaRect);
+    const float centred = -0.5f * step - static_cast<float>(lastClaimed + 1) * step + 0.5f * visible;
+    // The row never leaves the visible area part empty: a row wider than it stops at either
+    // end, one that fits stands in its middle.
+    int cells = 0;
+    for (const DailyReward& day : Rewards) cells += day.UI ? 1 : 0;
+    const float rowWidth = static_cast<float>(cells) * step - (cells > 0 ? spacing : 0.0f);
+    rowRect->anchoredPosition.x = rowWidth <= visible ? 0.5f * (visible - rowWidth)
+                                                      : std::clamp(centred, visible - rowWidth, 0.0f);
 }
 
 void DailyRewardDialogueHandler::lateUpdate() {

@@ -29,7 +29,11 @@ constexpr engine::Color kRewardWindow{0.10f, 0.13f, 0.20f, 1.0f};
 constexpr engine::Color kCell{0.18f, 0.23f, 0.34f, 1.0f};
 constexpr engine::Color kGlow{1.0f, 0.92f, 0.2f, 0.28f};
 constexpr glm::vec2 kCellSize{150.0f, 210.0f};
-constexpr float kCellSpacing = 18.0f;
+constexpr float kCellSpacing = 10.0f;
+constexpr int kCycleDays = 7;
+// The whole week stands in the visible part of the row, with a margin each side.
+constexpr float kRowWidth = kCycleDays * kCellSize.x + (kCycleDays - 1) * kCellSpacing;
+constexpr float kAreaWidth = kRowWidth + 10.0f;
 
 DailyReward day(RewardType kind, int amountOrProduct) {
     DailyReward d;
@@ -67,17 +71,22 @@ engine::PrefabRef dailyRewardCellPrefab() {
             rect.place(Anchor::Left, {0, 0}, kCellSize);
             root.addComponent<engine::Image>().color = kCell;
             auto& cell = root.addComponent<DailyRewardUI>();
-            auto& heading = ui::text(root, "Heading", "Day", {Anchor::Top, {0, -22}, {140, 34}}, 26);
+            auto& heading = ui::text(root, "Heading", "Day", {Anchor::Top, {0, -8}, {140, 34}}, 26);
             heading.fontStyle = engine::Text::FontStyle::Bold;
             cell.Heading = &heading;
-            cell.Icon = &ui::image(root, "Icon", {Anchor::Center, {0, 22}, {64, 64}}, nullptr);
+            cell.Icon = &ui::image(root, "Icon", {Anchor::Center, {0, 16}, {60, 60}}, nullptr);
             cell.Ammount = &ui::text(root, "Ammount", "", {Anchor::Bottom, {0, 58}, {140, 32}}, 28,
                                      TextAnchor::MiddleCenter, {1.0f, 0.84f, 0.15f, 1.0f});
             cell.Name = &ui::text(root, "Name", "", {Anchor::Bottom, {0, 24}, {144, 30}}, 19);
+            // A claimed day is dimmed, and a green band over its heading says so: what the day
+            // gave still reads under the dim, and nothing is printed over it.
             auto& claimed =
-                ui::panel(root, "Claimed", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.02f, 0.05f, 0.03f, 0.72f});
-            ui::text(claimed.gameObject(), "ClaimedText", "CLAIMED", {Anchor::Center, {0, 0}, {140, 40}}, 24,
-                     TextAnchor::MiddleCenter, {0.45f, 0.95f, 0.5f, 1.0f});
+                ui::panel(root, "Claimed", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.02f, 0.05f, 0.03f, 0.55f});
+            auto& band = ui::panel(claimed.gameObject(), "ClaimedBand", {Anchor::Top, {0, -4}, {kCellSize.x, 44}},
+                                   kPanelGood);
+            ui::text(band.gameObject(), "ClaimedText", "CLAIMED", {Anchor::Center, {0, 0}, {140, 34}}, 22,
+                     TextAnchor::MiddleCenter, ui::labelColorOn(kPanelGood))
+                .fontStyle = engine::Text::FontStyle::Bold;
             cell.Claimed = &claimed.gameObject();
             claimed.gameObject().setActive(false);
         });
@@ -95,7 +104,7 @@ engine::PrefabRef dailyRewardDialoguePrefab() {
             auto& handler = root.addComponent<DailyRewardDialogueHandler>();
             ui::panel(root, "Shade", {Anchor::Stretch, {0, 0}, {0, 0}}, kRewardShade);
             auto& window =
-                ui::panel(root, "Window", {Anchor::Center, {0, 0}, {940, 520}}, kRewardWindow).gameObject();
+                ui::panel(root, "Window", {Anchor::Center, {0, 0}, {kAreaWidth + 60.0f, 520}}, kRewardWindow).gameObject();
             ui::text(window, "Title", "DAILY REWARDS", {Anchor::Top, {0, -40}, {700, 50}}, 38).fontStyle =
                 engine::Text::FontStyle::Bold;
             ui::text(window, "Subtitle", "Come back every day for a bigger reward.",
@@ -103,10 +112,10 @@ engine::PrefabRef dailyRewardDialoguePrefab() {
                      {0.75f, 0.8f, 0.9f, 1.0f});
 
             // The visible part of the row: the days scroll inside it.
-            auto& area = ui::rect(window, "RewardArea", {Anchor::Center, {0, 12}, {860, 236}});
+            auto& area = ui::rect(window, "RewardArea", {Anchor::Center, {0, 12}, {kAreaWidth, 236}});
             area.addComponent<engine::RectMask>();
             auto& row = ui::rect(area, "RewardCells",
-                                 {Anchor::Left, {0, 0}, {7 * kCellSize.x + 6 * kCellSpacing, 226}});
+                                 {Anchor::Left, {0, 0}, {kRowWidth, 226}});
             auto& layout = row.addComponent<engine::HorizontalLayoutGroup>();
             layout.spacing = kCellSpacing;
             layout.childAlignment = TextAnchor::MiddleLeft;

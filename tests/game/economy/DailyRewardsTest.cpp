@@ -128,11 +128,25 @@ TEST_F(DailyRewardsTest, TheDialogueMarksClaimedDaysAndPutsTheGlowOnToday) {
     EXPECT_EQ(today.Name->text, ORVAGameplaySettings::getProducts()[0].ProductName);
     EXPECT_EQ(today.Ammount->text, std::to_string(ORVAGameplaySettings::getProducts()[0].AmmountToAddWhenPurchased));
 
-    // The row is scrolled so that the first unclaimed day is in the middle of the visible area.
+    // The week fits the visible area: the row stands in its middle.
     auto& row = *d->RewardCellsParent->getComponent<engine::RectTransform>();
-    const float step = 150.0f + 18.0f;
-    const float area = d->RewardCellsParent->parent()->getComponent<engine::RectTransform>()->sizeDelta.x;
-    EXPECT_FLOAT_EQ(row.anchoredPosition.x, -0.5f * step - 3.0f * step + 0.5f * area);
+    auto& area = *d->RewardCellsParent->parent()->getComponent<engine::RectTransform>();
+    const float step = 150.0f + 10.0f;
+    const float rowWidth = 7.0f * step - 10.0f;
+    EXPECT_FLOAT_EQ(row.anchoredPosition.x, 0.5f * (area.sizeDelta.x - rowWidth));
+
+    // In an area narrower than the row, the first unclaimed day comes to the middle, but the row
+    // stops at either end rather than leave part of the area empty.
+    area.sizeDelta.x = 500.0f;
+    struct Case {
+        int claimedDays;
+        float x;
+    };
+    for (const Case c : {Case{3, -0.5f * step - 3.0f * step + 250.0f}, Case{0, 0.0f}, Case{6, 500.0f - rowWidth}}) {
+        keys::NextDailyRewardToShowIndex.set(c.claimedDays);
+        d->RefreshClaim();
+        EXPECT_FLOAT_EQ(row.anchoredPosition.x, c.x) << c.claimedDays << " days claimed";
+    }
 }
 
 TEST_F(DailyRewardsTest, ClaimingPaysTheDayAndMovesTheCycleOnWrappingAfterTheLast) {

@@ -4,7 +4,11 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiAutomation.h"
+#include "game/economy/DailyRewardUI.h"
 #include "game/scenes/SceneCatalogue.h"
+#include "game/state/DateTimeText.h"
 #include "game/state/GameMixer.h"
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PrefKeys.h"
@@ -183,6 +187,54 @@ TEST_F(MenuScenesTest, ReturnAtTheFirstDialogueClaimsTheDailyRewardAndAtQuitStay
     press(engine::KeyCode::Return);
     EXPECT_EQ(engine::GameObject::find("ExitDialogue"), nullptr);
     EXPECT_FALSE(engine().application().isQuitRequested());
+}
+
+// The daily-reward row shows the whole week at once, whichever day is due: no part of the visible
+// area left empty, no day cut; a claimed day says so on a band of its own, clear of what it gave.
+TEST_F(MenuScenesTest, TheDailyRewardRowShowsTheWholeWeekAndMarksClaimedDaysClearOfTheirReward) {
+    for (int claimedDays : {0, 3, 6}) {
+        SCOPED_TRACE(claimedDays);
+        if (claimedDays > 0) {
+            restart();
+            engine().application().setScreenSize(1280, 720);
+            m_ui = &engine().addModule<engine::UiSystem>();
+            watchRules();
+            game::registerScenes(engine().scenes());
+            keys::LastSavedTime.set(game::state::DateTimeText::format(game::state::DateTimeText::now() - 30 * 3600));
+            keys::NextDailyRewardToShowIndex.set(claimedDays);
+        }
+        open("MainMenu");
+        frames(30);
+        ASSERT_TRUE(isShown("DailyRewardDialogue"));
+        m_ui->refreshLayout();
+        auto rectOf = [](const engine::GameObject& object) {
+            return object.getComponent<engine::RectTransform>()->screenRect();
+        };
+        auto* area = engine::findUiObject("DailyRewardDialogue/Window/RewardArea");
+        ASSERT_NE(area, nullptr);
+        const engine::Rect visible = rectOf(*area);
+        std::vector<engine::GameObject*> cells;
+        for (engine::GameObject* cell : engine::findUiObject("RewardArea/RewardCells")->children())
+            if (cell->getComponent<game::DailyRewardUI>()) cells.push_back(cell);
+        ASSERT_EQ(cells.size(), 7u);
+        const engine::Rect first = rectOf(*cells.front()), last = rectOf(*cells.back());
+        EXPECT_GE(first.x, visible.x) << "the first day is cut";
+        EXPECT_LE(last.x + last.width, visible.x + visible.width + 0.5f) << "the last day is cut";
+        const float leftGap = first.x - visible.x, rightGap = visible.x + visible.width - (last.x + last.width);
+        EXPECT_NEAR(leftGap, rightGap, 2.0f) << "the row stands to one side";
+        EXPECT_LT(leftGap, 0.05f * visible.width) << "part of the row's area is empty";
+        for (int i = 0; i < 7; ++i) {
+            auto& cell = *cells[static_cast<std::size_t>(i)]->getComponent<game::DailyRewardUI>();
+            const bool isClaimed = i < claimedDays;
+            ASSERT_EQ(cell.Claimed->activeInHierarchy(), isClaimed) << "day " << i + 1;
+            EXPECT_TRUE(isShown(engine::objectPath(cell.Ammount->gameObject()).c_str())) << "day " << i + 1;
+            if (!isClaimed) continue;
+            const engine::Rect mark = rectOf(*cell.Claimed->findChild("ClaimedBand")->findChild("ClaimedText"));
+            EXPECT_FALSE(mark.overlaps(rectOf(cell.Icon->gameObject()))) << "CLAIMED over the icon of day " << i + 1;
+            EXPECT_FALSE(mark.overlaps(rectOf(cell.Ammount->gameObject()))) << "CLAIMED over the amount of day " << i + 1;
+            EXPECT_FALSE(mark.overlaps(rectOf(cell.Name->gameObject()))) << "CLAIMED over the name of day " << i + 1;
+        }
+    }
 }
 
 // The back key closes the dialogue on top, whichever it is, before the scene's own back key
