@@ -75,9 +75,8 @@ engine::PrefabRef productCellPrefab() {
     });
 }
 
-void addProductStoreCells(engine::GameObject& area) {
-    // The wallet over the cells, kept up to date whoever spends.
-    auto& wallet = ui::rect(area, "Wallet", {Anchor::Top, {0, -4}, {420, 44}});
+engine::GameObject& addWalletDisplay(engine::GameObject& parent, const ui::Place& place) {
+    auto& wallet = ui::rect(parent, "Wallet", place);
     auto& walletDisplay = wallet.addComponent<CoinsDiamondsDisplayCount>();
     ui::image(wallet, "CoinIcon", {Anchor::Center, {-170, 0}, {36, 36}}, coinIcon());
     walletDisplay.CoinsCountDisplay =
@@ -85,6 +84,12 @@ void addProductStoreCells(engine::GameObject& area) {
     ui::image(wallet, "DiamondIcon", {Anchor::Center, {60, 0}, {36, 36}}, diamondIcon());
     walletDisplay.DiamondsCountDisplay = &ui::text(wallet, "Diamonds", "0", {Anchor::Center, {158, 0}, {140, 40}}, 30,
                                                    TextAnchor::MiddleLeft, {0.65f, 0.95f, 1.0f, 1.0f});
+    return wallet;
+}
+
+void addProductStoreCells(engine::GameObject& area) {
+    // The wallet over the cells.
+    addWalletDisplay(area, {Anchor::Top, {0, -4}, {420, 44}});
 
     auto& row = ui::rect(area, "ProductRow", {Anchor::Center, {0, -30}, {0, kProductCellSize.y}});
     auto& layout = row.addComponent<engine::HorizontalLayoutGroup>();

@@ -5,6 +5,8 @@
 
 #include "game/ads/AdInitializer.h"
 #include "game/ads/WatchVideoGetCoins.h"
+#include "game/scenes/EconomyIcons.h"
+#include "game/scenes/ProductStoreCells.h"
 #include "game/shell/BackHandler.h"
 #include "game/shell/StoreSceneHandler.h"
 #include "game/state/PrefKeys.h"
@@ -21,22 +23,41 @@ using namespace game::menu;
 
 struct Pack {
     const char* name;
+    /// What the pack gives, as the button reads: the amount beside the currency's picture, or
+    /// what it unlocks.
     const char* label;
     void (*buy)();
 };
 
+// No payment is taken in this build: a pack is paid the moment it is tapped, and says so.
+constexpr const char* kPrice = "FREE";
+constexpr engine::Color kPriceTag{0.10f, 0.13f, 0.20f, 1.0f};
+
 void packColumn(engine::GameObject& canvas, const char* heading, float x, const engine::Color& color,
-                std::initializer_list<Pack> packs) {
+                engine::SpriteRef currency, std::initializer_list<Pack> packs) {
     ui::text(canvas, std::string(heading) + "Heading", heading, {Anchor::Top, {x, -150}, {300, 40}}, 28,
              engine::TextAnchor::MiddleCenter, kGold);
     float y = -205.0f;
     for (const Pack& pack : packs) {
-        menuButton(canvas, pack.name, pack.label, {Anchor::Top, {x, y}, {300, 54}}, color, 24)
-            .onClick.addListener(pack.buy);
+        auto& button = menuButton(canvas, pack.name, pack.label, {Anchor::Top, {x, y}, {300, 54}}, color,
+                                  currency ? 24 : 20);
+        button.onClick.addListener(pack.buy);
+        // [picture] amount ........ [price]
+        const float start = currency ? 52.0f : 14.0f;
+        if (currency)
+            ui::image(button.gameObject(), "Currency", {Anchor::Left, {12, 0}, {30, 30}}, currency).raycastTarget =
+                false;
+        auto& label = *button.gameObject().findChild("Text")->getComponent<engine::Text>();
+        label.alignment = engine::TextAnchor::MiddleLeft;
+        label.getComponent<engine::RectTransform>()->place(Anchor::Left, {start, 0}, {224.0f - start, 44});
+        auto& tag = ui::panel(button.gameObject(), "Price", {Anchor::Right, {-6, 0}, {66, 40}}, kPriceTag);
+        tag.raycastTarget = false;
+        ui::text(tag.gameObject(), "PriceText", kPrice, {Anchor::Stretch, {0, 0}, {0, 0}}, 20,
+                 engine::TextAnchor::MiddleCenter, kGold)
+            .fontStyle = engine::Text::FontStyle::Bold;
         y -= 64.0f;
     }
 }
-
 
 } // namespace
 
@@ -48,19 +69,21 @@ void buildStoreScene(engine::Scene& scene) {
     // The back key goes where the back button goes.
     screen.addComponent<BackHandler>().BackSceneName = storedSceneOrMainMenu(state::keys::StoreBackScene);
 
-    packColumn(canvas, "COINS", -330, kBlue,
-               {{"Coins20000", "20,000 coins", &AdInitializer::PurchaseCoinsOne},
-                {"Coins60000", "60,000 coins", &AdInitializer::PurchaseCoinsTwo},
-                {"Coins3", "More coins", &AdInitializer::PurchaseCoinsThree},
-                {"Coins4", "Lots of coins", &AdInitializer::PurchaseCoinsFour},
-                {"Coins5", "A fortune", &AdInitializer::PurchaseCoinsFive}});
-    packColumn(canvas, "DIAMONDS", 0, {0.35f, 0.30f, 0.80f, 1.0f},
-               {{"Diamonds1", "A few diamonds", &AdInitializer::PurchaseDiamondsOne},
-                {"Diamonds2", "A pouch", &AdInitializer::PurchaseDiamondsTwo},
-                {"Diamonds3", "A chest", &AdInitializer::PurchaseDiamondsThree},
-                {"Diamonds4", "A vault", &AdInitializer::PurchaseDiamondsFour},
-                {"Diamonds5", "A mine", &AdInitializer::PurchaseDiamondsFive}});
-    packColumn(canvas, "EXTRAS", 330, kGrey,
+    // The balance, where every pack's credit shows at once.
+    addWalletDisplay(canvas, {Anchor::TopRight, {-40, -70}, {420, 44}});
+    packColumn(canvas, "COINS", -330, kBlue, coinIcon(),
+               {{"Coins20000", "20,000", &AdInitializer::PurchaseCoinsOne},
+                {"Coins60000", "60,000", &AdInitializer::PurchaseCoinsTwo},
+                {"Coins3", "100,000", &AdInitializer::PurchaseCoinsThree},
+                {"Coins4", "150,000", &AdInitializer::PurchaseCoinsFour},
+                {"Coins5", "5,000,000", &AdInitializer::PurchaseCoinsFive}});
+    packColumn(canvas, "DIAMONDS", 0, {0.35f, 0.30f, 0.80f, 1.0f}, diamondIcon(),
+               {{"Diamonds1", "5", &AdInitializer::PurchaseDiamondsOne},
+                {"Diamonds2", "10", &AdInitializer::PurchaseDiamondsTwo},
+                {"Diamonds3", "20", &AdInitializer::PurchaseDiamondsThree},
+                {"Diamonds4", "40", &AdInitializer::PurchaseDiamondsFour},
+                {"Diamonds5", "100", &AdInitializer::PurchaseDiamondsFive}});
+    packColumn(canvas, "EXTRAS", 330, kGrey, nullptr,
                {{"RemoveAds", "Remove ads", &AdInitializer::DisableAllAds},
                 {"UnlockLevels", "Unlock all levels", &AdInitializer::UnlockAllLevels},
                 {"UnlockItems", "Unlock everything", &AdInitializer::UnlockAllItems}});

@@ -237,6 +237,45 @@ TEST_F(MenuScenesTest, TheDailyRewardRowShowsTheWholeWeekAndMarksClaimedDaysClea
     }
 }
 
+// Every store pack reads what it gives and what it costs, and the balance at the top takes the
+// credit at the tap: the amount on a button is the amount paid.
+TEST_F(MenuScenesTest, EveryStorePackShowsWhatItGivesAndItsPriceAndTheBalanceTakesItAtOnce) {
+    open("Store");
+    frames(30);
+    auto textOf = [this](const std::string& name) { return m_ui->automation().textOf(name).value_or("(no text)"); };
+    struct Case {
+        const char* pack;
+        const game::state::IntKey& wallet;
+        const char* shown; // the wallet's figure on the screen
+    };
+    const Case cases[] = {{"Coins20000", keys::TotalCoins, "Wallet/Coins"},
+                          {"Coins60000", keys::TotalCoins, "Wallet/Coins"},
+                          {"Coins3", keys::TotalCoins, "Wallet/Coins"},
+                          {"Coins4", keys::TotalCoins, "Wallet/Coins"},
+                          {"Coins5", keys::TotalCoins, "Wallet/Coins"},
+                          {"Diamonds1", keys::TotalDiamonds, "Wallet/Diamonds"},
+                          {"Diamonds3", keys::TotalDiamonds, "Wallet/Diamonds"},
+                          {"Diamonds5", keys::TotalDiamonds, "Wallet/Diamonds"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pack);
+        m_ui->refreshLayout();
+        std::string digits;
+        for (char ch : textOf(c.pack))
+            if (ch != ',') digits += ch;
+        ASSERT_FALSE(digits.empty());
+        ASSERT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << "the pack reads " << textOf(c.pack);
+        EXPECT_TRUE(isShown((std::string(c.pack) + "/Currency").c_str()));
+        EXPECT_TRUE(isShown((std::string(c.pack) + "/Price").c_str()));
+        EXPECT_EQ(textOf(std::string(c.pack) + "/Price"), "FREE");
+        const int before = c.wallet.get();
+        tap(c.pack);
+        frame();
+        EXPECT_EQ(c.wallet.get() - before, std::stoi(digits)) << "the pack pays another amount than it reads";
+        EXPECT_EQ(textOf(c.shown), std::to_string(c.wallet.get())) << "the balance on the screen lags";
+    }
+    EXPECT_EQ(textOf("RemoveAds/Price"), "FREE");
+}
+
 // The back key closes the dialogue on top, whichever it is, before the scene's own back key
 // (which would open QUIT? over it).
 TEST_F(MenuScenesTest, TheBackKeyClosesTheMainMenuDialogueOnTopBeforeAnythingElse) {
