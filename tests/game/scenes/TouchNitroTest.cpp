@@ -14,6 +14,7 @@
 #include "game/state/PlayerCar.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -48,13 +49,19 @@ protected:
         }
         frames(2);
     }
-    /// The pointer over the control `name`, pressed; false when it is not on the screen.
-    bool pressPointerOn(const char* name) {
+    /// Where the control `name` is on the screen (its centre), or nothing when it is not there.
+    std::optional<glm::vec2> centreOf(const char* name) {
         m_ui->refreshLayout();
         const engine::GameObject* object = engine::findUiObject(name);
         const engine::UiElement* element = object ? m_ui->layout().find(object) : nullptr;
-        if (!element) return false;
-        engine().input().moveMouse(element->screenRect.center());
+        if (!element) return std::nullopt;
+        return element->screenRect.center();
+    }
+    /// The pointer over the control `name`, pressed; false when it is not on the screen.
+    bool pressPointerOn(const char* name) {
+        const auto at = centreOf(name);
+        if (!at) return false;
+        engine().input().moveMouse(*at);
         frame();
         engine().input().pressMouse(0);
         return true;
@@ -62,11 +69,9 @@ protected:
 
     /// A finger on the control `name` (at its centre); false when it is not on the screen.
     bool fingerOn(std::int64_t finger, const char* name) {
-        m_ui->refreshLayout();
-        const engine::GameObject* object = engine::findUiObject(name);
-        const engine::UiElement* element = object ? m_ui->layout().find(object) : nullptr;
-        if (!element) return false;
-        engine().input().holdTouch(finger, element->screenRect.center());
+        const auto at = centreOf(name);
+        if (!at) return false;
+        engine().input().holdTouch(finger, *at);
         return true;
     }
     /// The first level past its opening cards, on a fresh install.
