@@ -29,6 +29,7 @@ VehicleDesign hatch() {
 VehicleDesign muscle() {
     VehicleDesign d;
     d.name = "Muscle";
+    d.silhouette = Silhouette::Spoiler;
     d.topSpeed = 135.0f;
     d.tuning.mass = 1500.0f;
     d.tuning.maxEngineForce = 12500.0f;
@@ -51,6 +52,7 @@ VehicleDesign muscle() {
 VehicleDesign buggy() {
     VehicleDesign d;
     d.name = "Dune Buggy";
+    d.silhouette = Silhouette::RollCage;
     d.topSpeed = 127.0f;
     d.tuning.mass = 850.0f;
     d.tuning.maxEngineForce = 6200.0f;
@@ -79,6 +81,7 @@ VehicleDesign buggy() {
 VehicleDesign racer() {
     VehicleDesign d = hatch();
     d.name = "Le Mans";
+    d.silhouette = Silhouette::Spoiler;
     d.topSpeed = 134.0f;
     d.tuning.mass = 1050.0f;
     d.tuning.maxEngineForce = 9800.0f;
@@ -101,6 +104,7 @@ VehicleDesign racer() {
 VehicleDesign hypercar() {
     VehicleDesign d = muscle();
     d.name = "Hypercar";
+    d.silhouette = Silhouette::Spoiler;
     d.topSpeed = 135.0f;
     d.tuning.mass = 1350.0f;
     d.tuning.maxEngineForce = 14000.0f; // the quickest off the line
@@ -138,6 +142,7 @@ VehicleDesign sedan() {
 VehicleDesign jeep() {
     VehicleDesign d = buggy();
     d.name = "Jeep";
+    d.silhouette = Silhouette::RoofRack;
     d.topSpeed = 128.0f;
     d.tuning.mass = 1400.0f;
     d.tuning.maxEngineForce = 10500.0f;
@@ -161,6 +166,7 @@ VehicleDesign jeep() {
 VehicleDesign classic() {
     VehicleDesign d = hatch();
     d.name = "Classic";
+    d.silhouette = Silhouette::Chrome;
     d.topSpeed = 129.0f;
     d.tuning.mass = 950.0f;
     d.tuning.maxEngineForce = 7000.0f;
@@ -183,6 +189,7 @@ VehicleDesign classic() {
 VehicleDesign pickup() {
     VehicleDesign d = jeep();
     d.name = "Truck";
+    d.silhouette = Silhouette::Stacks;
     d.topSpeed = 127.0f;
     d.tuning.mass = 1800.0f;
     d.tuning.maxEngineForce = 13000.0f;
