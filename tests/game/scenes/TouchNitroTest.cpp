@@ -98,7 +98,7 @@ TEST_F(TouchNitroTest, FingersHoldGasAndSteerTogetherAndNoneReachesUnderThePause
     ASSERT_TRUE(fingerOn(1, "DrivingCanvas/GasButton"));
     frames(3);
     EXPECT_FLOAT_EQ(car->driverInput().throttle, 1.0f) << "a finger on GAS does not drive";
-    ASSERT_TRUE(until([&] { return isShown("DrivingCanvas/SteerButtons/RightButton"); }, 3.0));
+    ASSERT_TRUE(until([&] { return isShown("SteerHelp") && isShown("DrivingCanvas/SteerButtons/RightButton"); }, 3.0));
     ASSERT_TRUE(fingerOn(2, "DrivingCanvas/SteerButtons/RightButton"));
     frames(3);
     EXPECT_FLOAT_EQ(car->driverInput().throttle, 1.0f) << "steering let go of GAS";
@@ -107,6 +107,8 @@ TEST_F(TouchNitroTest, FingersHoldGasAndSteerTogetherAndNoneReachesUnderThePause
     frames(2);
     EXPECT_FLOAT_EQ(car->driverInput().steer, 0.0f);
     EXPECT_FLOAT_EQ(car->driverInput().throttle, 1.0f);
+    // The tutorial's steering step counts the finger's tap, as it counts the pointer's.
+    EXPECT_TRUE(until([&] { return isShown("BrakeHelp"); }, 3.0)) << "the steering step missed the finger";
 
     // The pause screen owns the screen: the finger still on GAS drives nothing under it.
     ASSERT_TRUE(m_ui->automation().click("PauseButton")) << "no pause button";
