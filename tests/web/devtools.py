@@ -129,6 +129,11 @@ class Tab:
         points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": ident}]
         self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
 
+    def fingers(self, kind, points):
+        """A touch event with every finger still on the screen: `points` is [(id, x, y), ...]."""
+        self.call("Input.dispatchTouchEvent", type=kind,
+                  touchPoints=[{"x": x, "y": y, "id": ident} for ident, x, y in points])
+
     def tap(self, x, y):
         self.touch("touchStart", x, y)
         self.touch("touchEnd", x, y)
