@@ -225,9 +225,11 @@ void printSceneTree(const engine::Scene& scene, std::ostream& out) {
     for (const engine::GameObject* root : scene.rootObjects()) printObject(*root, 1, out);
 }
 
-int dumpScene(const std::string& scene, const std::string& resourcesDir) {
+int dumpScene(const std::string& scene, const std::string& resourcesDir,
+              const std::optional<engine::SceneOverrides>& overrides) {
     ScratchData data;
     auto engine = makeToolEngine(data.path(), resourcesDir);
+    engine->setSceneOverrides(overrides);
     if (!engine->scenes().hasScene(scene)) {
         std::cerr << "stuntdrive: there is no scene called '" << scene << "'\n";
         return 2;
