@@ -292,14 +292,24 @@ void InstantReplay::placeCamera(double at, const glm::vec3& carPosition) {
 }
 
 void InstantReplay::setHidden(bool isHidden) {
-    // The screens keep running (their counters count on): they only go see-through.
-    for (const auto& screen : hiddenScreens) {
+    // The screens keep running (their counters count on): they only go see-through, and come
+    // back as they stood (a HUD part already faded stays faded).
+    if (isHidden) m_groupsBefore.assign(hiddenScreens.size(), GroupLook{});
+    for (std::size_t i = 0; i < hiddenScreens.size(); ++i) {
+        engine::GameObject* screen = hiddenScreens[i].get();
         if (!screen) continue;
         auto* group = screen->getComponent<engine::CanvasGroup>();
         if (!group) group = &screen->addComponent<engine::CanvasGroup>();
-        group->alpha = isHidden ? 0.0f : 1.0f;
-        group->blocksRaycasts = !isHidden;
-        group->interactable = !isHidden;
+        if (isHidden) {
+            m_groupsBefore[i] = {group->alpha, group->blocksRaycasts, group->interactable};
+            group->alpha = 0.0f;
+            group->blocksRaycasts = false;
+            group->interactable = false;
+        } else if (i < m_groupsBefore.size()) {
+            group->alpha = m_groupsBefore[i].alpha;
+            group->blocksRaycasts = m_groupsBefore[i].blocksRaycasts;
+            group->interactable = m_groupsBefore[i].interactable;
+        }
     }
     if (isHidden) {
         m_switchedOff.clear();

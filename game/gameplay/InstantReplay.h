@@ -133,6 +133,13 @@ private:
     double m_cursor = 0.0; // playback position, in steps since the recording began
     double m_end = 0.0;
     std::vector<engine::Ref<engine::Component>> m_switchedOff;
+    /// How each hidden screen's group stood before the replay, put back as it was after it.
+    struct GroupLook {
+        float alpha = 1.0f;
+        bool blocksRaycasts = true;
+        bool interactable = true;
+    };
+    std::vector<GroupLook> m_groupsBefore;
 
     // The props: their state before the ring's oldest step, and as last recorded.
     std::vector<PropState> m_propsAtOldest;

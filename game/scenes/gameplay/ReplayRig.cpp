@@ -112,7 +112,10 @@ void addInstantReplay(engine::Scene& scene, GameplaySceneParts& parts) {
     for (engine::GameObject* root : scene.rootObjects()) collectProps(*root, skipped, replay.props);
     replay.propStandIns = &scene.createObject("ReplayProps");
 
-    replay.hiddenScreens = {parts.screens.result, parts.screens.tryAgain};
+    // The result screens and the HUD over the track (a try-again leaves the HUD up) go while the
+    // replay plays.
+    replay.hiddenScreens = {parts.screens.result, parts.screens.tryAgain, parts.hud.mainCanvas, parts.hud.drivingCanvas,
+                            parts.hud.commentaryCanvas};
     for (engine::Button* button : {parts.screens.resultButtons.replay, parts.screens.tryAgainButtons.replay})
         if (button) button->onClick.connect(replay, &InstantReplay::StartReplay);
 }

@@ -193,4 +193,27 @@ TEST_F(InstantReplayTest, PlaysTheJumpAndEndsEachWayLeavingTheLevelAsItWas) {
     }
 }
 
+// A jump that falls short: the try-again screen leaves the HUD up, and its REPLAY must still show
+// the track alone, with the HUD back as it stood once the replay ends.
+TEST_F(InstantReplayTest, FromTheTryAgainScreenTheHudGoesForTheReplayAndComesBack) {
+    engine().scenes().loadScene("GamePlay");
+    frames(32);
+    const DriveResult result = drive(engine(), Drive{"Short", 0.0, 0.3f, -1.0f, false, AfterLanding::Coast}, 90.0, [] {});
+    ASSERT_EQ(result.outcome, game::RunOutcome::TryAgain) << result.describe();
+    frames(120);
+    ASSERT_TRUE(m_ui->automation().isVisible("TryAgainScreen/ReplayButton"));
+    const std::vector<const char*> hud = {"MainCanvas", "DrivingCanvas"};
+    std::vector<bool> shownBefore;
+    for (const char* part : hud) shownBefore.push_back(m_ui->automation().isVisible(part));
+    ASSERT_TRUE(shownBefore[0]) << "the try-again screen leaves the HUD up";
+    ASSERT_TRUE(click("TryAgainScreen/ReplayButton"));
+    frames(10);
+    for (const char* part : hud) EXPECT_FALSE(m_ui->automation().isVisible(part)) << part << " shows over the replay";
+    EXPECT_TRUE(m_ui->automation().isVisible("ReplayCanvas/ReplayTitle"));
+    EXPECT_TRUE(click("ReplayEnd"));
+    frame();
+    for (std::size_t i = 0; i < hud.size(); ++i)
+        EXPECT_EQ(m_ui->automation().isVisible(hud[i]), shownBefore[i]) << hud[i] << " after the replay";
+}
+
 } // namespace
