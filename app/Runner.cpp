@@ -6,6 +6,7 @@
 #include "engine/net/ConfigServer.h"
 #include "engine/net/NetModule.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiSystem.h"
 #include "game/gameplay/DriveCommands.h"
 #include "game/scenes/GameAudit.h"
@@ -24,6 +25,10 @@
 #include <cstdlib>
 #include <set>
 #include <thread>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace app {
 
@@ -143,7 +148,138 @@ int runWindowed(engine::Engine& engine, engine::Renderer& renderer, const Option
     return engine.application().exitStatus();
 }
 
+#ifdef __EMSCRIPTEN__
+/// The game in a page: the browser calls one frame per display refresh, after the program's
+/// start has returned, so everything a frame needs lives on the heap for as long as the page.
+struct PageLoop {
+    Options options;
+    std::unique_ptr<engine::Engine> engine;
+    engine::Renderer* renderer = nullptr;
+    double last = 0.0;
+    bool isStopped = false;
+};
+
+void pageFrame(void* argument) {
+    auto& loop = *static_cast<PageLoop*>(argument);
+    if (loop.isStopped) return;
+    engine::Engine& engine = *loop.engine;
+    engine::Application& app = engine.application();
+    const double now = emscripten_get_now() / 1000.0;
+    const double dt = loop.last == 0.0 ? 1.0 / 60.0 : std::clamp(now - loop.last, 1e-6, kLongestRealFrame);
+    loop.last = now;
+    try {
+        requestScreenshots(engine, *loop.renderer, loop.options);
+        engine.step(dt);
+        // The page counts the frames, and notes when the first scene's first picture was drawn.
+        EM_ASM({
+            Module.sdFrameCount = $0;
+            if (Module.sdFirstFrameAt === undefined) Module.sdFirstFrameAt = performance.now();
+        }, static_cast<int>(engine.time().frameCount()));
+    } catch (...) {
+        engine::Debug::logError("The game stopped after an unexpected error: ", engine::describeCaughtException());
+        app.quitWithFailure();
+    }
+    if (app.isQuitRequested()) {
+        // A page cannot close itself: the game stops and says so.
+        loop.isStopped = true;
+        engine::Debug::log("The game has ended after ", engine.time().frameCount(), " frames");
+        emscripten_cancel_main_loop();
+        EM_ASM({ if (Module.sdGameEnded) Module.sdGameEnded($0); }, app.exitStatus());
+    }
+}
+
+/// Starts the game's frames in the page and returns; 2 when the game cannot start.
+int runInPage(const Options& options, std::optional<engine::InputTimeline> timeline) {
+    // Kept for the page's lifetime: a page's game never shuts down, the tab just closes.
+    auto* loop = new PageLoop{.options = options};
+    loop->engine = std::make_unique<engine::Engine>(engineConfigFor(options));
+    loop->renderer = setUpGame(*loop->engine, options, std::move(timeline));
+    if (!loop->renderer || !loop->renderer->window()) {
+        engine::Debug::logError("The game cannot start in this page: ",
+                                loop->renderer ? "no WebGL 2 canvas" : "its first scene is missing");
+        return 2;
+    }
+    if (loop->renderer->isSoftwareRasteriser()) game::QualitySettingsDropDown::applySoftwareRasteriserLevel();
+    loop->engine->application().setLaunchesBrowser(true); // links open in a tab of their own
+    emscripten_set_main_loop_arg(pageFrame, loop, 0, false);
+    return 0;
+}
+
+// What the page's calls return stays with the engine until the next call.
+struct FrameStatsText {
+    std::string text;
+};
+struct SceneNameText {
+    std::string text;
+};
+struct UiElementsText {
+    std::vector<char> text;
+};
+struct ExpectedErrorsText {
+    std::string text;
+};
+#endif
+
 } // namespace
+
+#ifdef __EMSCRIPTEN__
+/// The figures of --frame-stats for the page, as one line (the page asks for them when it likes).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* sd_frame_stats() {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    if (!engine) return "";
+    const auto* renderer = engine->module<engine::Renderer>();
+    std::string& line = engine->local<FrameStatsText>().text;
+    line = fmt::format("Frame stats: {} frames, {}, render scale {}", engine->frameStats().summary().frames,
+                       engine::FrameStats::describe(engine->frameStats().summary()),
+                       renderer && renderer->isRenderingOn() ? fmt::format("{:.2f}", renderer->renderScale())
+                                                             : std::string("none (rendering is off)"));
+    return line.c_str();
+}
+
+/// The scene the page's game is in ("MainMenu"), for the page and its tests.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* sd_active_scene() {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    if (!engine) return "";
+    std::string& name = engine->local<SceneNameText>().text;
+    name = engine->scenes().activeSceneName();
+    return name.c_str();
+}
+
+/// The texts the game writes at error level as part of normal play, one per line (the audit's
+/// list): the page's tests take any other error line for a fault.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* sd_expected_errors() {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    if (!engine) return "";
+    std::string& text = engine->local<ExpectedErrorsText>().text;
+    text.clear();
+    for (std::string_view line : game::GameAudit::expectedErrors()) text.append(line).append("\n");
+    return text.c_str();
+}
+
+/// What the player sees of the UI, one line per element as the UI last laid it out: path, kind,
+/// text, then its rectangle on the canvas in pixels (x, y from the top left, width, height) and
+/// "covered" or "unusable" where a tap at its centre would not reach it. Fields are separated by
+/// tabs (a tab or line break in a text shows as a blank).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* sd_ui_elements() {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    auto* ui = engine ? engine->module<engine::UiSystem>() : nullptr;
+    if (!ui) return "";
+    std::vector<char>& out = engine->local<UiElementsText>().text;
+    std::string text;
+    const auto plain = [](std::string value) {
+        for (char& c : value)
+            if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+        return value;
+    };
+    for (const engine::VisibleElement& e : ui->automation().visibleElements())
+        text += fmt::format("{}\t{}\t{}\t{:.1f}\t{:.1f}\t{:.1f}\t{:.1f}\t{}\n", plain(e.path), e.kind, plain(e.text),
+                            e.screenRect.x, e.screenRect.y, e.screenRect.width, e.screenRect.height,
+                            e.isCovered ? "covered" : e.kind != "text" && !e.isUsable ? "unusable" : "");
+    out.assign(text.begin(), text.end());
+    out.push_back('\0');
+    return out.data();
+}
+#endif
 
 engine::EngineConfig engineConfigFor(const Options& options) {
     engine::EngineConfig config;
@@ -241,6 +377,9 @@ int runGame(const Options& options) {
         timeline.emplace();
         if (auto error = timeline->load(options.inputFile)) return refuse(*error);
     }
+#ifdef __EMSCRIPTEN__
+    if (!options.headless) return runInPage(options, std::move(timeline));
+#endif
     engine::Engine engine(engineConfigFor(options));
     engine::Renderer* game = setUpGame(engine, options, std::move(timeline));
     if (!game) return 2;

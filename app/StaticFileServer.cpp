@@ -30,6 +30,10 @@ std::string contentTypeFor(const std::filesystem::path& file) {
     if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
     if (ext == ".json") return "application/json";
     if (ext == ".txt") return "text/plain; charset=utf-8";
+    if (ext == ".html") return "text/html; charset=utf-8";
+    if (ext == ".js") return "text/javascript; charset=utf-8";
+    if (ext == ".wasm") return "application/wasm";
+    if (ext == ".css") return "text/css; charset=utf-8";
     return "application/octet-stream";
 }
 
@@ -181,32 +185,45 @@ StaticFileServer::~StaticFileServer() {
     closeFd(m_wakeWrite);
 }
 
-std::optional<int> StaticFileServer::bind(int port) {
+bool StaticFileServer::setPageFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    m_page = std::filesystem::canonical(folder, ec);
+    if (ec || !std::filesystem::is_directory(m_page, ec)) {
+        m_page.clear();
+        m_problem = "the page folder '" + folder.string() + "' is not a folder";
+        return false;
+    }
+    return true;
+}
+
+std::optional<int> StaticFileServer::bind(int port, const std::string& address) {
     if (m_problem) return std::nullopt;
     if (port < 0 || port > 65535) {
         m_problem = "port " + std::to_string(port) + " is out of range";
         return std::nullopt;
     }
-    // Loopback only: this server is for the developer's own machine.
+    // Loopback unless the caller names another address: a LAN address only when asked for.
     auto refuse = [&] {
         closeFd(m_listenFd);
-        m_problem = "cannot listen on 127.0.0.1:" + std::to_string(port);
+        m_problem = "cannot listen on " + address + ":" + std::to_string(port);
         return std::nullopt;
     };
+    in_addr host{};
+    if (::inet_pton(AF_INET, address.c_str(), &host) != 1) return refuse();
     m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (m_listenFd < 0) return refuse();
     const int yes = 1;
     ::setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+    sockaddr_in socketAddress{};
+    socketAddress.sin_family = AF_INET;
+    socketAddress.sin_port = htons(static_cast<std::uint16_t>(port));
+    socketAddress.sin_addr = host;
+    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&socketAddress), sizeof socketAddress) != 0 ||
         ::listen(m_listenFd, SOMAXCONN) != 0)
         return refuse();
-    socklen_t length = sizeof address;
-    if (::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return refuse();
-    return ntohs(address.sin_port);
+    socklen_t length = sizeof socketAddress;
+    if (::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&socketAddress), &length) != 0) return refuse();
+    return ntohs(socketAddress.sin_port);
 }
 
 void StaticFileServer::stop() {
@@ -352,10 +369,22 @@ StaticFileServer::Answer StaticFileServer::answer(const std::string& head) const
     }
     const auto decoded = percentDecoded(target.substr(0, target.find_first_of("?#")));
     if (!decoded) return bad;
-    return fileAnswer(method, *decoded);
+    // Accept-Encoding: gzip (any header's name in any case; "gzip;q=0" refuses it).
+    bool acceptsGzip = false;
+    for (std::size_t at = head.find("\r\n"); at != std::string::npos;) {
+        const std::size_t end = head.find("\r\n", at + 2);
+        const std::string header = lowerCase(head.substr(at + 2, end == std::string::npos ? end : end - at - 2));
+        if (header.starts_with("accept-encoding:")) {
+            const std::size_t gzip = header.find("gzip");
+            acceptsGzip = gzip != std::string::npos && header.compare(gzip + 4, 4, ";q=0") != 0;
+        }
+        at = end;
+    }
+    return fileAnswer(method, *decoded, acceptsGzip);
 }
 
-StaticFileServer::Answer StaticFileServer::fileAnswer(const std::string& method, const std::string& path) const {
+StaticFileServer::Answer StaticFileServer::fileAnswer(const std::string& method, const std::string& path,
+                                                     bool acceptsGzip) const {
     Answer a;
     a.method = method;
     a.path = path;
@@ -364,16 +393,34 @@ StaticFileServer::Answer StaticFileServer::fileAnswer(const std::string& method,
         a.body = body;
         return std::move(a);
     };
+    const bool isPageIndex = !m_page.empty() && path == "/";
     // A folder: never listed.
-    if (!path.empty() && path.back() == '/') return refuse(404, "not found\n");
-    const auto relative = relativePathOf(path);
+    if (!isPageIndex && !path.empty() && path.back() == '/') return refuse(404, "not found\n");
+    const auto relative = isPageIndex ? std::optional<std::filesystem::path>("index.html") : relativePathOf(path);
     if (!relative) return refuse(400, "bad path\n");
     std::error_code ec;
-    const std::filesystem::path real = std::filesystem::canonical(m_root / *relative, ec);
-    if (ec || !isInside(m_root, real)) return refuse(404, "not found\n");
+    // The page's own files are the names at the top of its folder.
+    std::filesystem::path base = m_root;
+    if (!m_page.empty() && std::distance(relative->begin(), relative->end()) == 1 &&
+        std::filesystem::is_regular_file(m_page / *relative, ec))
+        base = m_page;
+    const std::filesystem::path real = std::filesystem::canonical(base / *relative, ec);
+    if (ec || !isInside(base, real)) return refuse(404, "not found\n");
+    // A compressed copy made beside the file at build time goes to a client that takes it.
+    std::filesystem::path sent = real;
+    std::string encoding;
+    if (acceptsGzip && base == m_page) {
+        std::filesystem::path packed = real;
+        packed += ".gz";
+        if (std::filesystem::is_regular_file(packed, ec) && isInside(m_page, std::filesystem::canonical(packed, ec)) && !ec) {
+            sent = packed;
+            encoding = "Content-Encoding: gzip\r\n";
+        }
+    }
+    const std::string vary = base == m_page ? "Vary: Accept-Encoding\r\n" : "";
     // Opened without following a last link and without blocking (a FIFO would wait for a
     // writer); only a regular file within the size cap is served.
-    int fd = ::open(real.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    int fd = ::open(sent.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
         static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
@@ -382,8 +429,8 @@ StaticFileServer::Answer StaticFileServer::fileAnswer(const std::string& method,
     }
     a.fileSize = static_cast<std::uintmax_t>(info.st_size);
     a.head = "HTTP/1.1 200 OK\r\nContent-Type: " + contentTypeFor(real) +
-             "\r\nContent-Length: " + std::to_string(a.fileSize) +
-             "\r\nX-Content-Type-Options: nosniff\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n";
+             "\r\nContent-Length: " + std::to_string(a.fileSize) + "\r\n" + encoding + vary +
+             "X-Content-Type-Options: nosniff\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n";
     if (method == "HEAD") closeFd(fd);
     a.fileFd = fd;
     return a;

@@ -1,7 +1,7 @@
 #pragma once
 // Serves the files of one folder over HTTP on 127.0.0.1, for development and tests: the game's
 // configuration server (ad settings documents, brand documents, icons) without a real web
-// server. Production publishes the same tree on any static web server or CDN over HTTPS.
+// server, and the browser version of the game beside them on the same origin. Production publishes the same tree on any static web server or CDN over HTTPS.
 //
 // Only GET and HEAD of regular files under the root are answered. Directories are never listed,
 // and nothing outside the root is reachable: no "." or ".." segments (encoded or not), no empty
@@ -35,8 +35,15 @@ public:
     /// Why the server cannot start, or nothing.
     const std::optional<std::string>& problem() const { return m_problem; }
 
+    /// Also serves the browser version of the game from `folder` (its page, script, WebAssembly
+    /// and data) at the top of the same origin: "/" is its index.html, "/game.js" its script.
+    /// A file of the folder wins over one of the root by the same name. A file with a gzip copy
+    /// beside it ("game.wasm.gz") is sent compressed to a client that accepts gzip.
+    bool setPageFolder(const std::filesystem::path& folder);
+
     /// Binds 127.0.0.1:`port`; 0 picks a free port. Returns the port, or nothing (and problem()).
-    std::optional<int> bind(int port);
+    /// `address` other than 127.0.0.1 (a LAN address, or 0.0.0.0 for all) serves other machines.
+    std::optional<int> bind(int port, const std::string& address = "127.0.0.1");
     /// Answers requests until stop() is called (from another thread). Needs a successful bind.
     void run();
     /// Ends run() promptly; a stop() before run() makes run() return at once.
@@ -68,10 +75,11 @@ private:
 
     void acceptWaiting(std::size_t& open, std::size_t capacity);
     Answer answer(const std::string& head) const;
-    Answer fileAnswer(const std::string& method, const std::string& decodedPath) const;
+    Answer fileAnswer(const std::string& method, const std::string& decodedPath, bool acceptsGzip) const;
     void logRequest(const Connection& connection);
 
     std::filesystem::path m_root; // canonical
+    std::filesystem::path m_page; // canonical; empty when no page is served
     std::optional<std::string> m_problem;
     Limits m_limits;
     int m_listenFd = -1;

@@ -14,6 +14,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   locales-all
+  # the browser version: its toolchain, the sources' fetch and SQLite's own build, the headless
+  # browser and the DevTools client of its test
+  emscripten tcl gzip debian-archive-keyring chromium python3-websocket
 )
 
 missing=()

@@ -11,6 +11,9 @@
 namespace engine {
 
 AudioSystem::AudioSystem(Engine& engine, AudioOptions options) : m_engine(engine), m_options(std::move(options)) {
+    // Room for the device's blocks (1024 frames asked for) and a slow headless frame, so the audio
+    // thread does not allocate.
+    m_mono.reserve(4096);
     if (!m_options.captureFile.empty()) {
         if (m_capture.open(m_options.captureFile, m_options.sampleRate))
             Debug::log("Audio: writing the mix to '", m_options.captureFile, "'");
@@ -109,39 +112,105 @@ std::size_t AudioSystem::voiceCount() const {
     return m_voices.size();
 }
 
-void AudioSystem::mix(float* out, int frames) {
-    std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
-    std::lock_guard lock(m_mutex);
-    if (m_isHeld) return;
-    for (auto& [id, v] : m_voices) {
-        if (v.isDone || !v.clip || v.clip->samples().empty()) continue;
-        const std::vector<float>& samples = v.clip->samples();
-        const double count = static_cast<double>(samples.size());
-        const double step = static_cast<double>(v.pitch) * v.clip->sampleRate() / m_options.sampleRate;
-        for (int i = 0; i < frames; ++i) {
-            if (v.position >= count) {
-                if (!v.loop || step <= 0.0) {
-                    v.isDone = true;
-                    break;
-                }
-                v.position = std::fmod(v.position, count);
-            }
-            // Linear between neighbouring samples; a looped clip wraps to its start.
+namespace {
+
+// Adds `run` samples read from `from` at `startFraction`, `startFraction + step`, ... (linear
+// between neighbours) into `into`. The clip and the mix never overlap.
+void interpolateRun(const float* __restrict from, float* __restrict into, std::int32_t run, float startFraction,
+                    float step, float gain) {
+    for (std::int32_t k = 0; k < run; ++k) {
+        const float q = startFraction + static_cast<float>(k) * step;
+        const auto offset = static_cast<std::int32_t>(q);
+        const float frac = q - static_cast<float>(offset);
+        const float here = from[offset], next = from[offset + 1];
+        into[k] += (here + (next - here) * frac) * gain;
+    }
+}
+
+// Adds one voice into a mono buffer of `frames` samples and moves it on. Voices heard the same
+// everywhere make the same sound left and right, so the mix is made once and doubled at the end.
+void mixVoice(AudioSystem::Voice& v, float* mono, std::size_t frames, int outputRate, bool& isAnyDone) {
+    if (v.isDone || !v.clip || v.clip->samples().empty()) return;
+    const std::vector<float>& samples = v.clip->samples();
+    const float* a = samples.data();
+    const std::size_t count = samples.size();
+    const double length = static_cast<double>(count);
+    const double step = static_cast<double>(v.pitch) * v.clip->sampleRate() / outputRate;
+    const auto finishOrWrap = [&] {
+        if (v.position < length) return true;
+        if (!v.loop || step <= 0.0) {
+            v.isDone = isAnyDone = true;
+            return false;
+        }
+        v.position = std::fmod(v.position, length);
+        return true;
+    };
+    // Below half the last bit of a 16-bit sample a voice cannot be heard, whatever it plays.
+    constexpr float kInaudible = 1.0f / 65536.0f;
+    if (v.gain < kInaudible || step <= 0.0) {
+        // Nothing to hear (a loop faded out, a stopped pitch): it only moves on.
+        v.position += step * static_cast<double>(frames);
+        finishOrWrap();
+        return;
+    }
+    const float gain = v.gain;
+    std::size_t i = 0;
+    while (i < frames && finishOrWrap()) {
+        if (step == 1.0 && v.position == std::floor(v.position)) {
+            // A clip at the output's rate and pitch: whole samples, nothing to interpolate.
             const auto at = static_cast<std::size_t>(v.position);
-            const double frac = v.position - static_cast<double>(at);
-            const std::size_t next = at + 1 < samples.size() ? at + 1 : (v.loop ? 0 : at);
-            const float s = static_cast<float>(samples[at] * (1.0 - frac) + samples[next] * frac) * v.gain;
-            out[2 * i] += s;
-            out[2 * i + 1] += s;
+            const std::size_t run = std::min(frames - i, count - at);
+            for (std::size_t k = 0; k < run; ++k) mono[i + k] += a[at + k] * gain;
+            i += run;
+            v.position += static_cast<double>(run);
+            continue;
+        }
+        // Linear between neighbouring samples. The run keeps clear of the last sample, whose
+        // neighbour is the start of a loop (or itself), so it has no test in it; each position is
+        // measured from the run's start in single precision (a few hundred samples at most, so
+        // well within a thousandth of a sample), with no chain of additions to wait along.
+        constexpr double kMargin = 0.01;
+        const double room = length - 1.0 - kMargin - v.position;
+        const std::size_t run = room > 0.0 ? std::min(frames - i, static_cast<std::size_t>(std::ceil(room / step))) : 0;
+        const auto base = static_cast<std::size_t>(v.position);
+        const auto startFraction = static_cast<float>(v.position - static_cast<double>(base));
+        const auto stepf = static_cast<float>(step);
+        interpolateRun(a + base, mono + i, static_cast<std::int32_t>(run), startFraction, stepf, gain);
+        i += run;
+        v.position += static_cast<double>(run) * step;
+        if (i < frames && v.position < length) {
+            // One sample near the end, where the neighbour may be the start again.
+            const auto at = static_cast<std::size_t>(v.position);
+            const auto frac = static_cast<float>(v.position - static_cast<double>(at));
+            const float next = at + 1 < count ? a[at + 1] : v.loop ? a[0] : a[at];
+            mono[i++] += (a[at] + (next - a[at]) * frac) * gain;
             v.position += step;
         }
     }
+}
+
+} // namespace
+
+void AudioSystem::mix(float* out, int frames) {
+    const auto n = static_cast<std::size_t>(std::max(0, frames));
+    std::lock_guard lock(m_mutex);
+    if (m_isHeld || m_voices.empty()) {
+        std::fill(out, out + 2 * n, 0.0f);
+        return;
+    }
+    m_mono.assign(n, 0.0f); // the buffer stays: no allocation once it has grown to a block
+    for (auto& [id, v] : m_voices) mixVoice(v, m_mono.data(), n, m_options.sampleRate, m_hasDoneVoices);
     // Up to the knee the mix passes as it is; above it peaks are rounded off towards full scale
     // instead of being cut flat, so a crash over the engine and the music does not crackle.
     constexpr float kKnee = 0.9f, kHeadroom = 1.0f - kKnee;
-    for (int i = 0; i < frames * 2; ++i) {
-        const float over = std::fabs(out[i]) - kKnee;
-        if (over > 0.0f) out[i] = std::copysign(kKnee + kHeadroom * over / (over + kHeadroom), out[i]);
+    for (std::size_t i = 0; i < n; ++i) {
+        const float s = m_mono[i];
+        const float over = std::fabs(s) - kKnee;
+        // Worked out for every sample and chosen after, so the loop has no branch.
+        const float rounded = std::copysign(kKnee + kHeadroom * over / (std::fabs(over) + kHeadroom), s);
+        const float limited = over > 0.0f ? rounded : s;
+        out[2 * i] = limited;
+        out[2 * i + 1] = limited;
     }
 }
 
@@ -152,6 +221,7 @@ float AudioSystem::gainOf(const AudioSource& source) const {
 }
 
 void AudioSystem::playOneShot(const AudioSource& source, AudioClipRef clip, float volumeScale) {
+    if (!isHeard()) return; // it would never be mixed, so never end
     Voice v;
     v.clip = std::move(clip);
     v.gain = gainOf(source) * std::max(0.0f, volumeScale);
@@ -173,6 +243,7 @@ std::uint64_t AudioSystem::playLoop(AudioClipRef clip, float gain) {
 }
 
 void AudioSystem::playOnce(AudioClipRef clip, float gain) {
+    if (!isHeard()) return;
     Voice v;
     v.clip = std::move(clip);
     v.gain = std::max(0.0f, gain);
@@ -196,27 +267,36 @@ void AudioSystem::endFrame() {
         std::lock_guard lock(m_mutex);
         m_isHeld = held;
     }
-    // The sources playing now, from the live ones the engine told us of.
-    std::unordered_map<std::uint64_t, const AudioSource*> playing;
+    // With no one to hear them the sources keep their own state and timing; nothing here.
+    if (!isHeard()) return;
+    // The sources playing now, from the live ones the engine told us of, by id.
+    m_playing.clear();
     for (const AudioSource* s : m_liveSources.unordered())
-        if (s->isPlaying()) playing.emplace(s->instanceId(), s);
+        if (s->isPlaying()) m_playing.push_back(s);
+    std::sort(m_playing.begin(), m_playing.end(),
+              [](const AudioSource* x, const AudioSource* y) { return x->instanceId() < y->instanceId(); });
 
-    updateVoices(playing);
+    updateVoices();
     captureFrame();
 }
 
-void AudioSystem::updateVoices(const std::unordered_map<std::uint64_t, const AudioSource*>& playing) {
+void AudioSystem::updateVoices() {
     std::lock_guard lock(m_mutex);
+    const auto isPlaying = [this](std::uint64_t id) {
+        auto it = std::lower_bound(m_playing.begin(), m_playing.end(), id,
+                                   [](const AudioSource* s, std::uint64_t key) { return s->instanceId() < key; });
+        return it != m_playing.end() && (*it)->instanceId() == id;
+    };
     for (auto it = m_sources.begin(); it != m_sources.end();) {
-        if (!playing.contains(it->first)) {
+        if (!isPlaying(it->first)) {
             m_voices.erase(it->second.voice);
             it = m_sources.erase(it);
         } else {
             ++it;
         }
     }
-    for (const auto& [id, source] : playing) {
-        Tracked& tracked = m_sources[id];
+    for (const AudioSource* source : m_playing) {
+        Tracked& tracked = m_sources[source->instanceId()];
         if (tracked.voice == 0 || tracked.playCount != source->playCount()) {
             // Started, or started again: a fresh voice from the beginning.
             m_voices.erase(tracked.voice);
@@ -230,6 +310,10 @@ void AudioSystem::updateVoices(const std::unordered_map<std::uint64_t, const Aud
         v.pitch = std::max(0.0f, source->pitch);
         v.loop = source->loop;
     }
+    // Voices played to their end go, unless a source or a module still holds them (they are
+    // dropped with it); only looked for when the mix finished one.
+    if (!m_hasDoneVoices) return;
+    m_hasDoneVoices = false;
     std::erase_if(m_voices, [this](const auto& entry) {
         if (!entry.second.isDone) return false;
         for (const auto& [id, tracked] : m_sources)

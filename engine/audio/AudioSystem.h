@@ -27,6 +27,10 @@ struct AudioOptions {
     /// played; without one the mix is made on the game clock at the end of each frame, a frame's
     /// length of sound at a time, so a run with the same inputs writes the same file.
     std::string captureFile{};
+    /// The caller mixes with AudioSystem::mix (tests, tools): the voices are kept up to date
+    /// without a device or a file. A module with none of the three is heard by no one and keeps
+    /// nothing from frame to frame (a headless run without --audio-out).
+    bool mixesOnCall = false;
 };
 
 class AudioSystem : public EngineModule {
@@ -35,6 +39,8 @@ public:
     ~AudioSystem() override;
 
     bool hasDevice() const { return m_device != 0; }
+    /// Something takes the mix: a device, a capture file or a caller of mix().
+    bool isHeard() const { return m_device != 0 || m_capture.isOpen() || m_options.mixesOnCall; }
 
     /// Fills `frames` stereo frames (interleaved left, right) with the current mix and moves
     /// the sounds on, as the device does; for tests and tools without a device.
@@ -66,9 +72,7 @@ public:
     void componentDestroyed(Component& component) override;
     void componentLive(Component& component, bool isLive) override { m_liveSources.track(component, isLive); }
 
-private:
-    Engine& m_engine;
-    ComponentRegistry<AudioSource> m_liveSources;
+    /// A clip being played: where in it, how loud and how fast.
     struct Voice {
         AudioClipRef clip;
         double position = 0.0;
@@ -77,13 +81,17 @@ private:
         bool loop = false;
         bool isDone = false;
     };
+
+private:
+    Engine& m_engine;
+    ComponentRegistry<AudioSource> m_liveSources;
     struct Tracked {
         std::uint64_t playCount = 0;
         std::uint64_t voice = 0;
     };
 
     static void callback(void* self, std::uint8_t* stream, int bytes);
-    void updateVoices(const std::unordered_map<std::uint64_t, const AudioSource*>& playing);
+    void updateVoices();
     void captureFrame();
     float gainOf(const AudioSource& source) const;
 
@@ -95,6 +103,12 @@ private:
     std::uint64_t m_nextVoice = 1;
     std::vector<std::uint64_t> m_moduleLoops;
     bool m_isHeld = false;
+    // A voice reached its end in the mix since the voices were last tidied.
+    bool m_hasDoneVoices = false;
+    // Kept between calls so the mix and the frame allocate nothing once warmed up: the mono mix
+    // of a block, and the sources playing this frame in the order of their ids.
+    std::vector<float> m_mono;
+    std::vector<const AudioSource*> m_playing;
 
     WavWriter m_capture;
     bool m_isCaptureLost = false; // asked for and not (wholly) written

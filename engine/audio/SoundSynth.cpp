@@ -9,7 +9,9 @@ namespace engine::sounds {
 
 namespace {
 
-constexpr int kRate = AudioClip::kDefaultRate;
+// The mixer's own rate: a sound played at its own pitch is then added sample for sample, with
+// nothing to interpolate.
+constexpr int kRate = 48000;
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 std::vector<float> silence(double seconds) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -49,30 +50,51 @@ bool WavWriter::open(const std::string& path, int sampleRate) {
     m_frames = 0;
     m_isBroken = false;
     m_sampleRate = sampleRate;
+    m_pending.resize(kFlushSamples);
+    m_pendingCount = 0;
     const auto header = headerFor(sampleRate, 0);
     m_file.write(header.data(), header.size());
     return static_cast<bool>(m_file);
 }
 
 void WavWriter::write(const float* interleaved, std::size_t frames) {
-    if (!m_file.is_open() || frames == 0) return;
-    m_bytes.resize(frames * kChannels * kBytesPerSample);
-    std::vector<char>& bytes = m_bytes;
-    for (std::size_t i = 0; i < frames * kChannels; ++i) {
-        const float s = std::clamp(interleaved[i], -1.0f, 1.0f);
-        // Rounded half away from zero, without a library call per sample.
-        const auto v = static_cast<std::int16_t>(s * 32767.0f + (s >= 0.0f ? 0.5f : -0.5f));
-        const auto u = static_cast<std::uint16_t>(v);
-        bytes[2 * i] = static_cast<char>(u & 0xFFu);
-        bytes[2 * i + 1] = static_cast<char>(u >> 8);
-    }
-    m_file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!m_file) m_isBroken = true;
+    if (!m_file.is_open()) return;
+    std::size_t samples = frames * kChannels;
     m_frames += frames;
+    while (samples > 0) {
+        const std::size_t take = std::min(samples, kFlushSamples - m_pendingCount);
+        std::int16_t* out = m_pending.data() + m_pendingCount;
+        for (std::size_t i = 0; i < take; ++i) {
+            float s = interleaved[i];
+            s = s > 1.0f ? 1.0f : s;
+            s = s < -1.0f ? -1.0f : s;
+            s *= 32767.0f;
+            // Rounded half away from zero, without a library call per sample.
+            out[i] = static_cast<std::int16_t>(s + std::copysign(0.5f, s));
+        }
+        interleaved += take;
+        samples -= take;
+        m_pendingCount += take;
+        if (m_pendingCount == kFlushSamples) flush();
+    }
+}
+
+void WavWriter::flush() {
+    if (m_pendingCount == 0) return;
+    // Little-endian on disk: as it is in memory on such a machine, byte-swapped on another.
+    if constexpr (std::endian::native != std::endian::little)
+        for (std::size_t i = 0; i < m_pendingCount; ++i)
+            m_pending[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>((static_cast<std::uint16_t>(m_pending[i]) >> 8) |
+                                                                     (static_cast<std::uint16_t>(m_pending[i]) << 8)));
+    m_file.write(reinterpret_cast<const char*>(m_pending.data()),
+                 static_cast<std::streamsize>(m_pendingCount * sizeof(std::int16_t)));
+    if (!m_file) m_isBroken = true;
+    m_pendingCount = 0;
 }
 
 bool WavWriter::close() {
     if (!m_file.is_open()) return !m_isBroken;
+    flush();
     const auto header = headerFor(m_sampleRate, m_frames);
     m_file.seekp(0);
     m_file.write(header.data(), header.size());

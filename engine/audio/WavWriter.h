@@ -1,6 +1,8 @@
 #pragma once
-// WavWriter: streams stereo float frames to a 16-bit PCM WAV file. The header's lengths are
-// written when the file is closed, so a run of any length is written as it goes.
+// WavWriter: streams stereo float frames to a 16-bit PCM WAV file. The samples are written in
+// blocks of about a second and a third (a frame's worth at a time would be a system call a frame);
+// the header's lengths are written when the file is closed, so a run of any length is written as
+// it goes.
 
 #include <cstdint>
 #include <fstream>
@@ -31,7 +33,10 @@ private:
     std::string m_path;
     std::uint64_t m_frames = 0;
     int m_sampleRate = 48000;
-    std::vector<char> m_bytes; // kept between writes: one allocation for a whole run
+    void flush();
+    static constexpr std::size_t kFlushSamples = 128 * 1024;
+    std::vector<std::int16_t> m_pending; // one block, made when the file is opened
+    std::size_t m_pendingCount = 0;
     bool m_isBroken = false;
 };
 

@@ -12,6 +12,10 @@
 #include <sys/wait.h>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 extern char** environ;
 
 namespace engine {
@@ -52,6 +56,11 @@ bool Application::openURL(std::string_view url) {
     m_openedUrls.push_back(link);
     Debug::log("OpenURL: ", link);
     if (!m_launchesBrowser) return true;
+#ifdef __EMSCRIPTEN__
+    // In the page the link opens in a tab of its own, never in place of the game.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, link.c_str());
+    return true;
+#else
 
     // Started directly with an argument vector: the link is never read by a shell.
     std::vector<char*> argv{const_cast<char*>("xdg-open"), link.data(), nullptr};
@@ -68,6 +77,7 @@ bool Application::openURL(std::string_view url) {
         }
     }).detach();
     return true;
+#endif
 }
 
 void Application::setQualityLevel(int level) {

@@ -12,7 +12,12 @@ namespace engine {
 namespace {
 
 std::string thrownTypeName() {
+#ifdef __EMSCRIPTEN__
+    // The browser's exceptions are the page script's: their C++ type is not asked for there.
+    const std::type_info* type = nullptr;
+#else
     const std::type_info* type = abi::__cxa_current_exception_type();
+#endif
     if (!type) return "unknown";
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status),

@@ -1,5 +1,6 @@
 #include "Prefs.h"
 
+#include "BrowserStorage.h"
 #include "Log.h"
 
 #include <chrono>
@@ -70,6 +71,8 @@ Prefs::OpenFailure Prefs::failure(int rc, OpenFailure::Kind otherwise) const {
 Prefs::OpenFailure Prefs::open() {
     closeDb();
     m_values.clear();
+    // In a browser another tab of the game may hold the store; the file itself cannot say so.
+    if (browser::isStoreHeldElsewhere()) return {OpenFailure::Kind::Busy, "another tab of the game holds it"};
     std::error_code ec;
     if (m_file.has_parent_path()) std::filesystem::create_directories(m_file.parent_path(), ec);
     if (int rc = sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -78,7 +81,13 @@ Prefs::OpenFailure Prefs::open() {
     // Another copy of the game may hold the store for a moment (a write, a checkpoint): wait.
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     // WAL with NORMAL sync: a committed write survives the process being killed at any point.
+    // In a browser the file lives in memory until it is written back whole after each write
+    // group: the journal stays in memory too.
+#ifdef __EMSCRIPTEN__
+    const char* setup = "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF;";
+#else
     const char* setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+#endif
     if (int rc = sqlite3_exec(m_db, setup, nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return failure(rc, OpenFailure::Kind::Other);
     if (int rc = sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr); rc != SQLITE_OK)
@@ -265,6 +274,8 @@ void Prefs::transaction(const std::function<void()>& writes) {
     if (isOnDisk && !exec("COMMIT")) {
         // The values stay as written for this run, as with any write the disk refuses.
         exec("ROLLBACK");
+    } else if (isOnDisk && m_db) {
+        browser::persistStore();
     }
 }
 
@@ -292,6 +303,7 @@ void Prefs::write(std::string_view key, Value value) {
             sqlite3_reset(m_upsert);
         } else if (m_upsert) {
             sqlite3_reset(m_upsert);
+            if (m_groupDepth == 0) browser::persistStore(); // a write of its own is a group of one
         }
     }
     auto it = m_values.find(key);

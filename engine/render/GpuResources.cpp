@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-#include <epoxy/gl.h>
+#include "GlApi.h"
 
 #include <cstring>
 #include <vector>

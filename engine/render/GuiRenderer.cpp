@@ -2,7 +2,7 @@
 
 #include "Shaders.h"
 
-#include <epoxy/gl.h>
+#include "GlApi.h"
 #include <glm/gtc/matrix_transform.hpp>
 #include <imgui.h>
 

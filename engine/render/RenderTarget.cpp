@@ -1,6 +1,6 @@
 #include "RenderTarget.h"
 
-#include <epoxy/gl.h>
+#include "GlApi.h"
 
 #include <cstring>
 
@@ -33,14 +33,22 @@ bool RenderTarget::ensure(int width, int height, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     if (m_kind == Kind::DepthOnly) {
         // Outside the map is lit: a border of the farthest depth.
+#ifdef __EMSCRIPTEN__
+        // ES 3.0 has no border: outside the map takes the depth at its edge, and 24-bit depth
+        // comes as unsigned integers.
+        m_texture = makeTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, width, height,
+                                GL_CLAMP_TO_EDGE);
+#else
         m_texture = makeTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_FLOAT, width, height,
                                 GL_CLAMP_TO_BORDER);
         const float border[] = {1.0f, 1.0f, 1.0f, 1.0f};
         glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+#endif
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_texture, 0);
-        glDrawBuffer(GL_NONE);
+        const GLenum noColour = GL_NONE;
+        glDrawBuffers(1, &noColour);
         glReadBuffer(GL_NONE);
     } else {
         if (samples > 0) {

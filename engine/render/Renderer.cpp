@@ -7,7 +7,7 @@
 #include "RenderSettings.h"
 #include "Shaders.h"
 
-#include <epoxy/gl.h>
+#include "GlApi.h"
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <imgui.h>
@@ -303,6 +303,13 @@ void Renderer::componentLive(Component& component, bool isLive) {
         m_lights.track(component, isLive) || m_renderSettings.track(component, isLive);
 }
 
+Camera* Renderer::viewCamera() {
+    Camera* best = nullptr;
+    for (Camera* cam : m_cameras.items(m_engine))
+        if (!cam->isDestroyPending() && (!best || cam->depth > best->depth)) best = cam;
+    return best;
+}
+
 void Renderer::collect(SceneView& view) {
     // Those destroyed during this frame are still live until its end; they are not drawn.
     Engine& engine = m_engine;
@@ -310,8 +317,7 @@ void Renderer::collect(SceneView& view) {
     view.renderers.reserve(renderers.size());
     for (MeshRenderer* r : renderers)
         if (!r->isDestroyPending() && r->mesh && r->material) view.renderers.push_back(r);
-    for (Camera* cam : m_cameras.items(engine))
-        if (!cam->isDestroyPending() && (!view.camera || cam->depth > view.camera->depth)) view.camera = cam;
+    view.camera = viewCamera();
     for (Light* light : m_lights.items(engine))
         if (!light->isDestroyPending()) {
             view.light = light;

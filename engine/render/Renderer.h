@@ -78,11 +78,12 @@ public:
     explicit Renderer(Engine& engine, RendererOptions options = {});
     ~Renderer() override;
 
-    /// The renderer of the running engine, or nothing.
-
     /// Pictures can be had: the context is made, or (on demand) has not been tried yet.
     bool isRenderingOn() const { return m_window != nullptr || m_isContextDeferred; }
     RenderMode mode() const { return m_options.mode; }
+    /// The camera the 3D view is drawn from: of the live cameras, the one with the highest depth
+    /// (the first of equals); nothing without one.
+    Camera* viewCamera();
     /// Whether the last frame was drawn.
     bool wasFrameDrawn() const { return m_isDrawnThisFrame; }
     /// The window, or nothing when rendering is off.

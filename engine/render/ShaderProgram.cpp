@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-#include <epoxy/gl.h>
+#include "GlApi.h"
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -27,9 +27,11 @@ GLuint compile(GLenum kind, std::string_view source, std::string_view defines, s
     // GLSL wants #version first: the defines follow its line.
     const std::size_t afterVersion = source.substr(0, 9) == "#version " ? source.find('\n') + 1 : 0;
     // (A null part fails the compile, and an empty view may have no data.)
-    const std::array<const char*, 3> parts{source.data(), defines.empty() ? "" : defines.data(),
+    // Where the GL speaks another dialect of the same language, its preamble replaces that line.
+    const std::string_view versionLine = gl::kShaderPreamble.empty() ? source.substr(0, afterVersion) : gl::kShaderPreamble;
+    const std::array<const char*, 3> parts{versionLine.data(), defines.empty() ? "" : defines.data(),
                                            source.data() + afterVersion};
-    const std::array<GLint, 3> lengths{static_cast<GLint>(afterVersion), static_cast<GLint>(defines.size()),
+    const std::array<GLint, 3> lengths{static_cast<GLint>(versionLine.size()), static_cast<GLint>(defines.size()),
                                        static_cast<GLint>(source.size() - afterVersion)};
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 3, parts.data(), lengths.data());

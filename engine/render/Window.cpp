@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "GlApi.h"
 
 #include <string_view>
 #include <vector>
@@ -128,9 +128,16 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     }
     std::unique_ptr<Window> window(new Window());
     window->m_isHeadless = options.isHeadless;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    if constexpr (gl::kIsEs) {
+        // WebGL 2 in the page's canvas.
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -149,10 +156,12 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     keepGraphicsDriverMapped();
+#ifndef __EMSCRIPTEN__
     if (epoxy_gl_version() < 33) {
         whyNot = "the OpenGL context is older than 3.3";
         return nullptr;
     }
+#endif
     if (!options.isHeadless) window->m_gamepads.open();
     const char* driver = SDL_GetCurrentVideoDriver();
     window->m_isHeadless = options.isHeadless || (driver && std::string_view(driver) == "offscreen");
@@ -181,6 +190,11 @@ glm::ivec2 Window::drawableSize() const {
 void Window::setSwapInterval(int interval) {
     if (interval == m_swapInterval) return;
     m_swapInterval = interval;
+#ifdef __EMSCRIPTEN__
+    // A page's frames always follow the display (the browser's animation frames); without
+    // vertical sync the browser would fall back to timers.
+    if (interval == 0) return;
+#endif
     if (SDL_GL_SetSwapInterval(interval) != 0 && interval != 0)
         Debug::logWarning("Vertical sync ", interval, " is not available here: ", SDL_GetError());
 }
@@ -222,6 +236,14 @@ bool Window::pumpEvents(Input& input, Application& app) {
                 releaseHeldKeys(input);
             }
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.setFocused(true);
+#ifdef __EMSCRIPTEN__
+            // A page's tab that is hidden stands still and is silent, as an unfocused window.
+            if (e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                app.setFocused(false);
+                releaseHeldKeys(input);
+            }
+            if (e.window.event == SDL_WINDOWEVENT_SHOWN) app.setFocused(true);
+#endif
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

@@ -33,8 +33,9 @@ void warnOutsidePass() {
 
 } // namespace
 
-void ImmediateGui::beginFrame(ImDrawList* list, const Input& input) {
-    m_list = list;
+void ImmediateGui::beginFrame(ImDrawList* list, const Input& input, bool isCovered) {
+    m_isInPass = true;
+    m_list = isCovered ? nullptr : list;
     m_mouse = input.mousePosition();
     m_isDown = input.getMouseButtonDown(0);
     m_isHeld = input.getMouseButton(0);
@@ -43,6 +44,7 @@ void ImmediateGui::beginFrame(ImDrawList* list, const Input& input) {
 }
 
 void ImmediateGui::endFrame() {
+    m_isInPass = false;
     m_list = nullptr;
     m_lastButtons = std::move(m_buttons);
     m_buttons.clear();
@@ -52,7 +54,7 @@ void ImmediateGui::endFrame() {
 
 bool ImmediateGui::button(const Rect& rect, std::string_view label) {
     if (!m_list) {
-        warnOutsidePass();
+        if (!m_isInPass) warnOutsidePass();
         return false;
     }
     m_buttons.push_back({std::string(label), rect});
@@ -76,13 +78,13 @@ bool ImmediateGui::button(const Rect& rect, std::string_view label) {
 }
 
 void ImmediateGui::label(const Rect& rect, std::string_view text) {
-    if (!m_list) return warnOutsidePass();
+    if (!m_list) return m_isInPass ? void() : warnOutsidePass();
     UiPainter::drawText(*m_list, std::string(text), rect, kTextSize, false,
                         static_cast<int>(TextAnchor::UpperLeft), true, colors::white);
 }
 
 void ImmediateGui::box(const Rect& rect, std::string_view text) {
-    if (!m_list) return warnOutsidePass();
+    if (!m_list) return m_isInPass ? void() : warnOutsidePass();
     m_list->AddRectFilled({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, packColor(kBoxColor),
                           3.0f);
     UiPainter::drawText(*m_list, std::string(text), rect, kTextSize, false,

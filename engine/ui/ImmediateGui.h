@@ -1,7 +1,9 @@
 #pragma once
 // ImmediateGui: the immediate-mode GUI of the onGUI pass: buttons and labels drawn where the
 // code says, in pixels from the screen's top-left corner, this frame only. A button reports a
-// click in the pass in which the pointer is released over it after being pressed on it.
+// click in the pass in which the pointer is released over it after being pressed on it. While a
+// modal screen is up (a dialogue, a full-screen ad) the pass is covered: nothing is drawn over
+// the modal and no button takes a tap or a scripted click.
 
 #include "Rect.h"
 
@@ -25,7 +27,7 @@ public:
         Rect rect;
     };
 
-    void beginFrame(ImDrawList* list, const Input& input);
+    void beginFrame(ImDrawList* list, const Input& input, bool isCovered = false);
     void endFrame();
 
     bool button(const Rect& rect, std::string_view label);
@@ -40,6 +42,7 @@ public:
 
 private:
     ImDrawList* m_list = nullptr;
+    bool m_isInPass = false;
     glm::vec2 m_mouse{0.0f};
     bool m_isDown = false;
     bool m_isHeld = false;

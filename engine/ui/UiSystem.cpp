@@ -75,14 +75,19 @@ bool UiSystem::pressBackOnTopModal() {
     auto* modal = top ? top->getComponent<ModalScreen>() : nullptr;
     if (!modal) return false;
     if (!modal->backButton) return modal->holdsBackKey;
-    Button& back = *modal->backButton;
-    // Pressed only as a tap could press it: shown, usable, and not under a cover (a black-out
-    // while the graphics change); otherwise the back key does nothing this time.
-    const UiElement* element = m_layout.find(&back.gameObject());
-    if (element && m_layout.isUsable(back) && m_layout.hitTest(element->screenRect.center()).selectable == &back) {
-        Debug::log("Back key: ", back.gameObject().name(), " of ", top->name());
-        m_input.activate(back);
-    }
+    pressAsTap(*modal->backButton, top->name());
+    return true;
+}
+
+bool UiSystem::pressAsTap(Button& button, std::string_view of) {
+    // Pressed only as a tap could press it: shown, usable, and not under a cover (a dialogue, a
+    // black-out while the graphics change); otherwise the key does nothing this time.
+    const UiElement* element = m_layout.find(&button.gameObject());
+    if (!element || !m_layout.isUsable(button) ||
+        m_layout.hitTest(element->screenRect.center()).selectable != &button)
+        return false;
+    Debug::log("Back key: ", button.gameObject().name(), " of ", of);
+    m_input.activate(button);
     return true;
 }
 
@@ -119,7 +124,8 @@ void UiSystem::beginGui() {
                                m_input.hoveredOption()};
         m_painter.paint(m_layout, state, *ImGui::GetBackgroundDrawList(), m_frameTextures);
     }
-    m_gui.beginFrame(ImGui::GetForegroundDrawList(), engine.input());
+    // Developer panels drawn from onGUI lie under any modal screen, as the canvases under it do.
+    m_gui.beginFrame(ImGui::GetForegroundDrawList(), engine.input(), m_layout.topModal() != nullptr);
 }
 
 void UiSystem::endGui() {

@@ -22,11 +22,14 @@
 #include "engine/render/Texture.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 struct ImGuiContext;
 
 namespace engine {
+
+class Button;
 
 class UiSystem : public EngineModule {
 public:
@@ -55,6 +58,9 @@ public:
     /// `backButton` when there is one (and a tap could press it now) and returns true, the back
     /// key being that screen's; false when no modal screen on top takes it.
     bool pressBackOnTopModal();
+    /// The back key pressing `button` (of the screen `of`, for the log) as a tap on it would: only
+    /// when it is shown, usable and not under a cover. True when it was pressed.
+    bool pressAsTap(Button& button, std::string_view of);
 
     void componentLive(Component& component, bool isLive) override;
     void uiEvents() override;

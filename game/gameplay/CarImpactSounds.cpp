@@ -107,23 +107,28 @@ void CarImpactSounds::lateUpdate() {
         return;
     }
 
-    const float speed = glm::length(velocity) * 3.6f;
+    // Air, tyres and metal sound as fast as the world moves past the player: behind a screen
+    // that holds the game at a hundredth of its speed they all but stop, as the car does.
+    const float pace = std::clamp(engine::time().timeScale(), 0.0f, 1.0f);
+    // The loops fade on the player's clock, not the slowed one.
+    const auto fade = static_cast<float>(engine::time().unscaledDeltaTime());
+    const float speed = glm::length(velocity) * 3.6f * pace;
     const float air = std::clamp((speed - kWindFrom) / std::max(1.0f, car.topSpeed() - kWindFrom), 0.0f, 1.0f);
-    follow(*m_wind, 0.6f * air * (isInTheAir ? 1.0f : kWindOnTheRoad), dt);
+    follow(*m_wind, 0.6f * air * (isInTheAir ? 1.0f : kWindOnTheRoad), fade);
 
     const glm::vec3 right = car.gameObject().transform().right();
-    const float sideways = std::fabs(glm::dot(velocity, right));
+    const float sideways = std::fabs(glm::dot(velocity, right)) * pace;
     const float slide = isInTheAir ? 0.0f : std::clamp((sideways - kSlideFrom) / (kSlideFull - kSlideFrom), 0.0f, 1.0f);
-    follow(*m_squeal, 0.5f * slide, dt);
+    follow(*m_squeal, 0.5f * slide, fade);
 
     // The grind starts at full loudness the moment the body touches, and dies away smoothly.
     const auto* world = engine::PhysicsWorld::find(gameObject().engine());
-    const float sliding = world && body ? world->slidingSpeed(*body) : 0.0f;
+    const float sliding = world && body ? world->slidingSpeed(*body) * pace : 0.0f;
     const float grind = 0.7f * std::clamp((sliding - kScrapeSpeed) / (kScrapeFull - kScrapeSpeed), 0.0f, 1.0f);
     if (grind > m_scrape->volume)
         m_scrape->volume = grind;
     else
-        follow(*m_scrape, grind, dt);
+        follow(*m_scrape, grind, fade);
     m_scrape->pitch = 0.85f + 0.3f * std::clamp(sliding / kScrapeFull, 0.0f, 1.5f);
 }
 

@@ -15,11 +15,13 @@ void CoinsCollect::bindProperties(engine::PropertyTable& t) {
     t.property("totalCoins", &CoinsCollect::totalCoins);
     t.property("coinsText", &CoinsCollect::coinsText);
     t.property("coinSound", &CoinsCollect::coinSound);
+    t.property("flight", &CoinsCollect::flight);
 }
 
 void CoinsCollect::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("PlayerCar")) return;
     totalCoins = state::keys::TotalCoins.get();
+    if (flight) flight->launch(transform().position());
     gameObject().setActive(false);
     totalCoins += 10;
     if (coinsText) coinsText->text = std::to_string(totalCoins);

@@ -1,6 +1,7 @@
 #pragma once
 // A coin pickup on the track: worth 10 coins, straight into the stored wallet, then gone.
 
+#include "CoinFlight.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
@@ -22,6 +23,8 @@ public:
     std::int32_t totalCoins = 0;
     engine::Ref<engine::Text> coinsText;
     engine::Ref<engine::AudioSource> coinSound;
+    /// Shows the coin flying to the counter (optional).
+    engine::Ref<CoinFlight> flight;
 
     void onTriggerEnter(engine::Collider& other) override;
 };

@@ -5,6 +5,7 @@
 // until the player dismisses it.
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessStatic.h"
 

@@ -87,6 +87,25 @@ void ChaseCamera::lateUpdate() {
     keepClear();
     transform().setPosition(m_position);
     transform().lookAt(lookPoint());
+    // The jolt moves the picture across and up and down, whichever way the camera faces.
+    const glm::vec3 jolt = shakeAt(engine::time().time());
+    if (jolt != glm::vec3(0.0f))
+        transform().setPosition(m_position + transform().right() * jolt.x + transform().up() * jolt.y);
+}
+
+void ChaseCamera::shake(float strength, double at) {
+    // A harder landing than the one still shaking takes over; a softer one adds nothing.
+    if (strength < m_shakeStrength && at - m_shakeStart < 0.6) return;
+    m_shakeStrength = std::clamp(strength, 0.0f, 1.0f);
+    m_shakeStart = at;
+}
+
+glm::vec3 ChaseCamera::shakeAt(double now) const {
+    const auto age = static_cast<float>(now - m_shakeStart);
+    if (age < 0.0f || age > 0.6f || m_shakeStrength <= 0.0f) return glm::vec3(0.0f);
+    // Up to 35 cm across and up, dying away fast, at two rates so it does not look like a swing.
+    const float amplitude = 0.35f * m_shakeStrength * std::exp(-7.0f * age) * (1.0f - age / 0.6f);
+    return amplitude * glm::vec3(std::sin(age * 53.0f), std::sin(age * 71.0f + 1.3f), 0.0f);
 }
 
 } // namespace game

@@ -36,6 +36,12 @@ public:
     /// where it was switched off.
     void onEnable() override { m_hasSnapped = false; }
     void lateUpdate() override;
+    /// A jolt of the view (a landing), `strength` 0..1, begun at game time `at`: it shakes the
+    /// picture and dies away within half a second. Where the view is shaken to follows from the
+    /// clock, and the camera's own following is not moved by it.
+    void shake(float strength, double at);
+    /// The shake's offset at game time `now`: across (x) and up (y) in the picture, in metres.
+    glm::vec3 shakeAt(double now) const;
 
 private:
     glm::vec3 wantedPosition() const;
@@ -43,6 +49,8 @@ private:
     void keepClear();
     glm::vec3 m_position{0.0f};
     bool m_hasSnapped = false;
+    float m_shakeStrength = 0.0f;
+    double m_shakeStart = -100.0;
 };
 
 } // namespace game

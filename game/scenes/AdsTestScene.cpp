@@ -3,6 +3,7 @@
 #include "IconAdTemplate.h"
 #include "RatingPrompt.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/shell/BackKeyButton.h"
 #include "game/ads/AdCallingTest.h"
 #include "game/ads/AdCallingTestJS.h"
 #include "game/ads/AdInitializer.h"
@@ -97,8 +98,10 @@ void buildAdsTestScene(engine::Scene& scene) {
                 {"Hide banner", &AdCallingTest::HideBanner},
                 {"AppLovin banner", &AdCallingTest::ShowApplovinBanner}}});
 
-    ui::button(canvas, "Back", "Back", {Anchor::BottomRight, {-120, 50}, {200, 56}}, kBackColor)
-        .onClick.connect(handler, &AdsTestSceneHandler::BackButtonPressed);
+    auto& back = ui::button(canvas, "Back", "Back", {Anchor::BottomRight, {-120, 50}, {200, 56}}, kBackColor);
+    back.onClick.connect(handler, &AdsTestSceneHandler::BackButtonPressed);
+    // The back key closes a test ad on top first (its Close), and with nothing on top is Back.
+    canvas.addComponent<BackKeyButton>().Target = &back;
     // Where the icon ads of this scene sit.
     ui::rect(canvas, "IconAdPosition", {Anchor::BottomLeft, {24, 24}, {96, 96}})
         .requireComponent<engine::RectTransform>()

@@ -24,6 +24,8 @@
 #include "game/garage/ChaseCamera.h"
 #include "game/state/GameMixer.h"
 #include "game/garage/DriveButton.h"
+#include "game/garage/Skybox_RampChanger.h"
+#include "game/garage/WorldLighting.h"
 #include "game/garage/GarageVisit.h"
 #include "game/garage/MovementHandler.h"
 #include "game/garage/PhotoModeSwitch.h"
@@ -293,6 +295,7 @@ void addZonesAndProps(GameplaySceneParts& parts) {
             auto& pickup = coin->addComponent<CoinsCollect>();
             pickup.coinsText = hud.coinsText;
             pickup.coinSound = hud.coinSound;
+            pickup.flight = hud.coinFlight;
         }
         for (auto* box : level.boxes) box->addComponent<BoxColDetections>().BoxScoreText = hud.boxPopup;
         for (auto* cone : level.cones) cone->addComponent<ConesColDetections>().ConeScoreText = hud.conePopup;
@@ -462,6 +465,10 @@ void buildGameplayScene(engine::Scene& scene) {
     parts.backKey = &addGameplayBackKey(scene);
     parts.world = buildTrackWorld(scene, {parts.levelNo, &parts.levels, &parts.hud, &parts.screens});
     if (parts.hasVehicle) followVehicle(parts.world, parts.car());
+    auto& lighting = parts.world.environment->gameObject().addComponent<WorldLighting>();
+    lighting.changer = parts.world.environment;
+    lighting.sun = parts.track.sun;
+    lighting.look = parts.track.look;
     state::PlayerCar::onChanged(*parts.world.photoMode, [world = parts.world, cars = parts.cars](engine::GameObject& car) mutable {
         for (const VehicleObjects& c : cars)
             if (c.root == &car) followVehicle(world, c);

@@ -9,10 +9,10 @@
 namespace game {
 
 TradeSounds::TradeSounds(engine::Engine& engine)
-    : m_engine(engine), m_seen(engine.local<state::TradeCounts>()) {}
+    : m_engine(engine), m_counts(engine.local<state::TradeCounts>()), m_seen(m_counts) {}
 
 void TradeSounds::uiEvents() {
-    const state::TradeCounts now = m_engine.local<state::TradeCounts>();
+    const state::TradeCounts now = m_counts;
     auto* audio = m_engine.module<engine::AudioSystem>();
     const float gain = GameMixer::effects()->gain() * engine::AudioListener::volume();
     const auto sound = [&](std::uint64_t seen, std::uint64_t count, std::uint64_t& played,

@@ -20,6 +20,7 @@ public:
 
 private:
     engine::Engine& m_engine;
+    const state::TradeCounts& m_counts; // the engine's, which lives as long as it does
     state::TradeCounts m_seen;
     state::TradeCounts m_played;
     engine::AudioClipRef m_purchase, m_claim, m_gift;

@@ -60,11 +60,17 @@ std::string logOfTheGame(const std::string& log, const std::string& folder) {
 
 TEST(HeadlessRun, DrawingOnlyTheScreenshotFramesEndsInTheSameStateWithTheSamePictures) {
     testing_support::ScratchDir scratch;
-    // Past the first-time help, then down the descent, steering a little, in the snow.
+    // Past the first-time help, then down the descent, steering a little, in the snow; the
+    // nitro lit and then the brakes on hard, so the late picture has the flame, the wider view,
+    // tyre smoke and skid marks in it, and the coins picked up fly to the counter.
     std::ofstream(scratch.path() / "drive.txt") << "5 click AirHelpOk\n"
                                                    "20 key down w\n"
                                                    "110 key down d\n"
-                                                   "140 key up d\n";
+                                                   "120 nitro on\n"
+                                                   "140 key up d\n"
+                                                   "150 nitro off\n"
+                                                   "155 key up w\n"
+                                                   "155 brake 1\n";
     struct Run {
         app::RenderWhen render;
         std::string name;

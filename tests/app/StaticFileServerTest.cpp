@@ -32,7 +32,7 @@ struct RawResponse {
 };
 
 // Sends `requestLine` byte for byte (no client-side cleaning of the path) and reads the answer.
-RawResponse rawRequest(int port, const std::string& requestLine) {
+RawResponse rawRequest(int port, const std::string& requestLine, const std::string& extraHeaders = "") {
     RawResponse out;
     const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -45,7 +45,7 @@ RawResponse rawRequest(int port, const std::string& requestLine) {
         ::close(sock);
         return out;
     }
-    const std::string request = requestLine + "\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    const std::string request = requestLine + "\r\nHost: 127.0.0.1\r\n" + extraHeaders + "Connection: close\r\n\r\n";
     ::send(sock, request.data(), request.size(), MSG_NOSIGNAL);
     std::string received;
     char buffer[4096];
@@ -281,6 +281,65 @@ TEST(StaticFileServerLimits, StalledClientsNeitherStarveOthersNorStayForever) {
         EXPECT_TRUE(closedByServer(sock, 10));
         ::close(sock);
     }
+}
+
+TEST(StaticFileServerPage, ServesTheBrowserGameBesideTheDocumentsCompressedWhereTheClientTakesIt) {
+    testing_support::ScratchDir scratch;
+    const fs::path root = scratch.path() / "root", page = scratch.path() / "page";
+    writeFile(root / "advertisement_settings/com.stuntdrive.game.xml", "<doc/>");
+    writeFile(root / "game.js", "the root's own file of that name");
+    writeFile(page / "index.html", "<!doctype html>");
+    writeFile(page / "game.js", "script");
+    writeFile(page / "game.wasm", "wasm");
+    writeFile(page / "game.wasm.gz", "gzipped wasm");
+    writeFile(page / "sub/deep.js", "not at the top of the page folder");
+    app::StaticFileServer server(root);
+    ASSERT_TRUE(server.setPageFolder(page));
+    const int port = server.bind(0).value_or(0);
+    ASSERT_GT(port, 0) << server.problem().value_or("");
+    std::thread thread([&] { server.run(); });
+    struct Case {
+        const char* target;
+        const char* acceptEncoding;
+        int status;
+        const char* type;
+        bool isGzip;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"/", "", 200, "text/html; charset=utf-8", false, "<!doctype html>"},
+        {"/?args=--seed%201", "gzip", 200, "text/html; charset=utf-8", false, "<!doctype html>"},
+        {"/game.js", "gzip, br", 200, "text/javascript; charset=utf-8", false, "script"}, // no copy made
+        {"/game.wasm", "gzip, deflate, br", 200, "application/wasm", true, "gzipped wasm"},
+        {"/game.wasm", "", 200, "application/wasm", false, "wasm"},
+        {"/game.wasm", "br, gzip;q=0", 200, "application/wasm", false, "wasm"},
+        {"/advertisement_settings/com.stuntdrive.game.xml", "gzip", 200, "application/xml", false, "<doc/>"},
+        {"/sub/deep.js", "", 404, "text/plain", false, "not found\n"},
+        {"/game.wasm.gz/", "gzip", 404, "text/plain", false, "not found\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.target) + " accepting '" + c.acceptEncoding + "'");
+        const std::string accept = *c.acceptEncoding ? std::string("Accept-Encoding: ") + c.acceptEncoding + "\r\n" : "";
+        const auto response = rawRequest(port, std::string("GET ") + c.target + " HTTP/1.1", accept);
+        EXPECT_EQ(response.status, c.status);
+        EXPECT_NE(response.head.find(std::string("Content-Type: ") + c.type), std::string::npos) << response.head;
+        EXPECT_EQ(response.head.find("Content-Encoding: gzip") != std::string::npos, c.isGzip) << response.head;
+        EXPECT_EQ(response.body, c.body);
+    }
+    server.stop();
+    thread.join();
+}
+
+TEST(StaticFileServerPage, ListensOnTheAddressAskedForAndRefusesOneThatIsNot) {
+    testing_support::ScratchDir scratch;
+    app::StaticFileServer good(scratch.path());
+    EXPECT_GT(good.bind(0, "127.0.0.1").value_or(0), 0);
+    app::StaticFileServer bad(scratch.path());
+    EXPECT_FALSE(bad.bind(0, "not-an-address"));
+    EXPECT_EQ(bad.problem().value_or(""), "cannot listen on not-an-address:0");
+    app::StaticFileServer noPage(scratch.path());
+    EXPECT_FALSE(noPage.setPageFolder(scratch.path() / "missing"));
+    EXPECT_FALSE(noPage.bind(0)) << "a server whose page folder is missing does not start";
 }
 
 TEST(StaticFileServer, RefusesARootThatIsNotAFolder) {

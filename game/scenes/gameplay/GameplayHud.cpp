@@ -5,6 +5,7 @@
 #include "engine/audio/SoundSynth.h"
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/gameplay/CoinFlight.h"
 
 namespace game::scenes {
 
@@ -92,7 +93,9 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
 
     // Top right: wallet and pause.
     auto& wallet = ui::panel(driving, "Wallet", {Anchor::TopRight, {-100, -20}, {220, 56}}, kHudPanel).gameObject();
-    ui::panel(wallet, "CoinIcon", {Anchor::Left, {28, 0}, {30, 30}}, kCoinYellow);
+    auto& coinIcon = ui::panel(wallet, "CoinIcon", {Anchor::Left, {28, 0}, {30, 30}}, kCoinYellow);
+    hud.coinFlight = &wallet.addComponent<CoinFlight>();
+    hud.coinFlight->icon = coinIcon.gameObject().getComponent<engine::RectTransform>();
     hud.coinsText = &ui::text(wallet, "CoinsText", "0", {Anchor::Right, {-12, 0}, {150, 44}}, 28, TextAnchor::MiddleRight,
                               kCoinYellow);
     hud.coinsText->fontStyle = engine::Text::FontStyle::Bold;

@@ -15,6 +15,10 @@ class Button;
 class Text;
 } // namespace engine
 
+namespace game {
+class CoinFlight;
+} // namespace game
+
 namespace game::scenes {
 
 struct HudObjects {
@@ -32,6 +36,7 @@ struct HudObjects {
     engine::GameObject* boxPopup = nullptr;
     engine::GameObject* conePopup = nullptr;
     engine::AudioSource* coinSound = nullptr;
+    game::CoinFlight* coinFlight = nullptr;
     engine::Button* pauseButton = nullptr;
     /// An on-screen driving button and what it drives.
     struct DrivingButton {

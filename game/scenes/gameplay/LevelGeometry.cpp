@@ -1,6 +1,7 @@
 #include "LevelGeometry.h"
 
 #include "SharedTrack.h"
+#include "SurfaceTextures.h"
 #include "TrackLayout.h"
 #include "TrackPieces.h"
 
@@ -232,10 +233,14 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
 
     // The lake under the gap and around the strip, and the ground beside the deck.
     const float lakeLength = stripEnd + 80.0f;
-    shape(scene, &detail, "Water", engine::PrimitiveType::Box, {0, kWaterLevel - 0.5f, lakeLength * 0.5f - 1.0f},
-          {300.0f, 1.0f, lakeLength}, d.waterColor)
-        .requireComponent<engine::MeshRenderer>()
-        .castShadows = false;
+    auto& water = shape(scene, &detail, "Water", engine::PrimitiveType::Box, {0, kWaterLevel - 0.5f, lakeLength * 0.5f - 1.0f},
+                        {300.0f, 1.0f, lakeLength}, d.waterColor)
+                      .requireComponent<engine::MeshRenderer>();
+    water.castShadows = false;
+    // Its own material: swells on the surface, one repeat every 6 m.
+    water.material = engine::Material::create(engine::Material::Shader::Lit, d.waterColor, "Water");
+    water.material->setMainTexture(surfaceTexture(Surface::Water));
+    water.material->mainTextureScale = {300.0f / 6.0f, lakeLength / 6.0f};
     level.lake = &triggerVolume(scene, &detail, "Lake", {0, kWaterLevel - 1.5f, lakeLength * 0.5f}, {300.0f, 3.0f, lakeLength});
     // A shallow lakebed inside the lake's fail volume: a car that goes in comes to rest there
     // with its roof out of the water, in view, instead of sinking for ever.

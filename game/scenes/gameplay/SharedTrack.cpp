@@ -43,7 +43,9 @@ SharedTrackObjects buildSharedTrack(engine::Scene& scene) {
     look.ambientLight = {0.45f, 0.47f, 0.52f};
     auto& sun = scene.createObject("Sun");
     sun.transform().setEulerAngles({48.0f, 35.0f, 0.0f});
-    sun.addComponent<engine::Light>().intensity = 1.05f;
+    out.sun = &sun.addComponent<engine::Light>();
+    out.sun->intensity = 1.05f;
+    out.look = &look;
 
     auto& track = scene.createObject("Track");
     out.track = &track;

@@ -8,12 +8,19 @@
 
 #include <vector>
 
+namespace engine {
+class Light;
+class RenderSettings;
+} // namespace engine
+
 namespace game::scenes {
 
 struct SharedTrackObjects {
     engine::GameObject* track = nullptr;
     /// Index = ramp number.
     std::vector<engine::GameObject*> ramps;
+    engine::Light* sun = nullptr;
+    engine::RenderSettings* look = nullptr;
 };
 
 SharedTrackObjects buildSharedTrack(engine::Scene& scene);

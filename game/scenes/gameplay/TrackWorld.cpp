@@ -4,6 +4,7 @@
 // [stunt cameras] [screens and labels] [photo mode]
 
 #include "LevelDesigns.h"
+#include "SurfaceTextures.h"
 #include "TrackLayout.h"
 #include "TrackPieces.h"
 #include "engine/core/Engine.h"
@@ -108,6 +109,13 @@ Skybox_RampChanger& buildEnvironments(engine::Scene& scene, const TrackWorldInpu
         engine::Material::create(engine::Material::Shader::Lit, {0.92f, 0.94f, 0.97f, 1.0f}, "SnowGround");
     changer.DesertGroundMat =
         engine::Material::create(engine::Material::Shader::Lit, {0.85f, 0.72f, 0.48f, 1.0f}, "DesertGround");
+    // Grass, snow and sand grain on the ground, one repeat every few metres over its 300 x 400 m.
+    for (auto [material, surface] : {std::pair{changer.GreenGroundMat, Surface::Grass},
+                                     std::pair{changer.SnowGroundMat, Surface::Snow},
+                                     std::pair{changer.DesertGroundMat, Surface::Sand}}) {
+        material->setMainTexture(surfaceTexture(surface));
+        material->mainTextureScale = glm::vec2(300.0f, 400.0f) / kSurfaceTileMetres;
+    }
     if (in.levelNo >= 0 && in.levelNo < static_cast<int>(in.levels->size()))
         changer.Ground = (*in.levels)[static_cast<std::size_t>(in.levelNo)].detail->findChild("Ground");
 

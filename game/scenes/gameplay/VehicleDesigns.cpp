@@ -3,6 +3,8 @@
 #include "DesignFiles.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace game::scenes {
 
@@ -53,6 +55,19 @@ state::DesignFields vehicleFields(VehicleDesign& d) {
         .vector("cabinSize", d.cabinSize)
         .number("cabinOffset", d.cabinOffset)
         .colour("paint", d.paint)
+        .custom("silhouette", "Plain, Spoiler, RollCage, RoofRack, Stacks or Chrome",
+                [&d](std::string_view value) {
+                    static constexpr std::pair<std::string_view, Silhouette> kNames[] = {
+                        {"Plain", Silhouette::Plain},       {"Spoiler", Silhouette::Spoiler},
+                        {"RollCage", Silhouette::RollCage}, {"RoofRack", Silhouette::RoofRack},
+                        {"Stacks", Silhouette::Stacks},     {"Chrome", Silhouette::Chrome}};
+                    for (const auto& [name, silhouette] : kNames) {
+                        if (value != name) continue;
+                        d.silhouette = silhouette;
+                        return true;
+                    }
+                    return false;
+                })
         .integer("engineFiringHz", d.engine.voice.firingHz)
         .number("engineBrightness", d.engine.voice.brightness)
         .number("engineRoughness", d.engine.voice.roughness)

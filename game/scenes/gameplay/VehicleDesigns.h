@@ -21,6 +21,9 @@ struct EngineSound {
     float topPitch = 2.4f;
 };
 
+/// What sets a car's outline apart beyond its proportions.
+enum class Silhouette { Plain, Spoiler, RollCage, RoofRack, Stacks, Chrome };
+
 struct VehicleDesign {
     std::string name;
     engine::VehicleTuning tuning;
@@ -29,6 +32,7 @@ struct VehicleDesign {
     glm::vec3 cabinSize{1.5f, 0.55f, 2.0f};
     float cabinOffset = -0.2f; ///< along the car, from the body's middle
     engine::Color paint{0.85f, 0.1f, 0.1f, 1.0f};
+    Silhouette silhouette = Silhouette::Plain;
     EngineSound engine;
 };
 

@@ -115,8 +115,10 @@ void addSettingsPanel(MainMenuParts& parts) {
         ui::text(panel, std::string(name) + "Label", label, {Anchor::Top, {-200, y}, {180, 40}}, 24,
                  engine::TextAnchor::MiddleLeft);
         auto& slider = ui::slider(panel, name, {Anchor::Top, {60, y}, {300, 30}}, kVolumeFloorDb, 0.0f, 0.0f);
+        // Whole decibels: the value beside the slider reads "-17 dB", never "-17.3333 dB".
+        slider.setWholeNumbers(true);
         clickSound(slider.gameObject());
-        auto& value = ui::text(panel, std::string(name) + "Value", "", {Anchor::Top, {260, y}, {100, 40}}, 22);
+        auto& value = ui::text(panel, std::string(name) + "Value", "", {Anchor::Top, {270, y}, {120, 40}}, 22);
         auto& shown = value.gameObject().addComponent<SliderValueText>();
         shown.SliderValue = &slider;
         shown.Postfix = " dB";

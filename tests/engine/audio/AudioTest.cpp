@@ -13,7 +13,7 @@ namespace {
 class AudioTest : public testing_support::EngineTest {
 protected:
     AudioTest() {
-        m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false});
+        m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false, .mixesOnCall = true});
     }
 
     engine::AudioSystem& audio() { return *m_audio; }
@@ -208,7 +208,9 @@ TEST_P(AudioDeviceTest, OpensWhereADriverExistsAndRunsSilentWhereNone) {
         hum.loop = true;
     });
     frames(2);
-    EXPECT_EQ(audio.voiceCount(), 1u);
+    EXPECT_TRUE(engine::GameObject::find("Engine")->getComponent<engine::AudioSource>()->isPlaying());
+    // Without a device no one hears it: the source plays on, the module keeps no voice for it.
+    EXPECT_EQ(audio.voiceCount(), c.hasDevice ? 1u : 0u);
 }
 
 // SDL's dummy driver consumes sound in real time like a sound card; the other is no driver at all.
@@ -247,4 +249,92 @@ TEST_F(AudioTest, LoudSoundsTogetherAreRoundedOffBelowFullScaleNotCutFlat) {
     }
 }
 
+// The mixer reads a clip at its rate the way a plain walk through it, sample by sample and linear
+// between neighbours, would: across blocks of any size, over the end of a loop (whose last sample
+// leans on its first), to the end of a clip played once, and on through a stretch where it is
+// faded right out.
+TEST_F(AudioTest, TheMixReadsAClipAsAPlainWalkThroughItWould) {
+    struct Case {
+        const char* what;
+        int clipRate; // against the mix's 48 kHz: the step through the clip
+        bool loop;
+        bool hasSilentBlock;
+    };
+    const Case cases[] = {{"at the mix's rate", 48000, true, false},
+                          {"at another rate", 44100, true, false},
+                          {"slower, once", 35040, false, false},
+                          {"faster, looped", 83790, true, false},
+                          {"faded out for a block", 57330, true, true}};
+    const int blocks[] = {37, 480, 1, 800, 263, 1024, 800, 5};
+    constexpr float kGain = 0.5f;
+    // An odd wave, so a sample read from the wrong place is a different value.
+    std::vector<float> wave(613);
+    for (std::size_t i = 0; i < wave.size(); ++i)
+        wave[i] = 0.8f * std::sin(0.37f * static_cast<float>(i)) * (0.5f + 0.5f * std::cos(0.011f * static_cast<float>(i)));
+    const double length = static_cast<double>(wave.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto clip = engine::AudioClip::create("Wave", wave, c.clipRate);
+        std::uint64_t loop = 0;
+        if (c.loop)
+            loop = audio().playLoop(clip, kGain);
+        else
+            audio().playOnce(clip, kGain);
+        const double step = static_cast<double>(c.clipRate) / 48000.0;
+        double position = 0.0;
+        int sample = 0;
+        for (std::size_t b = 0; b < std::size(blocks); ++b) {
+            const bool isSilent = c.hasSilentBlock && b == 3;
+            if (c.loop) audio().setLoopGain(loop, isSilent ? 0.0f : kGain);
+            std::vector<float> out(static_cast<std::size_t>(blocks[b]) * 2);
+            audio().mix(out.data(), blocks[b]);
+            for (int i = 0; i < blocks[b]; ++i, ++sample) {
+                if (c.loop) position = std::fmod(position, length);
+                float expected = 0.0f;
+                if (position < length && !isSilent) {
+                    const auto at = static_cast<std::size_t>(position);
+                    const double frac = position - static_cast<double>(at);
+                    const float next = at + 1 < wave.size() ? wave[at + 1] : c.loop ? wave[0] : wave[at];
+                    expected = static_cast<float>(wave[at] * (1.0 - frac) + next * frac) * kGain;
+                }
+                position += step;
+                const auto left = out[2 * static_cast<std::size_t>(i)];
+                ASSERT_NEAR(left, expected, 2e-4f) << "sample " << sample;
+                ASSERT_EQ(left, out[2 * static_cast<std::size_t>(i) + 1]) << "sample " << sample;
+            }
+        }
+        if (c.loop) audio().stopLoop(loop);
+        frame(); // the voice played once is tidied away
+        EXPECT_EQ(audio().voiceCount(), 0u);
+    }
+}
+
+// Headless with nothing to take the mix (no device, no file, no caller), the sources keep their
+// own state and the module keeps nothing: one-shots and the interface's sounds would never be
+// mixed, so never end, and would pile up over a long run.
+class UnheardAudioTest : public testing_support::EngineTest {
+protected:
+    UnheardAudioTest() { m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false}); }
+    engine::AudioSystem* m_audio = nullptr;
+};
+
+TEST_F(UnheardAudioTest, KeepsNoVoicesWhileSourcesKeepTheirTime) {
+    ASSERT_FALSE(m_audio->isHeard());
+    loadFixture([](engine::Scene& scene) {
+        auto& looped = scene.createObject("Loop").addComponent<engine::AudioSource>();
+        looped.clip = engine::sounds::wind();
+        looped.loop = true;
+    });
+    auto* looped = engine::GameObject::find("Loop")->getComponent<engine::AudioSource>();
+    for (int i = 0; i < 100; ++i) {
+        looped->playOneShot(engine::sounds::click());
+        m_audio->playOnce(engine::sounds::hoverTick(), 1.0f);
+        frame();
+    }
+    EXPECT_TRUE(looped->isPlaying());
+    EXPECT_NEAR(looped->time(), 100.0 / 60.0, 1e-6);
+    EXPECT_EQ(m_audio->voiceCount(), 0u);
+}
+
 } // namespace
+

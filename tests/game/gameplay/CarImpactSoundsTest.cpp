@@ -32,7 +32,7 @@ public:
 
 class CarImpactSoundsTest : public GameplayTest {
 protected:
-    CarImpactSoundsTest() { m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false}); }
+    CarImpactSoundsTest() { m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false, .mixesOnCall = true}); }
 
     /// Runs a frame and appends its sound to the recording.
     void recordFrame() {
@@ -198,6 +198,12 @@ TEST_F(CarImpactSoundsTest, TheBodyScrapesWhileItSlidesAlongAWallAndNotOnTheOpen
         drive.during = recording.rms(from * kDt, (from + 30) * kDt);
         if (drive.hasWall) EXPECT_GT(sounds->scrape(), 0.1f) << "still grinding along the wall";
         else EXPECT_EQ(sounds->scrape(), 0.0f);
+        if (!drive.hasWall) continue;
+        // A screen that holds the game at a hundredth of its speed stills the grind with the car.
+        engine().time().setTimeScale(0.01f);
+        for (int f = 0; f < 30; ++f) recordFrame();
+        EXPECT_LT(sounds->scrape(), 0.01f) << "grinding on behind a held game";
+        engine().time().setTimeScale(1.0f);
     }
     EXPECT_GT(drives[0].during, drives[1].during * 3.0);
 }

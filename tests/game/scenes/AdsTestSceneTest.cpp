@@ -77,6 +77,30 @@ TEST_F(AdsTestSceneDrawnTest, ATestInterstitialCoversTheScreenWithItsNetworksNam
     EXPECT_EQ(m_ui->automation().textOf("TestAdOverlay/Network").value_or(""), "AdMob");
     EXPECT_FALSE(m_ui->automation().click("AdsTestCanvas/Unity Ads"))
         << "the scene's buttons are under the ad";
+    // The immediate-mode button lies under the ad too: not drawn over it, and no tap reaches it.
+    EXPECT_TRUE(m_ui->immediateGui().lastButtons().empty()) << "Show Ad is drawn over the test ad";
+    EXPECT_FALSE(m_ui->immediateGui().clickButton("Show Ad"));
+    const engine::Color underButton = screen->pixel(135, 110);
+    EXPECT_LT(underButton.r + underButton.g + underButton.b, 0.4f) << "Show Ad shows through the test ad";
+}
+
+// The back key closes the test ad on top first, as the ad's Close does, and with nothing on top
+// goes back to the menu as the Back button does.
+TEST_F(AdsTestSceneTest, TheBackKeyClosesTheTestAdThenGoesBack) {
+    auto pressBack = [&] {
+        engine().input().pressKey(engine::KeyCode::Escape);
+        frame();
+        engine().input().releaseKey(engine::KeyCode::Escape);
+        frame();
+    };
+    tap("AdsTestCanvas/AdMob");
+    ASSERT_TRUE(sandbox().isShowingAd());
+    frames(200); // the test ad's Close comes after a moment
+    pressBack();
+    EXPECT_FALSE(sandbox().isShowingAd());
+    EXPECT_NE(game::state::keys::ORVASceneToLoadName.get(), "MainMenu") << "the key went past the ad";
+    pressBack();
+    EXPECT_EQ(game::state::keys::ORVASceneToLoadName.get(), "MainMenu");
 }
 
 TEST_F(AdsTestSceneTest, EveryButtonReachesItsOperation) {

@@ -2,6 +2,7 @@
 // a player can use (and only the dialogue's while one is up).
 #include "engine/ads/AdSandbox.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/GameMixer.h"
@@ -302,6 +303,20 @@ TEST_F(MenuScenesTest, TheSavedVolumesReachTheMixerWithoutOpeningTheSettings) {
     ASSERT_TRUE(game::GameMixer::mixer()->getFloat(game::GameMixer::kEffectsVolume, effects));
     EXPECT_FLOAT_EQ(music, -20.0f);
     EXPECT_FLOAT_EQ(effects, -12.0f);
+}
+
+// A volume dragged to any point reads in whole decibels beside its slider, on one line (the
+// rules check that every shown text fits).
+TEST_F(MenuScenesTest, AVolumeReadsInWholeDecibelsBesideItsSlider) {
+    open("MainMenu");
+    closeFirstRunDialogues();
+    tap("SettingsButton");
+    ASSERT_TRUE(testing_support::stepUntil(engine(), [&] { return isShown("SettingsPanel"); }));
+    auto* music = engine::GameObject::find("MusicSlider");
+    ASSERT_NE(music, nullptr);
+    music->getComponent<engine::Slider>()->setNormalizedValue(0.5667f); // -17.33 dB
+    frames(2);
+    EXPECT_EQ(m_ui->automation().textOf("MusicSliderValue").value_or(""), "-17 dB");
 }
 
 // The keys press a dialogue's controls only as a tap could: not through the black-out that

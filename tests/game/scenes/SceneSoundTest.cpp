@@ -34,7 +34,7 @@ protected:
         engine().application().setScreenSize(1280, 720);
         m_ui = &engine().addModule<engine::UiSystem>();
         watchRules();
-        m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false});
+        m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false, .mixesOnCall = true});
         m_music = &engine().addModule<game::MusicDirector>();
         m_hover = &engine().addModule<game::HoverSound>();
         m_trades = &engine().addModule<game::TradeSounds>();

@@ -1,0 +1,36 @@
+#pragma once
+// WorldLighting: each world has its own light. The meadow a warm midday sun, the snow a low, cool
+// sun with a pale haze, the desert a high, hot sun with a golden haze. It follows whichever world
+// the environment changer chose (also when it chooses again on a replay).
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Light;
+class RenderSettings;
+} // namespace engine
+
+namespace game {
+
+class Skybox_RampChanger;
+
+class WorldLighting : public engine::Behaviour {
+    SD_COMPONENT(WorldLighting, engine::Behaviour)
+
+public:
+    static void bindProperties(engine::PropertyTable& t);
+
+    engine::Ref<Skybox_RampChanger> changer;
+    engine::Ref<engine::Light> sun;
+    engine::Ref<engine::RenderSettings> look;
+
+    void lateUpdate() override;
+    /// The world whose light is on (the changer's numbering), -1 before the first.
+    int litWorld() const { return m_lit; }
+
+private:
+    int m_lit = -1;
+};
+
+} // namespace game
