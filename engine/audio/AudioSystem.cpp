@@ -90,9 +90,12 @@ void AudioSystem::captureFrame() {
     const auto due = static_cast<std::uint64_t>(std::llround(m_capturedSeconds * m_options.sampleRate));
     if (due <= m_capturedFrames) return;
     const auto frames = static_cast<int>(due - m_capturedFrames);
-    m_captureBuffer.resize(static_cast<std::size_t>(frames) * 2);
-    mix(m_captureBuffer.data(), frames);
-    m_capture.write(m_captureBuffer.data(), static_cast<std::size_t>(frames));
+    {
+        // Straight from the mono mix into the file's samples, without a stereo copy between.
+        std::lock_guard lock(m_mutex);
+        mixMono(static_cast<std::size_t>(frames));
+        m_capture.writeMono(m_mono.data(), static_cast<std::size_t>(frames));
+    }
     m_capturedFrames = due;
 }
 
@@ -191,26 +194,28 @@ void mixVoice(AudioSystem::Voice& v, float* mono, std::size_t frames, int output
 
 } // namespace
 
-void AudioSystem::mix(float* out, int frames) {
-    const auto n = static_cast<std::size_t>(std::max(0, frames));
-    std::lock_guard lock(m_mutex);
-    if (m_isHeld || m_voices.empty()) {
-        std::fill(out, out + 2 * n, 0.0f);
-        return;
-    }
-    m_mono.assign(n, 0.0f); // the buffer stays: no allocation once it has grown to a block
-    for (auto& [id, v] : m_voices) mixVoice(v, m_mono.data(), n, m_options.sampleRate, m_hasDoneVoices);
+void AudioSystem::mixMono(std::size_t frames) {
+    m_mono.assign(frames, 0.0f); // the buffer stays: no allocation once it has grown to a block
+    if (m_isHeld) return;
+    for (auto& [id, v] : m_voices) mixVoice(v, m_mono.data(), frames, m_options.sampleRate, m_hasDoneVoices);
     // Up to the knee the mix passes as it is; above it peaks are rounded off towards full scale
     // instead of being cut flat, so a crash over the engine and the music does not crackle.
     constexpr float kKnee = 0.9f, kHeadroom = 1.0f - kKnee;
-    for (std::size_t i = 0; i < n; ++i) {
-        const float s = m_mono[i];
+    for (float& s : m_mono) {
         const float over = std::fabs(s) - kKnee;
         // Worked out for every sample and chosen after, so the loop has no branch.
         const float rounded = std::copysign(kKnee + kHeadroom * over / (std::fabs(over) + kHeadroom), s);
-        const float limited = over > 0.0f ? rounded : s;
-        out[2 * i] = limited;
-        out[2 * i + 1] = limited;
+        s = over > 0.0f ? rounded : s;
+    }
+}
+
+void AudioSystem::mix(float* out, int frames) {
+    const auto n = static_cast<std::size_t>(std::max(0, frames));
+    std::lock_guard lock(m_mutex);
+    mixMono(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        out[2 * i] = m_mono[i];
+        out[2 * i + 1] = m_mono[i];
     }
 }
 

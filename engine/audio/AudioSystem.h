@@ -93,6 +93,8 @@ private:
     static void callback(void* self, std::uint8_t* stream, int bytes);
     void updateVoices();
     void captureFrame();
+    /// The limited mono mix of the next `frames` frames into m_mono; m_mutex held.
+    void mixMono(std::size_t frames);
     float gainOf(const AudioSource& source) const;
 
     AudioOptions m_options;
@@ -118,7 +120,6 @@ private:
     // Without one: game-clock seconds mixed so far, and the frames written for them.
     double m_capturedSeconds = 0.0;
     std::uint64_t m_capturedFrames = 0;
-    std::vector<float> m_captureBuffer;
 };
 
 } // namespace engine

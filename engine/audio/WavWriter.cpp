@@ -57,6 +57,19 @@ bool WavWriter::open(const std::string& path, int sampleRate) {
     return static_cast<bool>(m_file);
 }
 
+namespace {
+
+/// A sample from -1 to 1 as a 16-bit one, rounded half away from zero, in a form the compiler
+/// can do several at a time.
+std::int16_t pcm16(float sample) {
+    float s = sample > 1.0f ? 1.0f : sample;
+    s = s < -1.0f ? -1.0f : s;
+    s *= 32767.0f;
+    return static_cast<std::int16_t>(s + std::copysign(0.5f, s));
+}
+
+} // namespace
+
 void WavWriter::write(const float* interleaved, std::size_t frames) {
     if (!m_file.is_open()) return;
     std::size_t samples = frames * kChannels;
@@ -64,17 +77,29 @@ void WavWriter::write(const float* interleaved, std::size_t frames) {
     while (samples > 0) {
         const std::size_t take = std::min(samples, kFlushSamples - m_pendingCount);
         std::int16_t* out = m_pending.data() + m_pendingCount;
-        for (std::size_t i = 0; i < take; ++i) {
-            float s = interleaved[i];
-            s = s > 1.0f ? 1.0f : s;
-            s = s < -1.0f ? -1.0f : s;
-            s *= 32767.0f;
-            // Rounded half away from zero, without a library call per sample.
-            out[i] = static_cast<std::int16_t>(s + std::copysign(0.5f, s));
-        }
+        for (std::size_t i = 0; i < take; ++i) out[i] = pcm16(interleaved[i]);
         interleaved += take;
         samples -= take;
         m_pendingCount += take;
+        if (m_pendingCount == kFlushSamples) flush();
+    }
+}
+
+void WavWriter::writeMono(const float* mono, std::size_t frames) {
+    if (!m_file.is_open()) return;
+    m_frames += frames;
+    while (frames > 0) {
+        // The block holds an even number of samples, so a frame never straddles two blocks.
+        const std::size_t take = std::min(frames, (kFlushSamples - m_pendingCount) / kChannels);
+        std::int16_t* out = m_pending.data() + m_pendingCount;
+        for (std::size_t i = 0; i < take; ++i) {
+            const std::int16_t v = pcm16(mono[i]);
+            out[2 * i] = v;
+            out[2 * i + 1] = v;
+        }
+        mono += take;
+        frames -= take;
+        m_pendingCount += take * kChannels;
         if (m_pendingCount == kFlushSamples) flush();
     }
 }

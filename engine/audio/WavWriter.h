@@ -23,6 +23,8 @@ public:
     bool isOpen() const { return m_file.is_open(); }
     /// `frames` stereo frames, left and right interleaved, each sample from -1 to 1.
     void write(const float* interleaved, std::size_t frames);
+    /// `frames` frames of one channel, heard the same left and right.
+    void writeMono(const float* mono, std::size_t frames);
     /// Writes the lengths into the header and closes the file; false when a write failed.
     bool close();
     std::uint64_t framesWritten() const { return m_frames; }

@@ -1,6 +1,7 @@
 #include "CarEffects.h"
 
 #include "ChaseCamera.h"
+#include "Skybox_RampChanger.h"
 #include "game/gameplay/DamageManager.h"
 #include "game/gameplay/NitroManager.h"
 
@@ -74,16 +75,38 @@ struct Shapes {
         return static_cast<std::uint32_t>(positions.size() - 1);
     }
     void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+    /// A face of a closed shape around `centre`, wound to face outwards (the renderer shows the
+    /// side whose corners turn the way of cross(b - a, c - a)).
+    void outerTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, const glm::vec3& centre) {
+        const glm::vec3 &pa = positions[a], &pb = positions[b], &pc = positions[c];
+        const bool isOutwards = glm::dot(glm::cross(pb - pa, pc - pa), (pa + pb + pc) / 3.0f - centre) >= 0.0f;
+        if (isOutwards)
+            triangle(a, b, c);
+        else
+            triangle(a, c, b);
+    }
 
-    /// A ball of smoke or dust: an octahedron, seen the same from every side.
+    /// A ball of smoke or dust: an icosahedron, round enough from every side, lit from above by
+    /// its corners' colour (the underside a little darker).
     void puff(const glm::vec3& centre, float radius, const engine::Color& c) {
+        constexpr float kG = 1.618034f; // the golden ratio
+        static const glm::vec3 kCorners[12] = {
+            glm::normalize(glm::vec3(-1, kG, 0)), glm::normalize(glm::vec3(1, kG, 0)),
+            glm::normalize(glm::vec3(-1, -kG, 0)), glm::normalize(glm::vec3(1, -kG, 0)),
+            glm::normalize(glm::vec3(0, -1, kG)), glm::normalize(glm::vec3(0, 1, kG)),
+            glm::normalize(glm::vec3(0, -1, -kG)), glm::normalize(glm::vec3(0, 1, -kG)),
+            glm::normalize(glm::vec3(kG, 0, -1)), glm::normalize(glm::vec3(kG, 0, 1)),
+            glm::normalize(glm::vec3(-kG, 0, -1)), glm::normalize(glm::vec3(-kG, 0, 1))};
+        static constexpr std::uint32_t kFaces[20][3] = {
+            {0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+            {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+            {3, 8, 9},  {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
         const std::uint32_t first = static_cast<std::uint32_t>(positions.size());
-        for (const glm::vec3& d : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, -1, 0),
-                                   glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)})
-            corner(centre + d * radius, c);
-        static constexpr std::uint32_t kFaces[8][3] = {{0, 2, 4}, {4, 2, 1}, {1, 2, 5}, {5, 2, 0},
-                                                       {4, 3, 0}, {1, 3, 4}, {5, 3, 1}, {0, 3, 5}};
-        for (const auto& f : kFaces) triangle(first + f[0], first + f[1], first + f[2]);
+        for (const glm::vec3& d : kCorners) {
+            const float light = 0.86f + 0.14f * d.y;
+            corner(centre + d * radius, {c.r * light, c.g * light, c.b * light, c.a});
+        }
+        for (const auto& f : kFaces) outerTriangle(first + f[0], first + f[1], first + f[2], centre);
     }
     /// A box along `axis` (its half length) with a square section of half side `half`, its far
     /// end narrowed to `taper` of the section (a streak, a flame).
@@ -108,7 +131,7 @@ struct Shapes {
         static constexpr std::uint32_t kFaces[12][3] = {{0, 1, 2}, {0, 2, 3}, {4, 6, 5}, {4, 7, 6},
                                                         {0, 4, 5}, {0, 5, 1}, {1, 5, 6}, {1, 6, 2},
                                                         {2, 6, 7}, {2, 7, 3}, {3, 7, 4}, {3, 4, 0}};
-        for (const auto& f : kFaces) triangle(first + f[0], first + f[1], first + f[2]);
+        for (const auto& f : kFaces) outerTriangle(first + f[0], first + f[1], first + f[2], centre);
     }
     /// A flat strip on the ground from `a` to `b`, `side` half its width; seen from above.
     void strip(const glm::vec3& a, const glm::vec3& b, const glm::vec3& side, const engine::Color& c) {
@@ -315,6 +338,11 @@ void CarEffects::build(double now) {
     Shapes haze;
     Shapes glow;
     const float damage = DamageManager::damageScore.get();
+    // A landing throws up what the world's ground is made of: earth, snow or sand.
+    static constexpr engine::Color kDust[3] = {
+        {0.56f, 0.49f, 0.37f, 1.0f}, {0.95f, 0.96f, 1.0f, 1.0f}, {0.86f, 0.75f, 0.56f, 1.0f}};
+    const Skybox_RampChanger* world = Skybox_RampChanger::Instance.get().get();
+    const engine::Color dust = kDust[world ? std::clamp(world->environment(), 0, 2) : 0];
 
     for (const Mark& m : m_marks) {
         const float a = 0.75f * fade(now - m.time, kMarkLife);
@@ -348,7 +376,7 @@ void CarEffects::build(double now) {
                 const glm::vec3 out{std::cos(angle), 0.0f, std::sin(angle)};
                 const float size = (0.45f + 1.5f * age) * (0.7f + 0.6f * b.strength);
                 haze.puff(b.at + out * (1.2f + reach) + glm::vec3(0, 0.3f + 0.5f * age, 0), size,
-                          {0.74f, 0.64f, 0.48f, a});
+                          {dust.r, dust.g, dust.b, a});
             }
             continue;
         }

@@ -102,6 +102,12 @@ void MusicDirector::beginFrame() {
     auto* audio = m_engine.module<engine::AudioSystem>();
     if (!audio) return;
     const MusicTheme wanted = themeOf(m_engine.scenes().activeSceneName(), m_theme);
+    if (!audio->isHeard()) {
+        // Nothing takes the mix (headless, no file): the theme is followed, nothing is rendered
+        // or played.
+        m_theme = wanted;
+        return;
+    }
     if (wanted != m_theme) {
         // The theme now playing leaves, fading from where it is; one that was leaving already
         // stops at once.

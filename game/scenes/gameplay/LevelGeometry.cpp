@@ -178,7 +178,9 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
     landing.push_back({stripEnd, kStripHeight + climb * (stripEnd - climbStart)});
     const Profile runOut(landing.begin() + static_cast<std::ptrdiff_t>(hill.size()) - 1, landing.end());
     profileSolid(scene, &detail, "LandingHill", hill, kRoadWidth + 2.0f, -4.0f, kLandingRamp);
-    profileSolid(scene, &detail, "LandingStrip", runOut, kRoadWidth + 2.0f, -4.0f, kAsphalt);
+    profileSolid(scene, &detail, "LandingStrip", runOut, kRoadWidth + 2.0f, -4.0f, kAsphalt)
+        .getComponent<engine::MeshRenderer>()
+        ->material = surfaceMaterial(kAsphalt, Surface::Asphalt);
     auto surfaceAt = [&](float z) { return profileHeightAt(landing, z); };
     // Guard walls along the run-out, taller than a car, keep one knocked
     // about by the obstacles on the strip.

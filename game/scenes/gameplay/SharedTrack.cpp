@@ -50,7 +50,8 @@ SharedTrackObjects buildSharedTrack(engine::Scene& scene) {
     auto& track = scene.createObject("Track");
     out.track = &track;
     const Profile& road = roadProfile();
-    profileSolid(scene, &track, "Road", road, kRoadWidth, -1.0f, kRoad);
+    profileSolid(scene, &track, "Road", road, kRoadWidth, -1.0f, kRoad).getComponent<engine::MeshRenderer>()->material =
+        surfaceMaterial(kRoad, Surface::Asphalt);
     // Guard walls along both edges, a stripe down the middle, a wall behind the start.
     for (float side : {-1.0f, 1.0f}) {
         const float x = side * (kRoadWidth * 0.5f + 0.3f);

@@ -42,17 +42,32 @@ struct SolidBuilder {
 // The materials of one engine's scenes, made on first use.
 struct LitMaterials {
     std::map<std::tuple<int, int, int, int>, engine::MaterialRef> byColour;
+    std::map<std::tuple<int, int, int, int, int>, engine::MaterialRef> bySurface;
 };
+
+std::tuple<int, int, int, int> colourKey(const engine::Color& color) {
+    return std::make_tuple(static_cast<int>(color.r * 255.0f + 0.5f), static_cast<int>(color.g * 255.0f + 0.5f),
+                           static_cast<int>(color.b * 255.0f + 0.5f), static_cast<int>(color.a * 255.0f + 0.5f));
+}
 
 } // namespace
 
 engine::MaterialRef litMaterial(const engine::Color& color) {
     // Keyed by the colour's bytes: the scenes are rebuilt often, the palette is small.
-    auto& cache = engine::Engine::current().local<LitMaterials>().byColour;
-    const auto key = std::make_tuple(static_cast<int>(color.r * 255.0f + 0.5f), static_cast<int>(color.g * 255.0f + 0.5f),
-                                     static_cast<int>(color.b * 255.0f + 0.5f), static_cast<int>(color.a * 255.0f + 0.5f));
-    auto& material = cache[key];
+    auto& material = engine::Engine::current().local<LitMaterials>().byColour[colourKey(color)];
     if (!material) material = engine::Material::create(engine::Material::Shader::Lit, color);
+    return material;
+}
+
+engine::MaterialRef surfaceMaterial(const engine::Color& color, Surface surface) {
+    const auto [r, g, b, a] = colourKey(color);
+    auto& material =
+        engine::Engine::current().local<LitMaterials>().bySurface[std::make_tuple(r, g, b, a, static_cast<int>(surface))];
+    if (!material) {
+        material = engine::Material::create(engine::Material::Shader::Lit, color);
+        material->setMainTexture(surfaceTexture(surface));
+        material->mainTextureScale = glm::vec2(1.0f / kSurfaceTileMetres);
+    }
     return material;
 }
 
@@ -105,7 +120,19 @@ engine::GameObject& profileSolid(engine::Scene& scene, engine::GameObject* paren
 
     auto& solid = scene.createObject(name, parent);
     auto collision = engine::CollisionMesh::make(b.positions, b.indices, name);
+    // Texture coordinates in metres, across the face: along the track and across it on top,
+    // along it and up on the sides, across and up on the ends.
+    std::vector<glm::vec2> uvs;
+    uvs.reserve(b.positions.size());
+    for (std::size_t i = 0; i < b.positions.size(); ++i) {
+        const glm::vec3& p = b.positions[i];
+        const glm::vec3& n = b.normals[i];
+        uvs.emplace_back(std::fabs(n.y) > 0.5f ? glm::vec2(p.x, p.z)
+                         : std::fabs(n.x) > 0.5f ? glm::vec2(p.z, p.y)
+                                                 : glm::vec2(p.x, p.y));
+    }
     auto mesh = std::make_shared<engine::Mesh>(name);
+    mesh->setUvs(std::move(uvs));
     mesh->setNormals(std::move(b.normals));
     mesh->setIndices(std::move(b.indices));
     mesh->setPositions(std::move(b.positions));

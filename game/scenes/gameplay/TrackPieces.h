@@ -3,6 +3,7 @@
 // and solids extruded from a side profile (the deck, the ramps, the landing strip). Every solid
 // piece gets a mesh to draw and a collider of the same shape.
 
+#include "SurfaceTextures.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 
@@ -16,6 +17,9 @@ namespace game::scenes {
 
 /// One shared lit material per colour, so a scene full of cones holds one material for them.
 engine::MaterialRef litMaterial(const engine::Color& color);
+/// A lit material of `color` with a surface's grain, one repeat every few metres (on meshes with
+/// texture coordinates in metres, as the profile solids have); shared by colour and surface.
+engine::MaterialRef surfaceMaterial(const engine::Color& color, Surface surface);
 
 /// A solid block: `size` across, centred on `center`, drawn and colliding.
 engine::GameObject& solidBlock(engine::Scene& scene, engine::GameObject* parent, std::string name,
