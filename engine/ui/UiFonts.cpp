@@ -168,11 +168,16 @@ const TextureRef& UiFonts::texture() {
     // The full build: the same fonts and measures, now with every glyph drawn.
     m_atlas->FontBuilderIO = nullptr;
     m_atlas->ClearTexData();
-    unsigned char* pixels = nullptr;
+    // The glyphs come as coverage only; they are widened to white with that alpha straight into
+    // the texture's own pixels, so no second full-colour copy of the atlas is ever made.
+    unsigned char* coverage = nullptr;
     int width = 0, height = 0;
-    m_atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    m_texture = Texture::create(width, height, std::vector<std::uint8_t>(pixels, pixels + bytes));
+    m_atlas->GetTexDataAsAlpha8(&coverage, &width, &height);
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<std::uint8_t> rgba(count * 4, 0xff);
+    for (std::size_t i = 0; i < count; ++i)
+        rgba[i * 4 + 3] = coverage[i];
+    m_texture = Texture::create(width, height, std::move(rgba));
     m_texture->name = "UI font atlas";
     m_texture->hasMipmaps = false;
     m_texture->wrap = Texture::Wrap::Clamp;
