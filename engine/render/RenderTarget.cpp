@@ -32,14 +32,15 @@ bool RenderTarget::ensure(int width, int height, int samples) {
     glGenFramebuffers(1, &m_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     if (m_kind == Kind::DepthOnly) {
+        // 16 bits of depth: a step of the light's range is a fraction of the smallest shadow
+        // bias (a thousandth of the range), and the map takes half the memory of 24 bits.
         // Outside the map is lit: a border of the farthest depth.
 #ifdef __EMSCRIPTEN__
-        // ES 3.0 has no border: outside the map takes the depth at its edge, and 24-bit depth
-        // comes as unsigned integers.
-        m_texture = makeTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, width, height,
+        // ES 3.0 has no border: outside the map takes the depth at its edge.
+        m_texture = makeTexture(GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, width, height,
                                 GL_CLAMP_TO_EDGE);
 #else
-        m_texture = makeTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_FLOAT, width, height,
+        m_texture = makeTexture(GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, width, height,
                                 GL_CLAMP_TO_BORDER);
         const float border[] = {1.0f, 1.0f, 1.0f, 1.0f};
         glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
