@@ -104,6 +104,18 @@ void Input::releaseMouse(int button) {
 
 void Input::scroll(float delta) { m_pendingScroll += delta; }
 
+void Input::holdTouch(std::int64_t id, glm::vec2 position) {
+    auto it = std::find_if(m_pendingTouches.begin(), m_pendingTouches.end(), [id](const Touch& t) { return t.id == id; });
+    if (it == m_pendingTouches.end()) m_pendingTouches.push_back({id, position});
+    else it->position = position;
+}
+
+void Input::releaseTouch(std::int64_t id) {
+    std::erase_if(m_pendingTouches, [id](const Touch& t) { return t.id == id; });
+}
+
+void Input::releaseTouches() { m_pendingTouches.clear(); }
+
 void Input::setAxisOverride(const std::string& name, std::optional<float> value) {
     if (value) {
         m_axisOverrides[name] = std::clamp(*value, -1.0f, 1.0f);
@@ -131,6 +143,7 @@ void Input::beginFrame(double unscaledDelta) {
     m_mousePosition = m_pendingMousePosition;
     m_scroll = m_pendingScroll;
     m_pendingScroll = 0.0f;
+    m_touches = m_pendingTouches;
 
     float step = kAxisSensitivity * static_cast<float>(unscaledDelta);
     float h = getAxisRaw("Horizontal"), v = getAxisRaw("Vertical");

@@ -54,6 +54,15 @@ public:
     /// Pixels from the window's top-left corner.
     glm::vec2 mousePosition() const { return m_mousePosition; }
 
+    /// A finger on a touch screen, held this frame: its device's id and where it is (pixels from
+    /// the window's top-left corner). The first finger also moves and presses the mouse, as on
+    /// a phone; these are every finger, so controls held together (GAS while steering) work.
+    struct Touch {
+        std::int64_t id = 0;
+        glm::vec2 position{0.0f};
+    };
+    const std::vector<Touch>& touches() const { return m_touches; }
+
     /// "Mouse X", "Mouse Y" (movement this frame), "Mouse ScrollWheel", and the smoothed
     /// "Horizontal" and "Vertical" (arrows and WASD), each from -1 to 1. Unknown names read 0.
     float getAxis(std::string_view name) const;
@@ -67,6 +76,10 @@ public:
     void pressMouse(int button);
     void releaseMouse(int button);
     void scroll(float delta);
+    /// A finger touched or moved (`id` as the device numbers it), or left the screen.
+    void holdTouch(std::int64_t id, glm::vec2 position);
+    void releaseTouch(std::int64_t id);
+    void releaseTouches();
     /// Sets a named axis to a fixed value until cleared (a gamepad stick, a scripted steer).
     void setAxisOverride(const std::string& name, std::optional<float> value);
 
@@ -92,6 +105,7 @@ private:
     float m_scroll = 0.0f, m_pendingScroll = 0.0f;
     float m_horizontal = 0.0f, m_vertical = 0.0f;
     std::map<std::string, float, std::less<>> m_axisOverrides;
+    std::vector<Touch> m_touches, m_pendingTouches;
 };
 
 /// What "waitfor" reads from the log: the lines written since the last timeline command.

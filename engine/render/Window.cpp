@@ -280,6 +280,17 @@ bool Window::pumpEvents(Input& input, Application& app) {
         case SDL_MOUSEWHEEL:
             input.scroll(e.wheel.preciseY * kScrollPerNotch);
             break;
+#ifdef __EMSCRIPTEN__
+        // Every finger on a phone's screen (the first one also drives the mouse, from SDL).
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+            input.holdTouch(static_cast<std::int64_t>(e.tfinger.fingerId),
+                            {e.tfinger.x * static_cast<float>(drawable.x), e.tfinger.y * static_cast<float>(drawable.y)});
+            break;
+        case SDL_FINGERUP:
+            input.releaseTouch(static_cast<std::int64_t>(e.tfinger.fingerId));
+            break;
+#endif
         default:
             m_gamepads.handle(e, input);
             break;
@@ -302,6 +313,7 @@ void Window::applyFullscreen(bool fullscreen) {
 }
 
 void Window::releaseHeldKeys(Input& input) {
+    input.releaseTouches();
     for (int code = 0; code < static_cast<int>(KeyCode::Count); ++code)
         if (input.getKey(static_cast<KeyCode>(code))) input.releaseKey(static_cast<KeyCode>(code));
 }

@@ -142,4 +142,13 @@ void UiSystem::endGui() {
         renderer->showOverlay(*overlay);
 }
 
+bool UiSystem::isHeld(const Selectable& control) const {
+    if (m_input.pressed() == &control) return true;
+    const auto& touches = m_engine.input().touches();
+    if (touches.empty() || !m_layout.isUsable(control) || !UiLayout::isInside(control.gameObject(), m_layout.topModal()))
+        return false;
+    return std::any_of(touches.begin(), touches.end(),
+                       [&](const Input::Touch& touch) { return m_layout.hitTest(touch.position).selectable == &control; });
+}
+
 } // namespace engine

@@ -49,6 +49,10 @@ public:
     std::uint64_t layoutCount() const { return m_layoutCount; }
     const UiLayout& layout() const { return m_layout; }
     UiInput& pointer() { return m_input; }
+    /// The control is held down: by the pointer, or by any finger on a touch screen where a tap
+    /// would land on it (usable, nothing drawn over it, not under a modal screen), so several
+    /// on-screen controls can be held at once.
+    bool isHeld(const Selectable& control) const;
     ImmediateGui& immediateGui() { return m_gui; }
     UiAutomation& automation() { return m_automation; }
     /// The frame figures F3 shows over the window.

@@ -23,7 +23,7 @@ void NitroButton::hold(bool isHeld) {
 void NitroButton::update() {
     auto* ui = gameObject().engine().module<engine::UiSystem>();
     auto* selectable = getComponent<engine::Selectable>();
-    hold(ui && selectable && ui->pointer().pressed() == selectable);
+    hold(ui && selectable && ui->isHeld(*selectable)); // the pointer, or a finger while another holds GAS
 }
 
 void NitroButton::onDisable() {

@@ -40,7 +40,8 @@ void DriveButton::apply(float amount) {
 void DriveButton::update() {
     auto* ui = gameObject().engine().module<engine::UiSystem>();
     auto* selectable = getComponent<engine::Selectable>();
-    const bool isHeld = ui && selectable && ui->pointer().pressed() == selectable;
+    // The pointer, or any finger on it: on a phone GAS stays down while another finger steers.
+    const bool isHeld = ui && selectable && ui->isHeld(*selectable);
     if (isHeld == m_isHeld) return;
     m_isHeld = isHeld;
     apply(isHeld ? 1.0f : 0.0f);

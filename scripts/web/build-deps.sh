@@ -20,11 +20,12 @@ mkdir -p "$prefix/include" "$prefix/lib" "$deps/obj" "$deps/stamps"
 
 # Skips a library whose stamp says it was built from these sources with these flags.
 # $1: library, rest: the recipe's own description (a change rebuilds).
+toolchain=$(emcc --version 2>/dev/null | sed -n 1p)
 is_built() {
-  local want="$*|$flags|$(emcc --version | head -n 1)"
+  local want="$*|$flags|$toolchain"
   [ -f "$deps/stamps/$1" ] && [ "$(cat "$deps/stamps/$1")" = "$want" ] && [ -z "${SD_WEB_DEPS_REBUILD:-}" ]
 }
-stamp() { echo "$*|$flags|$(emcc --version | head -n 1)" >"$deps/stamps/$1"; }
+stamp() { echo "$*|$flags|$toolchain" >"$deps/stamps/$1"; }
 
 # Compiles the given sources ($3...) into lib$1.a with the compiler $2 and the flags in $extra.
 archive() {
@@ -139,8 +140,9 @@ if ! is_built sdl2 v1; then
   emcmake cmake -S "$src/libsdl2" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="$flags" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF \
     -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HAPTIC=OFF \
-    -DSDL_LOCALE=OFF -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=ON -DSDL2_DISABLE_SDL2MAIN=ON >/dev/null
-  cmake --build "$b" -j "$jobs" >/dev/null
+    -DSDL_LOCALE=OFF -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=ON -DSDL2_DISABLE_SDL2MAIN=ON \
+    >"$b.log" 2>&1 || { cat "$b.log"; exit 1; }
+  cmake --build "$b" -j "$jobs" >>"$b.log" 2>&1 || { cat "$b.log"; exit 1; }
   cmake --install "$b" >/dev/null
   rm -rf "$b"
   stamp sdl2 v1

@@ -21,7 +21,8 @@ uri=${uri:-http://deb.debian.org/debian}
 list="$deps/apt/sources.list"
 echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri bookworm main" >"$list"
 apt_options=(-o "Dir::Etc::SourceList=$list" -o Dir::Etc::SourceParts=/dev/null
-             -o "Dir::State::Lists=$deps/apt/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
+             -o "Dir::State::Lists=$deps/apt/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=
+             -o APT::Sandbox::User=root)
 if [ ! -f "$deps/apt/.updated" ]; then
   apt-get "${apt_options[@]}" update -qq
   touch "$deps/apt/.updated"

@@ -6,8 +6,8 @@ browser profile as a player's phone keeps it:
   - a fresh start reaches the main menu, its sound held until the first tap;
   - the first-run dialogues are closed and the daily reward claimed with taps; the store shows
     the wallet;
-  - level 1 is played with touches only (tutorial cards, GAS held) to an outcome screen, and the
-    track seen on the way is a picture, not a blank canvas;
+  - level 1 is played with touches only (GAS held, the tutorial's controls tapped with a second
+    finger) to an outcome screen, and the track seen on the way is a picture, not a blank canvas;
   - the wallet is the same after a reload;
   - a second tab finds the store held, runs on with its preferences in memory, and never writes
     the store back; the first tab, reloaded, still shows its own wallet;
@@ -129,11 +129,20 @@ def shown(tab, part):
     return any(part in e["path"].split("/") and e["state"] == "" for e in elements(tab))
 
 
+def second_finger_tap(tab, gas_at, name):
+    """A tap of `name` with a second finger while the first one holds GAS, as a phone is played."""
+    x, y = centre(tab, find(tab, name))
+    tab.fingers("touchStart", [(0, *gas_at), (1, x, y)])
+    frame = tab.eval("Module.sdFrames()")
+    tab.wait_for(f"Module.sdFrames() >= {frame + 5}", 20, "five frames of two fingers")
+    tab.fingers("touchEnd", [(0, *gas_at)])
+
+
 def drive_level(tab, picture):
     """Plays the level on screen with touches only: GAS held with one finger, the driving
-    tutorial's cards followed as they come (each asks for one control to be tried: the finger
-    leaves GAS for it), until an outcome screen is up. Returns that screen and a picture of the
-    track taken a second into the drive."""
+    tutorial's cards followed as they come: a card's OK is tapped with the GAS finger lifted, a
+    control it asks for (steering, BRAKE, NITRO) with a second finger while GAS stays down. Ends
+    when an outcome screen is up; returns it and a picture of the track a second into the drive."""
     gas_at, holding, picture_taken = None, False, False
     started = tab.eval("Module.sdFrames()")
     deadline = time.monotonic() + 200
@@ -145,9 +154,14 @@ def drive_level(tab, picture):
                 tab.touch("touchEnd", *gas_at)
             return outcome, picture
         asked = next((n for n in TUTORIAL_BUTTONS if find(tab, n)), None)
-        for card, control in (("SteerHelp", "RightButton"), ("BrakeHelp", "BrakeButton"), ("NitroHelp", "NitroButton")):
-            if not asked and shown(tab, card) and find(tab, control):
-                asked = control
+        control = next((c for card, c in (("SteerHelp", "RightButton"), ("BrakeHelp", "BrakeButton"),
+                                           ("NitroHelp", "NitroButton")) if shown(tab, card) and find(tab, c)), None)
+        if not asked and control and holding:
+            print(f"      the level asks for {control}: a second finger taps it", flush=True)
+            second_finger_tap(tab, gas_at, control)
+            time.sleep(0.5)
+            continue
+        asked = asked or control
         if asked:
             print(f"      the level asks for {asked}", flush=True)
             if holding:

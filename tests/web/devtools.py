@@ -111,14 +111,28 @@ class Tab:
             time.sleep(0.1)
 
     def reload(self):
-        """Reloads the page and waits until the new document answers."""
+        """Reloads the page and waits until the new document answers. While the old document goes
+        and the new one comes, an evaluation can find no page to run in: that is "not yet"."""
         self.eval("window.sdBeforeReload = true")
         self.call("Page.reload")
-        self.wait_for("!window.sdBeforeReload && document.readyState != 'loading'", 60, "the reloaded page")
+
+        def reloaded():
+            try:
+                return self.eval("!window.sdBeforeReload && document.readyState != 'loading'")
+            except RuntimeError as e:
+                if any(t in str(e) for t in ("navigated or closed", "Cannot find context", "context was destroyed")):
+                    return False
+                raise
+        self.wait_for_value(reloaded, 60, "the reloaded page")
 
     def touch(self, kind, x, y, ident=0):
         points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": ident}]
         self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+    def fingers(self, kind, points):
+        """A touch event with every finger still on the screen: `points` is [(id, x, y), ...]."""
+        self.call("Input.dispatchTouchEvent", type=kind,
+                  touchPoints=[{"x": x, "y": y, "id": ident} for ident, x, y in points])
 
     def tap(self, x, y):
         self.touch("touchStart", x, y)

@@ -1,6 +1,6 @@
-// The on-screen NITRO button, held with the real pointer over the first level as a fresh install
-// plays it: it answers the tutorial's nitro step and boosts the car as Q does, and letting go puts
-// the top speed back.
+// The on-screen driving buttons over the first level as a fresh install plays it: NITRO held with
+// the real pointer answers the tutorial's nitro step and boosts the car as Q does, and letting go
+// puts the top speed back; fingers on a touch screen hold several controls at once.
 
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/ORVAGameplaySettings.h"
@@ -14,6 +14,7 @@
 #include "game/state/PlayerCar.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -48,20 +49,74 @@ protected:
         }
         frames(2);
     }
-    /// The pointer over the control `name`, pressed; false when it is not on the screen.
-    bool pressPointerOn(const char* name) {
+    /// Where the control `name` is on the screen (its centre), or nothing when it is not there.
+    std::optional<glm::vec2> centreOf(const char* name) {
         m_ui->refreshLayout();
         const engine::GameObject* object = engine::findUiObject(name);
         const engine::UiElement* element = object ? m_ui->layout().find(object) : nullptr;
-        if (!element) return false;
-        engine().input().moveMouse(element->screenRect.center());
+        if (!element) return std::nullopt;
+        return element->screenRect.center();
+    }
+    /// The pointer over the control `name`, pressed; false when it is not on the screen.
+    bool pressPointerOn(const char* name) {
+        const auto at = centreOf(name);
+        if (!at) return false;
+        engine().input().moveMouse(*at);
         frame();
         engine().input().pressMouse(0);
         return true;
     }
 
+    /// A finger on the control `name` (at its centre); false when it is not on the screen.
+    bool fingerOn(std::int64_t finger, const char* name) {
+        const auto at = centreOf(name);
+        if (!at) return false;
+        engine().input().holdTouch(finger, *at);
+        return true;
+    }
+    /// The first level past its opening cards, on a fresh install.
+    void startTheFirstLevel() {
+        engine().scenes().loadScene("GamePlay");
+        frames(2);
+        ASSERT_EQ(engine().scenes().activeSceneName(), "Gameplay");
+        if (isShown("AirHelpOk")) tapKeys({KeyCode::Return});
+        ASSERT_TRUE(isShown("ObjectiveScreen"));
+        tapKeys({KeyCode::Return}); // LET'S GO
+        ASSERT_TRUE(until([&] { return isShown("WelcomeHelp"); }, 2.0));
+        m_ui->automation().click("TutorialOk");
+    }
+
     engine::UiSystem* m_ui = nullptr;
 };
+
+TEST_F(TouchNitroTest, FingersHoldGasAndSteerTogetherAndNoneReachesUnderThePauseScreen) {
+    startTheFirstLevel();
+    ASSERT_TRUE(until([&] { return isShown("SteerHelp") || isShown("GasHelp"); }, 2.0));
+    auto* car = game::state::PlayerCar::current()->getComponentInChildren<engine::VehicleController>(true);
+    // A phone's two thumbs: GAS held, then the right steer beside it; the mouse is nowhere near.
+    engine().input().moveMouse({5.0f, 5.0f});
+    ASSERT_TRUE(fingerOn(1, "DrivingCanvas/GasButton"));
+    frames(3);
+    EXPECT_FLOAT_EQ(car->driverInput().throttle, 1.0f) << "a finger on GAS does not drive";
+    ASSERT_TRUE(until([&] { return isShown("SteerHelp") && isShown("DrivingCanvas/SteerButtons/RightButton"); }, 3.0));
+    ASSERT_TRUE(fingerOn(2, "DrivingCanvas/SteerButtons/RightButton"));
+    frames(3);
+    EXPECT_FLOAT_EQ(car->driverInput().throttle, 1.0f) << "steering let go of GAS";
+    EXPECT_FLOAT_EQ(car->driverInput().steer, 1.0f) << "a second finger does not steer";
+    engine().input().releaseTouch(2);
+    frames(2);
+    EXPECT_FLOAT_EQ(car->driverInput().steer, 0.0f);
+    EXPECT_FLOAT_EQ(car->driverInput().throttle, 1.0f);
+    // The tutorial's steering step counts the finger's tap, as it counts the pointer's.
+    EXPECT_TRUE(until([&] { return isShown("BrakeHelp"); }, 3.0)) << "the steering step missed the finger";
+
+    // The pause screen owns the screen: the finger still on GAS drives nothing under it.
+    ASSERT_TRUE(m_ui->automation().click("PauseButton")) << "no pause button";
+    frames(3);
+    EXPECT_FLOAT_EQ(car->driverInput().throttle, 0.0f) << "GAS held through the pause screen";
+    engine().input().releaseTouches();
+    frames(2);
+}
 
 TEST_F(TouchNitroTest, HoldingNitroAnswersTheTutorialAndBoostsAsQDoes) {
     engine().scenes().loadScene("GamePlay");
