@@ -141,6 +141,9 @@ bool UiFonts::buildMeasures(ImFontAtlas& atlas) {
 }
 
 UiFonts::UiFonts() : m_atlas(IM_NEW(ImFontAtlas)()) {
+    // The atlas is as tall as its glyphs need, not rounded up to a power of two: the rows past
+    // the last glyph would be texture memory that nothing ever reads.
+    m_atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     if (!addFonts(*m_atlas, m_fonts, m_sizes)) {
         Debug::logWarning("UI: the DejaVu fonts are not installed; texts use the built-in pixel font");
         ImFont* fallback = m_atlas->AddFontDefault();
