@@ -110,7 +110,13 @@ def dismiss_covers(tab, rounds=6):
 
 def wallet(tab):
     """The coins the product screen shows in its wallet."""
-    tap(tab, "ProductsButton")
+    # A tap in the first frames after a load can land before the menu takes input: tap again
+    # while the scene has not changed.
+    for attempt in range(3):
+        tap(tab, "ProductsButton")
+        if tab.wait_for_value(lambda: scene(tab) == "ProductPurchase", 30, "scene ProductPurchase",
+                              required=attempt == 2):
+            break
     wait_scene(tab, "ProductPurchase")
     # Its texts are filled in as the screen starts: read them a few frames later.
     frame = tab.eval("Module.sdFrames()")
