@@ -4,6 +4,7 @@
 #include "game/state/VehicleOwnership.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iterator>
 
 #include <cctype>
@@ -58,15 +59,15 @@ bool parseChoice(const std::string& text, int first, int last, int shift, std::v
 std::string usage() {
     return "usage: stuntdrive [--headless] [--scene NAME] [--frames N] [--dt SECONDS] [--input FILE]\n"
            "                  [--data-dir DIR] [--resources-dir DIR] [--log-file FILE] [--seed N]\n"
-           "                  [--audio-out FILE.wav]\n"
+           "                  [--audio-out FILE.wav] [--scene-overrides FILE]\n"
            "                  [--config-server URL] [--size WxH] [--render every-frame|on-demand]\n"
            "                  [--screenshot FRAME:FILE.png]... [--clock-offset-hours H] [--device-clock T] [--verbose]\n"
            "                  [--audit] [--audit-skip RULE]...\n"
            "       stuntdrive --explore EPISODES [--seed S] [--frames N] [--out DIR] [--audit-skip RULE]...\n"
            "                  [--frame-stats]\n"
            "       stuntdrive --playtest [--levels 1-10] [--ramps all] [--cars all]\n"
-           "                  [--drives good,throttle,nitro,late,coast,brake]\n"
-           "       stuntdrive --dump-scene NAME | --check-scenes [--resources-dir DIR]\n"
+           "                  [--drives good,throttle,nitro,late,coast,brake] [--scene-overrides FILE]\n"
+           "       stuntdrive --dump-scene NAME [--scene-overrides FILE] | --check-scenes [--resources-dir DIR]\n"
            "  --headless        run without a window\n"
            "  --scene NAME      start in this scene instead of the first one\n"
            "  --frames N        stop after N frames (headless default: 600, or the last screenshot)\n"
@@ -75,6 +76,8 @@ std::string usage() {
            "  --data-dir DIR    keep saved data here (also STUNTDRIVE_DATA_DIR)\n"
            "  --resources-dir DIR  read the game's resources from here (also STUNTDRIVE_RESOURCES)\n"
            "  --log-file FILE   also append every log line to FILE\n"
+           "  --scene-overrides FILE  set fields on each scene as it is built, one a line:\n"
+           "                    Object/Child.Component.field = value  (values as --dump-scene shows them)\n"
            "  --audio-out FILE.wav  write the run's sound to a WAV file (headless: mixed on the game clock,\n"
            "                    the same file for the same seed and input)\n"
            "  --seed N          seed the game's random numbers, so a run can be repeated\n"
@@ -107,6 +110,16 @@ std::string usage() {
            "                    by names no class has, ambiguous control paths, objects switched on at start\n"
            "                    under objects switched off at start); exits 1 when it finds any\n"
            "  --help, -h        print this and exit\n";
+}
+
+std::vector<std::string> readSceneOverrides(Options& out) {
+    if (out.sceneOverridesFile.empty()) return {};
+    std::ifstream file(out.sceneOverridesFile, std::ios::binary);
+    if (!file) return {"cannot read the scene overrides " + out.sceneOverridesFile};
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::vector<std::string> errors;
+    out.sceneOverrides = engine::SceneOverrides::parse(text, out.sceneOverridesFile, errors);
+    return errors;
 }
 
 std::optional<std::string> parseCommandLine(const std::vector<std::string>& args, Options& out) {
@@ -168,13 +181,14 @@ std::optional<std::string> parseCommandLine(const std::vector<std::string>& args
             if (!v) return a + " needs a scene name";
             out.dumpScene = *v;
         } else if (a == "--scene" || a == "--input" || a == "--data-dir" || a == "--resources-dir" ||
-                   a == "--log-file") {
+                   a == "--log-file" || a == "--scene-overrides") {
             const std::string* v = value();
             if (!v) return a + " needs a value";
             if (a == "--scene") out.scene = *v;
             else if (a == "--input") out.inputFile = *v;
             else if (a == "--data-dir") out.dataDir = *v;
             else if (a == "--resources-dir") out.resourcesDir = *v;
+            else if (a == "--scene-overrides") out.sceneOverridesFile = *v;
             else out.logFile = *v;
         } else if (a == "--audio-out") {
             const std::string* v = value();

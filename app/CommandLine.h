@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line.
 
+#include "engine/core/SceneOverrides.h"
 #include "game/scenes/playtest/PlayMatrix.h"
 
 #include <cstdint>
@@ -27,6 +28,8 @@ struct Options {
     std::string inputFile;         // scripted input timeline
     std::string dataDir;           // persistent data folder
     std::string resourcesDir;      // installed resources
+    std::string sceneOverridesFile; // field values set on each scene as it is built
+    std::optional<engine::SceneOverrides> sceneOverrides; // read from it by readSceneOverrides
     std::string logFile;
     std::string audioOut;          // write the mix of the run to this WAV file
     bool verbose = false;          // the console shows every line, not only warnings and errors
@@ -56,6 +59,8 @@ struct Options {
 
 /// Parses argv; an error text names the first argument it could not take.
 std::optional<std::string> parseCommandLine(const std::vector<std::string>& args, Options& out);
+/// Reads and parses --scene-overrides FILE into `out.sceneOverrides`; the lines saying why not.
+std::vector<std::string> readSceneOverrides(Options& out);
 std::string usage();
 
 } // namespace app

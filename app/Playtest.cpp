@@ -31,6 +31,7 @@ int playtest(const Options& options) {
         config.logToStderr = false;
         {
             engine::Engine engine(config);
+            engine.setSceneOverrides(options.sceneOverrides);
             game::registerScenes(engine.scenes());
             results.emplace_back(cell, playCell(engine, cell));
         }

@@ -292,6 +292,7 @@ engine::EngineConfig engineConfigFor(const Options& options) {
 }
 
 engine::Renderer* setUpGame(engine::Engine& engine, const Options& options, std::optional<engine::InputTimeline> timeline) {
+    engine.setSceneOverrides(options.sceneOverrides);
     engine.application().setClockOffsetSeconds(static_cast<std::int64_t>(options.clockOffsetHours * 3600.0));
     if (options.deviceClock) engine.application().stopWallClockAt(static_cast<std::time_t>(*options.deviceClock));
     // After the Engine: a new Engine starts offline. The flag wins over the environment.

@@ -7,6 +7,7 @@
 #include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/SceneCatalogue.h"
+#include "game/scenes/gameplay/DesignFiles.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -224,9 +225,11 @@ void printSceneTree(const engine::Scene& scene, std::ostream& out) {
     for (const engine::GameObject* root : scene.rootObjects()) printObject(*root, 1, out);
 }
 
-int dumpScene(const std::string& scene, const std::string& resourcesDir) {
+int dumpScene(const std::string& scene, const std::string& resourcesDir,
+              const std::optional<engine::SceneOverrides>& overrides) {
     ScratchData data;
     auto engine = makeToolEngine(data.path(), resourcesDir);
+    engine->setSceneOverrides(overrides);
     if (!engine->scenes().hasScene(scene)) {
         std::cerr << "stuntdrive: there is no scene called '" << scene << "'\n";
         return 2;
@@ -262,7 +265,17 @@ int checkScenes(const std::string& resourcesDir) {
         if (!problems.empty()) ++faulty;
     }
     std::cout << cases.size() << " scene starts checked, " << faulty << " with faults\n";
-    return faulty == 0 ? 0 : 1;
+
+    // The design files the scenes are built from: vehicles, levels, the drive table.
+    std::vector<std::string> designProblems;
+    {
+        ScratchData data;
+        auto engine = makeToolEngine(data.path(), resourcesDir);
+        designProblems = game::scenes::designFileProblems();
+    }
+    for (const std::string& line : designProblems) std::cout << "FAULT " << line << '\n';
+    std::cout << "design files checked, " << designProblems.size() << " faults\n";
+    return faulty == 0 && designProblems.empty() ? 0 : 1;
 }
 
 } // namespace app

@@ -5,9 +5,11 @@
 // the wiring faults a player would meet.
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneOverrides.h"
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +44,8 @@ private:
 void printSceneTree(const engine::Scene& scene, std::ostream& out);
 
 /// The command-line tools: each makes engines of its own on `dataDir` (empty: a scratch folder).
-int dumpScene(const std::string& scene, const std::string& resourcesDir);
+int dumpScene(const std::string& scene, const std::string& resourcesDir,
+              const std::optional<engine::SceneOverrides>& overrides = {});
 int checkScenes(const std::string& resourcesDir);
 
 } // namespace app

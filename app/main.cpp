@@ -18,8 +18,13 @@ int main(int argc, char** argv) {
         std::fputs(app::usage().c_str(), stdout);
         return 0;
     }
+    if (const auto errors = app::readSceneOverrides(options); !errors.empty()) {
+        for (const std::string& line : errors) std::fprintf(stderr, "stuntdrive: %s\n", line.c_str());
+        return 2;
+    }
     try {
-        if (!options.dumpScene.empty()) return app::dumpScene(options.dumpScene, options.resourcesDir);
+        if (!options.dumpScene.empty())
+            return app::dumpScene(options.dumpScene, options.resourcesDir, options.sceneOverrides);
         if (options.checkScenes) return app::checkScenes(options.resourcesDir);
         if (options.exploreEpisodes > 0) return app::explore(options);
         if (options.playtest) return app::playtest(options);

@@ -15,8 +15,8 @@ target_link_options(stuntdrive PRIVATE
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/resources@/resources"
   "SHELL:--preload-file ${sd_fonts}/DejaVuSans.ttf@${sd_fonts}/DejaVuSans.ttf"
   "SHELL:--preload-file ${sd_fonts}/DejaVuSans-Bold.ttf@${sd_fonts}/DejaVuSans-Bold.ttf")
-# A change of the page's script or of a resource links the page again.
-file(GLOB sd_page_inputs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/*)
+# A change of the page's script or of a resource (in any folder of resources/) links the page again.
+file(GLOB_RECURSE sd_page_inputs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/*)
 set_property(TARGET stuntdrive APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/page-runtime.js
              ${CMAKE_CURRENT_LIST_DIR}/page-library.js ${sd_page_inputs})
 # Beside each file its gzip copy, which the configuration server sends to a browser that takes it.

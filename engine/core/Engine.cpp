@@ -645,6 +645,7 @@ void Engine::loadNow(const std::string& name) {
         Debug::logError("Building scene '", name, "' failed: ", describeCaughtException());
     }
     --m_buildDepth;
+    if (m_sceneOverrides) m_sceneOverrides->apply(*m_activeScene);
     for (GameObject* root : m_activeScene->rootObjects()) wakeTree(*root);
     forEachModule([&](EngineModule& m) { m.sceneLoaded(*m_activeScene); });
 }

@@ -18,6 +18,7 @@
 #include "Prefs.h"
 #include "RoutineRunner.h"
 #include "Scene.h"
+#include "SceneOverrides.h"
 #include "Scheduler.h"
 #include "Time.h"
 
@@ -127,6 +128,9 @@ public:
     InputTimeline* inputTimeline() { return m_timeline ? &*m_timeline : nullptr; }
     /// What else a timeline's "waitfor" may find its text in (the UI's visible texts).
     void addTimelineProbe(InputTimeline::TextProbe probe) { m_timelineProbes.push_back(std::move(probe)); }
+    /// Field values set on every scene once its builder has made it, before it wakes
+    /// (--scene-overrides); none sets nothing.
+    void setSceneOverrides(std::optional<SceneOverrides> overrides) { m_sceneOverrides = std::move(overrides); }
     /// Extra timeline commands ("click NAME" from the UI layer, for instance).
     void addTimelineCommand(std::string verb, InputTimeline::Command command);
 
@@ -274,6 +278,7 @@ private:
     Scheduler m_scheduler;
     RoutineRunner m_routines;
     std::optional<InputTimeline> m_timeline;
+    std::optional<SceneOverrides> m_sceneOverrides;
     std::unordered_map<std::string, InputTimeline::Command> m_timelineCommands;
     std::vector<InputTimeline::TextProbe> m_timelineProbes;
     std::shared_ptr<LogSink> m_timelineLogWatch;

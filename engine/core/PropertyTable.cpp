@@ -1,5 +1,8 @@
 #include "PropertyTable.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "Object.h"
 
 #include <cstdio>
@@ -25,6 +28,66 @@ std::string propertyNumberText(double value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", value);
     return buffer;
+}
+
+namespace {
+
+std::string_view trimmedText(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+} // namespace
+
+std::optional<double> propertyNumberOf(std::string_view text) {
+    text = trimmedText(text);
+    if (text.empty()) return std::nullopt;
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<bool> propertyFlagOf(std::string_view text) {
+    text = trimmedText(text);
+    if (text == "true") return true;
+    if (text == "false") return false;
+    return std::nullopt;
+}
+
+std::string propertyTextOf(std::string_view text) {
+    text = trimmedText(text);
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::string(text);
+    std::string out;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == '\\' && i + 2 < text.size()) {
+            ++i;
+            out += text[i] == 'n' ? '\n' : text[i];
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::optional<std::vector<double>> propertyNumbersOf(std::string_view text, std::size_t count) {
+    std::string spaced(trimmedText(text));
+    if (spaced.size() >= 2 && spaced.front() == '(' && spaced.back() == ')') spaced = spaced.substr(1, spaced.size() - 2);
+    for (char& c : spaced)
+        if (c == ',') c = ' ';
+    std::vector<double> values;
+    std::string_view rest = spaced;
+    while (!(rest = trimmedText(rest)).empty()) {
+        const auto space = rest.find_first_of(" \t");
+        auto value = propertyNumberOf(rest.substr(0, space));
+        if (!value) return std::nullopt;
+        values.push_back(*value);
+        rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space);
+    }
+    if (values.size() != count) return std::nullopt;
+    return values;
 }
 
 std::string propertyQuoted(std::string_view text) {

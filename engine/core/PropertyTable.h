@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,6 +49,10 @@ struct PropertyInfo {
     std::function<void(const Component&, std::vector<const Object*>&)> references;
     /// For events: how many listeners are bound.
     std::function<std::size_t(const Component&)> listenerCount;
+    /// For flags, numbers, enumerations (by number), texts and vectors: sets the field from text
+    /// as `text` writes it ("true", "3", "0.5", "\"GamePlay\"" or GamePlay, "(1, 2, 3)"); false,
+    /// and the field as it was, when the text does not read as one.
+    std::function<bool(Component&, std::string_view)> assign;
 
     /// Marks the field as one the class cannot work without.
     PropertyInfo& required() {
@@ -57,6 +62,13 @@ struct PropertyInfo {
 };
 
 std::string propertyNumberText(double value);
+/// Reading a value back from text for PropertyInfo::assign; nothing when it does not read.
+std::optional<double> propertyNumberOf(std::string_view text);
+std::optional<bool> propertyFlagOf(std::string_view text);
+/// A quoted text without its quotes and escapes; any other text as it stands, trimmed.
+std::string propertyTextOf(std::string_view text);
+/// "(1, 2, 3)" or "1 2 3": exactly `count` numbers.
+std::optional<std::vector<double>> propertyNumbersOf(std::string_view text, std::size_t count);
 std::string propertyQuoted(std::string_view text);
 /// "Name" of an object, "<none>" for an empty reference.
 std::string propertyObjectText(const Object* target);
@@ -113,6 +125,41 @@ std::string valueText(const T& value) {
     }
 }
 
+/// Sets `out` from text, for the kinds PropertyInfo::assign covers; false when it does not read.
+template <class T>
+bool assignFromText(T& out, std::string_view text) {
+    if constexpr (std::is_same_v<T, bool>) {
+        auto value = propertyFlagOf(text);
+        if (value) out = *value;
+        return value.has_value();
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        auto value = propertyNumberOf(text);
+        if (!value || *value != static_cast<double>(static_cast<long long>(*value))) return false;
+        out = static_cast<T>(static_cast<long long>(*value));
+        return true;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        auto value = propertyNumberOf(text);
+        if (value) out = static_cast<T>(*value);
+        return value.has_value();
+    } else if constexpr (std::is_base_of_v<std::string, T> && std::is_assignable_v<T&, std::string>) {
+        out = propertyTextOf(text);
+        return true;
+    } else if constexpr (IsVector<T>::value) {
+        auto values = propertyNumbersOf(text, static_cast<std::size_t>(T::length()));
+        if (!values) return false;
+        for (glm::length_t i = 0; i < T::length(); ++i)
+            out[i] = static_cast<typename T::value_type>((*values)[static_cast<std::size_t>(i)]);
+        return true;
+    } else {
+        return false;
+    }
+}
+
+template <class T>
+inline constexpr bool kIsAssignable =
+    std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_enum_v<T> || std::is_floating_point_v<T> ||
+    (std::is_base_of_v<std::string, T> && std::is_assignable_v<T&, std::string>) || IsVector<T>::value;
+
 template <class T>
 std::string listText(const std::vector<T>& values) {
     std::string out = "[";
@@ -158,6 +205,11 @@ public:
             info.kind = PropertyKind::Enumeration;
         } else if constexpr (std::is_base_of_v<std::string, T>) { // texts, and the UI's tracked texts
             info.kind = PropertyKind::Text;
+        }
+        if constexpr (pd::kIsAssignable<T>) {
+            info.assign = [field](Component& c, std::string_view text) {
+                return pd::assignFromText(static_cast<C&>(c).*field, text);
+            };
         }
         if constexpr (pd::IsRefList<T>::value || pd::IsPlainList<T>::value) {
             info.text = [read](const Component& c) { return pd::listText(read(c)); };

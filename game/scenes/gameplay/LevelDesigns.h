@@ -1,5 +1,5 @@
 #pragma once
-// The ten levels of the stunt track, easiest first. Each one starts further back on the deck
+// The ten levels of the stunt track, easiest first, read from resources/designs/Levels.xml. Each one starts further back on the deck
 // (a longer run-up to keep straight), puts the landing ramp further out over the water, gives a
 // shorter and narrower target and puts more obstacles on the landing strip.
 
@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace game::scenes {
 
@@ -44,7 +45,15 @@ struct LevelDesign {
 
 inline constexpr int kLevelCount = 10;
 
-/// The level designs, index = level number.
+/// The running engine's level designs, index = level number, read on first use; a level its file
+/// does not give (or gives wrongly) keeps the defaults above, and each problem is an error line.
 const std::array<LevelDesign, kLevelCount>& levelDesigns();
+
+/// What a level file gives: the levels in order, and its problems ("FILE:LINE: ...").
+struct LevelDesignsRead {
+    std::array<LevelDesign, kLevelCount> records{};
+    std::vector<std::string> errors;
+};
+LevelDesignsRead readLevelDesigns(const std::string& fileName, const std::string& text);
 
 } // namespace game::scenes

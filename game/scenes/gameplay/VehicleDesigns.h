@@ -1,5 +1,5 @@
 #pragma once
-// The drivable vehicles. Each has its own feel: the hatch is the easy one, the muscle car is
+// The drivable vehicles, read from resources/designs/Vehicles.xml. Each has its own feel: the hatch is the easy one, the muscle car is
 // fast and heavy and slides, the buggy is light, soft and turns in the air quickly; the racer
 // grips, the hypercar pulls hardest, the sedan is soft, the jeep and the truck are tall and
 // heavy, the classic is small and nimble in the air.
@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace game::scenes {
 
@@ -37,6 +38,15 @@ struct VehicleDesign {
 
 inline constexpr int kVehicleCount = 9;
 
+/// The running engine's vehicles, read on first use; a vehicle its file does not give (or gives
+/// wrongly) keeps the defaults above, and each problem is an error line.
 const std::array<VehicleDesign, kVehicleCount>& vehicleDesigns();
+
+/// What a vehicle file gives: the vehicles in garage order, and its problems ("FILE:LINE: ...").
+struct VehicleDesignsRead {
+    std::array<VehicleDesign, kVehicleCount> records{};
+    std::vector<std::string> errors;
+};
+VehicleDesignsRead readVehicleDesigns(const std::string& fileName, const std::string& text);
 
 } // namespace game::scenes

@@ -2,6 +2,7 @@
 
 #include "game/gameplay/DamageManager.h"
 #include "game/scenes/SceneCatalogue.h"
+#include "game/scenes/gameplay/DesignFiles.h"
 #include "game/scenes/gameplay/VehicleDesigns.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
@@ -11,7 +12,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
+#include <sstream>
 
 namespace game::playtest {
 
@@ -35,23 +38,104 @@ std::optional<DriveKind> driveKindOfName(std::string_view name) {
     return std::nullopt;
 }
 
+const Drive& DriveTable::named(std::string_view name) const {
+    for (const Drive& d : drives)
+        if (d.name == name) return d;
+    static const Drive kNone{};
+    return kNone;
+}
+
+DriveTableRead readDriveTable(const std::string& fileName, const std::string& text) {
+    state::DesignDocument document(fileName, text, "DriveTable");
+    DriveTableRead out;
+    DriveTable& table = out.records;
+    if (document.isParsed()) {
+        std::array<bool, kLevelCount> hasLevel{};
+        bool hasHesitation = false;
+        for (pugi::xml_node record : document.children({"Drive", "GoodDrives", "Hesitation"})) {
+            const std::string_view kind = record.name();
+            if (kind == "Drive") {
+                Drive d;
+                d.name = document.requiredAttribute(record, "name").value_or("");
+                state::DesignFields fields;
+                fields.number("waitAtStart", d.waitAtStart)
+                    .number("throttle", d.throttle)
+                    .number("nitroBeforeLip", d.nitroBeforeLip)
+                    .flag("fliesLevel", d.fliesLevel)
+                    .custom("afterLanding", "Throttle, Coast or Brake",
+                            [&d](std::string_view value) {
+                                if (value == "Throttle") d.afterLanding = AfterLanding::Throttle;
+                                else if (value == "Coast") d.afterLanding = AfterLanding::Coast;
+                                else if (value == "Brake") d.afterLanding = AfterLanding::Brake;
+                                else return false;
+                                return true;
+                            })
+                    .flag("nitroAfterLanding", d.nitroAfterLanding);
+                document.read(record, fields);
+                table.drives.push_back(std::move(d));
+            } else if (kind == "GoodDrives") {
+                const int level = record.attribute("level").as_int(0);
+                std::istringstream names(record.text().get());
+                std::array<std::string, kRampCount> perRamp;
+                std::size_t count = 0;
+                for (std::string name; names >> name; ++count)
+                    if (count < perRamp.size()) perRamp[count] = name;
+                if (level < 1 || level > kLevelCount)
+                    document.fail(record, "level=\"" + std::string(record.attribute("level").value()) +
+                                              "\" is not a level from 1 to " + std::to_string(kLevelCount));
+                else if (count != perRamp.size())
+                    document.fail(record, "names " + std::to_string(count) + " drives; there are " +
+                                              std::to_string(kRampCount) + " ramps");
+                else {
+                    table.good[static_cast<std::size_t>(level - 1)] = perRamp;
+                    hasLevel[static_cast<std::size_t>(level - 1)] = true;
+                }
+            } else {
+                auto seconds = state::DesignDocument::parseNumber(record.text().get());
+                if (seconds)
+                    table.hesitation = *seconds;
+                else
+                    document.fail(record, std::string("<Hesitation> is not a number: '") + record.text().get() + "'");
+                hasHesitation = true;
+            }
+        }
+        // Every name the matrix plays is a drive of the table.
+        auto isDrive = [&table](std::string_view name) {
+            return std::any_of(table.drives.begin(), table.drives.end(), [name](const Drive& d) { return d.name == name; });
+        };
+        for (std::size_t level = 0; level < hasLevel.size(); ++level) {
+            if (!hasLevel[level]) document.fail(document.root(), "no <GoodDrives> for level " + std::to_string(level + 1));
+            for (const std::string& name : table.good[level])
+                if (hasLevel[level] && !isDrive(name))
+                    document.fail(document.root(), "level " + std::to_string(level + 1) + "'s good drive '" + name +
+                                                       "' is no <Drive> of the table");
+        }
+        for (std::string_view name : {kThrottleDrive, kNitroDrive})
+            if (!isDrive(name)) document.fail(document.root(), "no <Drive name=\"" + std::string(name) + "\">");
+        if (!hasHesitation) document.fail(document.root(), "no <Hesitation>");
+    }
+    out.errors = document.errors();
+    return out;
+}
+
+const DriveTable& driveTable() {
+    return engine::Engine::current().cached([] { return scenes::loadDesignFile("Drives", readDriveTable).records; });
+}
+
 const Drive& goodDrive(int level, int ramp) {
-    if (level < 7) return kGood;
-    // Level 9 wants the early nitro on the straight ramp and the step; level 10 on the kicker.
-    if (level == 8) return ramp == 1 ? kNitroLate : kNitroEarly;
-    if (level == 9) return ramp == 1 ? kNitroEarly : kNitroLate;
-    return kNitroLate;
+    const DriveTable& table = driveTable();
+    return table.named(table.good[static_cast<std::size_t>(level)][static_cast<std::size_t>(ramp)]);
 }
 
 Drive driveFor(DriveKind kind, int level, int ramp) {
     Drive d = goodDrive(level, ramp);
     switch (kind) {
     case DriveKind::Good: break;
-    case DriveKind::Throttle: d = kThrottleOnly; break;
-    case DriveKind::Nitro: d = kNitroLate; break;
+    case DriveKind::Throttle: d = driveTable().named(kThrottleDrive); break;
+    case DriveKind::Nitro: d = driveTable().named(kNitroDrive); break;
     case DriveKind::Late:
         d.name = "Hesitant" + d.name;
-        d.waitAtStart = kHesitation;
+        d.waitAtStart = driveTable().hesitation;
         break;
     case DriveKind::Coast:
         d.name += "ThenCoast";

@@ -6,6 +6,7 @@
 
 #include "game/scenes/playtest/LevelDriver.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,17 +14,33 @@
 
 namespace game::playtest {
 
-// The drive table. A good driver flies the car level; on the last levels it fires the nitro on
-// the launch ramp (how far before the lip depends on the ramp's throw).
-inline const Drive kGood{"Good", 0.0, 1.0f, -1.0f, true};
-inline const Drive kNitroLate{"NitroAtTheLip", 0.0, 1.0f, 10.0f, true};
-inline const Drive kNitroEarly{"NitroOnTheRamp", 0.0, 1.0f, 30.0f, true};
-inline const Drive kThrottleOnly{"ThrottleOnly", 0.0, 1.0f, -1.0f, false};
-/// How long a hesitant player stands on the deck before driving off.
-inline constexpr double kHesitation = 12.0;
-
 inline constexpr int kLevelCount = 10;
 inline constexpr int kRampCount = 3; ///< 0 straight, 1 kicker, 2 step
+
+/// The drive table, read from resources/designs/Drives.xml: the drives by name, the good drive of
+/// every level and ramp, and how long a hesitant player stands on the deck before driving off.
+struct DriveTable {
+    std::vector<Drive> drives;
+    /// The good drive's name per level (0-based) and ramp.
+    std::array<std::array<std::string, kRampCount>, kLevelCount> good;
+    double hesitation = 0.0;
+
+    /// The drive of that name; one that only has the name when there is none (the file's
+    /// problems say so).
+    const Drive& named(std::string_view name) const;
+};
+/// The running engine's table, read on first use (each problem of its file is an error line).
+const DriveTable& driveTable();
+/// What a drive file gives, and its problems ("FILE:LINE: ...").
+struct DriveTableRead {
+    DriveTable records;
+    std::vector<std::string> errors;
+};
+DriveTableRead readDriveTable(const std::string& fileName, const std::string& text);
+
+/// The drives the kinds below play besides the good ones.
+inline constexpr std::string_view kThrottleDrive = "ThrottleOnly";
+inline constexpr std::string_view kNitroDrive = "NitroAtTheLip";
 
 /// The kinds of drive a cell can be played with.
 enum class DriveKind { Good, Throttle, Nitro, Late, Coast, Brake };
@@ -33,8 +50,8 @@ inline constexpr DriveKind kDriveKinds[] = {DriveKind::Good, DriveKind::Throttle
 std::string_view driveKindName(DriveKind kind);
 std::optional<DriveKind> driveKindOfName(std::string_view name);
 
-/// The good drive of a level (0-based) on a ramp: the throttle and a level flight up to level 7;
-/// on the last three the nitro, fired where that ramp needs it.
+/// The good drive of a level (0-based) on a ramp, from the drive table: the throttle and a level
+/// flight up to level 7; on the last three the nitro, fired where that ramp needs it.
 const Drive& goodDrive(int level, int ramp);
 /// The drive of a kind on a level and ramp: good; throttle alone (no nitro, no flying); the nitro
 /// at the lip on every level; the good drive started late; the good drive coasting or braking

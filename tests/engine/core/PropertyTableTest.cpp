@@ -4,6 +4,8 @@
 #include "engine/core/Scene.h"
 #include "tests/support/TestEngine.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using testing_support::EngineTest;
@@ -133,3 +135,103 @@ TEST_F(PropertyTableTest, DerivedClassesExtendOrRelistTheirBasesFields) {
 }
 
 } // namespace
+
+// Scene overrides: fields set from text by path when a scene is built, before it wakes.
+namespace overrides {
+
+class Gauge : public engine::Behaviour {
+    SD_COMPONENT(Gauge, engine::Behaviour)
+
+public:
+    float needle = 0.0f;
+    int ticks = 10;
+    bool isOn = false;
+    std::string label = "RPM";
+    Lane lane = Lane::Middle;
+    glm::vec3 at{0.0f};
+    engine::Ref<engine::GameObject> dial;
+    float needleAtAwake = -1.0f;
+
+    static void bindProperties(engine::PropertyTable& t) {
+        t.property("needle", &Gauge::needle);
+        t.property("ticks", &Gauge::ticks);
+        t.property("isOn", &Gauge::isOn);
+        t.property("label", &Gauge::label);
+        t.property("lane", &Gauge::lane);
+        t.property("at", &Gauge::at);
+        t.property("dial", &Gauge::dial);
+    }
+    void awake() override { needleAtAwake = needle; }
+};
+
+class SceneOverridesTest : public EngineTest {
+protected:
+    /// The fixture: Dash/Panel carries the gauge.
+    Gauge& build(const std::string& text) {
+        std::vector<std::string> errors;
+        auto parsed = engine::SceneOverrides::parse(text, "tune.txt", errors);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        engine().setSceneOverrides(parsed);
+        Gauge* gauge = nullptr;
+        loadFixture([&](engine::Scene& s) {
+            auto& dash = s.createObject("Dash");
+            gauge = &s.createObject("Panel", &dash).addComponent<Gauge>();
+        });
+        return *gauge;
+    }
+    bool logged(const std::string& text) { return log().contains(text, engine::LogLevel::Error); }
+};
+
+TEST_F(SceneOverridesTest, AFileSetsEachKindOfFieldBeforeTheSceneWakes) {
+    Gauge& gauge = build("# the dashboard, tuned\n"
+                         "Dash/Panel.Gauge.needle = 0.75\n"
+                         "Dash/Panel.Gauge.ticks = 12   # one a thousand\n"
+                         "Dash/Panel.Gauge.isOn = true\n"
+                         "Dash/Panel.Gauge.label = \"KM # H\"\n"
+                         "Dash/Panel.Gauge.lane = 2\n"
+                         "Dash/Panel.Gauge.at = (1, 2.5, -3)\n"
+                         "Elsewhere/Thing.Gauge.needle = 9\n");
+    EXPECT_EQ(gauge.needle, 0.75f);
+    EXPECT_EQ(gauge.needleAtAwake, 0.75f) << "set before awake";
+    EXPECT_EQ(gauge.ticks, 12);
+    EXPECT_TRUE(gauge.isOn);
+    EXPECT_EQ(gauge.label, "KM # H");
+    EXPECT_EQ(gauge.lane, Lane::Right);
+    EXPECT_EQ(gauge.at, glm::vec3(1.0f, 2.5f, -3.0f));
+    EXPECT_FALSE(log().contains("tune.txt")) << "a line for another scene's objects is no error here";
+}
+
+TEST_F(SceneOverridesTest, WhatDoesNotApplyIsNamedByFileAndLineAndChangesNothing) {
+    Gauge& gauge = build("Dash/Panel.Gauge.ticks = twelve\n"
+                         "Dash/Panel.Gauge.ticks = 2.5\n"
+                         "Dash/Lid.Gauge.needle = 1\n"
+                         "Dash/Panel.Meter.needle = 1\n"
+                         "Dash/Panel.Gauge.colour = 1\n"
+                         "Dash/Panel.Gauge.dial = Dash\n");
+    EXPECT_EQ(gauge.ticks, 10);
+    EXPECT_TRUE(logged("tune.txt:1: 'twelve' does not read as this field's kind (integer)"));
+    EXPECT_TRUE(logged("tune.txt:2: '2.5' does not read as this field's kind (integer)"));
+    EXPECT_TRUE(logged("tune.txt:3: no object Dash/Lid in the scene 'Fixture'"));
+    EXPECT_TRUE(logged("tune.txt:4: Dash/Panel has no Meter"));
+    EXPECT_TRUE(logged("tune.txt:5: Gauge lists no field 'colour'"));
+    EXPECT_TRUE(logged("tune.txt:6: Gauge.dial (kind reference) is not set from text"));
+}
+
+TEST(SceneOverridesParse, ALineThatIsNoSettingIsRefusedWithItsLine) {
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"Dash/Panel.Gauge.needle 0.5", "tune.txt:2: not a setting (Object/Child.Component.field = value)"},
+        {"Panel.needle = 0.5", "tune.txt:2: 'Panel.needle' is not Object/Child.Component.field"},
+        {"Dash/Panel.Gauge. = 0.5", "tune.txt:2: 'Dash/Panel.Gauge.' is not Object/Child.Component.field"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> errors;
+        EXPECT_FALSE(engine::SceneOverrides::parse(std::string("# first\n") + c.line + "\n", "tune.txt", errors));
+        ASSERT_EQ(errors.size(), 1u) << c.line;
+        EXPECT_THAT(errors[0], ::testing::StartsWith(c.error));
+    }
+}
+
+} // namespace overrides

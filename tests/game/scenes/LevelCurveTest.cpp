@@ -15,14 +15,30 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 namespace keys = game::state::keys;
 using game::RunOutcome;
 using namespace game::playtest;
 
-// The drives: the play matrix's table (kGood, kNitroLate, kNitroEarly, kThrottleOnly) and the
-// variants these rows need.
+// The drives: the play matrix's table (rows name its drives; they are read from the table when
+// the row plays) and the variants these rows need.
+const char* const kTableDrives[] = {"Good", "NitroAtTheLip", "NitroOnTheRamp", "ThrottleOnly"};
+Drive tableDrive(const char* name) {
+    Drive d;
+    d.name = name;
+    return d;
+}
+bool isTableDrive(const Drive& d) {
+    return std::find(std::begin(kTableDrives), std::end(kTableDrives), d.name) != std::end(kTableDrives);
+}
+const Drive kGood = tableDrive("Good");
+const Drive kNitroLate = tableDrive("NitroAtTheLip");
+const Drive kNitroEarly = tableDrive("NitroOnTheRamp");
+const Drive kThrottleOnly = tableDrive("ThrottleOnly");
 const Drive kHesitant{"Hesitant", 12.0, 1.0f, -1.0f, true};
 const Drive kHesitantNitro{"HesitantNitro", 12.0, 1.0f, 10.0f, true};
 const Drive kCoast{"CoastAfterLanding", 0.0, 1.0f, -1.0f, true, AfterLanding::Coast};
@@ -50,7 +66,8 @@ protected:
     LevelCurveTest() { watchRules(); }
     DriveResult play(const Row& row) {
         game::registerScenes(engine().scenes());
-        return playCell(engine(), Cell{row.level, row.ramp, 0, DriveKind::Good}, row.drive).drive;
+        const Drive& d = isTableDrive(row.drive) ? driveTable().named(row.drive.name) : row.drive;
+        return playCell(engine(), Cell{row.level, row.ramp, 0, DriveKind::Good}, d).drive;
     }
     void check(const Row& row) {
         const DriveResult result = play(row);

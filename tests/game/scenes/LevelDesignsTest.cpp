@@ -12,10 +12,12 @@
 
 namespace {
 
-using game::scenes::levelDesigns;
 
-TEST(LevelDesigns, EachLevelIsHarderThanTheOneBefore) {
-    const auto& levels = levelDesigns();
+
+class LevelDesigns : public testing_support::EngineTest {};
+
+TEST_F(LevelDesigns, EachLevelIsHarderThanTheOneBefore) {
+    const auto& levels = game::scenes::levelDesigns();
     ASSERT_EQ(static_cast<int>(levels.size()), game::ORVAGameplaySettings().TotalLevels);
     for (std::size_t i = 1; i < levels.size(); ++i) {
         const auto& easier = levels[i - 1];
