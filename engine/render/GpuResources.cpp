@@ -4,7 +4,6 @@
 
 #include "GlApi.h"
 
-#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -112,15 +111,15 @@ unsigned GpuResources::texture(const Texture& texture) {
     if (gpu.handle && gpu.version == texture.version()) return gpu.handle;
     if (!gpu.handle) glGenTextures(1, &gpu.handle);
     glBindTexture(GL_TEXTURE_2D, gpu.handle);
-    // Our pictures are stored from the top row; the card wants the bottom row first.
+    // Our pictures are stored from the top row; the card wants the bottom row first. The rows
+    // go over one by one into their places, so no turned-over copy of the picture is made.
     const std::size_t row = static_cast<std::size_t>(texture.width()) * 4;
-    std::vector<std::uint8_t> bottomUp(texture.pixels().size());
-    for (int y = 0; y < texture.height(); ++y)
-        std::memcpy(bottomUp.data() + static_cast<std::size_t>(y) * row,
-                    texture.pixels().data() + static_cast<std::size_t>(texture.height() - 1 - y) * row, row);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bottomUp.data());
+                 nullptr);
+    for (int y = 0; y < texture.height(); ++y)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.height() - 1 - y, texture.width(), 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture.pixels().data() + static_cast<std::size_t>(y) * row);
     const bool nearest = texture.filter == Texture::Filter::Nearest;
     if (texture.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,

@@ -85,10 +85,8 @@ std::vector<std::uint8_t> encodePng(const PixelRows& rows) {
     DeflateStream stream;
     if (deflateInit(&stream.z, Z_BEST_SPEED) != Z_OK) return {};
     stream.isOpen = true;
-    const uLong rawSize = static_cast<uLong>(rowBytes) * static_cast<uLong>(rows.height);
 
     std::vector<std::uint8_t> out(kSignature.begin(), kSignature.end());
-    out.reserve(64 + deflateBound(&stream.z, rawSize));
     std::size_t chunk = openChunk(out, "IHDR");
     putBigEndian(out, static_cast<std::uint32_t>(rows.width));
     putBigEndian(out, static_cast<std::uint32_t>(rows.height));
@@ -97,10 +95,22 @@ std::vector<std::uint8_t> encodePng(const PixelRows& rows) {
     closeChunk(out, chunk);
 
     chunk = openChunk(out, "IDAT");
-    const std::size_t dataStart = out.size();
-    out.resize(dataStart + deflateBound(&stream.z, rawSize));
-    stream.z.next_out = out.data() + dataStart;
-    stream.z.avail_out = static_cast<uInt>(out.size() - dataStart);
+    // The compressed data grows as it comes: room for the worst case would be a picture's worth
+    // of memory written through for a file a fraction of that size.
+    std::array<std::uint8_t, 64 * 1024> packed;
+    auto deflateRow = [&](const std::uint8_t* data, std::size_t size, int flush) {
+        stream.z.next_in = const_cast<std::uint8_t*>(data);
+        stream.z.avail_in = static_cast<uInt>(size);
+        int result = Z_OK;
+        do {
+            stream.z.next_out = packed.data();
+            stream.z.avail_out = static_cast<uInt>(packed.size());
+            result = deflate(&stream.z, flush);
+            if (result == Z_STREAM_ERROR) return false;
+            out.insert(out.end(), packed.data(), packed.data() + (packed.size() - stream.z.avail_out));
+        } while (stream.z.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+        return flush != Z_FINISH || result == Z_STREAM_END;
+    };
     std::vector<std::uint8_t> line(rowBytes, 0); // filter type 0: the row as it is
     for (int y = 0; y < rows.height; ++y) {
         const std::uint8_t* row = rowAt(rows, y);
@@ -111,13 +121,8 @@ std::vector<std::uint8_t> encodePng(const PixelRows& rows) {
             for (std::size_t x = 0; x < width; ++x, to += 3)
                 std::memcpy(to, row + x * 4, 3);
         }
-        stream.z.next_in = line.data();
-        stream.z.avail_in = static_cast<uInt>(rowBytes);
-        const int flush = y + 1 == rows.height ? Z_FINISH : Z_NO_FLUSH;
-        const int result = deflate(&stream.z, flush);
-        if (result != (flush == Z_FINISH ? Z_STREAM_END : Z_OK)) return {};
+        if (!deflateRow(line.data(), rowBytes, y + 1 == rows.height ? Z_FINISH : Z_NO_FLUSH)) return {};
     }
-    out.resize(dataStart + stream.z.total_out);
     closeChunk(out, chunk);
     closeChunk(out, openChunk(out, "IEND"));
     return out;

@@ -32,14 +32,15 @@ bool RenderTarget::ensure(int width, int height, int samples) {
     glGenFramebuffers(1, &m_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     if (m_kind == Kind::DepthOnly) {
+        // 16 bits of depth: a step of the light's range is a fraction of the smallest shadow
+        // bias (a thousandth of the range), and the map takes half the memory of 24 bits.
         // Outside the map is lit: a border of the farthest depth.
 #ifdef __EMSCRIPTEN__
-        // ES 3.0 has no border: outside the map takes the depth at its edge, and 24-bit depth
-        // comes as unsigned integers.
-        m_texture = makeTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, width, height,
+        // ES 3.0 has no border: outside the map takes the depth at its edge.
+        m_texture = makeTexture(GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, width, height,
                                 GL_CLAMP_TO_EDGE);
 #else
-        m_texture = makeTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_FLOAT, width, height,
+        m_texture = makeTexture(GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, width, height,
                                 GL_CLAMP_TO_BORDER);
         const float border[] = {1.0f, 1.0f, 1.0f, 1.0f};
         glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
@@ -60,19 +61,37 @@ bool RenderTarget::ensure(int width, int height, int samples) {
             m_texture = makeTexture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, width, height, GL_CLAMP_TO_EDGE);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
         }
-        glGenRenderbuffers(1, &m_depthBuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer);
-        if (samples > 0) {
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-        } else {
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-        }
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  m_depthBuffer);
+        if (m_kind == Kind::ColorAndDepth) makeDepthBuffer();
     }
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) release();
+    return complete;
+}
+
+void RenderTarget::makeDepthBuffer() {
+    glGenRenderbuffers(1, &m_depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer);
+    if (m_samples > 0) {
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, GL_DEPTH24_STENCIL8, m_width, m_height);
+    } else {
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, m_width, m_height);
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
+}
+
+bool RenderTarget::attachDepth() {
+    if (!m_framebuffer || m_kind == Kind::DepthOnly) return false;
+    if (m_depthBuffer) return true;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    makeDepthBuffer();
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!complete) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glDeleteRenderbuffers(1, &m_depthBuffer);
+        m_depthBuffer = 0;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return complete;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // RenderTarget: an offscreen framebuffer. A colour target has an RGBA8 colour buffer (a texture,
-// or multisampled storage for anti-aliasing) and a depth buffer; a depth target is a depth
-// texture for the shadow map.
+// or multisampled storage for anti-aliasing) and a depth buffer; a colour-only target gets its
+// depth buffer only once something is drawn into it with depth (attachDepth); a depth target is a
+// depth texture for the shadow map.
 
 #include <cstdint>
 #include <vector>
@@ -10,7 +11,7 @@ namespace engine {
 
 class RenderTarget {
 public:
-    enum class Kind { ColorAndDepth, DepthOnly };
+    enum class Kind { ColorAndDepth, ColorOnly, DepthOnly };
 
     explicit RenderTarget(Kind kind = Kind::ColorAndDepth) : m_kind(kind) {}
     ~RenderTarget() { release(); }
@@ -22,6 +23,9 @@ public:
     bool ensure(int width, int height, int samples = 0);
     void release();
     void bind() const;
+    /// Gives a colour-only target the depth buffer of its size and samples, from now until it is
+    /// made again; false when the driver refuses it.
+    bool attachDepth();
 
     /// Copies the colour into `target` (resolving samples, scaling with filtering as needed).
     void blitTo(const RenderTarget& target) const;
@@ -41,6 +45,9 @@ public:
     bool isReady() const { return m_framebuffer != 0; }
 
 private:
+    /// A depth buffer of the target's size and samples, attached to its bound framebuffer.
+    void makeDepthBuffer();
+
     Kind m_kind;
     int m_width = 0;
     int m_height = 0;

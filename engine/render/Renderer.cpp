@@ -259,7 +259,7 @@ void Renderer::render() {
                               capture.superSize, "x: larger pictures are beyond the graphics card");
             capture.superSize = limit;
         }
-        capture.target = std::make_unique<RenderTarget>();
+        capture.target = std::make_unique<RenderTarget>(RenderTarget::Kind::ColorOnly);
         if (!capture.target->ensure(width * capture.superSize, height * capture.superSize)) {
             capture.target.reset();
             continue;
@@ -346,16 +346,20 @@ void Renderer::drawView(SceneView& view, RenderTarget& output, float resolutionS
     const bool hasSky = view.camera && view.camera->clearFlags == Camera::ClearFlags::Skybox && view.settings &&
                         view.settings->skybox && view.settings->skybox->isSky();
     const bool isClearOnly = view.renderers.empty() && !hasSky && m_debugLines.segments().empty();
+    // The output gets a depth buffer only once the scene is drawn straight into it: a frame drawn
+    // elsewhere and copied over, or a mere clear, needs its colour alone.
     if ((samples == 0 && isFullSize) || isClearOnly) {
         m_stats.sceneWidth = output.width();
         m_stats.sceneHeight = output.height();
         m_stats.antiAliasing = isClearOnly ? 0 : samples;
+        if (!isClearOnly) output.attachDepth();
         output.bind();
         drawScene(view, output.width(), output.height());
         return;
     }
     if (!targets.scene.ensure(width, height, samples)) {
         // The driver refused the anti-aliased frame: draw without it.
+        output.attachDepth();
         output.bind();
         drawScene(view, output.width(), output.height());
         return;

@@ -129,7 +129,7 @@ private:
     struct SceneView;
     struct ViewTargets {
         RenderTarget scene;
-        RenderTarget resolve;
+        RenderTarget resolve{RenderTarget::Kind::ColorOnly};
     };
 
     void openContext();
@@ -162,7 +162,7 @@ private:
         unsigned emptyVertexArray = 0;
         unsigned lineVertexArray = 0;
         unsigned lineBuffer = 0;
-        RenderTarget screen;
+        RenderTarget screen{RenderTarget::Kind::ColorOnly};
         RenderTarget shadowMap{RenderTarget::Kind::DepthOnly};
         ViewTargets mainTargets;
         ViewTargets captureTargets;

@@ -138,14 +138,19 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     }
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Headless, every picture is drawn into frames of the renderer's own and nothing is ever
+    // shown: the window's surface is one pixel, single-buffered, without depth, so it holds no
+    // screen-sized buffers beside those frames.
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, options.isHeadless ? 0 : 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.isHeadless ? 0 : 24);
+    const int surfaceWidth = options.isHeadless ? 1 : std::max(1, options.width);
+    const int surfaceHeight = options.isHeadless ? 1 : std::max(1, options.height);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.isHeadless) flags |= SDL_WINDOW_HIDDEN;
     if (options.isResizable && !options.isHeadless) flags |= SDL_WINDOW_RESIZABLE;
     if (options.isFullscreen && !options.isHeadless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        std::max(1, options.width), std::max(1, options.height), flags);
+                                        surfaceWidth, surfaceHeight, flags);
     if (!window->m_window) {
         whyNot = std::string("no window (") + SDL_GetError() + ")";
         return nullptr;
@@ -226,7 +231,8 @@ bool Window::pumpEvents(Input& input, Application& app) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) isOpen = false;
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // Headless, the screen keeps the size it was given, whatever the hidden surface's.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !m_isHeadless) {
                 const glm::ivec2 size = drawableSize();
                 app.setScreenSize(size.x, size.y);
             }

@@ -141,6 +141,9 @@ bool UiFonts::buildMeasures(ImFontAtlas& atlas) {
 }
 
 UiFonts::UiFonts() : m_atlas(IM_NEW(ImFontAtlas)()) {
+    // The atlas is as tall as its glyphs need, not rounded up to a power of two: the rows past
+    // the last glyph would be texture memory that nothing ever reads.
+    m_atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     if (!addFonts(*m_atlas, m_fonts, m_sizes)) {
         Debug::logWarning("UI: the DejaVu fonts are not installed; texts use the built-in pixel font");
         ImFont* fallback = m_atlas->AddFontDefault();
@@ -168,11 +171,16 @@ const TextureRef& UiFonts::texture() {
     // The full build: the same fonts and measures, now with every glyph drawn.
     m_atlas->FontBuilderIO = nullptr;
     m_atlas->ClearTexData();
-    unsigned char* pixels = nullptr;
+    // The glyphs come as coverage only; they are widened to white with that alpha straight into
+    // the texture's own pixels, so no second full-colour copy of the atlas is ever made.
+    unsigned char* coverage = nullptr;
     int width = 0, height = 0;
-    m_atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    m_texture = Texture::create(width, height, std::vector<std::uint8_t>(pixels, pixels + bytes));
+    m_atlas->GetTexDataAsAlpha8(&coverage, &width, &height);
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<std::uint8_t> rgba(count * 4, 0xff);
+    for (std::size_t i = 0; i < count; ++i)
+        rgba[i * 4 + 3] = coverage[i];
+    m_texture = Texture::create(width, height, std::move(rgba));
     m_texture->name = "UI font atlas";
     m_texture->hasMipmaps = false;
     m_texture->wrap = Texture::Wrap::Clamp;

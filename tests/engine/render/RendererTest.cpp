@@ -100,15 +100,18 @@ TEST_P(QualityLevelTest, EachLevelChangesWhatAFrameCosts) {
         buildWorld(scene);
         // 250 m away: within the best levels' draw distance, beyond the lowest's.
         addShape(scene, "Far", engine::PrimitiveType::Box, kBox, {0, 20, 250}, {10, 10, 10});
+        // A grey wall behind the red box, drawn after it (the nearer first): only the depth
+        // buffer keeps it from covering the box, whichever frame the scene is drawn into.
+        addShape(scene, "Wall", engine::PrimitiveType::Box, {0.6f, 0.6f, 0.6f, 1.0f}, {0, 1, 12}, {8, 4, 1});
     });
     frame();
     const engine::RenderStats& stats = renderer().stats();
     EXPECT_EQ(stats.sceneWidth, c.sceneWidth);
     EXPECT_EQ(stats.antiAliasing, c.antiAliasing);
     EXPECT_EQ(stats.hadShadows, c.hasShadows);
-    EXPECT_EQ(stats.drawCalls, c.level == 0 ? 2 : 3) << "the far box is beyond level 0's draw distance";
+    EXPECT_EQ(stats.drawCalls, c.level == 0 ? 3 : 4) << "the far box is beyond level 0's draw distance";
     const auto picture = screen();
-    EXPECT_TRUE(isReddish(colorAt(*picture, 0.5f, 0.5f)));
+    EXPECT_TRUE(isReddish(colorAt(*picture, 0.5f, 0.5f))) << "the box in front of the wall";
     // A smaller view is scaled up to the screen the right way up.
     EXPECT_TRUE(isBluish(colorAt(*picture, 0.5f, 0.05f))) << "sky";
     EXPECT_TRUE(isGreenish(colorAt(*picture, 0.1f, 0.9f))) << "ground";
