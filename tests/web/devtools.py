@@ -11,6 +11,9 @@ import time
 import websocket
 
 
+# What the protocol answers when the page it was asked about has no document to run in.
+NO_CONTEXT = ("navigated or closed", "Cannot find context", "context was destroyed")
+
 class Browser:
     """Debian's chromium, headless, WebGL 2 on SwiftShader, one profile for the run."""
 
@@ -88,7 +91,17 @@ class Tab:
         return self.browser.call(method, session=self.session, **params)
 
     def eval(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        # While the page swaps its document (a reload, the tab settling after a new tab opened) an
+        # evaluation can find no context to run in: asked again, it runs in the page as it is.
+        for attempt in range(5):
+            try:
+                result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+                break
+            except RuntimeError as e:
+                if attempt == 4 or not any(t in str(e) for t in NO_CONTEXT):
+                    raise
+                print(f"      (no page to evaluate in, asking again: {e})", flush=True)
+                time.sleep(0.5)
         if "exceptionDetails" in result:
             raise RuntimeError(f"{expression}: {result['exceptionDetails'].get('exception', {}).get('description')}")
         return result["result"].get("value")
@@ -126,7 +139,7 @@ class Tab:
             try:
                 return self.eval("!window.sdBeforeReload && document.readyState != 'loading'")
             except RuntimeError as e:
-                if any(t in str(e) for t in ("navigated or closed", "Cannot find context", "context was destroyed")):
+                if any(t in str(e) for t in NO_CONTEXT):
                     return False
                 raise
         self.wait_for_value(reloaded, 60, "the reloaded page")
