@@ -256,26 +256,29 @@ LevelObjects buildLevelGeometry(engine::Scene& scene, int index, const LevelDesi
     const float worldBack = -401.0f;
     const float worldLength = lakeLength - worldBack;
     const engine::Color bank = d.groundColor * glm::vec4(0.7f, 0.65f, 0.6f, 1.0f);
-    for (float side : {-1.0f, 1.0f})
-        solidBlock(scene, &detail, side < 0 ? "BankLeft" : "BankRight",
-                   {side * (kWorldHalfWidth + kBankThickness * 0.5f), kBankHeight * 0.5f - 6.0f, worldBack + worldLength * 0.5f},
-                   {kBankThickness, kBankHeight, worldLength}, bank);
-    for (const auto& [name, z] : {std::pair{"BankFar", lakeLength + kBankThickness * 0.5f},
-                                  std::pair{"BankBack", worldBack - kBankThickness * 0.5f}})
-        solidBlock(scene, &detail, name, {0, kBankHeight * 0.5f - 6.0f, z},
-                   {2.0f * (kWorldHalfWidth + kBankThickness), kBankHeight, kBankThickness}, bank);
+    // The four sides: where each lies across the ground (x, z) and how much of it it covers.
+    struct Side {
+        const char* name;
+        glm::vec2 centre;
+        glm::vec2 footprint;
+    };
+    const float wideAcross = 2.0f * (kWorldHalfWidth + kBankThickness);
+    const Side sides[] = {
+        {"Left", {-(kWorldHalfWidth + kBankThickness * 0.5f), worldBack + worldLength * 0.5f}, {kBankThickness, worldLength}},
+        {"Right", {kWorldHalfWidth + kBankThickness * 0.5f, worldBack + worldLength * 0.5f}, {kBankThickness, worldLength}},
+        {"Far", {0.0f, lakeLength + kBankThickness * 0.5f}, {wideAcross, kBankThickness}},
+        {"Back", {0.0f, worldBack - kBankThickness * 0.5f}, {wideAcross, kBankThickness}},
+    };
+    for (const Side& side : sides)
+        solidBlock(scene, &detail, std::string("Bank") + side.name, {side.centre.x, kBankHeight * 0.5f - 6.0f, side.centre.y},
+                   {side.footprint.x, kBankHeight, side.footprint.y}, bank);
     // Over the banks the world's edge goes on unseen, far higher than any flight: a car thrown off
     // the deck sideways sails past a bank's top, and must come down inside the world all the same.
     const float edgeBottom = kBankHeight - 6.0f;
-    for (float side : {-1.0f, 1.0f})
-        edgeWall(scene, &detail, side < 0 ? "EdgeLeft" : "EdgeRight",
-                 {side * (kWorldHalfWidth + kBankThickness * 0.5f), edgeBottom + kEdgeHeight * 0.5f,
-                  worldBack + worldLength * 0.5f},
-                 {kBankThickness, kEdgeHeight, worldLength});
-    for (const auto& [name, z] : {std::pair{"EdgeFar", lakeLength + kBankThickness * 0.5f},
-                                  std::pair{"EdgeBack", worldBack - kBankThickness * 0.5f}})
-        edgeWall(scene, &detail, name, {0, edgeBottom + kEdgeHeight * 0.5f, z},
-                 {2.0f * (kWorldHalfWidth + kBankThickness), kEdgeHeight, kBankThickness});
+    for (const Side& side : sides)
+        edgeWall(scene, &detail, std::string("Edge") + side.name,
+                 {side.centre.x, edgeBottom + kEdgeHeight * 0.5f, side.centre.y},
+                 {side.footprint.x, kEdgeHeight, side.footprint.y});
     for (float side : {-1.0f, 1.0f}) {
         level.offTrack.push_back(&triggerVolume(scene, &detail, side < 0 ? "OffTrackLeft" : "OffTrackRight",
                                                 {side * 80.0f, 0.5f, -200.0f}, {144.0f, 2.0f, 400.0f}));

@@ -82,6 +82,7 @@ protected:
         if (isShown("AirHelpOk")) tapKeys({KeyCode::Return});
         ASSERT_TRUE(isShown("ObjectiveScreen"));
         tapKeys({KeyCode::Return}); // LET'S GO
+        ASSERT_FALSE(isShown("ObjectiveScreen"));
         ASSERT_TRUE(until([&] { return isShown("WelcomeHelp"); }, 2.0));
         m_ui->automation().click("TutorialOk");
     }
@@ -91,6 +92,7 @@ protected:
 
 TEST_F(TouchNitroTest, FingersHoldGasAndSteerTogetherAndNoneReachesUnderThePauseScreen) {
     startTheFirstLevel();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(until([&] { return isShown("SteerHelp") || isShown("GasHelp"); }, 2.0));
     auto* car = game::state::PlayerCar::current()->getComponentInChildren<engine::VehicleController>(true);
     // A phone's two thumbs: GAS held, then the right steer beside it; the mouse is nowhere near.
@@ -119,15 +121,8 @@ TEST_F(TouchNitroTest, FingersHoldGasAndSteerTogetherAndNoneReachesUnderThePause
 }
 
 TEST_F(TouchNitroTest, HoldingNitroAnswersTheTutorialAndBoostsAsQDoes) {
-    engine().scenes().loadScene("GamePlay");
-    frames(2);
-    ASSERT_EQ(engine().scenes().activeSceneName(), "Gameplay");
-    if (isShown("AirHelpOk")) tapKeys({KeyCode::Return});
-    ASSERT_TRUE(isShown("ObjectiveScreen"));
-    tapKeys({KeyCode::Return}); // LET'S GO
-    ASSERT_FALSE(isShown("ObjectiveScreen"));
-    ASSERT_TRUE(until([&] { return isShown("WelcomeHelp"); }, 2.0));
-    m_ui->automation().click("TutorialOk");
+    startTheFirstLevel();
+    if (HasFatalFailure()) return;
     for (const char* help : {"GasHelp", "SteerHelp", "BrakeHelp"}) {
         ASSERT_TRUE(until([&] { return isShown(help); }, 2.0)) << help;
         if (std::string(help) == "GasHelp") tapKeys({KeyCode::W});
