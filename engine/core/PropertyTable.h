@@ -1,11 +1,9 @@
 #pragma once
-// The per-class list of a component's fields, beside its table of named calls. A class lists its
-// fields in a static bindProperties():
+// The per-class list of a component's fields, beside its table of named calls. A class lists a
+// field where it declares it (SD_PROPERTY, ClassInfo.h):
 //
-//     static void bindProperties(engine::PropertyTable& t) {
-//         t.property("timerManager", &GameController::timerManager).required();
-//         t.property("isFreeMode", &GameController::isFreeMode);
-//     }
+//     SD_PROPERTY(engine::Ref<TimerManager>, timerManager, required);
+//     SD_PROPERTY(bool, isFreeMode) = false;
 //
 // Flags, numbers, texts, enumerations, references (Ref<T>), arrays of references, arrays of
 // texts and numbers, vectors and colours (glm), templates and events can be listed. With the table a scene can be printed

@@ -16,27 +16,16 @@ class Sign : public engine::Behaviour {
     SD_COMPONENT(Sign, engine::Behaviour)
 
 public:
-    engine::Ref<engine::GameObject> post;
-    std::vector<engine::Ref<engine::GameObject>> arrows;
-    std::vector<std::string> words;
-    int distance = 0;
-    float height = 1.5f;
-    bool isLit = false;
-    std::string caption;
-    Lane lane = Lane::Middle;
-    engine::Event<> onRead;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, post, required);
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, arrows);
+    SD_PROPERTY(std::vector<std::string>, words);
+    SD_PROPERTY(int, distance) = 0;
+    SD_PROPERTY(float, height) = 1.5f;
+    SD_PROPERTY(bool, isLit) = false;
+    SD_PROPERTY(std::string, caption);
+    SD_PROPERTY(Lane, lane) = Lane::Middle;
+    SD_PROPERTY(engine::Event<>, onRead, required);
 
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("post", &Sign::post).required();
-        t.property("arrows", &Sign::arrows);
-        t.property("words", &Sign::words);
-        t.property("distance", &Sign::distance);
-        t.property("height", &Sign::height);
-        t.property("isLit", &Sign::isLit);
-        t.property("caption", &Sign::caption);
-        t.property("lane", &Sign::lane);
-        t.property("onRead", &Sign::onRead).required();
-    }
     void Read() {}
     static void bindMethods(engine::MethodTable& t) { t.bind("Read", &Sign::Read); }
 };
@@ -46,11 +35,8 @@ class ExitSign : public Sign {
     SD_COMPONENT(ExitSign, Sign)
 
 public:
-    engine::Ref<Sign> next;
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("next", &ExitSign::next);
-        t.property("post", &ExitSign::post);
-    }
+    SD_PROPERTY(engine::Ref<Sign>, next);
+    static void bindProperties(engine::PropertyTable& t) { t.property("post", &ExitSign::post); }
 };
 
 // Lists nothing of its own: it shows its base's fields.
@@ -143,24 +129,15 @@ class Gauge : public engine::Behaviour {
     SD_COMPONENT(Gauge, engine::Behaviour)
 
 public:
-    float needle = 0.0f;
-    int ticks = 10;
-    bool isOn = false;
-    std::string label = "RPM";
-    Lane lane = Lane::Middle;
-    glm::vec3 at{0.0f};
-    engine::Ref<engine::GameObject> dial;
+    SD_PROPERTY(float, needle) = 0.0f;
+    SD_PROPERTY(int, ticks) = 10;
+    SD_PROPERTY(bool, isOn) = false;
+    SD_PROPERTY(std::string, label) = "RPM";
+    SD_PROPERTY(Lane, lane) = Lane::Middle;
+    SD_PROPERTY(glm::vec3, at){0.0f};
+    SD_PROPERTY(engine::Ref<engine::GameObject>, dial);
     float needleAtAwake = -1.0f;
 
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("needle", &Gauge::needle);
-        t.property("ticks", &Gauge::ticks);
-        t.property("isOn", &Gauge::isOn);
-        t.property("label", &Gauge::label);
-        t.property("lane", &Gauge::lane);
-        t.property("at", &Gauge::at);
-        t.property("dial", &Gauge::dial);
-    }
     void awake() override { needleAtAwake = needle; }
 };
 
