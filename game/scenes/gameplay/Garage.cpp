@@ -350,7 +350,6 @@ void handOver(const GameplaySceneParts& parts, engine::GameObject& vehicle) {
         vehicle.transform().setPosition(start.position());
         vehicle.transform().setRotation(start.rotation());
         // The clock starts when the car does.
-        controller.timerManager = parts.timer;
         parts.timer->StartTimer(levelDesigns()[static_cast<std::size_t>(parts.levelNo)].levelTime);
     }
     state::PlayerCar::change(vehicle);
@@ -398,7 +397,7 @@ ThirdPersonVehicleHandler* buildGarage(engine::Scene& scene, GameplaySceneParts&
 
     // While the player walks, the level waits: no car, no clock, no driving controls.
     controller.Vehicles.clear();
-    controller.timerManager = nullptr;
+    controller.startsCountdown = false;
     controller.DrivingCanvas = nullptr;
     controller.currentVehicleObj = nullptr;
     hud.drivingCanvas->setActive(false);
