@@ -25,7 +25,7 @@
 
 namespace engine {
 
-class ClassInfo;
+struct ClassInfo;
 class Component;
 class GameObject;
 class Object;
@@ -213,7 +213,9 @@ std::string listText(const List& values) {
     std::string out = "[";
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i) out += ", ";
-        out += valueText(values[i]);
+        // A plain value for the items of a std::vector<bool>, which are handed out as proxies.
+        const typename List::value_type& item = values[i];
+        out += valueText(item);
     }
     return out + "]";
 }

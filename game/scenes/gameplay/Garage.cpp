@@ -344,7 +344,6 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
 // the player's car hears it once, from here.
 void handOver(const GameplaySceneParts& parts, engine::GameObject& vehicle) {
     if (!parts.carOf(vehicle)) return;
-    GameController& controller = *parts.controller;
     if (parts.hasLevel) {
         const auto& start = parts.level().startPoint->transform();
         vehicle.transform().setPosition(start.position());
