@@ -5,6 +5,7 @@
 #include "engine/audio/SoundSynth.h"
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/scenes/EconomyIcons.h"
 #include "game/gameplay/CoinFlight.h"
 
 namespace game::scenes {
@@ -93,7 +94,9 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
 
     // Top right: wallet and pause.
     auto& wallet = ui::panel(driving, "Wallet", {Anchor::TopRight, {-100, -20}, {220, 56}}, kHudPanel).gameObject();
-    auto& coinIcon = ui::panel(wallet, "CoinIcon", {Anchor::Left, {28, 0}, {30, 30}}, kCoinYellow);
+    // The daily reward's coin, so a coin reads as one wherever it is counted.
+    auto& coinIcon = ui::image(wallet, "CoinIcon", {Anchor::Left, {28, 0}, {34, 34}}, game::coinIcon());
+    coinIcon.raycastTarget = false;
     hud.coinFlight = &wallet.addComponent<CoinFlight>();
     hud.coinFlight->icon = coinIcon.gameObject().getComponent<engine::RectTransform>();
     hud.coinsText = &ui::text(wallet, "CoinsText", "0", {Anchor::Right, {-12, 0}, {150, 44}}, 28, TextAnchor::MiddleRight,
