@@ -68,7 +68,7 @@ constexpr float kWallHeight = 5.0f;
 constexpr engine::Color kHallWall{0.78f, 0.76f, 0.72f, 1.0f};
 constexpr engine::Color kHallFloor{0.30f, 0.31f, 0.34f, 1.0f};
 constexpr engine::Color kShutter{0.55f, 0.58f, 0.62f, 1.0f};
-constexpr engine::Color kPanel{0.04f, 0.06f, 0.11f, 0.88f};
+constexpr engine::Color kPanel{0.04f, 0.06f, 0.11f, 0.90f};
 constexpr engine::Color kBuy{0.95f, 0.62f, 0.08f, 1.0f};
 
 float bayX(int bay) {
