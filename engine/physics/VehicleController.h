@@ -101,7 +101,8 @@ public:
     SD_PROPERTY(Ref<GameObject>, drivingControls);
     SD_PROPERTY(Ref<GameObject>, drivingCamera);
     /// Optional wheel models, moved to their wheels after every step (same order as wheelPositions).
-    std::array<Ref<GameObject>, 4> wheelModels;
+    using WheelModels = std::array<Ref<GameObject>, 4>;
+    SD_PROPERTY(WheelModels, wheelModels);
     /// Called after every deforming collision (see the top of this file).
     std::function<void(float)> crashReport;
     /// The sum of every crash report this car has made, whether anyone listened or not.

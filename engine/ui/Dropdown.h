@@ -21,9 +21,9 @@ public:
     SD_PROPERTY(Ref<Text>, captionText);
     /// Size of the drawn caption and options, in canvas units.
     SD_PROPERTY(int, fontSize) = 14;
-    Color boxColor{0.12f, 0.12f, 0.15f, 0.92f};
-    Color textColor = colors::white;
-    Color highlightColor{0.30f, 0.62f, 0.95f, 1.0f};
+    SD_PROPERTY(Color, boxColor){0.12f, 0.12f, 0.15f, 0.92f};
+    SD_PROPERTY(Color, textColor) = colors::white;
+    SD_PROPERTY(Color, highlightColor){0.30f, 0.62f, 0.95f, 1.0f};
 
     int value() const { return m_value; }
     /// Clamped to the options; raises onValueChanged on a change.

@@ -47,6 +47,16 @@ void GameController::bindMethods(engine::MethodTable& t) {
     t.bind("BackFromVehicleSelection", &GameController::BackFromVehicleSelection);
 }
 
+std::string propertyText(const std::vector<LevelInfo>& levels) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const LevelInfo& l = levels[i];
+        out += (i ? ", (" : "(") + engine::propertyObjectText(l.vehiclePosition.get()) + ", " +
+               engine::propertyNumberText(l.levelTime) + ", " + engine::propertyObjectText(l.levelDetail.get()) + ")";
+    }
+    return out + "]";
+}
+
 SD_PROPERTY_TABLE(GameController)
 
 void GameController::awake() {
@@ -88,7 +98,7 @@ void GameController::start() {
 
     for (std::size_t i = 0; i < levelInfo.size(); ++i) {
         if (static_cast<int>(i) == currentLevelNo) {
-            if (timerManager) timerManager->StartTimer(levelInfo[i].levelTime);
+            if (timerManager && startsCountdown) timerManager->StartTimer(levelInfo[i].levelTime);
             setActiveIfSet(levelInfo[i].levelDetail, true);
         } else {
             setActiveIfSet(levelInfo[i].levelDetail, false);

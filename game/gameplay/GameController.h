@@ -39,7 +39,9 @@ public:
     SD_PROPERTY(bool, isFreeMode) = false;
     SD_PROPERTY(bool, isCollidedOnTrack) = false;
     SD_PROPERTY(ObjectRef, currentVehicleObj);
-    SD_PROPERTY(engine::Ref<Timer>, timerManager);
+    SD_PROPERTY(engine::Ref<Timer>, timerManager, required);
+    /// Off for a visit to the garage: the countdown waits until the player drives a car out.
+    SD_PROPERTY(bool, startsCountdown) = true;
     SD_PROPERTY(engine::Ref<ScoreCounterTwo>, Score);
     SD_PROPERTY(ObjectRef, LiveCommentaryHelp);
     SD_PROPERTY(engine::Ref<engine::Slider>, GC_Slider);
@@ -54,7 +56,7 @@ public:
     SD_PROPERTY(std::int32_t, selectedMode) = 0;
     SD_PROPERTY(std::int32_t, selectedRamp) = 0;
     SD_PROPERTY(std::int32_t, totalCoins) = 0;
-    std::vector<LevelInfo> levelInfo;
+    SD_PROPERTY(std::vector<LevelInfo>, levelInfo);
     SD_PROPERTY(std::vector<ObjectRef>, Vehicles);
     SD_PROPERTY(std::vector<ObjectRef>, Ramps);
     SD_PROPERTY(std::vector<ObjectRef>, starsArray);

@@ -27,7 +27,7 @@ class CarBodyMesh : public engine::Behaviour {
 public:
     SD_PROPERTY_TABLE_IN_SOURCE;
 
-    SD_PROPERTY(engine::Ref<engine::VehicleController>, vehicle);
+    SD_PROPERTY(engine::Ref<engine::VehicleController>, vehicle, required);
     engine::MeshRef mesh;
     /// Objects fixed to the body (in the car's space, like the body): each moves with the body
     /// vertex nearest to it.

@@ -24,7 +24,9 @@ public:
     SD_PROPERTY(ObjectRef, SnowEffectsVehicle);
     SD_PROPERTY(ObjectRef, SnowEffectsTps);
     engine::MaterialRef GreenGroundMat, SnowGroundMat, DesertGroundMat;
-    ObjectRef RampOne, RampTwo, RampThree;
+    SD_PROPERTY(ObjectRef, RampOne);
+    SD_PROPERTY(ObjectRef, RampTwo);
+    SD_PROPERTY(ObjectRef, RampThree);
 
     void awake() override;
     void start() override;

@@ -14,7 +14,7 @@ class VehicleContentHandler : public ContentHandler {
 public:
     SD_PROPERTY_TABLE_IN_SOURCE;
 
-    SD_PROPERTY(engine::Ref<VehicleSelection>, VS);
+    SD_PROPERTY(engine::Ref<VehicleSelection>, VS, required);
 
     void start() override;
     /// Bound to each vehicle button, which passes its own scene object.

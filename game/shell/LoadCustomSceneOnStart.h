@@ -13,7 +13,7 @@ class LoadCustomSceneOnStart : public engine::Behaviour {
 public:
     SD_PROPERTY_TABLE_IN_SOURCE;
 
-    SD_PROPERTY(engine::Ref<ASyncSceneLoader>, Loader);
+    SD_PROPERTY(engine::Ref<ASyncSceneLoader>, Loader, required);
 
     void start() override;
 };

@@ -16,7 +16,7 @@ public:
     SD_PROPERTY_TABLE_IN_SOURCE;
 
     SD_PROPERTY(std::string, SceneName) = "MainMenu";
-    SD_PROPERTY(engine::Ref<ASyncSceneLoader>, Loader);
+    SD_PROPERTY(engine::Ref<ASyncSceneLoader>, Loader, required);
 
     void start() override;
 };

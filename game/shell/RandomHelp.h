@@ -21,7 +21,8 @@ class RandomHelp : public engine::Behaviour {
 
 public:
     SD_PROPERTY(std::vector<std::string>, texts);
-    std::vector<bool> Checked;
+    /// Which have been shown in this round (filled at start).
+    SD_PROPERTY(std::vector<bool>, Checked);
     SD_PROPERTY(bool, FreeBit) = false;
     SD_PROPERTY(float, DelayPerText) = 5.0f;
     SD_PROPERTY(engine::Ref<engine::Text>, Display);

@@ -21,7 +21,8 @@ public:
     SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, Objects, required);
     SD_PROPERTY(float, DelayPerObject) = 5.0f;
     SD_PROPERTY(engine::Ref<engine::Fader>, Fade);
-    std::vector<bool> Checked;
+    /// Which have been shown in this round (filled at start).
+    SD_PROPERTY(std::vector<bool>, Checked);
     SD_PROPERTY(bool, FreeBit) = false;
     SD_PROPERTY(std::int32_t, LastObjectIndex) = -1;
     SD_PROPERTY(bool, DontAnimateIfSingleObject) = true;

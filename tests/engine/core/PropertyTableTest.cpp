@@ -136,14 +136,21 @@ public:
     SD_PROPERTY(Lane, lane) = Lane::Middle;
     SD_PROPERTY(glm::vec3, at){0.0f};
     SD_PROPERTY(engine::Ref<engine::GameObject>, dial);
+    SD_PROPERTY(engine::Ref<Gauge>, twin);
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, marks);
     float needleAtAwake = -1.0f;
+    bool hadDialAtAwake = false;
 
-    void awake() override { needleAtAwake = needle; }
+    void awake() override {
+        needleAtAwake = needle;
+        hadDialAtAwake = dial.get() != nullptr;
+    }
 };
 
 class SceneOverridesTest : public EngineTest {
 protected:
-    /// The fixture: Dash/Panel carries the gauge.
+    /// The fixture: Dash/Panel carries the gauge, Dash/Knob and Dash/Spare/Rev (a second gauge)
+    /// are there to be referred to.
     Gauge& build(const std::string& text) {
         std::vector<std::string> errors;
         auto parsed = engine::SceneOverrides::parse(text, "tune.txt", errors);
@@ -153,6 +160,8 @@ protected:
         loadFixture([&](engine::Scene& s) {
             auto& dash = s.createObject("Dash");
             gauge = &s.createObject("Panel", &dash).addComponent<Gauge>();
+            s.createObject("Knob", &dash);
+            s.createObject("Rev", &s.createObject("Spare", &dash)).addComponent<Gauge>();
         });
         return *gauge;
     }
@@ -178,20 +187,47 @@ TEST_F(SceneOverridesTest, AFileSetsEachKindOfFieldBeforeTheSceneWakes) {
     EXPECT_FALSE(log().contains("tune.txt")) << "a line for another scene's objects is no error here";
 }
 
+TEST_F(SceneOverridesTest, ReferencesAreSetByTheirTargetsPathInTheScene) {
+    Gauge& gauge = build("Dash/Panel.Gauge.dial = Dash/Knob\n"
+                         "Dash/Panel.Gauge.twin = \"Dash/Spare/Rev\"\n"
+                         "Dash/Panel.Gauge.marks = [Dash, \"Dash/Knob\", none]\n"
+                         "Dash/Spare/Rev.Gauge.dial = Dash\n"
+                         "Dash/Spare/Rev.Gauge.dial = none\n");
+    ASSERT_TRUE(gauge.dial);
+    EXPECT_EQ(gauge.dial->name(), "Knob");
+    EXPECT_TRUE(gauge.hadDialAtAwake) << "set before awake";
+    ASSERT_TRUE(gauge.twin) << "a component by the path of its object";
+    EXPECT_EQ(gauge.twin->gameObject().name(), "Rev");
+    ASSERT_EQ(gauge.marks.size(), 3u);
+    EXPECT_EQ(gauge.marks[0]->name(), "Dash");
+    EXPECT_EQ(gauge.marks[1]->name(), "Knob");
+    EXPECT_FALSE(gauge.marks[2]);
+    EXPECT_FALSE(gauge.twin->dial) << "'none' empties a reference set before";
+    EXPECT_EQ(textOf(gauge, "twin"), "\"Rev\"") << "a component is printed by its object's name";
+    EXPECT_FALSE(log().contains("tune.txt"));
+}
+
 TEST_F(SceneOverridesTest, WhatDoesNotApplyIsNamedByFileAndLineAndChangesNothing) {
     Gauge& gauge = build("Dash/Panel.Gauge.ticks = twelve\n"
                          "Dash/Panel.Gauge.ticks = 2.5\n"
                          "Dash/Lid.Gauge.needle = 1\n"
                          "Dash/Panel.Meter.needle = 1\n"
                          "Dash/Panel.Gauge.colour = 1\n"
-                         "Dash/Panel.Gauge.dial = Dash\n");
+                         "Dash/Panel.Gauge.dial = Dash/Lid\n"
+                         "Dash/Panel.Gauge.twin = Dash/Knob\n"
+                         "Dash/Panel.Gauge.marks = [Dash, Dash/Lid]\n");
     EXPECT_EQ(gauge.ticks, 10);
+    EXPECT_FALSE(gauge.dial);
+    EXPECT_FALSE(gauge.twin);
+    EXPECT_TRUE(gauge.marks.empty()) << "a list with one bad item is not set at all";
     EXPECT_TRUE(logged("tune.txt:1: 'twelve' does not read as this field's kind (integer)"));
     EXPECT_TRUE(logged("tune.txt:2: '2.5' does not read as this field's kind (integer)"));
     EXPECT_TRUE(logged("tune.txt:3: no object Dash/Lid in the scene 'Fixture'"));
     EXPECT_TRUE(logged("tune.txt:4: Dash/Panel has no Meter"));
     EXPECT_TRUE(logged("tune.txt:5: Gauge lists no field 'colour'"));
-    EXPECT_TRUE(logged("tune.txt:6: Gauge.dial (kind reference) is not set from text"));
+    EXPECT_TRUE(logged("tune.txt:6: 'Dash/Lid' names no object in the scene 'Fixture' that this reference can hold"));
+    EXPECT_TRUE(logged("tune.txt:7: 'Dash/Knob' names no object in the scene 'Fixture' that this reference can hold"));
+    EXPECT_TRUE(logged("tune.txt:8: '[Dash, Dash/Lid]' names no object in the scene 'Fixture' that this reference can hold"));
 }
 
 TEST(SceneOverridesParse, ALineThatIsNoSettingIsRefusedWithItsLine) {
