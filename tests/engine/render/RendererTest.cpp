@@ -212,6 +212,35 @@ TEST_F(RendererTest, SkyRotationTurnsAPanoramaSky) {
     EXPECT_NE(isBluish(before), isBluish(after));
 }
 
+// A picture made in code costs nothing until it is drawn, is made once, and draws as the same
+// picture given ready-made would.
+TEST_F(RendererTest, APictureMadeInCodeIsMadeOnceWhenFirstDrawn) {
+    int made = 0;
+    engine::TextureRef picture = engine::Texture::later(8, 8, [&made] {
+        ++made;
+        std::vector<std::uint8_t> blue(8 * 8 * 4, 0);
+        for (std::size_t at = 0; at < blue.size(); at += 4) blue[at + 2] = blue[at + 3] = 255;
+        return blue;
+    });
+    EXPECT_EQ(picture->size(), glm::ivec2(8, 8)) << "known before it is made";
+    engine::GameObject* box = nullptr;
+    loadFixture([&](engine::Scene& scene) {
+        buildWorld(scene);
+        box = engine::GameObject::find("Box");
+        auto& look = *box->getComponent<engine::MeshRenderer>()->material;
+        look.setColor(engine::colors::white);
+        look.setMainTexture(picture);
+        box->setActive(false);
+    });
+    frame();
+    EXPECT_EQ(made, 0) << "not drawn yet";
+    box->setActive(true);
+    frame();
+    EXPECT_TRUE(isBluish(colorAt(*screen(), 0.5f, 0.6f)));
+    frame();
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(RendererTest, DebugLinesShowForTheirFrameOrTheirDuration) {
     loadFixture([](engine::Scene& scene) {
         buildWorld(scene);
