@@ -109,9 +109,12 @@ std::string propertyQuoted(std::string_view text) {
 std::string propertyObjectText(const Object* target) {
     if (!target) return "<none>";
     // A component has no name of its own: it is known by the object it is on.
-    if (const auto* component = dynamic_cast<const Component*>(target))
-        return propertyQuoted(component->gameObject().name());
-    return propertyQuoted(target->name());
+    const GameObject* object = dynamic_cast<const GameObject*>(target);
+    if (const auto* component = dynamic_cast<const Component*>(target)) object = &component->gameObject();
+    if (!object) return propertyQuoted(target->name());
+    std::string path = object->name();
+    for (const GameObject* up = object->parent(); up; up = up->parent()) path = up->name() + "/" + path;
+    return propertyQuoted(path);
 }
 
 GameObject* propertyObjectAt(const Component& from, std::string_view path) {

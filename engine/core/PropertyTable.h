@@ -44,7 +44,8 @@ struct PropertyInfo {
     std::string name;
     PropertyKind kind = PropertyKind::Other;
     bool isRequired = false;
-    /// The field's value as one line of text ("3", "0.5", "\"GamePlay\"", "[A, B]").
+    /// The field's value as one line of text ("3", "0.5", "\"GamePlay\"", a reference as its
+    /// target's path "\"Root/Child\"", "[\"A\", \"B/C\"]").
     std::function<std::string(const Component&)> text;
     /// For references and arrays of references: each slot's target (nullptr when empty).
     std::function<void(const Component&, std::vector<const Object*>&)> references;
@@ -73,7 +74,8 @@ std::string propertyTextOf(std::string_view text);
 /// "(1, 2, 3)" or "1 2 3": exactly `count` numbers.
 std::optional<std::vector<double>> propertyNumbersOf(std::string_view text, std::size_t count);
 std::string propertyQuoted(std::string_view text);
-/// "Name" of an object (of the object a component is on), "<none>" for an empty reference.
+/// The path of an object from its scene's root ("Root/Child"; for a component, of the object it is
+/// on), quoted, as a scene override names it again; "<none>" for an empty reference.
 std::string propertyObjectText(const Object* target);
 /// The object at `path` ("Root/Child", quoted or not) in the scene of `from`'s object.
 GameObject* propertyObjectAt(const Component& from, std::string_view path);

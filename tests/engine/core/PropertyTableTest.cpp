@@ -203,7 +203,8 @@ TEST_F(SceneOverridesTest, ReferencesAreSetByTheirTargetsPathInTheScene) {
     EXPECT_EQ(gauge.marks[1]->name(), "Knob");
     EXPECT_FALSE(gauge.marks[2]);
     EXPECT_FALSE(gauge.twin->dial) << "'none' empties a reference set before";
-    EXPECT_EQ(textOf(gauge, "twin"), "\"Rev\"") << "a component is printed by its object's name";
+    EXPECT_EQ(textOf(gauge, "twin"), "\"Dash/Spare/Rev\"") << "printed as it was set: its object's path";
+    EXPECT_EQ(textOf(gauge, "marks"), "[\"Dash\", \"Dash/Knob\", <none>]");
     EXPECT_FALSE(log().contains("tune.txt"));
 }
 
