@@ -14,11 +14,7 @@
 
 namespace game {
 
-void CoinFlight::bindProperties(engine::PropertyTable& t) {
-    t.property("icon", &CoinFlight::icon);
-    t.property("flightSeconds", &CoinFlight::flightSeconds);
-    t.property("mostInFlight", &CoinFlight::mostInFlight);
-}
+SD_PROPERTY_TABLE(CoinFlight)
 
 void CoinFlight::awake() {
     if (!icon) return;

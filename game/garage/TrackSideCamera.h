@@ -13,16 +13,10 @@ class TrackSideCamera : public engine::Behaviour {
     SD_COMPONENT(TrackSideCamera, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("target", &TrackSideCamera::target);
-        t.property("handBackTo", &TrackSideCamera::handBackTo);
-        t.property("leastHeight", &TrackSideCamera::leastHeight);
-    }
-
-    engine::Ref<engine::GameObject> target;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, target);
     /// None: the shot stays however small the car gets.
-    engine::Ref<engine::GameObject> handBackTo;
-    float leastHeight = 0.08f;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, handBackTo);
+    SD_PROPERTY(float, leastHeight) = 0.08f;
 
     void lateUpdate() override;
 

@@ -344,13 +344,11 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
 // the player's car hears it once, from here.
 void handOver(const GameplaySceneParts& parts, engine::GameObject& vehicle) {
     if (!parts.carOf(vehicle)) return;
-    GameController& controller = *parts.controller;
     if (parts.hasLevel) {
         const auto& start = parts.level().startPoint->transform();
         vehicle.transform().setPosition(start.position());
         vehicle.transform().setRotation(start.rotation());
         // The clock starts when the car does.
-        controller.timerManager = parts.timer;
         parts.timer->StartTimer(levelDesigns()[static_cast<std::size_t>(parts.levelNo)].levelTime);
     }
     state::PlayerCar::change(vehicle);
@@ -398,7 +396,7 @@ ThirdPersonVehicleHandler* buildGarage(engine::Scene& scene, GameplaySceneParts&
 
     // While the player walks, the level waits: no car, no clock, no driving controls.
     controller.Vehicles.clear();
-    controller.timerManager = nullptr;
+    controller.startsCountdown = false;
     controller.DrivingCanvas = nullptr;
     controller.currentVehicleObj = nullptr;
     hud.drivingCanvas->setActive(false);
