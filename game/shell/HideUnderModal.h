@@ -19,8 +19,6 @@ class HideUnderModal : public engine::Behaviour {
     SD_COMPONENT(HideUnderModal, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable&) {}
-
     void awake() override;
     /// After the frame's clicks and timed calls, so a screen opened this frame hides the part in
     /// this frame's picture.
