@@ -406,8 +406,8 @@ TEST_F(GaragePlayerTest, TheCountdownWaitsWhileThePlayerWalksAndStartsWithTheCar
     ASSERT_TRUE(walkIntoBay("Bay0"));
     click("SelectCarButton");
     ASSERT_TRUE(runUntil([&] { return carInPlay() != nullptr && !isShown("GarageBlackOut"); }, 4.0));
-    EXPECT_EQ(clock.CurrentTime, game::scenes::levelDesigns()[static_cast<std::size_t>(keys::SelectedLevel.get())].levelTime)
-        << "the car is out and the clock did not start";
+    const auto level = static_cast<std::size_t>(keys::SelectedLevel.get());
+    EXPECT_EQ(clock.CurrentTime, game::scenes::levelDesigns()[level].levelTime) << "the car is out and the clock did not start";
 }
 
 // Photo mode in the garage flies the camera, and the walking character stays where it stands.
