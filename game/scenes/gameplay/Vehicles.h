@@ -1,9 +1,11 @@
 #pragma once
 // The drivable cars of the gameplay scene, all inactive until the level places the chosen one.
+// Only the cars a scene can put on the track are built: the chosen one, or the garage's.
 // Each car: a body that dents, a cabin, four wheels, its chassis collider, and a chase camera.
 
 #include "engine/core/Scene.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -18,7 +20,8 @@ struct VehicleObjects {
     engine::GameObject* camera = nullptr;
 };
 
-/// Builds every car; index = vehicle number.
-std::vector<VehicleObjects> buildVehicles(engine::Scene& scene);
+/// Builds the cars whose numbers `isWanted` says; index = vehicle number, the others left empty
+/// (no root).
+std::vector<VehicleObjects> buildVehicles(engine::Scene& scene, const std::function<bool(int)>& isWanted);
 
 } // namespace game::scenes
