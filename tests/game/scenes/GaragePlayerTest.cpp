@@ -8,11 +8,13 @@
 #include "engine/ui/UiSystem.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/NitroManager.h"
+#include "game/gameplay/Timer.h"
 #include "game/garage/GarageVisit.h"
 #include "game/state/PlayerCar.h"
 #include "game/garage/ScreenShotScript.h"
 #include "game/garage/ThirdPersonVehicleHandler.h"
 #include "game/scenes/GameSetupPanel.h"
+#include "game/scenes/gameplay/LevelDesigns.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
@@ -385,6 +387,27 @@ TEST_F(GaragePlayerTest, SelectPressedTwiceTakesTheCarOnce) {
     const std::string clock = m_ui->automation().textOf("TimerText").value_or("");
     frames(120);
     EXPECT_EQ(m_ui->automation().textOf("TimerText").value_or(""), clock) << "the clock ran behind the briefing";
+}
+
+// In the garage the level's countdown is wired but waits while the player walks; driving a car out
+// starts it (at the level's time; the briefing over it then holds it).
+TEST_F(GaragePlayerTest, TheCountdownWaitsWhileThePlayerWalksAndStartsWithTheCar) {
+    game::GarageVisit::request();
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    dismissHelpIfShown();
+    game::GameController* controller = game::GameController::Instance.get().get();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(controller->timerManager) << "the countdown is wired in the garage too";
+    frames(120);
+    const game::Timer& clock = *controller->timerManager;
+    EXPECT_FALSE(clock.isRunning) << "the clock runs while the player walks";
+    EXPECT_EQ(clock.CurrentTime, 0.0f) << "the clock was started while the player walks";
+    ASSERT_TRUE(walkIntoBay("Bay0"));
+    click("SelectCarButton");
+    ASSERT_TRUE(runUntil([&] { return carInPlay() != nullptr && !isShown("GarageBlackOut"); }, 4.0));
+    EXPECT_EQ(clock.CurrentTime, game::scenes::levelDesigns()[static_cast<std::size_t>(keys::SelectedLevel.get())].levelTime)
+        << "the car is out and the clock did not start";
 }
 
 // Photo mode in the garage flies the camera, and the walking character stays where it stands.
