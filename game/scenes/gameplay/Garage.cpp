@@ -78,11 +78,7 @@ float bayX(int bay) {
 engine::GameObject& look(engine::Scene& scene, engine::GameObject* parent, std::string name,
                          PrimitiveType type, const glm::vec3& position, const glm::vec3& scale,
                          const engine::Color& color) {
-    auto& o = scene.createObject(std::move(name), parent);
-    o.transform().setLocalPosition(position);
-    o.transform().setLocalScale(scale);
-    o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(type), litMaterial(color));
-    return o;
+    return drawnShape(scene, parent, std::move(name), type, position, scale, color);
 }
 
 /// The static model of a vehicle in its bay: body, cabin and wheels in the vehicle's own shape and paint.
@@ -343,7 +339,9 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
 // The taken car goes to the level's start and becomes the player's car: everything that follows
 // the player's car hears it once, from here.
 void handOver(const GameplaySceneParts& parts, engine::GameObject& vehicle) {
-    if (!parts.carOf(vehicle)) return;
+    const VehicleObjects* taken = parts.carOf(vehicle);
+    if (!taken) return;
+    state::noteDrivenVehicle(static_cast<int>(taken - parts.cars.data()));
     GameController& controller = *parts.controller;
     if (parts.hasLevel) {
         const auto& start = parts.level().startPoint->transform();

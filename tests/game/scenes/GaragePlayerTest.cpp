@@ -197,7 +197,7 @@ TEST_F(GaragePlayerTest, LevelCoinsBuyACarThatIsDrivenKeptForTheNextRunAndPlayed
     game::scenes::GameSetupPanel setup;
     loadFixture([&](engine::Scene& s) {
         auto& canvas = engine::ui::canvas(s, "MenuCanvas");
-        setup = game::scenes::buildGameSetupPanel(s, canvas, {0, 0});
+        setup = game::scenes::buildGameSetupPanel(s, canvas, {0, 0}, {0, 0});
     });
     frame();
     click("StuntModesButton");
