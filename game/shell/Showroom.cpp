@@ -54,12 +54,12 @@ void Showroom::pose() {
     }
 
     // Far enough that the car's turning length fits across the view and its height (with the top
-    // seen from above) fits up it.
+    // seen from above) fits up it, its nearest end included, which looks the largest.
     const float tanHalf = std::tan(glm::radians(lens->fieldOfView * 0.5f));
     const float aspect = width / screenHeight;
     const float lift = glm::radians(elevation);
     const float across = reach / (tanHalf * aspect * half.x * fill);
-    const float up = (height * 0.5f * std::cos(lift) + reach * std::sin(lift)) / (tanHalf * half.y * fill);
+    const float up = reach + (height * 0.5f * std::cos(lift) + reach * std::sin(lift)) / (tanHalf * half.y * fill);
     const float distance = std::max(across, up);
 
     const float turn = glm::radians(azimuth);

@@ -148,14 +148,21 @@ void addShowroom(MainMenuParts& parts) {
     lens.fieldOfView = 30.0f;
     lens.farClipPlane = 600.0f;
 
-    // Right of the main buttons, under the title band and the daily reward's button, above the
-    // stunt modes' button.
-    auto& view = ui::rect(*parts.canvas, "ShowroomView", {Anchor::Center, {250, 50}, {760, 300}});
+    // Right of the main buttons to the screen's right edge, from under the title band and the
+    // daily reward's button down to the stunt modes' button (which stands 140 under the middle),
+    // whatever the screen's shape.
+    auto& view = ui::rect(*parts.canvas, "ShowroomView", {Anchor::Center, {0, 0}, {0, 0}});
+    auto& frame = *view.getComponent<engine::RectTransform>();
+    frame.anchorMin = {0.0f, 0.5f};
+    frame.anchorMax = {1.0f, 1.0f};
+    const glm::vec2 lowLeft{510.0f, -100.0f}, highRight{-10.0f, -160.0f};
+    frame.sizeDelta = highRight - lowLeft;
+    frame.anchoredPosition = (lowLeft + highRight) * 0.5f;
 
     auto& showroom = root.addComponent<Showroom>();
     showroom.turntable = &turntable;
     showroom.lens = &lens;
-    showroom.view = view.getComponent<engine::RectTransform>();
+    showroom.view = &frame;
     const Extent extent = extentOf(car, turntable);
     showroom.reach = extent.reach;
     showroom.height = extent.high - extent.low;

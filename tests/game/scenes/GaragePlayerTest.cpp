@@ -14,6 +14,7 @@
 #include "game/garage/ThirdPersonVehicleHandler.h"
 #include "game/scenes/GameSetupPanel.h"
 #include "game/scenes/SceneCatalogue.h"
+#include "game/scenes/gameplay/VehicleDesigns.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/PlayerTap.h"
@@ -282,6 +283,14 @@ TEST_F(GaragePlayerTest, EverythingThatFollowsThePlayersCarFollowsTheOneTakenInT
     frames(30);
     EXPECT_GT(glm::length(ghost->transform().position() - taken->transform().position()), 5.0f)
         << "the replay shows the jump, not the car where it stands";
+
+    // Home: the menu's turntable carries the car taken, not the saved choice's.
+    click("ReplayEnd");
+    click("GameCompleteScreen/HomeButton");
+    ASSERT_TRUE(runUntil([&] { return engine().scenes().activeSceneName() == "MainMenu"; }, 10.0));
+    engine::GameObject* shown = engine::GameObject::find("ShowcaseCar");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->findChild("Body")->transform().localScale(), game::scenes::vehicleDesigns()[1].bodySize);
 }
 
 // A car bought in the garage is owned on CHANGE CAR and one bought there is owned in the garage;
