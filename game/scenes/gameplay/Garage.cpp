@@ -26,6 +26,7 @@
 #include "game/garage/ThirdPersonCarSelection.h"
 #include "game/garage/ThirdPersonEnterExit.h"
 #include "game/garage/ThirdPersonVehicleHandler.h"
+#include "game/garage/WalkCycle.h"
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PlayerCar.h"
 #include "game/state/PrefKeys.h"
@@ -168,6 +169,60 @@ struct Walker {
     CharacterMatChange* colours = nullptr;
 };
 
+constexpr engine::Color kSkin{0.93f, 0.76f, 0.62f, 1.0f};
+constexpr engine::Color kHair{0.25f, 0.16f, 0.10f, 1.0f};
+constexpr engine::Color kTrousers{0.18f, 0.20f, 0.28f, 1.0f};
+constexpr engine::Color kShoes{0.12f, 0.10f, 0.09f, 1.0f};
+
+/// A joint of the figure: an empty object the walk cycle turns, its limb hanging below it.
+engine::GameObject& joint(engine::Scene& scene, engine::GameObject& parent, const char* name, const glm::vec3& at) {
+    auto& j = scene.createObject(name, &parent);
+    j.transform().setLocalPosition(at);
+    return j;
+}
+
+/// The walking character's body, about 1.8 m tall on its feet at the character's origin, facing
+/// +z: head, torso, arms and legs with hips, knees, shoulders and elbows that the walk cycle
+/// turns. Drawn only: the character's capsule is what the garage feels.
+void buildWalkerBody(engine::Scene& scene, engine::GameObject& character, const engine::MaterialRef& suit) {
+    auto& figure = scene.createObject("Figure", &character);
+    auto& cycle = character.addComponent<WalkCycle>();
+    cycle.walk = character.getComponent<engine::CharacterController>();
+    cycle.figure = &figure;
+    const auto skin = litMaterial(kSkin), trousers = litMaterial(kTrousers);
+    drawnShape(scene, &figure, "Pelvis", PrimitiveType::Box, {0, 0.95f, 0}, {0.34f, 0.16f, 0.21f}, trousers);
+    drawnShape(scene, &figure, "Torso", PrimitiveType::Box, {0, 1.26f, 0}, {0.42f, 0.48f, 0.24f}, suit);
+    drawnShape(scene, &figure, "Neck", PrimitiveType::Cylinder, {0, 1.53f, 0}, {0.12f, 0.08f, 0.12f}, skin);
+    drawnShape(scene, &figure, "Head", PrimitiveType::Sphere, {0, 1.68f, 0}, glm::vec3(0.26f), skin);
+    drawnShape(scene, &figure, "Hair", PrimitiveType::Sphere, {0, 1.75f, -0.015f}, {0.27f, 0.15f, 0.27f},
+               litMaterial(kHair));
+    for (float side : {-1.0f, 1.0f})
+        drawnShape(scene, &figure, "Eye", PrimitiveType::Box, {side * 0.055f, 1.7f, 0.122f}, {0.04f, 0.035f, 0.02f},
+                   litMaterial(kHair));
+
+    for (float side : {-1.0f, 1.0f}) {
+        const bool isLeft = side < 0.0f;
+        auto& hip = joint(scene, figure, isLeft ? "LeftHip" : "RightHip", {side * 0.1f, 0.92f, 0});
+        drawnShape(scene, &hip, "Thigh", PrimitiveType::Cylinder, {0, -0.21f, 0}, {0.15f, 0.42f, 0.15f}, trousers);
+        auto& knee = joint(scene, hip, isLeft ? "LeftKnee" : "RightKnee", {0, -0.42f, 0});
+        drawnShape(scene, &knee, "Shin", PrimitiveType::Cylinder, {0, -0.2f, 0}, {0.13f, 0.4f, 0.13f}, trousers);
+        drawnShape(scene, &knee, "Shoe", PrimitiveType::Box, {0, -0.45f, 0.05f}, {0.14f, 0.1f, 0.26f},
+                   litMaterial(kShoes));
+
+        auto& shoulder = joint(scene, figure, isLeft ? "LeftShoulder" : "RightShoulder", {side * 0.28f, 1.47f, 0});
+        drawnShape(scene, &shoulder, "UpperArm", PrimitiveType::Cylinder, {0, -0.15f, 0}, {0.12f, 0.3f, 0.12f}, suit);
+        auto& elbow = joint(scene, shoulder, isLeft ? "LeftElbow" : "RightElbow", {0, -0.3f, 0});
+        drawnShape(scene, &elbow, "Forearm", PrimitiveType::Cylinder, {0, -0.135f, 0}, {0.11f, 0.27f, 0.11f}, suit);
+        drawnShape(scene, &elbow, "Hand", PrimitiveType::Sphere, {0, -0.3f, 0}, glm::vec3(0.12f), skin);
+
+        (isLeft ? cycle.leftHip : cycle.rightHip) = &hip;
+        (isLeft ? cycle.leftKnee : cycle.rightKnee) = &knee;
+        (isLeft ? cycle.leftShoulder : cycle.rightShoulder) = &shoulder;
+        (isLeft ? cycle.leftElbow : cycle.rightElbow) = &elbow;
+    }
+    cycle.pose();
+}
+
 Walker buildWalker(engine::Scene& scene) {
     Walker w;
     auto& character = scene.createObject("Player");
@@ -179,18 +234,11 @@ Walker buildWalker(engine::Scene& scene) {
     walk.runSpeed = 8.0f;
     character.addComponent<ThirdPersonEnterExit>();
 
-    // Its look: one shared material, so the colour chooser recolours all of it.
+    // Its look: the suit (torso and arms) is one shared material, so the colour chooser
+    // recolours all of it.
     auto suit =
         engine::Material::create(engine::Material::Shader::Lit, engine::colors::white, "CharacterSuit");
-    auto& body = scene.createObject("Body", &character);
-    body.transform().setLocalPosition({0, 0.85f, 0});
-    body.transform().setLocalScale({0.55f, 0.62f, 0.4f});
-    body.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveType::Cylinder), suit);
-    auto& head = scene.createObject("Head", &character);
-    head.transform().setLocalPosition({0, 1.62f, 0});
-    head.transform().setLocalScale(glm::vec3(0.34f));
-    head.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveType::Sphere),
-                                            litMaterial({0.93f, 0.76f, 0.62f, 1.0f}));
+    buildWalkerBody(scene, character, suit);
     auto& colours = character.addComponent<CharacterMatChange>();
     colours.original_mat = suit;
     const std::array<std::array<std::uint8_t, 4>, 5> swatches{

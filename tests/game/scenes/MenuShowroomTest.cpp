@@ -12,6 +12,7 @@
 #include "game/state/PrefKeys.h"
 #include "game/state/VehicleOwnership.h"
 #include "tests/game/scenes/AuditedSceneTest.h"
+#include "tests/support/EveryFrameDrawn.h"
 
 #include <glm/trigonometric.hpp>
 
@@ -23,12 +24,6 @@
 namespace {
 
 namespace keys = game::state::keys;
-
-/// Says that every frame is drawn (as a window would), so what only shows in a picture is posed.
-class EveryFrameDrawn : public engine::EngineModule {
-public:
-    bool drawsThisFrame() const override { return true; }
-};
 
 /// Where an object's drawn boxes stand on a screen of `size`.
 struct OnScreen {
@@ -70,7 +65,7 @@ protected:
     void start() {
         engine().application().setScreenSize(1280, 720);
         m_ui = &engine().addModule<engine::UiSystem>();
-        engine().addModule<EveryFrameDrawn>();
+        engine().addModule<testing_support::EveryFrameDrawn>();
         watchRules();
         game::registerScenes(engine().scenes());
     }
