@@ -136,6 +136,15 @@ protected:
         dismissHelpIfShown();
     }
 
+    /// A level opened on a garage visit; returns the walking character.
+    engine::GameObject* visitTheGarage() {
+        game::GarageVisit::request();
+        engine().scenes().loadScene("GamePlay");
+        frames(2);
+        dismissHelpIfShown();
+        return engine::GameObject::findWithTag("Player");
+    }
+
     engine::GameObject* carInPlay() const {
         auto* controller = game::GameController::Instance.get().get();
         return controller ? controller->currentVehicleObj.get() : nullptr;
@@ -403,11 +412,7 @@ TEST_F(GaragePlayerTest, SelectPressedTwiceTakesTheCarOnce) {
 // Its capsule stays all the garage feels of it.
 TEST_F(GaragePlayerTest, TheWalkersLimbsSwingWithItsPaceAndSettleWhenItStops) {
     engine().addModule<testing_support::EveryFrameDrawn>();
-    game::GarageVisit::request();
-    engine().scenes().loadScene("GamePlay");
-    frames(2);
-    dismissHelpIfShown();
-    engine::GameObject* walker = engine::GameObject::findWithTag("Player");
+    engine::GameObject* walker = visitTheGarage();
     ASSERT_NE(walker, nullptr);
     EXPECT_EQ(walker->getComponentsInChildren<engine::Collider>().size(), 1u) << "only the capsule";
     auto part = [&](const std::string& path) { return engine::GameObject::find("Player/Figure/" + path); };
@@ -463,11 +468,7 @@ TEST_F(GaragePlayerTest, TheWalkersLimbsSwingWithItsPaceAndSettleWhenItStops) {
 
 // Photo mode in the garage flies the camera, and the walking character stays where it stands.
 TEST_F(GaragePlayerTest, PhotoModeInTheGarageLeavesTheCharacterStanding) {
-    game::GarageVisit::request();
-    engine().scenes().loadScene("GamePlay");
-    frames(2);
-    dismissHelpIfShown();
-    engine::GameObject* walker = engine::GameObject::findWithTag("Player");
+    engine::GameObject* walker = visitTheGarage();
     ASSERT_NE(walker, nullptr);
     auto holdW = [&] {
         engine().input().pressKey(KeyCode::W);
