@@ -67,7 +67,7 @@ std::string usage() {
            "                  [--frame-stats]\n"
            "       stuntdrive --playtest [--levels 1-10] [--ramps all] [--cars all]\n"
            "                  [--drives good,throttle,nitro,late,coast,brake] [--scene-overrides FILE]\n"
-           "       stuntdrive --dump-scene NAME [--scene-overrides FILE] | --check-scenes [--resources-dir DIR]\n"
+           "       stuntdrive --dump-scene NAME | --check-scenes [--scene-overrides FILE] [--resources-dir DIR]\n"
            "  --headless        run without a window\n"
            "  --scene NAME      start in this scene instead of the first one\n"
            "  --frames N        stop after N frames (headless default: 600, or the last screenshot)\n"

@@ -14,6 +14,7 @@
 #include "game/shell/HoverSound.h"
 #include "game/shell/MusicDirector.h"
 #include "game/shell/TradeSounds.h"
+#include "game/shell/TradeToasts.h"
 #include "game/shell/QualitySettingsDropDown.h"
 #include "game/state/PrefKeys.h"
 
@@ -346,6 +347,7 @@ engine::Renderer* setUpGame(engine::Engine& engine, const Options& options, std:
     engine.addModule<game::MusicDirector>();
     engine.addModule<game::HoverSound>();
     engine.addModule<game::TradeSounds>();
+    engine.addModule<game::TradeToasts>();
 
     if (options.audit) {
         std::set<std::string, std::less<>> skipped(options.auditSkip.begin(), options.auditSkip.end());

@@ -240,7 +240,7 @@ int dumpScene(const std::string& scene, const std::string& resourcesDir,
     return 0;
 }
 
-int checkScenes(const std::string& resourcesDir) {
+int checkScenes(const std::string& resourcesDir, const std::optional<engine::SceneOverrides>& overrides) {
     struct Case {
         std::string scene;
         std::string start;
@@ -258,6 +258,7 @@ int checkScenes(const std::string& resourcesDir) {
     for (const Case& c : cases) {
         ScratchData data;
         auto engine = makeToolEngine(data.path(), resourcesDir);
+        engine->setSceneOverrides(overrides);
         SceneChecker checker(*engine);
         const auto problems = checker.check(c.scene, c.prepare);
         std::cout << (problems.empty() ? "ok    " : "FAULT ") << c.scene << " (" << c.start << ")\n";

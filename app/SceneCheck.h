@@ -46,6 +46,6 @@ void printSceneTree(const engine::Scene& scene, std::ostream& out);
 /// The command-line tools: each makes engines of its own on `dataDir` (empty: a scratch folder).
 int dumpScene(const std::string& scene, const std::string& resourcesDir,
               const std::optional<engine::SceneOverrides>& overrides = {});
-int checkScenes(const std::string& resourcesDir);
+int checkScenes(const std::string& resourcesDir, const std::optional<engine::SceneOverrides>& overrides = {});
 
 } // namespace app

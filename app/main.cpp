@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     try {
         if (!options.dumpScene.empty())
             return app::dumpScene(options.dumpScene, options.resourcesDir, options.sceneOverrides);
-        if (options.checkScenes) return app::checkScenes(options.resourcesDir);
+        if (options.checkScenes) return app::checkScenes(options.resourcesDir, options.sceneOverrides);
         if (options.exploreEpisodes > 0) return app::explore(options);
         if (options.playtest) return app::playtest(options);
         return app::runGame(options);

@@ -21,7 +21,10 @@
 //                lists the phases where the rest goes
 //   SoundCapture/ours  frames of the same drive with the game's sound as the shipped program has
 //                it headless with --audio-out (the audio module, the music, the mix written to a
-//                WAV file on the game clock); /bare the same frames with no audio module at all
+//                WAV file on the game clock by a thread of its own); /bare the same frames with no
+//                audio module at all. The frame's own CPU time (the goal)
+//   SoundCaptureAllThreads/ours  the same on the process's CPU time: the frame and the thread
+//                that mixes and writes together (no goal of its own: what the sound costs in all)
 //   SoundSilent/ours   the same with the audio module and the music but no output asked for
 //                (a plain headless run); /bare as above
 //   ReplayRecording  the instant replay's recorder on the same drive: one physics step's poses
@@ -314,6 +317,15 @@ void driveFrames(benchmark::State& state, Sound sound) {
 }
 BENCHMARK_CAPTURE(driveFrames, captured, Sound::Captured)->Name("SoundCapture/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(driveFrames, none, Sound::None)->Name("SoundCapture/bare")->Unit(benchmark::kMicrosecond);
+// The same pair on the process's CPU time: the frame's thread and the one that mixes and writes.
+BENCHMARK_CAPTURE(driveFrames, captured, Sound::Captured)
+    ->Name("SoundCaptureAllThreads/ours")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(driveFrames, none, Sound::None)
+    ->Name("SoundCaptureAllThreads/bare")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(driveFrames, silent, Sound::Silent)->Name("SoundSilent/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(driveFrames, none, Sound::None)->Name("SoundSilent/bare")->Unit(benchmark::kMicrosecond);
 

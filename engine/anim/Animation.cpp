@@ -4,10 +4,7 @@
 
 namespace engine {
 
-void Animation::bindProperties(PropertyTable& t) {
-    t.property("speed", &Animation::speed);
-    t.property("usesUnscaledTime", &Animation::usesUnscaledTime);
-}
+SD_PROPERTY_TABLE(Animation)
 
 void Animation::play() {
     m_time = 0.0f;

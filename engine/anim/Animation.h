@@ -11,12 +11,12 @@ class Animation : public Behaviour {
     SD_COMPONENT(Animation, Behaviour)
 
 public:
-    static void bindProperties(PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     AnimationClipRef clip;
-    float speed = 1.0f;
+    SD_PROPERTY(float, speed) = 1.0f;
     /// Real time instead of game time (menus that move while the game is paused).
-    bool usesUnscaledTime = false;
+    SD_PROPERTY(bool, usesUnscaledTime) = false;
 
     /// Restarts the clip.
     void play();

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-void Animator::bindProperties(PropertyTable& t) {
-    t.property("usesUnscaledTime", &Animator::usesUnscaledTime);
-}
+SD_PROPERTY_TABLE(Animator)
 
 void Animator::addBool(std::string name, bool initial) {
     m_bools.insert_or_assign(std::move(name), initial);

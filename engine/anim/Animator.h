@@ -16,9 +16,9 @@ class Animator : public Behaviour {
     SD_COMPONENT(Animator, Behaviour)
 
 public:
-    static void bindProperties(PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    bool usesUnscaledTime = false;
+    SD_PROPERTY(bool, usesUnscaledTime) = false;
 
     /// Declares a parameter and its starting value.
     void addBool(std::string name, bool initial = false);

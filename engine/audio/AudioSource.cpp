@@ -7,14 +7,7 @@
 
 namespace engine {
 
-void AudioSource::bindProperties(PropertyTable& t) {
-    t.property("loop", &AudioSource::loop);
-    t.property("volume", &AudioSource::volume);
-    t.property("pitch", &AudioSource::pitch);
-    t.property("mute", &AudioSource::mute);
-    t.property("playOnAwake", &AudioSource::playOnAwake);
-    t.property("spatialBlend", &AudioSource::spatialBlend);
-}
+SD_PROPERTY_TABLE(AudioSource)
 
 double AudioSource::now() const {
     Engine* engine = Engine::currentOrNull();

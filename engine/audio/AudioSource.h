@@ -15,18 +15,18 @@ class AudioSource : public Component {
     SD_COMPONENT(AudioSource, Component)
 
 public:
-    static void bindProperties(PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     AudioClipRef clip;
-    bool loop = false;
+    SD_PROPERTY(bool, loop) = false;
     /// 0..1.
-    float volume = 1.0f;
+    SD_PROPERTY(float, volume) = 1.0f;
     /// Playback speed: 2 is an octave up and twice as fast.
-    float pitch = 1.0f;
-    bool mute = false;
-    bool playOnAwake = true;
+    SD_PROPERTY(float, pitch) = 1.0f;
+    SD_PROPERTY(bool, mute) = false;
+    SD_PROPERTY(bool, playOnAwake) = true;
     /// 0: heard the same everywhere (the only kind the mixer makes now).
-    float spatialBlend = 0.0f;
+    SD_PROPERTY(float, spatialBlend) = 0.0f;
     AudioMixerGroupRef outputAudioMixerGroup;
 
     /// From the start (again, if it was playing).

@@ -6,43 +6,62 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 
-AudioSystem::AudioSystem(Engine& engine, AudioOptions options) : m_engine(engine), m_options(std::move(options)) {
-    // Room for the device's blocks (1024 frames asked for) and a slow headless frame, so the audio
-    // thread does not allocate.
-    m_mono.reserve(4096);
+namespace {
+
+// The browser build has no threads: there the headless capture is mixed in the frame.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHasThreads = false;
+#else
+constexpr bool kHasThreads = true;
+#endif
+
+// The writer thread looks for work this often by itself, so a frame never pays for waking it;
+// only a backlog this long (frames of sound) wakes it at once.
+constexpr auto kWriterNap = std::chrono::milliseconds(2);
+constexpr std::size_t kWakeWriterAt = 256;
+
+} // namespace
+
+AudioSystem::AudioSystem(Engine& engine, AudioOptions options)
+    : m_engine(engine), m_options(std::move(options)), m_mixer(m_options.sampleRate) {
     if (!m_options.captureFile.empty()) {
-        if (m_capture.open(m_options.captureFile, m_options.sampleRate))
+        if (m_capture.open(m_options.captureFile, m_options.sampleRate)) {
+            m_isCapturing = true;
             Debug::log("Audio: writing the mix to '", m_options.captureFile, "'");
-        else {
+        } else {
             m_isCaptureLost = true;
             Debug::logWarning("Audio: cannot write the mix to '", m_options.captureFile, "'; the run goes on without it");
         }
     }
-    if (!m_options.useDevice) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::logWarning("Audio: no audio driver (", SDL_GetError(), "); the game runs silent");
-        return;
+    if (m_options.useDevice) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Debug::logWarning("Audio: no audio driver (", SDL_GetError(), "); the game runs silent");
+        } else {
+            SDL_AudioSpec want{};
+            want.freq = m_options.sampleRate;
+            want.format = AUDIO_F32SYS;
+            want.channels = 2;
+            want.samples = 1024;
+            want.callback = &AudioSystem::callback;
+            want.userdata = this;
+            SDL_AudioSpec have{};
+            m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+            if (m_device == 0) {
+                Debug::logWarning("Audio: no output device (", SDL_GetError(), "); the game runs silent");
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            } else {
+                Debug::log("Audio: ", SDL_GetCurrentAudioDriver(), " at ", have.freq, " Hz");
+                SDL_PauseAudioDevice(m_device, 0);
+            }
+        }
     }
-    SDL_AudioSpec want{};
-    want.freq = m_options.sampleRate;
-    want.format = AUDIO_F32SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = &AudioSystem::callback;
-    want.userdata = this;
-    SDL_AudioSpec have{};
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (m_device == 0) {
-        Debug::logWarning("Audio: no output device (", SDL_GetError(), "); the game runs silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    Debug::log("Audio: ", SDL_GetCurrentAudioDriver(), " at ", have.freq, " Hz");
-    SDL_PauseAudioDevice(m_device, 0);
+    if (kHasThreads && m_isCapturing && m_device == 0) m_writer = std::thread([this] { writerLoop(); });
 }
 
 AudioSystem::~AudioSystem() {
@@ -54,8 +73,32 @@ AudioSystem::~AudioSystem() {
     finishCapture();
 }
 
+void AudioSystem::writerLoop() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wakeWriter.wait_for(lock, kWriterNap, [this] { return !m_handedOver.empty() || m_isWriterStopping; });
+        if (m_handedOver.empty() && m_isWriterStopping) return;
+        lock.unlock();
+        {
+            std::lock_guard mixerLock(m_mixerMutex);
+            consumeHandedOver();
+        }
+        lock.lock();
+    }
+}
+
 bool AudioSystem::finishCapture() {
-    if (!m_capture.isOpen()) return !m_isCaptureLost;
+    if (!m_isCapturing) return !m_isCaptureLost;
+    if (m_writer.joinable()) {
+        handOver();
+        {
+            std::lock_guard lock(m_mutex);
+            m_isWriterStopping = true;
+        }
+        m_wakeWriter.notify_one();
+        m_writer.join(); // it leaves once everything handed over is written
+    }
+    m_isCapturing = false;
     {
         std::lock_guard lock(m_captureMutex);
         m_capture.write(m_capturePending.data(), m_capturePending.size() / 2);
@@ -73,7 +116,7 @@ bool AudioSystem::finishCapture() {
 }
 
 void AudioSystem::captureFrame() {
-    if (!m_capture.isOpen()) return;
+    if (!m_isCapturing) return;
     if (m_device) {
         // The callback's sound, written here so the audio thread never waits on a file.
         std::vector<float> played;
@@ -89,134 +132,88 @@ void AudioSystem::captureFrame() {
     m_capturedSeconds += m_engine.time().unscaledDeltaTime();
     const auto due = static_cast<std::uint64_t>(std::llround(m_capturedSeconds * m_options.sampleRate));
     if (due <= m_capturedFrames) return;
-    const auto frames = static_cast<int>(due - m_capturedFrames);
-    {
-        // Straight from the mono mix into the file's samples, without a stereo copy between.
-        std::lock_guard lock(m_mutex);
-        mixMono(static_cast<std::size_t>(frames));
-        m_capture.writeMono(m_mono.data(), static_cast<std::size_t>(frames));
-    }
+    VoiceChange mix;
+    mix.kind = VoiceChange::Kind::Mix;
+    mix.frames = static_cast<std::uint32_t>(due - m_capturedFrames);
+    tell(std::move(mix));
     m_capturedFrames = due;
+}
+
+void AudioSystem::handOver() {
+    if (m_changes.empty()) return;
+    const auto mixes = static_cast<std::size_t>(std::count_if(
+        m_changes.begin(), m_changes.end(), [](const VoiceChange& c) { return c.kind == VoiceChange::Kind::Mix; }));
+    bool isWriterBehind = false;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_handedOver.empty()) {
+            // The emptied list goes back to be filled again: nothing is allocated once warm.
+            m_handedOver.swap(m_changes);
+        } else {
+            m_handedOver.insert(m_handedOver.end(), std::make_move_iterator(m_changes.begin()),
+                                std::make_move_iterator(m_changes.end()));
+        }
+        m_mixesHandedOver += mixes;
+        isWriterBehind = m_mixesHandedOver >= kWakeWriterAt;
+    }
+    m_changes.clear();
+    if (m_writer.joinable()) {
+        if (isWriterBehind) m_wakeWriter.notify_one();
+        return;
+    }
+    if (m_device) return; // the callback takes them
+    std::lock_guard mixerLock(m_mixerMutex);
+    consumeHandedOver();
+}
+
+void AudioSystem::consumeHandedOver() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_applying.swap(m_handedOver);
+        m_mixesHandedOver = 0;
+    }
+    for (const VoiceChange& change : m_applying) {
+        if (change.kind != VoiceChange::Kind::Mix) {
+            m_mixer.apply(change);
+            continue;
+        }
+        // Straight from the mono mix into the file's samples, without a stereo copy between.
+        const float* mono = m_mixer.mixMono(change.frames);
+        if (m_capture.isOpen()) m_capture.writeMono(mono, change.frames);
+    }
+    m_applying.clear();
 }
 
 void AudioSystem::callback(void* self, std::uint8_t* stream, int bytes) {
     auto& audio = *static_cast<AudioSystem*>(self);
     auto* out = reinterpret_cast<float*>(stream);
-    const int frames = bytes / static_cast<int>(2 * sizeof(float));
-    audio.mix(out, frames);
-    if (audio.m_capture.isOpen()) {
+    const auto frames = static_cast<std::size_t>(std::max(0, bytes / static_cast<int>(2 * sizeof(float))));
+    {
+        std::lock_guard mixerLock(audio.m_mixerMutex);
+        audio.consumeHandedOver();
+        const float* mono = audio.m_mixer.mixMono(frames);
+        for (std::size_t i = 0; i < frames; ++i) out[2 * i] = out[2 * i + 1] = mono[i];
+    }
+    if (audio.m_isCapturing) {
         std::lock_guard lock(audio.m_captureMutex);
         audio.m_capturePending.insert(audio.m_capturePending.end(), out, out + static_cast<std::ptrdiff_t>(frames) * 2);
     }
 }
 
-std::size_t AudioSystem::voiceCount() const {
-    std::lock_guard lock(m_mutex);
-    return m_voices.size();
-}
-
-namespace {
-
-// Adds `run` samples read from `from` at `startFraction`, `startFraction + step`, ... (linear
-// between neighbours) into `into`. The clip and the mix never overlap.
-void interpolateRun(const float* __restrict from, float* __restrict into, std::int32_t run, float startFraction,
-                    float step, float gain) {
-    for (std::int32_t k = 0; k < run; ++k) {
-        const float q = startFraction + static_cast<float>(k) * step;
-        const auto offset = static_cast<std::int32_t>(q);
-        const float frac = q - static_cast<float>(offset);
-        const float here = from[offset], next = from[offset + 1];
-        into[k] += (here + (next - here) * frac) * gain;
-    }
-}
-
-// Adds one voice into a mono buffer of `frames` samples and moves it on. Voices heard the same
-// everywhere make the same sound left and right, so the mix is made once and doubled at the end.
-void mixVoice(AudioSystem::Voice& v, float* mono, std::size_t frames, int outputRate, bool& isAnyDone) {
-    if (v.isDone || !v.clip || v.clip->samples().empty()) return;
-    const std::vector<float>& samples = v.clip->samples();
-    const float* a = samples.data();
-    const std::size_t count = samples.size();
-    const double length = static_cast<double>(count);
-    const double step = static_cast<double>(v.pitch) * v.clip->sampleRate() / outputRate;
-    const auto finishOrWrap = [&] {
-        if (v.position < length) return true;
-        if (!v.loop || step <= 0.0) {
-            v.isDone = isAnyDone = true;
-            return false;
-        }
-        v.position = std::fmod(v.position, length);
-        return true;
-    };
-    // Below half the last bit of a 16-bit sample a voice cannot be heard, whatever it plays.
-    constexpr float kInaudible = 1.0f / 65536.0f;
-    if (v.gain < kInaudible || step <= 0.0) {
-        // Nothing to hear (a loop faded out, a stopped pitch): it only moves on.
-        v.position += step * static_cast<double>(frames);
-        finishOrWrap();
-        return;
-    }
-    const float gain = v.gain;
-    std::size_t i = 0;
-    while (i < frames && finishOrWrap()) {
-        if (step == 1.0 && v.position == std::floor(v.position)) {
-            // A clip at the output's rate and pitch: whole samples, nothing to interpolate.
-            const auto at = static_cast<std::size_t>(v.position);
-            const std::size_t run = std::min(frames - i, count - at);
-            for (std::size_t k = 0; k < run; ++k) mono[i + k] += a[at + k] * gain;
-            i += run;
-            v.position += static_cast<double>(run);
-            continue;
-        }
-        // Linear between neighbouring samples. The run keeps clear of the last sample, whose
-        // neighbour is the start of a loop (or itself), so it has no test in it; each position is
-        // measured from the run's start in single precision (a few hundred samples at most, so
-        // well within a thousandth of a sample), with no chain of additions to wait along.
-        constexpr double kMargin = 0.01;
-        const double room = length - 1.0 - kMargin - v.position;
-        const std::size_t run = room > 0.0 ? std::min(frames - i, static_cast<std::size_t>(std::ceil(room / step))) : 0;
-        const auto base = static_cast<std::size_t>(v.position);
-        const auto startFraction = static_cast<float>(v.position - static_cast<double>(base));
-        const auto stepf = static_cast<float>(step);
-        interpolateRun(a + base, mono + i, static_cast<std::int32_t>(run), startFraction, stepf, gain);
-        i += run;
-        v.position += static_cast<double>(run) * step;
-        if (i < frames && v.position < length) {
-            // One sample near the end, where the neighbour may be the start again.
-            const auto at = static_cast<std::size_t>(v.position);
-            const auto frac = static_cast<float>(v.position - static_cast<double>(at));
-            const float next = at + 1 < count ? a[at + 1] : v.loop ? a[0] : a[at];
-            mono[i++] += (a[at] + (next - a[at]) * frac) * gain;
-            v.position += step;
-        }
-    }
-}
-
-} // namespace
-
-void AudioSystem::mixMono(std::size_t frames) {
-    m_mono.assign(frames, 0.0f); // the buffer stays: no allocation once it has grown to a block
-    if (m_isHeld) return;
-    for (auto& [id, v] : m_voices) mixVoice(v, m_mono.data(), frames, m_options.sampleRate, m_hasDoneVoices);
-    // Up to the knee the mix passes as it is; above it peaks are rounded off towards full scale
-    // instead of being cut flat, so a crash over the engine and the music does not crackle.
-    constexpr float kKnee = 0.9f, kHeadroom = 1.0f - kKnee;
-    for (float& s : m_mono) {
-        const float over = std::fabs(s) - kKnee;
-        // Worked out for every sample and chosen after, so the loop has no branch.
-        const float rounded = std::copysign(kKnee + kHeadroom * over / (std::fabs(over) + kHeadroom), s);
-        s = over > 0.0f ? rounded : s;
-    }
+std::size_t AudioSystem::voiceCount() {
+    handOver();
+    std::lock_guard mixerLock(m_mixerMutex);
+    consumeHandedOver();
+    return m_mixer.voiceCount();
 }
 
 void AudioSystem::mix(float* out, int frames) {
     const auto n = static_cast<std::size_t>(std::max(0, frames));
-    std::lock_guard lock(m_mutex);
-    mixMono(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        out[2 * i] = m_mono[i];
-        out[2 * i + 1] = m_mono[i];
-    }
+    handOver();
+    std::lock_guard mixerLock(m_mixerMutex);
+    consumeHandedOver();
+    const float* mono = m_mixer.mixMono(n);
+    for (std::size_t i = 0; i < n; ++i) out[2 * i] = out[2 * i + 1] = mono[i];
 }
 
 float AudioSystem::gainOf(const AudioSource& source) const {
@@ -227,66 +224,77 @@ float AudioSystem::gainOf(const AudioSource& source) const {
 
 void AudioSystem::playOneShot(const AudioSource& source, AudioClipRef clip, float volumeScale) {
     if (!isHeard()) return; // it would never be mixed, so never end
-    Voice v;
-    v.clip = std::move(clip);
-    v.gain = gainOf(source) * std::max(0.0f, volumeScale);
-    v.pitch = std::max(0.0f, source.pitch);
-    std::lock_guard lock(m_mutex);
-    m_voices.emplace(m_nextVoice++, std::move(v));
+    VoiceChange start;
+    start.kind = VoiceChange::Kind::Start;
+    start.voice = m_nextVoice++;
+    start.clip = std::move(clip);
+    start.gain = gainOf(source) * std::max(0.0f, volumeScale);
+    start.pitch = std::max(0.0f, source.pitch);
+    tell(std::move(start));
 }
 
 std::uint64_t AudioSystem::playLoop(AudioClipRef clip, float gain) {
-    Voice v;
-    v.clip = std::move(clip);
-    v.gain = std::max(0.0f, gain);
-    v.loop = true;
-    std::lock_guard lock(m_mutex);
-    const std::uint64_t id = m_nextVoice++;
-    m_voices.emplace(id, std::move(v));
-    m_moduleLoops.push_back(id);
+    VoiceChange start;
+    start.kind = VoiceChange::Kind::Start;
+    start.voice = m_nextVoice++;
+    start.clip = std::move(clip);
+    start.gain = std::max(0.0f, gain);
+    start.loop = true;
+    start.isKept = true;
+    const std::uint64_t id = start.voice;
+    tell(std::move(start));
     return id;
 }
 
 void AudioSystem::playOnce(AudioClipRef clip, float gain) {
     if (!isHeard()) return;
-    Voice v;
-    v.clip = std::move(clip);
-    v.gain = std::max(0.0f, gain);
-    std::lock_guard lock(m_mutex);
-    m_voices.emplace(m_nextVoice++, std::move(v));
+    VoiceChange start;
+    start.kind = VoiceChange::Kind::Start;
+    start.voice = m_nextVoice++;
+    start.clip = std::move(clip);
+    start.gain = std::max(0.0f, gain);
+    tell(std::move(start));
 }
 
 void AudioSystem::setLoopGain(std::uint64_t loop, float gain) {
-    std::lock_guard lock(m_mutex);
-    if (auto it = m_voices.find(loop); it != m_voices.end()) it->second.gain = std::max(0.0f, gain);
+    VoiceChange set;
+    set.kind = VoiceChange::Kind::SetGain;
+    set.voice = loop;
+    set.gain = std::max(0.0f, gain);
+    tell(std::move(set));
 }
 
 void AudioSystem::stopLoop(std::uint64_t loop) {
-    std::lock_guard lock(m_mutex);
-    m_voices.erase(loop);
-    std::erase(m_moduleLoops, loop);
+    VoiceChange stop;
+    stop.kind = VoiceChange::Kind::Stop;
+    stop.voice = loop;
+    tell(std::move(stop));
 }
 
 void AudioSystem::endFrame() {
     if (const bool held = !m_engine.application().isFocused(); held != m_isHeld) {
-        std::lock_guard lock(m_mutex);
         m_isHeld = held;
+        VoiceChange hold;
+        hold.kind = VoiceChange::Kind::Hold;
+        hold.isKept = held;
+        tell(std::move(hold));
     }
-    // With no one to hear them the sources keep their own state and timing; nothing here.
-    if (!isHeard()) return;
-    // The sources playing now, from the live ones the engine told us of, by id.
-    m_playing.clear();
-    for (const AudioSource* s : m_liveSources.unordered())
-        if (s->isPlaying()) m_playing.push_back(s);
-    std::sort(m_playing.begin(), m_playing.end(),
-              [](const AudioSource* x, const AudioSource* y) { return x->instanceId() < y->instanceId(); });
-
-    updateVoices();
-    captureFrame();
+    // With no one to hear them the sources keep their own state and timing; nothing here but
+    // what a module told (its loops are kept, as with a listener).
+    if (isHeard()) {
+        // The sources playing now, from the live ones the engine told us of, by id.
+        m_playing.clear();
+        for (const AudioSource* s : m_liveSources.unordered())
+            if (s->isPlaying()) m_playing.push_back(s);
+        std::sort(m_playing.begin(), m_playing.end(),
+                  [](const AudioSource* x, const AudioSource* y) { return x->instanceId() < y->instanceId(); });
+        updateVoices();
+        captureFrame();
+    }
+    handOver();
 }
 
 void AudioSystem::updateVoices() {
-    std::lock_guard lock(m_mutex);
     const auto isPlaying = [this](std::uint64_t id) {
         auto it = std::lower_bound(m_playing.begin(), m_playing.end(), id,
                                    [](const AudioSource* s, std::uint64_t key) { return s->instanceId() < key; });
@@ -294,7 +302,10 @@ void AudioSystem::updateVoices() {
     };
     for (auto it = m_sources.begin(); it != m_sources.end();) {
         if (!isPlaying(it->first)) {
-            m_voices.erase(it->second.voice);
+            VoiceChange stop;
+            stop.kind = VoiceChange::Kind::Stop;
+            stop.voice = it->second.voice;
+            tell(std::move(stop));
             it = m_sources.erase(it);
         } else {
             ++it;
@@ -302,36 +313,56 @@ void AudioSystem::updateVoices() {
     }
     for (const AudioSource* source : m_playing) {
         Tracked& tracked = m_sources[source->instanceId()];
+        const float gain = gainOf(*source);
+        const float pitch = std::max(0.0f, source->pitch);
         if (tracked.voice == 0 || tracked.playCount != source->playCount()) {
             // Started, or started again: a fresh voice from the beginning.
-            m_voices.erase(tracked.voice);
-            tracked.voice = m_nextVoice++;
-            tracked.playCount = source->playCount();
-            m_voices[tracked.voice] = Voice{source->clip, 0.0, 0.0f, 1.0f, false, false};
+            if (tracked.voice != 0) {
+                VoiceChange stop;
+                stop.kind = VoiceChange::Kind::Stop;
+                stop.voice = tracked.voice;
+                tell(std::move(stop));
+            }
+            tracked = Tracked{source->playCount(), m_nextVoice++, source->clip, gain, pitch, source->loop};
+            VoiceChange start;
+            start.kind = VoiceChange::Kind::Start;
+            start.voice = tracked.voice;
+            start.clip = source->clip;
+            start.gain = gain;
+            start.pitch = pitch;
+            start.loop = source->loop;
+            start.isKept = true;
+            tell(std::move(start));
+            continue;
         }
-        Voice& v = m_voices[tracked.voice];
-        v.clip = source->clip;
-        v.gain = gainOf(*source);
-        v.pitch = std::max(0.0f, source->pitch);
-        v.loop = source->loop;
+        const bool isNewClip = tracked.clip != source->clip;
+        if (!isNewClip && tracked.gain == gain && tracked.pitch == pitch && tracked.loop == source->loop) continue;
+        VoiceChange set;
+        set.kind = VoiceChange::Kind::Set;
+        set.voice = tracked.voice;
+        set.gain = tracked.gain = gain;
+        set.pitch = tracked.pitch = pitch;
+        set.loop = tracked.loop = source->loop;
+        if (isNewClip) {
+            set.hasClip = true;
+            set.clip = tracked.clip = source->clip;
+        }
+        tell(std::move(set));
     }
     // Voices played to their end go, unless a source or a module still holds them (they are
-    // dropped with it); only looked for when the mix finished one.
-    if (!m_hasDoneVoices) return;
-    m_hasDoneVoices = false;
-    std::erase_if(m_voices, [this](const auto& entry) {
-        if (!entry.second.isDone) return false;
-        for (const auto& [id, tracked] : m_sources)
-            if (tracked.voice == entry.first) return false;
-        return std::find(m_moduleLoops.begin(), m_moduleLoops.end(), entry.first) == m_moduleLoops.end();
-    });
+    // dropped with it).
+    VoiceChange tidy;
+    tidy.kind = VoiceChange::Kind::Tidy;
+    tell(std::move(tidy));
 }
 
 void AudioSystem::componentDestroyed(Component& component) {
     if (!component.as<AudioSource>()) return;
-    std::lock_guard lock(m_mutex);
     if (auto it = m_sources.find(component.instanceId()); it != m_sources.end()) {
-        m_voices.erase(it->second.voice);
+        VoiceChange stop;
+        stop.kind = VoiceChange::Kind::Stop;
+        stop.voice = it->second.voice;
+        tell(std::move(stop));
         m_sources.erase(it);
     }
 }

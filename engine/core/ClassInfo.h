@@ -7,8 +7,22 @@
 //     }
 //
 // Timed calls, named messages, routines started by name and button bindings all look names up
-// here. The table is filled once per class, on first use, and never changes afterwards. Beside
-// it, bindProperties() lists the class's fields (PropertyTable.h).
+// here. The table is filled once per class, on first use, and never changes afterwards.
+//
+// Beside it, the class's fields (PropertyTable.h). A field is listed where it is declared:
+//
+//     SD_PROPERTY(engine::Ref<TimerManager>, timerManager, required);
+//     SD_PROPERTY(float, alpha) = 1.0f;
+//
+// declares the member as `Type name` (the initialiser follows, callers read and write it as
+// before) and its entry in the table, in the order of the declarations, after the base's. Each
+// declaration adds static members only: nothing per object, nothing per frame. The optional
+// third argument is a modifier of the entry (`required`: PropertyInfo::required). Where the
+// types the fields refer to are only declared in the header, the header says
+// SD_PROPERTY_TABLE_IN_SOURCE in the class and its source file SD_PROPERTY_TABLE(Class), and the
+// table is built there. A static bindProperties(PropertyTable&) adds what is not a field
+// declaration (PropertyTable::pollsControl, a field listed under another name); it runs after
+// the declared fields.
 
 #include "ComponentPool.h"
 #include "PropertyTable.h"
@@ -19,6 +33,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -130,16 +145,60 @@ void collectMethods(MethodTable& table) {
     }
 }
 
-template <class T>
-void collectProperties(PropertyTable& table) {
-    using Base = typename T::BaseClass;
-    if constexpr (std::is_same_v<Base, void>) {
-        T::bindProperties(table);
-    } else {
-        collectProperties<Base>(table);
-        if (&T::bindProperties != &Base::bindProperties) T::bindProperties(table);
+namespace field_chain {
+
+/// The declarations of a class's fields are numbered 0, 1, 2... by overloads of
+/// sdFieldCount(Slot<N>) that each declaration adds: the call with the highest Slot finds the
+/// overload for the highest number declared so far, as Slot<N> derives from Slot<N - 1>.
+template <int N>
+struct Slot : Slot<N - 1> {};
+template <>
+struct Slot<0> {};
+/// More fields than this in one class do not compile (the last number is declared twice).
+inline constexpr int kMaxFields = 128;
+template <int N>
+using Index = std::integral_constant<int, N>;
+
+} // namespace field_chain
+
+/// Builds a class's part of the property table from its field declarations.
+struct PropertyCollector {
+    /// The class itself (not only a base) said SD_PROPERTY_TABLE_IN_SOURCE.
+    template <class T>
+    static constexpr bool TableInSource = [] {
+        if constexpr (requires { typename T::SdPropertiesInSource; })
+            return std::is_same_v<typename T::SdPropertiesInSource, T>;
+        else
+            return false;
+    }();
+
+    /// The fields T declares itself (SD_PROPERTY), in their order.
+    template <class T>
+    static void declared(PropertyTable& table) {
+        constexpr int count = decltype(T::sdFieldCount(field_chain::Slot<field_chain::kMaxFields>{}))::value;
+        if constexpr (count > 0) {
+            [&]<int... I>(std::integer_sequence<int, I...>) {
+                (T::template sdField<T>(table, field_chain::Index<I>{}), ...);
+            }(std::make_integer_sequence<int, count>{});
+        }
     }
-}
+
+    /// The whole table: the base's fields, then the class's own, then its bindProperties().
+    template <class T>
+    static void collect(PropertyTable& table) {
+        using Base = typename T::BaseClass;
+        if constexpr (std::is_same_v<Base, void>) {
+            T::bindProperties(table);
+        } else {
+            collect<Base>(table);
+            if constexpr (TableInSource<T>)
+                T::sdDeclaredProperties(table);
+            else
+                declared<T>(table);
+            if (&T::bindProperties != &Base::bindProperties) T::bindProperties(table);
+        }
+    }
+};
 
 template <class T>
 std::uint32_t overriddenHooks();
@@ -151,7 +210,7 @@ const ClassInfo& classInfoOf(const char* name) {
         i.name = name;
         i.hooks = overriddenHooks<T>();
         collectMethods<T>(i.methods);
-        collectProperties<T>(i.properties);
+        PropertyCollector::collect<T>(i.properties);
         if constexpr (!std::is_same_v<typename T::BaseClass, void>) i.base = &T::BaseClass::staticClassInfo();
         return i;
     }();
@@ -174,5 +233,33 @@ public:                                                                         
     static const ::engine::ClassInfo& staticClassInfo() { return ::engine::classInfoOf<Class>(#Class); }   \
     const ::engine::ClassInfo& classInfo() const override { return staticClassInfo(); }                    \
     SD_COMPONENT_STORAGE(Class)                                                                            \
+    static auto sdFieldCount(::engine::field_chain::Slot<0>) -> ::engine::field_chain::Index<0>;           \
+    friend struct ::engine::PropertyCollector;                                                             \
                                                                                                            \
 private:
+
+#define SD_PROPERTY_CAT_(a, b) a##b
+#define SD_PROPERTY_CAT(a, b) SD_PROPERTY_CAT_(a, b)
+
+/// Declares the member `Type name` and its entry in the class's property table (see the top of
+/// this file); an optional modifier of the entry follows the name: SD_PROPERTY(Type, name, required).
+#define SD_PROPERTY(Type, name, ...)                                                                       \
+    static constexpr int SD_PROPERTY_CAT(sdFieldIndex_, name) =                                            \
+        decltype(sdFieldCount(::engine::field_chain::Slot<::engine::field_chain::kMaxFields>{}))::value;   \
+    static auto sdFieldCount(::engine::field_chain::Slot<SD_PROPERTY_CAT(sdFieldIndex_, name) + 1>)        \
+        -> ::engine::field_chain::Index<SD_PROPERTY_CAT(sdFieldIndex_, name) + 1>;                         \
+    template <class Self>                                                                                  \
+    static void sdField(::engine::PropertyTable& t,                                                        \
+                        ::engine::field_chain::Index<SD_PROPERTY_CAT(sdFieldIndex_, name)>) {              \
+        t.property(#name, &Self::name) __VA_OPT__(.__VA_ARGS__());                                         \
+    }                                                                                                      \
+    Type name
+
+/// In a class: its property table is built in its source file, by SD_PROPERTY_TABLE(Class) there.
+#define SD_PROPERTY_TABLE_IN_SOURCE                                                                        \
+    using SdPropertiesInSource [[maybe_unused]] = DeclaredClass;                                           \
+    static void sdDeclaredProperties(::engine::PropertyTable& t)
+
+/// In the source file of a class that says SD_PROPERTY_TABLE_IN_SOURCE.
+#define SD_PROPERTY_TABLE(Class)                                                                           \
+    void Class::sdDeclaredProperties(::engine::PropertyTable& t) { ::engine::PropertyCollector::declared<Class>(t); }

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "Component.h"
+#include "GameObject.h"
 #include "Object.h"
+#include "Scene.h"
 
 #include <cstdio>
 
@@ -104,7 +107,57 @@ std::string propertyQuoted(std::string_view text) {
 }
 
 std::string propertyObjectText(const Object* target) {
-    return target ? propertyQuoted(target->name()) : "<none>";
+    if (!target) return "<none>";
+    // A component has no name of its own: it is known by the object it is on.
+    if (const auto* component = dynamic_cast<const Component*>(target))
+        return propertyQuoted(component->gameObject().name());
+    return propertyQuoted(target->name());
+}
+
+GameObject* propertyObjectAt(const Component& from, std::string_view path) {
+    const Scene* scene = from.gameObject().scene();
+    if (!scene || path.empty()) return nullptr;
+    const auto slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (GameObject* root : scene->rootObjects()) {
+        if (root->name() != rootName || root->isDestroyPending()) continue;
+        if (slash == std::string_view::npos) return root;
+        if (GameObject* hit = root->findChild(path.substr(slash + 1))) return hit;
+    }
+    return nullptr;
+}
+
+Component* propertyComponentOn(const GameObject& object, const ClassInfo& info) {
+    for (const auto& c : object.components())
+        if (c->classInfo().isA(info) && !c->isDestroyPending()) return c.get();
+    return nullptr;
+}
+
+std::optional<std::vector<std::string>> propertyListItemsOf(std::string_view text) {
+    text = trimmedText(text);
+    if (text.size() < 2 || text.front() != '[' || text.back() != ']') return std::nullopt;
+    text = trimmedText(text.substr(1, text.size() - 2));
+    std::vector<std::string> items;
+    if (text.empty()) return items;
+    std::string item;
+    bool isQuoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isQuoted && c == '\\' && i + 1 < text.size()) {
+            item += c;
+            item += text[++i];
+            continue;
+        }
+        if (c == '"') isQuoted = !isQuoted;
+        if (c == ',' && !isQuoted) {
+            items.emplace_back(trimmedText(item));
+            item.clear();
+            continue;
+        }
+        item += c;
+    }
+    items.emplace_back(trimmedText(item));
+    return items;
 }
 
 const PropertyInfo* PropertyTable::find(std::string_view name) const {

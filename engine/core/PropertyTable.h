@@ -1,20 +1,19 @@
 #pragma once
-// The per-class list of a component's fields, beside its table of named calls. A class lists its
-// fields in a static bindProperties():
+// The per-class list of a component's fields, beside its table of named calls. A class lists a
+// field where it declares it (SD_PROPERTY, ClassInfo.h):
 //
-//     static void bindProperties(engine::PropertyTable& t) {
-//         t.property("timerManager", &GameController::timerManager).required();
-//         t.property("isFreeMode", &GameController::isFreeMode);
-//     }
+//     SD_PROPERTY(engine::Ref<TimerManager>, timerManager, required);
+//     SD_PROPERTY(bool, isFreeMode) = false;
 //
-// Flags, numbers, texts, enumerations, references (Ref<T>), arrays of references, arrays of
-// texts and numbers, vectors and colours (glm), templates and events can be listed. With the table a scene can be printed
+// Flags, numbers, texts, enumerations, references (Ref<T>), arrays of references (std::vector or
+// std::array), arrays of texts and numbers, vectors and colours (glm), templates and events can be listed. With the table a scene can be printed
 // and checked by a tool: a required reference must be set, a required array must hold only set
 // references and at least one, a required event must have a listener. Other field types are
 // listed where their type offers a `propertyText(const T&)` the table can find.
 
 #include <glm/fwd.hpp>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -26,7 +25,9 @@
 
 namespace engine {
 
+struct ClassInfo;
 class Component;
+class GameObject;
 class Object;
 template <class T>
 class Ref;
@@ -49,9 +50,11 @@ struct PropertyInfo {
     std::function<void(const Component&, std::vector<const Object*>&)> references;
     /// For events: how many listeners are bound.
     std::function<std::size_t(const Component&)> listenerCount;
-    /// For flags, numbers, enumerations (by number), texts and vectors: sets the field from text
-    /// as `text` writes it ("true", "3", "0.5", "\"GamePlay\"" or GamePlay, "(1, 2, 3)"); false,
-    /// and the field as it was, when the text does not read as one.
+    /// For flags, numbers, enumerations (by number), texts, vectors and references: sets the
+    /// field from text as `text` writes it ("true", "3", "0.5", "\"GamePlay\"" or GamePlay,
+    /// "(1, 2, 3)"); a reference from its target's path in the scene ("Root/Child", "none"), an
+    /// array of them as "[A, B/C, none]". False, and the field as it was, when the text does not
+    /// read as one.
     std::function<bool(Component&, std::string_view)> assign;
 
     /// Marks the field as one the class cannot work without.
@@ -70,8 +73,15 @@ std::string propertyTextOf(std::string_view text);
 /// "(1, 2, 3)" or "1 2 3": exactly `count` numbers.
 std::optional<std::vector<double>> propertyNumbersOf(std::string_view text, std::size_t count);
 std::string propertyQuoted(std::string_view text);
-/// "Name" of an object, "<none>" for an empty reference.
+/// "Name" of an object (of the object a component is on), "<none>" for an empty reference.
 std::string propertyObjectText(const Object* target);
+/// The object at `path` ("Root/Child", quoted or not) in the scene of `from`'s object.
+GameObject* propertyObjectAt(const Component& from, std::string_view path);
+/// The first component of the class `info` (or one derived from it) on `object`.
+Component* propertyComponentOn(const GameObject& object, const ClassInfo& info);
+/// The items of a list as the table writes it ("[A, B/C, <none>]"), each trimmed; nothing when
+/// the text is no list.
+std::optional<std::vector<std::string>> propertyListItemsOf(std::string_view text);
 
 namespace property_detail {
 
@@ -83,6 +93,8 @@ template <class T>
 struct IsRefList : std::false_type {};
 template <class T>
 struct IsRefList<std::vector<Ref<T>>> : std::true_type {};
+template <class T, std::size_t N>
+struct IsRefList<std::array<Ref<T>, N>> : std::true_type {};
 template <class T>
 struct IsEvent : std::false_type {};
 template <class... Args>
@@ -155,17 +167,55 @@ bool assignFromText(T& out, std::string_view text) {
     }
 }
 
+/// Sets a reference from the path of its target in the component's scene ("none" or "<none>":
+/// empty); false when no object is there, or it has no component of the reference's class.
+template <class T>
+bool assignReference(Ref<T>& out, const Component& from, std::string_view text) {
+    const std::string path = propertyTextOf(text);
+    if (path == "none" || path == "<none>") {
+        out = Ref<T>();
+        return true;
+    }
+    GameObject* object = propertyObjectAt(from, path);
+    if (!object) return false;
+    T* target = nullptr;
+    if constexpr (std::is_same_v<T, GameObject>)
+        target = object;
+    else
+        target = static_cast<T*>(propertyComponentOn(*object, T::staticClassInfo()));
+    if (!target) return false;
+    out = Ref<T>(target);
+    return true;
+}
+
+template <class List>
+bool assignReferenceList(List& out, const Component& from, std::string_view text) {
+    auto items = propertyListItemsOf(text);
+    if (!items) return false;
+    List values{};
+    if constexpr (requires { values.resize(0); })
+        values.resize(items->size());
+    else if (items->size() != values.size())
+        return false;
+    for (std::size_t i = 0; i < items->size(); ++i)
+        if (!assignReference(values[i], from, (*items)[i])) return false;
+    out = std::move(values);
+    return true;
+}
+
 template <class T>
 inline constexpr bool kIsAssignable =
     std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_enum_v<T> || std::is_floating_point_v<T> ||
     (std::is_base_of_v<std::string, T> && std::is_assignable_v<T&, std::string>) || IsVector<T>::value;
 
-template <class T>
-std::string listText(const std::vector<T>& values) {
+template <class List>
+std::string listText(const List& values) {
     std::string out = "[";
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i) out += ", ";
-        out += valueText(values[i]);
+        // A plain value for the items of a std::vector<bool>, which are handed out as proxies.
+        const typename List::value_type& item = values[i];
+        out += valueText(item);
     }
     return out + "]";
 }
@@ -209,6 +259,14 @@ public:
         if constexpr (pd::kIsAssignable<T>) {
             info.assign = [field](Component& c, std::string_view text) {
                 return pd::assignFromText(static_cast<C&>(c).*field, text);
+            };
+        } else if constexpr (pd::IsRef<T>::value) {
+            info.assign = [field](Component& c, std::string_view text) {
+                return pd::assignReference(static_cast<C&>(c).*field, c, text);
+            };
+        } else if constexpr (pd::IsRefList<T>::value) {
+            info.assign = [field](Component& c, std::string_view text) {
+                return pd::assignReferenceList(static_cast<C&>(c).*field, c, text);
             };
         }
         if constexpr (pd::IsRefList<T>::value || pd::IsPlainList<T>::value) {

@@ -98,7 +98,11 @@ int SceneOverrides::apply(Scene& scene) const {
             fail(s.component + "." + s.field + " (kind " + propertyKindName(property->kind) +
                  ") is not set from text");
         } else if (!property->assign(*component, s.value)) {
-            fail("'" + s.value + "' does not read as this field's kind (" + propertyKindName(property->kind) + ")");
+            if (property->kind == PropertyKind::Reference || property->kind == PropertyKind::ReferenceList)
+                fail("'" + s.value + "' names no object in the scene '" + scene.name() +
+                     "' that this reference can hold");
+            else
+                fail("'" + s.value + "' does not read as this field's kind (" + propertyKindName(property->kind) + ")");
         } else {
             ++applied;
         }

@@ -6,7 +6,10 @@
 //
 // the object by its path from a root of the scene, the component by its class name, the field
 // by the name its class lists it under (what --dump-scene shows), the value as --dump-scene
-// writes it: true/false, a number, a text (quoted or not), a vector "(1, 2, 3)". A line is
+// writes it: true/false, a number, a text (quoted or not), a vector "(1, 2, 3)"; a reference as
+// the path of its target in the scene ("Object/Child", quoted or not; "none" empties it; a
+// reference to a component takes that component of the object), an array of references as
+// "[A, B/C, none]". A line is
 // applied to every scene that has its root object; in such a scene a path, a component or a
 // field that is not there, or a value that does not read, is an error line naming the file and
 // line, and the field keeps its value.

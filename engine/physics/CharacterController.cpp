@@ -12,16 +12,7 @@
 
 namespace engine {
 
-void CharacterController::bindProperties(PropertyTable& t) {
-    t.property("slopeLimit", &CharacterController::slopeLimit);
-    t.property("stepOffset", &CharacterController::stepOffset);
-    t.property("skinWidth", &CharacterController::skinWidth);
-    t.property("walkSpeed", &CharacterController::walkSpeed);
-    t.property("runSpeed", &CharacterController::runSpeed);
-    t.property("turnSpeed", &CharacterController::turnSpeed);
-    t.property("mouseTurnSpeed", &CharacterController::mouseTurnSpeed);
-    t.property("readsInput", &CharacterController::readsInput);
-}
+SD_PROPERTY_TABLE(CharacterController)
 
 using physics_detail::toBt;
 using physics_detail::toGlm;

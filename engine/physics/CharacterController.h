@@ -29,7 +29,7 @@ class CharacterController : public Collider {
     SD_COMPONENT(CharacterController, Collider)
 
 public:
-    static void bindProperties(PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     CharacterController();
     ~CharacterController() override;
@@ -42,18 +42,18 @@ public:
     float height() const { return m_height; }
     void setHeight(float height);
     /// Steepest ground, in degrees, the character walks up; steeper is a wall.
-    float slopeLimit = 45.0f;
+    SD_PROPERTY(float, slopeLimit) = 45.0f;
     /// Tallest ledge, in metres, it steps onto.
-    float stepOffset = 0.3f;
+    SD_PROPERTY(float, stepOffset) = 0.3f;
     /// Gap kept between the capsule and what it touches.
-    float skinWidth = 0.02f;
+    SD_PROPERTY(float, skinWidth) = 0.02f;
 
-    float walkSpeed = 3.0f;      ///< m/s
-    float runSpeed = 6.0f;       ///< m/s, with shift held
-    float turnSpeed = 150.0f;    ///< degrees per second, from the keys
-    float mouseTurnSpeed = 5.0f; ///< degrees per unit of the "Mouse X" axis
+    SD_PROPERTY(float, walkSpeed) = 3.0f;      ///< m/s
+    SD_PROPERTY(float, runSpeed) = 6.0f;       ///< m/s, with shift held
+    SD_PROPERTY(float, turnSpeed) = 150.0f;    ///< degrees per second, from the keys
+    SD_PROPERTY(float, mouseTurnSpeed) = 5.0f; ///< degrees per unit of the "Mouse X" axis
     /// Reads the keyboard and mouse (off for a character driven only by code).
-    bool readsInput = true;
+    SD_PROPERTY(bool, readsInput) = true;
 
     /// Walking from code: forward and turn from -1 to 1, added to the keys until cleared.
     void setWalkInput(float forward, float turn);

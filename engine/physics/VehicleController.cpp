@@ -15,11 +15,7 @@
 
 namespace engine {
 
-void VehicleController::bindProperties(PropertyTable& t) {
-    t.property("drivingControls", &VehicleController::drivingControls);
-    t.property("drivingCamera", &VehicleController::drivingCamera);
-    t.property("readsKeyboard", &VehicleController::readsKeyboard);
-}
+SD_PROPERTY_TABLE(VehicleController)
 
 using physics_detail::toBt;
 using physics_detail::toGlm;

@@ -92,16 +92,17 @@ class VehicleController : public Behaviour, public PhysicsStepListener {
     SD_COMPONENT(VehicleController, Behaviour)
 
 public:
-    static void bindProperties(PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     VehicleController();
     ~VehicleController() override;
 
     /// The on-screen driving controls and the camera that follows this car (set by the scene).
-    Ref<GameObject> drivingControls;
-    Ref<GameObject> drivingCamera;
+    SD_PROPERTY(Ref<GameObject>, drivingControls);
+    SD_PROPERTY(Ref<GameObject>, drivingCamera);
     /// Optional wheel models, moved to their wheels after every step (same order as wheelPositions).
-    std::array<Ref<GameObject>, 4> wheelModels;
+    using WheelModels = std::array<Ref<GameObject>, 4>;
+    SD_PROPERTY(WheelModels, wheelModels);
     /// Called after every deforming collision (see the top of this file).
     std::function<void(float)> crashReport;
     /// The sum of every crash report this car has made, whether anyone listened or not.
@@ -110,7 +111,7 @@ public:
     DeformableMesh bodyMesh;
     VehicleTuning tuning;
     /// Reads the keyboard (off for a car driven only by code).
-    bool readsKeyboard = true;
+    SD_PROPERTY(bool, readsKeyboard) = true;
 
     /// km/h along the car's forward axis; negative when reversing.
     float currentSpeed() const;

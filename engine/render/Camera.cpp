@@ -9,14 +9,7 @@
 
 namespace engine {
 
-void Camera::bindProperties(PropertyTable& t) {
-    t.property("fieldOfView", &Camera::fieldOfView);
-    t.property("depth", &Camera::depth);
-    t.property("nearClipPlane", &Camera::nearClipPlane);
-    t.property("farClipPlane", &Camera::farClipPlane);
-    t.property("clearFlags", &Camera::clearFlags);
-    t.property("backgroundColor", &Camera::backgroundColor);
-}
+SD_PROPERTY_TABLE(Camera)
 
 glm::mat4 Camera::viewFromBasis(const glm::vec3& eye, const glm::vec3& right, const glm::vec3& up,
                                 const glm::vec3& forward) {

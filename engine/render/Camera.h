@@ -16,18 +16,18 @@ class Camera : public Component {
     SD_COMPONENT(Camera, Component)
 
 public:
-    static void bindProperties(PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     enum class ClearFlags { Skybox, SolidColor };
 
     /// Vertical field of view in degrees.
-    float fieldOfView = 60.0f;
-    float depth = 0.0f;
-    float nearClipPlane = 0.3f;
-    float farClipPlane = 1000.0f;
-    ClearFlags clearFlags = ClearFlags::Skybox;
+    SD_PROPERTY(float, fieldOfView) = 60.0f;
+    SD_PROPERTY(float, depth) = 0.0f;
+    SD_PROPERTY(float, nearClipPlane) = 0.3f;
+    SD_PROPERTY(float, farClipPlane) = 1000.0f;
+    SD_PROPERTY(ClearFlags, clearFlags) = ClearFlags::Skybox;
     /// Used when clearing to a solid colour, or when the scene has no sky.
-    Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    SD_PROPERTY(Color, backgroundColor){0.19f, 0.30f, 0.47f, 1.0f};
 
     glm::mat4 viewMatrix() const;
     /// The view of an eye with this basis. The world is left-handed the way our transforms are

@@ -12,20 +12,13 @@ class Light : public Component {
     SD_COMPONENT(Light, Component)
 
 public:
-    static void bindProperties(PropertyTable& t) {
-        t.property("color", &Light::color);
-        t.property("intensity", &Light::intensity);
-        t.property("shadows", &Light::shadows);
-        t.property("shadowStrength", &Light::shadowStrength);
-    }
-
     enum class Shadows { None, Hard, Soft };
 
-    glm::vec3 color{1.0f, 0.96f, 0.88f};
-    float intensity = 1.0f;
-    Shadows shadows = Shadows::Soft;
+    SD_PROPERTY(glm::vec3, color){1.0f, 0.96f, 0.88f};
+    SD_PROPERTY(float, intensity) = 1.0f;
+    SD_PROPERTY(Shadows, shadows) = Shadows::Soft;
     /// How dark shadows are, 0 (none) to 1 (no light at all).
-    float shadowStrength = 0.75f;
+    SD_PROPERTY(float, shadowStrength) = 0.75f;
 };
 
 } // namespace engine

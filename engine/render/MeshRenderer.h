@@ -11,18 +11,13 @@ class MeshRenderer : public Component {
     SD_COMPONENT(MeshRenderer, Component)
 
 public:
-    static void bindProperties(PropertyTable& t) {
-        t.property("castShadows", &MeshRenderer::castShadows);
-        t.property("receiveShadows", &MeshRenderer::receiveShadows);
-    }
-
     MeshRenderer() = default;
     MeshRenderer(MeshRef shape, MaterialRef look) : mesh(std::move(shape)), material(std::move(look)) {}
 
     MeshRef mesh;
     MaterialRef material;
-    bool castShadows = true;
-    bool receiveShadows = true;
+    SD_PROPERTY(bool, castShadows) = true;
+    SD_PROPERTY(bool, receiveShadows) = true;
 };
 
 } // namespace engine

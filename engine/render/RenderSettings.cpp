@@ -4,15 +4,7 @@
 
 namespace engine {
 
-void RenderSettings::bindProperties(PropertyTable& t) {
-    t.property("fog", &RenderSettings::fog);
-    t.property("fogMode", &RenderSettings::fogMode);
-    t.property("fogColor", &RenderSettings::fogColor);
-    t.property("fogDensity", &RenderSettings::fogDensity);
-    t.property("fogStartDistance", &RenderSettings::fogStartDistance);
-    t.property("fogEndDistance", &RenderSettings::fogEndDistance);
-    t.property("ambientLight", &RenderSettings::ambientLight);
-}
+SD_PROPERTY_TABLE(RenderSettings)
 
 RenderSettings* RenderSettings::active() {
     Engine* engine = Engine::currentOrNull();

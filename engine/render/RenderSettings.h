@@ -15,19 +15,19 @@ class RenderSettings : public Component {
     SD_COMPONENT(RenderSettings, Component)
 
 public:
-    static void bindProperties(PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     enum class FogMode { Linear, Exponential, ExponentialSquared };
 
     /// A material with a sky shader; none: the camera's background colour.
     MaterialRef skybox;
-    bool fog = false;
-    FogMode fogMode = FogMode::ExponentialSquared;
-    Color fogColor{0.6f, 0.68f, 0.76f, 1.0f};
-    float fogDensity = 0.01f;
-    float fogStartDistance = 0.0f;
-    float fogEndDistance = 300.0f;
-    glm::vec3 ambientLight{0.38f, 0.40f, 0.45f};
+    SD_PROPERTY(bool, fog) = false;
+    SD_PROPERTY(FogMode, fogMode) = FogMode::ExponentialSquared;
+    SD_PROPERTY(Color, fogColor){0.6f, 0.68f, 0.76f, 1.0f};
+    SD_PROPERTY(float, fogDensity) = 0.01f;
+    SD_PROPERTY(float, fogStartDistance) = 0.0f;
+    SD_PROPERTY(float, fogEndDistance) = 300.0f;
+    SD_PROPERTY(glm::vec3, ambientLight){0.38f, 0.40f, 0.45f};
 
     /// The settings of the loaded scenes: the first one enabled on an active object, or nothing.
     static RenderSettings* active();

@@ -9,9 +9,7 @@ class Button : public Selectable {
     SD_COMPONENT(Button, Selectable)
 
 public:
-    static void bindProperties(PropertyTable& t) { t.property("onClick", &Button::onClick).required(); }
-
-    Event<> onClick;
+    SD_PROPERTY(Event<>, onClick, required);
 };
 
 } // namespace engine

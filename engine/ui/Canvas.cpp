@@ -5,13 +5,7 @@
 
 namespace engine {
 
-void Canvas::bindProperties(PropertyTable& t) {
-    t.property("sortingOrder", &Canvas::sortingOrder);
-    t.property("scaleMode", &Canvas::scaleMode);
-    t.property("referenceResolution", &Canvas::referenceResolution);
-    t.property("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
-    t.property("scaleFactor", &Canvas::scaleFactor);
-}
+SD_PROPERTY_TABLE(Canvas)
 
 float Canvas::scaleFor(glm::vec2 screenSize) const {
     if (scaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;

@@ -16,17 +16,17 @@ class Canvas : public Component {
     SD_COMPONENT(Canvas, Component)
 
 public:
-    static void bindProperties(PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
 
-    int sortingOrder = 0;
-    ScaleMode scaleMode = ScaleMode::Expand;
-    glm::vec2 referenceResolution{1280.0f, 720.0f};
+    SD_PROPERTY(int, sortingOrder) = 0;
+    SD_PROPERTY(ScaleMode, scaleMode) = ScaleMode::Expand;
+    SD_PROPERTY(glm::vec2, referenceResolution){1280.0f, 720.0f};
     /// With ScaleWithScreenSize: 0 follows the screen's width, 1 its height.
-    float matchWidthOrHeight = 0.5f;
+    SD_PROPERTY(float, matchWidthOrHeight) = 0.5f;
     /// Pixels per canvas unit with ConstantPixelSize.
-    float scaleFactor = 1.0f;
+    SD_PROPERTY(float, scaleFactor) = 1.0f;
 
     /// Pixels per canvas unit on a screen of this size.
     float scaleFor(glm::vec2 screenSize) const;

@@ -10,19 +10,12 @@ class CanvasGroup : public Component {
     SD_COMPONENT(CanvasGroup, Component)
 
 public:
-    static void bindProperties(PropertyTable& t) {
-        t.property("alpha", &CanvasGroup::alpha);
-        t.property("interactable", &CanvasGroup::interactable);
-        t.property("blocksRaycasts", &CanvasGroup::blocksRaycasts);
-        t.property("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
-    }
-
-    float alpha = 1.0f;
+    SD_PROPERTY(float, alpha) = 1.0f;
     /// Off: the controls below cannot be used (they still block clicks).
-    bool interactable = true;
+    SD_PROPERTY(bool, interactable) = true;
     /// Off: clicks go through to whatever is below.
-    bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+    SD_PROPERTY(bool, blocksRaycasts) = true;
+    SD_PROPERTY(bool, ignoreParentGroups) = false;
 };
 
 } // namespace engine

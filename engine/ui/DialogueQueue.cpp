@@ -20,8 +20,6 @@ Turns& turns() { return Engine::current().local<Turns>(); }
 
 } // namespace
 
-void DialogueQueue::bindProperties(PropertyTable&) {}
-
 void DialogueQueue::onEnable() {
     Turns& t = turns();
     DialogueQueue* shown = t.shown.get();

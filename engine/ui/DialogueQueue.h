@@ -12,8 +12,6 @@ class DialogueQueue : public Component {
     SD_COMPONENT(DialogueQueue, Component)
 
 public:
-    static void bindProperties(PropertyTable& t);
-
     /// True while this dialogue is the one shown.
     bool isShown() const { return m_isShown; }
 

@@ -15,22 +15,15 @@ class Dropdown : public Selectable {
     SD_COMPONENT(Dropdown, Selectable)
 
 public:
-    static void bindProperties(PropertyTable& t) {
-        t.property("onValueChanged", &Dropdown::onValueChanged).required();
-        t.property("options", &Dropdown::options);
-        t.property("captionText", &Dropdown::captionText);
-        t.property("fontSize", &Dropdown::fontSize);
-    }
-
-    Event<int> onValueChanged;
-    std::vector<std::string> options;
+    SD_PROPERTY(Event<int>, onValueChanged, required);
+    SD_PROPERTY(std::vector<std::string>, options);
     /// Shows the chosen option when set; otherwise the drop-down draws its own caption.
-    Ref<Text> captionText;
+    SD_PROPERTY(Ref<Text>, captionText);
     /// Size of the drawn caption and options, in canvas units.
-    int fontSize = 14;
-    Color boxColor{0.12f, 0.12f, 0.15f, 0.92f};
-    Color textColor = colors::white;
-    Color highlightColor{0.30f, 0.62f, 0.95f, 1.0f};
+    SD_PROPERTY(int, fontSize) = 14;
+    SD_PROPERTY(Color, boxColor){0.12f, 0.12f, 0.15f, 0.92f};
+    SD_PROPERTY(Color, textColor) = colors::white;
+    SD_PROPERTY(Color, highlightColor){0.30f, 0.62f, 0.95f, 1.0f};
 
     int value() const { return m_value; }
     /// Clamped to the options; raises onValueChanged on a change.

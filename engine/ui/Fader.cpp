@@ -6,11 +6,7 @@
 
 namespace engine {
 
-void Fader::bindProperties(PropertyTable& t) {
-    t.property("isFadingIn", &Fader::isFadingIn);
-    t.property("isFadingOut", &Fader::isFadingOut);
-    t.property("speed", &Fader::speed);
-}
+SD_PROPERTY_TABLE(Fader)
 
 void Fader::fadeIn() {
     isFadingIn = true;

@@ -13,12 +13,12 @@ class Fader : public Behaviour {
     SD_COMPONENT(Fader, Behaviour)
 
 public:
-    static void bindProperties(PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    bool isFadingIn = false;
-    bool isFadingOut = false;
+    SD_PROPERTY(bool, isFadingIn) = false;
+    SD_PROPERTY(bool, isFadingOut) = false;
     /// Opacity per second.
-    float speed = 2.0f;
+    SD_PROPERTY(float, speed) = 2.0f;
 
     /// Starts fading in (and stops fading out).
     void fadeIn();

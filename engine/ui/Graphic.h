@@ -13,13 +13,8 @@ class Graphic : public Component {
     SD_COMPONENT(Graphic, Component)
 
 public:
-    static void bindProperties(PropertyTable& t) {
-        t.property("color", &Graphic::color);
-        t.property("raycastTarget", &Graphic::raycastTarget);
-    }
-
-    Color color = colors::white;
-    bool raycastTarget = true;
+    SD_PROPERTY(Color, color) = colors::white;
+    SD_PROPERTY(bool, raycastTarget) = true;
 
     /// Whether a point inside the rectangle hits this graphic; `uv` runs from 0,0 at the
     /// rectangle's bottom-left to 1,1 at its top-right.

@@ -18,21 +18,14 @@ class HorizontalLayoutGroup : public Component {
     SD_COMPONENT(HorizontalLayoutGroup, Component)
 
 public:
-    static void bindProperties(PropertyTable& t) {
-        t.property("spacing", &HorizontalLayoutGroup::spacing);
-        t.property("childAlignment", &HorizontalLayoutGroup::childAlignment);
-        t.property("childControlHeight", &HorizontalLayoutGroup::childControlHeight);
-        t.property("childForceExpandWidth", &HorizontalLayoutGroup::childForceExpandWidth);
-    }
-
-    float spacing = 0.0f;
+    SD_PROPERTY(float, spacing) = 0.0f;
     RectOffset padding;
     /// Where the row sits when it is narrower or lower than the group.
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    SD_PROPERTY(TextAnchor, childAlignment) = TextAnchor::UpperLeft;
     /// Children take the group's inner height.
-    bool childControlHeight = false;
+    SD_PROPERTY(bool, childControlHeight) = false;
     /// Children share out the width left over.
-    bool childForceExpandWidth = false;
+    SD_PROPERTY(bool, childForceExpandWidth) = false;
 };
 
 } // namespace engine

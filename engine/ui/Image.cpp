@@ -8,12 +8,7 @@
 
 namespace engine {
 
-void Image::bindProperties(PropertyTable& t) {
-    t.property("type", &Image::type);
-    t.property("fillMethod", &Image::fillMethod);
-    t.property("fillOrigin", &Image::fillOrigin);
-    t.property("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
-}
+SD_PROPERTY_TABLE(Image)
 
 void Image::setFillAmount(float amount) {
     m_fillAmount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;

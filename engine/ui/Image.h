@@ -11,19 +11,19 @@ class Image : public Graphic {
     SD_COMPONENT(Image, Graphic)
 
 public:
-    static void bindProperties(PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     SpriteRef sprite;
-    Type type = Type::Simple;
-    FillMethod fillMethod = FillMethod::Horizontal;
+    SD_PROPERTY(Type, type) = Type::Simple;
+    SD_PROPERTY(FillMethod, fillMethod) = FillMethod::Horizontal;
     /// Horizontal: 0 fills from the left, 1 from the right. Vertical: 0 from the bottom, 1 from
     /// the top. Radial: 0 from the top, turning clockwise; 1 anticlockwise.
-    int fillOrigin = 0;
+    SD_PROPERTY(int, fillOrigin) = 0;
     /// Clicks count only where the sprite's alpha is at least this (0: the whole rectangle).
-    float alphaHitTestMinimumThreshold = 0.0f;
+    SD_PROPERTY(float, alphaHitTestMinimumThreshold) = 0.0f;
 
     float fillAmount() const { return m_fillAmount; }
     /// Clamped to 0..1.

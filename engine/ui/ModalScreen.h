@@ -21,19 +21,14 @@ class ModalScreen : public Component {
 public:
     /// What the back key presses while this screen is on top; none leaves the back key to the
     /// scene (a pause screen, whose back key opens the leave dialogue over it).
-    Ref<Button> backButton;
+    SD_PROPERTY(Ref<Button>, backButton);
     /// What has the focus while this screen is on top and nothing else has it; none leaves the
     /// first Return to focus the screen's first control.
-    Ref<Button> defaultButton;
+    SD_PROPERTY(Ref<Button>, defaultButton);
     /// With no `backButton`: true keeps the back key from the scene while this screen is on top,
     /// so it presses nothing at all (a short cover over a screen change).
-    bool holdsBackKey = false;
+    SD_PROPERTY(bool, holdsBackKey) = false;
 
-    static void bindProperties(PropertyTable& t) {
-        t.property("backButton", &ModalScreen::backButton);
-        t.property("defaultButton", &ModalScreen::defaultButton);
-        t.property("holdsBackKey", &ModalScreen::holdsBackKey);
-    }
 };
 
 } // namespace engine

@@ -2,13 +2,7 @@
 
 namespace engine {
 
-void RectTransform::bindProperties(PropertyTable& t) {
-    t.property("anchorMin", &RectTransform::anchorMin);
-    t.property("anchorMax", &RectTransform::anchorMax);
-    t.property("pivot", &RectTransform::pivot);
-    t.property("anchoredPosition", &RectTransform::anchoredPosition);
-    t.property("sizeDelta", &RectTransform::sizeDelta);
-}
+SD_PROPERTY_TABLE(RectTransform)
 
 void RectTransform::place(Anchor anchor, glm::vec2 position, glm::vec2 size) {
     if (anchor == Anchor::Stretch) {

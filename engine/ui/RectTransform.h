@@ -19,13 +19,13 @@ class RectTransform : public Component {
     SD_COMPONENT(RectTransform, Component)
 
 public:
-    static void bindProperties(PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    glm::vec2 anchorMin{0.5f, 0.5f};
-    glm::vec2 anchorMax{0.5f, 0.5f};
-    glm::vec2 pivot{0.5f, 0.5f};
-    glm::vec2 anchoredPosition{0.0f, 0.0f};
-    glm::vec2 sizeDelta{100.0f, 100.0f};
+    SD_PROPERTY(glm::vec2, anchorMin){0.5f, 0.5f};
+    SD_PROPERTY(glm::vec2, anchorMax){0.5f, 0.5f};
+    SD_PROPERTY(glm::vec2, pivot){0.5f, 0.5f};
+    SD_PROPERTY(glm::vec2, anchoredPosition){0.0f, 0.0f};
+    SD_PROPERTY(glm::vec2, sizeDelta){100.0f, 100.0f};
 
     /// Anchors and pivot at a preset point, then position and size. Stretch fills the parent,
     /// `size` then being the (usually negative) difference from its size.

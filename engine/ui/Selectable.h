@@ -21,17 +21,12 @@ class Selectable : public Component {
     SD_COMPONENT(Selectable, Component)
 
 public:
-    static void bindProperties(PropertyTable& t) {
-        t.property("interactable", &Selectable::interactable);
-        t.property("targetGraphic", &Selectable::targetGraphic);
-    }
-
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
-    bool interactable = true;
+    SD_PROPERTY(bool, interactable) = true;
     ColorBlock colors;
     /// The graphic tinted by state; the first graphic on this object when not set.
-    Ref<Graphic> targetGraphic;
+    SD_PROPERTY(Ref<Graphic>, targetGraphic);
 
     void awake() override;
     /// The tint for a state.

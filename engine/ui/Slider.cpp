@@ -5,15 +5,7 @@
 
 namespace engine {
 
-void Slider::bindProperties(PropertyTable& t) {
-    t.property("onValueChanged", &Slider::onValueChanged);
-    t.property("direction", &Slider::direction);
-    t.property("fillRect", &Slider::fillRect);
-    t.property("handleRect", &Slider::handleRect);
-    t.property("trackColor", &Slider::trackColor);
-    t.property("fillColor", &Slider::fillColor);
-    t.property("handleColor", &Slider::handleColor);
-}
+SD_PROPERTY_TABLE(Slider)
 
 void Slider::setRange(float minValue, float maxValue) {
     m_minValue = minValue;

@@ -12,18 +12,18 @@ class Slider : public Selectable {
     SD_COMPONENT(Slider, Selectable)
 
 public:
-    static void bindProperties(PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-    Event<float> onValueChanged;
-    Direction direction = Direction::LeftToRight;
+    SD_PROPERTY(Event<float>, onValueChanged);
+    SD_PROPERTY(Direction, direction) = Direction::LeftToRight;
     /// Followed by the value when set: the fill's anchors span 0..value, the handle sits at it.
-    Ref<RectTransform> fillRect;
-    Ref<RectTransform> handleRect;
-    Color trackColor{0.15f, 0.15f, 0.18f, 0.85f};
-    Color fillColor{0.30f, 0.62f, 0.95f, 1.0f};
-    Color handleColor = colors::white;
+    SD_PROPERTY(Ref<RectTransform>, fillRect);
+    SD_PROPERTY(Ref<RectTransform>, handleRect);
+    SD_PROPERTY(Color, trackColor){0.15f, 0.15f, 0.18f, 0.85f};
+    SD_PROPERTY(Color, fillColor){0.30f, 0.62f, 0.95f, 1.0f};
+    SD_PROPERTY(Color, handleColor) = colors::white;
 
     float minValue() const { return m_minValue; }
     float maxValue() const { return m_maxValue; }

@@ -13,25 +13,17 @@ class Text : public Graphic {
     SD_COMPONENT(Text, Graphic)
 
 public:
-    static void bindProperties(PropertyTable& t) {
-        t.property("text", &Text::text);
-        t.property("fontSize", &Text::fontSize);
-        t.property("fontStyle", &Text::fontStyle);
-        t.property("alignment", &Text::alignment);
-        t.property("wrap", &Text::wrap);
-    }
-
     enum class FontStyle { Normal, Bold };
 
     Text() { raycastTarget = false; }
 
-    TrackedText text;
+    SD_PROPERTY(TrackedText, text);
     /// In canvas units.
-    int fontSize = 14;
-    FontStyle fontStyle = FontStyle::Normal;
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    SD_PROPERTY(int, fontSize) = 14;
+    SD_PROPERTY(FontStyle, fontStyle) = FontStyle::Normal;
+    SD_PROPERTY(TextAnchor, alignment) = TextAnchor::UpperLeft;
     /// Off: every line runs on past the rectangle's right edge.
-    bool wrap = true;
+    SD_PROPERTY(bool, wrap) = true;
 };
 
 } // namespace engine

@@ -4,10 +4,7 @@
 
 namespace engine {
 
-void Toggle::bindProperties(PropertyTable& t) {
-    t.property("onValueChanged", &Toggle::onValueChanged);
-    t.property("graphic", &Toggle::graphic);
-}
+SD_PROPERTY_TABLE(Toggle)
 
 void Toggle::setIsOn(bool on) {
     if (on == m_isOn) return;

@@ -10,11 +10,11 @@ class Toggle : public Selectable {
     SD_COMPONENT(Toggle, Selectable)
 
 public:
-    static void bindProperties(PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    Event<bool> onValueChanged;
+    SD_PROPERTY(Event<bool>, onValueChanged);
     /// Shown while on; when not set, the toggle draws its own box and check mark.
-    Ref<Graphic> graphic;
+    SD_PROPERTY(Ref<Graphic>, graphic);
 
     bool isOn() const { return m_isOn; }
     /// Raises onValueChanged when the state changes.

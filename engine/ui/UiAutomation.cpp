@@ -43,6 +43,18 @@ bool isTapTakenAbove(const UiLayout& layout, const UiElement& e) {
     return &e < hit.element;
 }
 
+// Under the modal screen on top, or under what takes a tap at its centre. A text or picture
+// drawn over the modal screen (a toast) is seen; a control there still cannot be pressed, the
+// modal screen owning the input.
+bool isCoveredIn(const UiLayout& layout, const UiElement& e) {
+    const GameObject* modal = layout.topModal();
+    if (!UiLayout::isInside(*e.object, modal)) {
+        const UiElement* modalElement = layout.find(modal);
+        if (!modalElement || &e < modalElement || e.object->getComponent<Selectable>()) return true;
+    }
+    return isTapTakenAbove(layout, e);
+}
+
 std::string formatValue(float v) {
     std::ostringstream out;
     out << v;
@@ -172,12 +184,11 @@ std::vector<VisibleElement> UiAutomation::visibleElements() const {
     m_ui.refreshLayout();
     const UiLayout& layout = m_ui.layout();
     const Rect screen{0.0f, 0.0f, layout.screenSize().x, layout.screenSize().y};
-    const GameObject* modal = layout.topModal();
     std::vector<VisibleElement> out;
     for (const UiElement& e : layout.elements()) {
         if (!e.object || e.alpha <= 0.0f || !e.screenRect.overlaps(screen)) continue;
         VisibleElement v{objectPath(*e.object), {}, {}, e.screenRect, false};
-        v.isCovered = !UiLayout::isInside(*e.object, modal) || isTapTakenAbove(layout, e);
+        v.isCovered = isCoveredIn(layout, e);
         if (auto* s = e.object->getComponent<Selectable>(); s && s->isActiveAndEnabled()) {
             v.isUsable = layout.isUsable(*s);
             if (auto* slider = componentAs<Slider>(s)) {
@@ -208,8 +219,7 @@ std::vector<VisibleElement> UiAutomation::visibleElements() const {
 bool UiAutomation::isCovered(const GameObject& object) const {
     const UiLayout& layout = m_ui.layout();
     const UiElement* e = layout.find(&object);
-    if (!e) return false;
-    return !UiLayout::isInside(object, layout.topModal()) || isTapTakenAbove(layout, *e);
+    return e && isCoveredIn(layout, *e);
 }
 
 std::vector<std::string> UiAutomation::dumpLines() const {

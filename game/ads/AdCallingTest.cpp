@@ -30,11 +30,7 @@ void AdCallingTest::bindMethods(engine::MethodTable& t) {
     t.bind("ShowApplovinBanner", &AdCallingTest::ShowApplovinBanner);
 }
 
-void AdCallingTest::bindProperties(engine::PropertyTable& t) {
-    t.property("TestAdMobInter", &AdCallingTest::TestAdMobInter);
-    t.property("TestChartboost", &AdCallingTest::TestChartboost);
-    t.property("TestUnityAds", &AdCallingTest::TestUnityAds);
-}
+SD_PROPERTY_TABLE(AdCallingTest)
 
 void AdCallingTest::ShowStartButtonPressAdd() {
     A::ShowStartButtonPressAdd();

@@ -10,11 +10,11 @@ class AdCallingTest : public engine::Behaviour {
     SD_COMPONENT(AdCallingTest, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    bool TestAdMobInter = true;
-    bool TestChartboost = true;
-    bool TestUnityAds = true;
+    SD_PROPERTY(bool, TestAdMobInter) = true;
+    SD_PROPERTY(bool, TestChartboost) = true;
+    SD_PROPERTY(bool, TestUnityAds) = true;
 
     void ShowStartButtonPressAdd();
     void ShowGamePlayStartAdd();

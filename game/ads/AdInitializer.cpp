@@ -55,15 +55,7 @@ void AdInitializer::bindMethods(engine::MethodTable& t) {
     t.bind("HideBannerViewNonStatic", &AdInitializer::HideBannerViewNonStatic);
 }
 
-void AdInitializer::bindProperties(engine::PropertyTable& t) {
-    t.property("IconAdGO", &AdInitializer::IconAdGO);
-    t.property("FLURRY_API_ANDROID", &AdInitializer::FLURRY_API_ANDROID);
-    t.property("FLURRY_API_IOS", &AdInitializer::FLURRY_API_IOS);
-    t.property("UNITY_ADS", &AdInitializer::UNITY_ADS);
-    t.property("UNITY_PROJECT_ID", &AdInitializer::UNITY_PROJECT_ID);
-    t.property("adUnitId", &AdInitializer::adUnitId);
-    t.property("adUnitIdIntestetial", &AdInitializer::adUnitIdIntestetial);
-}
+SD_PROPERTY_TABLE(AdInitializer)
 
 void AdInitializer::start() {
     intance = this;

@@ -42,13 +42,13 @@ class AdInitializer : public engine::Behaviour {
 public:
     // Editor-set. A new controller starts with the identifiers asset's values; InitializeIds
     // copies them again (with the document's changes) before any network starts.
-    engine::PrefabRef IconAdGO;
-    std::string FLURRY_API_ANDROID;
-    std::string FLURRY_API_IOS;
-    std::string UNITY_ADS;
-    std::string UNITY_PROJECT_ID;
-    std::string adUnitId;
-    std::string adUnitIdIntestetial;
+    SD_PROPERTY(engine::PrefabRef, IconAdGO);
+    SD_PROPERTY(std::string, FLURRY_API_ANDROID);
+    SD_PROPERTY(std::string, FLURRY_API_IOS);
+    SD_PROPERTY(std::string, UNITY_ADS);
+    SD_PROPERTY(std::string, UNITY_PROJECT_ID);
+    SD_PROPERTY(std::string, adUnitId);
+    SD_PROPERTY(std::string, adUnitIdIntestetial);
 
     AdInitializer();
 
@@ -193,7 +193,7 @@ public:
     void HideBannerViewNonStatic() { HideBannerView(); }
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
 private:
     /// The analytics line of an event; no analytics call is made.

@@ -20,11 +20,16 @@ namespace keys = state::keys;
 namespace {
 
 // A credit never wraps a wallet round to a negative balance; it stops at the largest amount.
-void credit(const state::IntKey& key, std::int32_t amount) {
+// A pack from the store is a purchase to the player (it rings as one); the video's coins are a
+// reward.
+void credit(const state::IntKey& key, std::int32_t amount,
+            std::uint64_t state::TradeCounts::*kind = &state::TradeCounts::purchases) {
     const std::int64_t total = static_cast<std::int64_t>(key.get()) + amount;
     state::setWallet(key,
                      static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max())),
                      state::walletwriters::kReward);
+    state::countTrade(kind);
+    state::announceTrade(state::creditText(amount, &key == &keys::TotalDiamonds ? "DIAMONDS" : "COINS"));
 }
 
 void openBrandLink(std::string ApplicationBrand::*link) {
@@ -39,7 +44,7 @@ void openBrandLink(std::string ApplicationBrand::*link) {
 } // namespace
 
 void AdInitializer::PurchaseCoinsVideoPlay() {
-    credit(keys::TotalCoins, 1000);
+    credit(keys::TotalCoins, 1000, &state::TradeCounts::rewards);
 }
 void AdInitializer::PurchaseCoinsOne() {
     credit(keys::TotalCoins, 20000);
@@ -74,15 +79,24 @@ void AdInitializer::PurchaseDiamondsFive() {
 
 void AdInitializer::UnlockAllItems() {
     if (keys::UnlockAll.get() != 1) keys::UnlockAll.set(1);
+    state::countTrade(&state::TradeCounts::purchases);
+    state::announceTrade("EVERYTHING UNLOCKED");
 }
 
 void AdInitializer::UnlockAllLevels() {
     keys::UnlockedLevelsCount.set(keys::TotalLevels.get());
+    state::countTrade(&state::TradeCounts::purchases);
+    state::announceTrade("ALL LEVELS UNLOCKED");
 }
 
 void AdInitializer::DisableAllAds() {
-    if (isAdsRemoved()) return;
+    if (isAdsRemoved()) {
+        state::announceTrade("ADS ALREADY REMOVED");
+        return;
+    }
     keys::RemoveAds.set(1);
+    state::countTrade(&state::TradeCounts::purchases);
+    state::announceTrade("ADS REMOVED");
     HideBannerView();
     if (auto& banner = bannerView.get()) {
         banner->destroy();

@@ -15,12 +15,7 @@ void AdvertisementSettingsReadTest::bindMethods(engine::MethodTable& t) {
     t.bind("ShowAllAds", &AdvertisementSettingsReadTest::ShowAllAds);
 }
 
-void AdvertisementSettingsReadTest::bindProperties(engine::PropertyTable& t) {
-    t.property("AtEvent", &AdvertisementSettingsReadTest::AtEvent);
-    t.property("AdShowingThisTime", &AdvertisementSettingsReadTest::AdShowingThisTime);
-    t.property("url", &AdvertisementSettingsReadTest::url);
-    t.property("FileData", &AdvertisementSettingsReadTest::FileData);
-}
+SD_PROPERTY_TABLE(AdvertisementSettingsReadTest)
 
 void AdvertisementSettingsReadTest::start() {
     AtEvent = AdvertisementEventType::GameComplete;

@@ -17,11 +17,11 @@ class AdvertisementSettingsReadTest : public engine::Behaviour {
 
 public:
     AdvertisementHandler* Handler = nullptr;
-    AdvertisementEventType AtEvent = AdvertisementEventType::Default;
-    AdvertisementType AdShowingThisTime = AdvertisementType::NONE;
+    SD_PROPERTY(AdvertisementEventType, AtEvent) = AdvertisementEventType::Default;
+    SD_PROPERTY(AdvertisementType, AdShowingThisTime) = AdvertisementType::NONE;
     /// A test download address; empty: the configuration server's ad settings document.
-    std::string url;
-    std::string FileData;
+    SD_PROPERTY(std::string, url);
+    SD_PROPERTY(std::string, FileData);
 
     void start() override;
     void TestAdToShowAtSelectedEvent();
@@ -29,7 +29,7 @@ public:
     void ShowAllAds() {}
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
 private:
     engine::Routine download();

@@ -16,10 +16,7 @@ void GoogleAdMobTest::bindMethods(engine::MethodTable& t) {
     t.bind("ShowAd", &GoogleAdMobTest::ShowAd);
 }
 
-void GoogleAdMobTest::bindProperties(engine::PropertyTable& t) {
-    t.property("adUnitId", &GoogleAdMobTest::adUnitId);
-    t.property("adUnitIdBanner", &GoogleAdMobTest::adUnitIdBanner);
-}
+SD_PROPERTY_TABLE(GoogleAdMobTest)
 
 // The units are settings: the identifiers asset's, unless the scene sets others.
 GoogleAdMobTest::GoogleAdMobTest()

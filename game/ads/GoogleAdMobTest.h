@@ -18,12 +18,12 @@ class GoogleAdMobTest : public engine::Behaviour {
     SD_COMPONENT(GoogleAdMobTest, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     std::shared_ptr<engine::ads::AdMobInterstitial> interstitial;
     std::shared_ptr<engine::ads::AdMobBanner> bannerView;
-    std::string adUnitId;
-    std::string adUnitIdBanner;
+    SD_PROPERTY(std::string, adUnitId);
+    SD_PROPERTY(std::string, adUnitIdBanner);
 
     GoogleAdMobTest();
     void start() override;

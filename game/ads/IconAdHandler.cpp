@@ -18,12 +18,7 @@ void IconAdHandler::bindMethods(engine::MethodTable& t) {
     t.bindRoutine("ChangeIcon", &IconAdHandler::ChangeIcon);
 }
 
-void IconAdHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("icon", &IconAdHandler::icon);
-    t.property("currentindex", &IconAdHandler::currentindex);
-    t.property("DelayPerAd", &IconAdHandler::DelayPerAd);
-    t.property("currentshowingiconindex", &IconAdHandler::currentshowingiconindex);
-}
+SD_PROPERTY_TABLE(IconAdHandler)
 
 void IconAdHandler::start() {
     DelayPerAd = AdInitializer::DelayPerIconAd;

@@ -16,10 +16,10 @@ class IconAdHandler : public engine::Behaviour {
     SD_COMPONENT(IconAdHandler, engine::Behaviour)
 
 public:
-    engine::Ref<engine::Image> icon;
-    std::int32_t currentindex = 0;
-    float DelayPerAd = 5.0f;
-    std::int32_t currentshowingiconindex = -1;
+    SD_PROPERTY(engine::Ref<engine::Image>, icon);
+    SD_PROPERTY(std::int32_t, currentindex) = 0;
+    SD_PROPERTY(float, DelayPerAd) = 5.0f;
+    SD_PROPERTY(std::int32_t, currentshowingiconindex) = -1;
 
     void start() override;
     /// One rotation step: download, show, wait, then the next icon's step.
@@ -27,7 +27,7 @@ public:
     void IconAdDidPressed();
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
 private:
     void showIcon(const engine::net::DecodedImage& picture);

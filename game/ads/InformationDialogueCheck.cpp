@@ -5,10 +5,7 @@
 
 namespace game {
 
-void InformationDialogueCheck::bindProperties(engine::PropertyTable& t) {
-    t.property("InformationDialogue", &InformationDialogueCheck::InformationDialogue);
-    t.property("InformationDialogueInstance", &InformationDialogueCheck::InformationDialogueInstance);
-}
+SD_PROPERTY_TABLE(InformationDialogueCheck)
 
 void InformationDialogueCheck::update() {
     if (auto dialogue =

@@ -10,10 +10,10 @@ class InformationDialogueCheck : public engine::Behaviour {
     SD_COMPONENT(InformationDialogueCheck, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::PrefabRef InformationDialogue;
-    engine::Ref<engine::GameObject> InformationDialogueInstance;
+    SD_PROPERTY(engine::PrefabRef, InformationDialogue);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, InformationDialogueInstance);
 
     void update() override;
 };

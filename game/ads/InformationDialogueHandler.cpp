@@ -5,10 +5,7 @@
 
 namespace game {
 
-void InformationDialogueHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("Text", &InformationDialogueHandler::Text);
-    t.property("Heading", &InformationDialogueHandler::Heading);
-}
+SD_PROPERTY_TABLE(InformationDialogueHandler)
 
 void InformationDialogueHandler::start() {
     if (Text) Text->text = AdInitializer::InformationDialogueText.get();

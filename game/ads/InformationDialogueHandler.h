@@ -10,8 +10,8 @@ class InformationDialogueHandler : public engine::Behaviour {
     SD_COMPONENT(InformationDialogueHandler, engine::Behaviour)
 
 public:
-    engine::Ref<engine::Text> Text;
-    engine::Ref<engine::Text> Heading;
+    SD_PROPERTY(engine::Ref<engine::Text>, Text);
+    SD_PROPERTY(engine::Ref<engine::Text>, Heading);
 
     void start() override;
     void DoneInformation();
@@ -19,7 +19,7 @@ public:
     static void bindMethods(engine::MethodTable& t) {
         t.bind("DoneInformation", &InformationDialogueHandler::DoneInformation);
     }
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 };
 
 } // namespace game

@@ -5,10 +5,7 @@
 
 namespace game {
 
-void PrivacyPolicyCheck::bindProperties(engine::PropertyTable& t) {
-    t.property("PrivacyDialogue", &PrivacyPolicyCheck::PrivacyDialogue);
-    t.property("PrivacyDialogueInstance", &PrivacyPolicyCheck::PrivacyDialogueInstance);
-}
+SD_PROPERTY_TABLE(PrivacyPolicyCheck)
 
 void PrivacyPolicyCheck::update() {
     if (auto dialogue = ServiceDialogue::consume(AdInitializer::WillShowPrivacyDialogue, PrivacyDialogue))

@@ -10,10 +10,10 @@ class PrivacyPolicyCheck : public engine::Behaviour {
     SD_COMPONENT(PrivacyPolicyCheck, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::PrefabRef PrivacyDialogue;
-    engine::Ref<engine::GameObject> PrivacyDialogueInstance;
+    SD_PROPERTY(engine::PrefabRef, PrivacyDialogue);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, PrivacyDialogueInstance);
 
     void update() override;
 };

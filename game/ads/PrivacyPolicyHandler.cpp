@@ -10,9 +10,7 @@ void PrivacyPolicyHandler::bindMethods(engine::MethodTable& t) {
     t.bind("PrivacyButtonPress", &PrivacyPolicyHandler::PrivacyButtonPress);
 }
 
-void PrivacyPolicyHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("Text", &PrivacyPolicyHandler::Text);
-}
+SD_PROPERTY_TABLE(PrivacyPolicyHandler)
 
 void PrivacyPolicyHandler::start() {
     if (Text) Text->text = AdInitializer::PrivacyDialogueText.get();

@@ -10,9 +10,9 @@ class PrivacyPolicyHandler : public engine::Behaviour {
     SD_COMPONENT(PrivacyPolicyHandler, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::Text> Text;
+    SD_PROPERTY(engine::Ref<engine::Text>, Text);
 
     void start() override;
     void Done();

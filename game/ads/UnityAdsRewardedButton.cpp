@@ -7,10 +7,7 @@
 
 namespace game {
 
-void UnityAdsRewardedButton::bindProperties(engine::PropertyTable& t) {
-    t.property("zoneId", &UnityAdsRewardedButton::zoneId);
-    t.property("rewardQty", &UnityAdsRewardedButton::rewardQty);
-}
+SD_PROPERTY_TABLE(UnityAdsRewardedButton)
 
 void UnityAdsRewardedButton::onGUI() {
     // An empty zone asks for the service's default placement; the video played is always the

@@ -13,10 +13,10 @@ class UnityAdsRewardedButton : public engine::Behaviour {
     SD_COMPONENT(UnityAdsRewardedButton, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    std::string zoneId;
-    std::int32_t rewardQty = 250;
+    SD_PROPERTY(std::string, zoneId);
+    SD_PROPERTY(std::int32_t, rewardQty) = 250;
 
     void onGUI() override;
 };

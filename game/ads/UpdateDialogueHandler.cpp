@@ -11,9 +11,7 @@ void UpdateDialogueHandler::bindMethods(engine::MethodTable& t) {
     t.bind("UpdateButtonPress", &UpdateDialogueHandler::UpdateButtonPress);
 }
 
-void UpdateDialogueHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("UpdateText", &UpdateDialogueHandler::UpdateText);
-}
+SD_PROPERTY_TABLE(UpdateDialogueHandler)
 
 void UpdateDialogueHandler::start() {
     if (UpdateText) UpdateText->text = AdInitializer::UpdateDialogueText.get();

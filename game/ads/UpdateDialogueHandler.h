@@ -10,9 +10,9 @@ class UpdateDialogueHandler : public engine::Behaviour {
     SD_COMPONENT(UpdateDialogueHandler, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::Text> UpdateText;
+    SD_PROPERTY(engine::Ref<engine::Text>, UpdateText);
 
     void start() override;
     void Done();

@@ -5,10 +5,7 @@
 
 namespace game {
 
-void UpdateDialogueShowTest::bindProperties(engine::PropertyTable& t) {
-    t.property("UpdateDialogue", &UpdateDialogueShowTest::UpdateDialogue);
-    t.property("UpdateDialogueInstance", &UpdateDialogueShowTest::UpdateDialogueInstance);
-}
+SD_PROPERTY_TABLE(UpdateDialogueShowTest)
 
 void UpdateDialogueShowTest::update() {
     if (auto dialogue =

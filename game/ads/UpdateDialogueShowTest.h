@@ -10,10 +10,10 @@ class UpdateDialogueShowTest : public engine::Behaviour {
     SD_COMPONENT(UpdateDialogueShowTest, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::PrefabRef UpdateDialogue;
-    engine::Ref<engine::GameObject> UpdateDialogueInstance;
+    SD_PROPERTY(engine::PrefabRef, UpdateDialogue);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, UpdateDialogueInstance);
 
     void update() override;
 };

@@ -4,10 +4,7 @@
 
 namespace game {
 
-void WatchVideoGetCoins::bindProperties(engine::PropertyTable& t) {
-    t.property("UI", &WatchVideoGetCoins::UI);
-    t.property("CanShow", &WatchVideoGetCoins::CanShow);
-}
+SD_PROPERTY_TABLE(WatchVideoGetCoins)
 
 void WatchVideoGetCoins::lateUpdate() {
     engine::GameObject* offer = UI.get();

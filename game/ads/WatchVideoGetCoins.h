@@ -11,8 +11,8 @@ class WatchVideoGetCoins : public engine::Behaviour {
     SD_COMPONENT(WatchVideoGetCoins, engine::Behaviour)
 
 public:
-    engine::Ref<engine::GameObject> UI;
-    bool CanShow = false;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, UI);
+    SD_PROPERTY(bool, CanShow) = false;
 
     void lateUpdate() override;
     void WatchVideoAndGetCoins();
@@ -20,7 +20,7 @@ public:
     static void bindMethods(engine::MethodTable& t) {
         t.bind("WatchVideoAndGetCoins", &WatchVideoGetCoins::WatchVideoAndGetCoins);
     }
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 };
 
 } // namespace game

@@ -76,16 +76,19 @@ std::string DailyReward::GiveReward() const {
         ProductInfo& product = products[static_cast<std::size_t>(ProductIdToGive)];
         product.UpdatePurchase();
         text = "Congratulations You Have Recieved " + product.ProductName;
+        state::announceTrade(state::thingText(product.ProductName, "RECEIVED"));
         break;
     }
     case RewardType::Coins:
         state::addToWallet(keys::TotalCoins, CoinsToGive, state::walletwriters::kReward);
         text = "Congratulations You Have Recieved " + std::to_string(CoinsToGive) + " Coins";
+        state::announceTrade(state::creditText(CoinsToGive, "COINS"));
         break;
     case RewardType::Diamonds:
         state::addToWallet(keys::TotalDiamonds, DiamondsToGive, state::walletwriters::kReward);
         Debug::log("Giving Reward 3 ", keys::TotalDiamonds.get());
         text = "Congratulations You Have Recieved " + std::to_string(DiamondsToGive) + " Diamonds";
+        state::announceTrade(state::creditText(DiamondsToGive, "DIAMONDS"));
         break;
     }
     state::countTrade(&state::TradeCounts::rewards);

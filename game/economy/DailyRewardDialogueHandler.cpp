@@ -27,19 +27,7 @@ float widthOf(const engine::RectTransform& rect) {
 
 } // namespace
 
-void DailyRewardDialogueHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("Rewards", &DailyRewardDialogueHandler::Rewards);
-    t.property("CurrentDailyRewardToShowIndex", &DailyRewardDialogueHandler::CurrentDailyRewardToShowIndex);
-    t.property("SecondsSinceLastLaunch", &DailyRewardDialogueHandler::SecondsSinceLastLaunch);
-    t.property("HoursToCheckBeforeNextReward", &DailyRewardDialogueHandler::HoursToCheckBeforeNextReward);
-    t.property("SecondsElapsed", &DailyRewardDialogueHandler::SecondsElapsed);
-    t.property("TimeDisplay", &DailyRewardDialogueHandler::TimeDisplay).required();
-    t.property("Claim", &DailyRewardDialogueHandler::Claim).required();
-    t.property("NoClaim", &DailyRewardDialogueHandler::NoClaim).required();
-    t.property("ClaimObjectGlow", &DailyRewardDialogueHandler::ClaimObjectGlow).required();
-    t.property("RewardCellTemplate", &DailyRewardDialogueHandler::RewardCellTemplate).required();
-    t.property("RewardCellsParent", &DailyRewardDialogueHandler::RewardCellsParent).required();
-}
+SD_PROPERTY_TABLE(DailyRewardDialogueHandler)
 
 void DailyRewardDialogueHandler::bindMethods(engine::MethodTable& t) {
     t.bind("RefreshClaim", &DailyRewardDialogueHandler::RefreshClaim);

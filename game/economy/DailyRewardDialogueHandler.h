@@ -20,17 +20,17 @@ class DailyRewardDialogueHandler : public engine::Behaviour {
 
 public:
     std::vector<ProductInfo>* Products = nullptr; // the catalogue, from the settings
-    std::vector<DailyReward> Rewards;             // the cycle of days
-    std::int32_t CurrentDailyRewardToShowIndex = -100; // claimable now; -1 none
-    float SecondsSinceLastLaunch = 0.0f; // from the last claim to the dialogue's opening
-    float HoursToCheckBeforeNextReward = 24.0f;
-    float SecondsElapsed = 0.0f; // since the last claim, running while the dialogue is open
-    engine::Ref<engine::Text> TimeDisplay;
-    engine::Ref<engine::GameObject> Claim;
-    engine::Ref<engine::GameObject> NoClaim;
-    engine::Ref<engine::GameObject> ClaimObjectGlow;
-    engine::PrefabRef RewardCellTemplate; // carries a DailyRewardUI and a RectTransform
-    engine::Ref<engine::GameObject> RewardCellsParent;
+    SD_PROPERTY(std::vector<DailyReward>, Rewards);             // the cycle of days
+    SD_PROPERTY(std::int32_t, CurrentDailyRewardToShowIndex) = -100; // claimable now; -1 none
+    SD_PROPERTY(float, SecondsSinceLastLaunch) = 0.0f; // from the last claim to the dialogue's opening
+    SD_PROPERTY(float, HoursToCheckBeforeNextReward) = 24.0f;
+    SD_PROPERTY(float, SecondsElapsed) = 0.0f; // since the last claim, running while the dialogue is open
+    SD_PROPERTY(engine::Ref<engine::Text>, TimeDisplay, required);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, Claim, required);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, NoClaim, required);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, ClaimObjectGlow, required);
+    SD_PROPERTY(engine::PrefabRef, RewardCellTemplate, required); // carries a DailyRewardUI and a RectTransform
+    SD_PROPERTY(engine::Ref<engine::GameObject>, RewardCellsParent, required);
 
     void start() override;
     void lateUpdate() override;
@@ -43,7 +43,7 @@ public:
     /// "HH:MM:SS" of what is left, the hours part without whole days.
     static std::string countdownText(double remainingSeconds);
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 
 private:

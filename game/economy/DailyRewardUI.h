@@ -13,24 +13,17 @@ class DailyRewardUI : public engine::Behaviour {
 
 public:
 
-    engine::Ref<engine::Text> Heading;
-    engine::Ref<engine::Text> Name;
-    engine::Ref<engine::Text> Ammount;
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::GameObject> Claimed; // shown on days already claimed
+    SD_PROPERTY(engine::Ref<engine::Text>, Heading, required);
+    SD_PROPERTY(engine::Ref<engine::Text>, Name, required);
+    SD_PROPERTY(engine::Ref<engine::Text>, Ammount, required);
+    SD_PROPERTY(engine::Ref<engine::Image>, Icon);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, Claimed, required); // shown on days already claimed
 
     /// Marks this cell as today's: yellow "Today" heading, the glow on it, a pulse on its contents.
     void MarkAsClaim(engine::GameObject* glow);
     void MarkAsAlreadyClaimed() {}
     void MarkAsToClaimInFuture() {}
 
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("Heading", &DailyRewardUI::Heading).required();
-        t.property("Name", &DailyRewardUI::Name).required();
-        t.property("Ammount", &DailyRewardUI::Ammount).required();
-        t.property("Icon", &DailyRewardUI::Icon);
-        t.property("Claimed", &DailyRewardUI::Claimed).required();
-    }
 };
 
 } // namespace game

@@ -12,12 +12,7 @@ using engine::Debug;
 using state::DateTimeText;
 namespace keys = state::keys;
 
-void DailyRewardsHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("DailyRewardDialogueTemplate", &DailyRewardsHandler::DailyRewardDialogueTemplate).required();
-    t.property("DailyRewardDialogueInstance", &DailyRewardsHandler::DailyRewardDialogueInstance);
-    t.property("NextDailyRewardToShowIndex", &DailyRewardsHandler::NextDailyRewardToShowIndex);
-    t.property("HoursToCheckBeforeNextReward", &DailyRewardsHandler::HoursToCheckBeforeNextReward);
-}
+SD_PROPERTY_TABLE(DailyRewardsHandler)
 
 void DailyRewardsHandler::bindMethods(engine::MethodTable& t) {
     t.bind("ShowDailyRewardScreen", &DailyRewardsHandler::ShowDailyRewardScreen);

@@ -14,12 +14,12 @@ class DailyRewardsHandler : public engine::Behaviour {
     SD_COMPONENT(DailyRewardsHandler, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::PrefabRef DailyRewardDialogueTemplate;
-    engine::Ref<engine::GameObject> DailyRewardDialogueInstance;
-    std::int32_t NextDailyRewardToShowIndex = -1;
-    float HoursToCheckBeforeNextReward = 24.0f;
+    SD_PROPERTY(engine::PrefabRef, DailyRewardDialogueTemplate, required);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, DailyRewardDialogueInstance);
+    SD_PROPERTY(std::int32_t, NextDailyRewardToShowIndex) = -1;
+    SD_PROPERTY(float, HoursToCheckBeforeNextReward) = 24.0f;
 
     void start() override;
     void ShowDailyRewardScreen();

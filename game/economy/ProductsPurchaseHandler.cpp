@@ -8,11 +8,7 @@ namespace game {
 
 using engine::Debug;
 
-void ProductsPurchaseHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("Products", &ProductsPurchaseHandler::Products);
-    t.property("ProducUIParent", &ProductsPurchaseHandler::ProducUIParent).required();
-    t.property("ProductUICell", &ProductsPurchaseHandler::ProductUICell).required();
-}
+SD_PROPERTY_TABLE(ProductsPurchaseHandler)
 
 void ProductsPurchaseHandler::bindMethods(engine::MethodTable& t) {
     t.bind("PurchaseProductWithCoinsWithProductId", &ProductsPurchaseHandler::PurchaseProductWithCoinsWithProductId);

@@ -16,12 +16,12 @@ class ProductsPurchaseHandler : public engine::Behaviour {
     SD_COMPONENT(ProductsPurchaseHandler, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     std::vector<ProductInfo>* ProductsGPSettings = nullptr; // the catalogue, taken on start
-    std::vector<ProductDisplay> Products;                   // what to show, in display order
-    engine::Ref<engine::GameObject> ProducUIParent;
-    engine::PrefabRef ProductUICell; // carries a ProductUI
+    SD_PROPERTY(std::vector<ProductDisplay>, Products);                   // what to show, in display order
+    SD_PROPERTY(engine::Ref<engine::GameObject>, ProducUIParent, required);
+    SD_PROPERTY(engine::PrefabRef, ProductUICell, required); // carries a ProductUI
 
     void start() override;
 

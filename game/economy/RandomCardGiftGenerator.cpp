@@ -11,15 +11,7 @@ namespace game {
 using engine::Debug;
 namespace keys = state::keys;
 
-void RandomCardGiftGenerator::bindProperties(engine::PropertyTable& t) {
-    t.property("CardResultShowText", &RandomCardGiftGenerator::CardResultShowText);
-    t.property("Buttons", &RandomCardGiftGenerator::Buttons).required();
-    t.property("HideButtonsOnGiftGive", &RandomCardGiftGenerator::HideButtonsOnGiftGive);
-    t.property("Tiers", &RandomCardGiftGenerator::Tiers);
-    t.property("ObjectToRecieveMessageAfterGiftRecieve", &RandomCardGiftGenerator::ObjectToRecieveMessageAfterGiftRecieve).required();
-    t.property("Message", &RandomCardGiftGenerator::Message);
-    t.property("DoneButton", &RandomCardGiftGenerator::DoneButton);
-}
+SD_PROPERTY_TABLE(RandomCardGiftGenerator)
 
 void RandomCardGiftGenerator::bindMethods(engine::MethodTable& t) {
     t.bind("GiveRandomGiftWithSelectedLevel", &RandomCardGiftGenerator::GiveRandomGiftWithSelectedLevel);

@@ -17,15 +17,15 @@ class RandomCardGiftGenerator : public engine::Behaviour {
     SD_COMPONENT(RandomCardGiftGenerator, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::Text> CardResultShowText;
-    std::vector<engine::Ref<engine::GameObject>> Buttons; // the cards
-    bool HideButtonsOnGiftGive = true;
-    std::vector<RandomCardTier> Tiers; // from the first levels to the last
-    engine::Ref<engine::GameObject> ObjectToRecieveMessageAfterGiftRecieve;
-    std::string Message;
-    engine::Ref<engine::GameObject> DoneButton;
+    SD_PROPERTY(engine::Ref<engine::Text>, CardResultShowText);
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, Buttons, required); // the cards
+    SD_PROPERTY(bool, HideButtonsOnGiftGive) = true;
+    SD_PROPERTY(std::vector<RandomCardTier>, Tiers); // from the first levels to the last
+    SD_PROPERTY(engine::Ref<engine::GameObject>, ObjectToRecieveMessageAfterGiftRecieve, required);
+    SD_PROPERTY(std::string, Message);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, DoneButton);
 
     void start() override;
 

@@ -53,6 +53,7 @@ std::string RandomCardTier::GiveRandomGift() {
             if (product && product->CanPurchase()) {
                 product->UpdatePurchase();
                 text = "Congratulations You Have Recieved " + product->ProductName;
+                state::announceTrade(state::thingText(product->ProductName, "RECEIVED"));
                 break;
             }
             if (mayGiveCoins || mayGiveDiamonds) continue;
@@ -67,12 +68,14 @@ std::string RandomCardTier::GiveRandomGift() {
             const std::int32_t coins = drawFrom(Coins);
             state::addToWallet(keys::TotalCoins, coins, state::walletwriters::kGift);
             text = "Congratulations You Have Recieved " + std::to_string(coins) + " Coins";
+            state::announceTrade(state::creditText(coins, "COINS"));
             break;
         } else {
             if (!mayGiveDiamonds) continue;
             const std::int32_t diamonds = drawFrom(Diamonds);
             state::addToWallet(keys::TotalDiamonds, diamonds, state::walletwriters::kGift);
             text = "Congratulations You Have Recieved " + std::to_string(diamonds) + " Diamonds";
+            state::announceTrade(state::creditText(diamonds, "DIAMONDS"));
             break;
         }
     }

@@ -17,9 +17,7 @@ void RatingDialogueHandler::bindMethods(engine::MethodTable& t) {
     t.bind("DoneRating", &RatingDialogueHandler::DoneRating);
 }
 
-void RatingDialogueHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("Type", &RatingDialogueHandler::Type);
-}
+SD_PROPERTY_TABLE(RatingDialogueHandler)
 
 void RatingDialogueHandler::onEnable() {
     if (m_wasEnabled) return;

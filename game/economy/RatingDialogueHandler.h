@@ -11,7 +11,7 @@ class RatingDialogueHandler : public engine::Behaviour {
     SD_COMPONENT(RatingDialogueHandler, engine::Behaviour)
 
 public:
-    RatingDialogueType Type = RatingDialogueType::None;
+    SD_PROPERTY(RatingDialogueType, Type) = RatingDialogueType::None;
 
     void onEnable() override;
     void onDestroy() override;
@@ -22,7 +22,7 @@ public:
     void DoneRating();
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
 private:
     bool m_wasEnabled = false;

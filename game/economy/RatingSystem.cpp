@@ -28,18 +28,7 @@ void RatingSystem::bindMethods(engine::MethodTable& t) {
     t.bind("ShowRatingUnconditionaly", &RatingSystem::ShowRatingUnconditionaly);
 }
 
-void RatingSystem::bindProperties(engine::PropertyTable& t) {
-    t.property("OnLaunchDayLimit", &RatingSystem::OnLaunchDayLimit);
-    t.property("OnLaunchDayReminder", &RatingSystem::OnLaunchDayReminder);
-    t.property("OnLaunchLaunchLimit", &RatingSystem::OnLaunchLaunchLimit);
-    t.property("OnLaunchLaunchReminder", &RatingSystem::OnLaunchLaunchReminder);
-    t.property("LaunchConditionType", &RatingSystem::LaunchConditionType);
-    t.property("HoursSinceLastLaunch", &RatingSystem::HoursSinceLastLaunch);
-    t.property("HoursSinceDayBasedRatingStarted", &RatingSystem::HoursSinceDayBasedRatingStarted);
-    t.property("LaunchCount", &RatingSystem::LaunchCount);
-    t.property("RatingDialogueTemplate", &RatingSystem::RatingDialogueTemplate);
-    t.property("RatingDialogueInstance", &RatingSystem::RatingDialogueInstance);
-}
+SD_PROPERTY_TABLE(RatingSystem)
 
 void RatingSystem::awake() {
     if (Instance.get() && !isTheInstance()) {

@@ -21,18 +21,18 @@ class RatingSystem : public engine::Behaviour {
     SD_COMPONENT(RatingSystem, engine::Behaviour)
 
 public:
-    std::int32_t OnLaunchDayLimit = 4;        // hours (not days) before a first day-based prompt
-    std::int32_t OnLaunchDayReminder = 6;     // hours after the remind-later button
-    std::int32_t OnLaunchLaunchLimit = 6;     // launches before a first launch-count prompt
-    std::int32_t OnLaunchLaunchReminder = 12; // launches after the remind-later button
-    ConditionType LaunchConditionType = ConditionType::OR;
+    SD_PROPERTY(std::int32_t, OnLaunchDayLimit) = 4;        // hours (not days) before a first day-based prompt
+    SD_PROPERTY(std::int32_t, OnLaunchDayReminder) = 6;     // hours after the remind-later button
+    SD_PROPERTY(std::int32_t, OnLaunchLaunchLimit) = 6;     // launches before a first launch-count prompt
+    SD_PROPERTY(std::int32_t, OnLaunchLaunchReminder) = 12; // launches after the remind-later button
+    SD_PROPERTY(ConditionType, LaunchConditionType) = ConditionType::OR;
     std::vector<RateEvent> RatingEvents;
-    float HoursSinceLastLaunch = 0.0f;
-    float HoursSinceDayBasedRatingStarted = 0.0f;
-    std::int32_t LaunchCount = 0;
+    SD_PROPERTY(float, HoursSinceLastLaunch) = 0.0f;
+    SD_PROPERTY(float, HoursSinceDayBasedRatingStarted) = 0.0f;
+    SD_PROPERTY(std::int32_t, LaunchCount) = 0;
     inline static engine::ProcessStatic<engine::Ref<RatingSystem>> Instance;
-    engine::PrefabRef RatingDialogueTemplate;
-    engine::Ref<engine::GameObject> RatingDialogueInstance;
+    SD_PROPERTY(engine::PrefabRef, RatingDialogueTemplate);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, RatingDialogueInstance);
 
     void awake() override;
     void start() override;
@@ -52,7 +52,7 @@ public:
     static void ResetEventWithEventName(const std::string& eventName);
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
 private:
     bool isTheInstance() const { return Instance.get().get() == this; }

@@ -12,7 +12,7 @@ class TutorialCompleteTests : public engine::Behaviour {
     SD_COMPONENT(TutorialCompleteTests, engine::Behaviour)
 
 public:
-    engine::Ref<TutorialManager> Manager;
+    SD_PROPERTY(engine::Ref<TutorialManager>, Manager, required);
 
     void DriveCarPressed() { report(1); }
     void RacePressed() { report(2); }
@@ -21,9 +21,6 @@ public:
     /// Removes the bridge: the controls report nothing more.
     void AllHelpDone() { engine::destroy(this); }
 
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("Manager", &TutorialCompleteTests::Manager).required();
-    }
     static void bindMethods(engine::MethodTable& t) {
         t.bind("DriveCarPressed", &TutorialCompleteTests::DriveCarPressed);
         t.bind("RacePressed", &TutorialCompleteTests::RacePressed);

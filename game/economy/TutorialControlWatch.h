@@ -18,19 +18,12 @@ class TutorialControlWatch : public engine::Behaviour {
     SD_COMPONENT(TutorialControlWatch, engine::Behaviour)
 
 public:
-    engine::Ref<TutorialCompleteTests> Bridge;
-    engine::Ref<engine::VehicleController> Vehicle;
-    engine::Ref<engine::GameObject> TutorialUI;       // hidden while...
-    engine::Ref<engine::GameObject> HideWhileShown;   // ...this (the air-controls help) is up
+    SD_PROPERTY(engine::Ref<TutorialCompleteTests>, Bridge, required);
+    SD_PROPERTY(engine::Ref<engine::VehicleController>, Vehicle, required);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, TutorialUI);       // hidden while...
+    SD_PROPERTY(engine::Ref<engine::GameObject>, HideWhileShown);   // ...this (the air-controls help) is up
 
     void update() override;
-
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("Bridge", &TutorialControlWatch::Bridge).required();
-        t.property("Vehicle", &TutorialControlWatch::Vehicle).required();
-        t.property("TutorialUI", &TutorialControlWatch::TutorialUI);
-        t.property("HideWhileShown", &TutorialControlWatch::HideWhileShown);
-    }
 
     /// How far a control must be pushed to count as used.
     static constexpr float kUsed = 0.2f;

@@ -15,11 +15,7 @@ std::string propertyText(const std::vector<TutorialHelp>& steps) {
     return out + "]";
 }
 
-void TutorialManager::bindProperties(engine::PropertyTable& t) {
-    t.property("Tutorial", &TutorialManager::Tutorial);
-    t.property("CurrentHelpToShowShownIndex", &TutorialManager::CurrentHelpToShowShownIndex);
-    t.property("TutorialUIParent", &TutorialManager::TutorialUIParent).required();
-}
+SD_PROPERTY_TABLE(TutorialManager)
 
 void TutorialManager::bindMethods(engine::MethodTable& t) {
     t.bind("TutorialHelpDidCompleted", &TutorialManager::TutorialHelpDidCompleted);

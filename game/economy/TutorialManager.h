@@ -17,9 +17,9 @@ class TutorialManager : public engine::Behaviour {
     SD_COMPONENT(TutorialManager, engine::Behaviour)
 
 public:
-    std::vector<TutorialHelp> Tutorial; // a step's number is its index
-    std::int32_t CurrentHelpToShowShownIndex = 0;
-    engine::Ref<engine::GameObject> TutorialUIParent;
+    SD_PROPERTY(std::vector<TutorialHelp>, Tutorial); // a step's number is its index
+    SD_PROPERTY(std::int32_t, CurrentHelpToShowShownIndex) = 0;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, TutorialUIParent, required);
 
     void onEnable() override;
 
@@ -28,7 +28,7 @@ public:
     void ShowHelp();
     void AllHelpDone();
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 
 private:

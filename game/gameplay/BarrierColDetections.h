@@ -9,8 +9,8 @@ class BarrierColDetections : public PropHitScorer {
     SD_COMPONENT(BarrierColDetections, PropHitScorer)
 
 public:
-    engine::Ref<engine::GameObject> BarrierScoreText;
-    bool isBarrierCollidedBefore = false;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, BarrierScoreText);
+    SD_PROPERTY(bool, isBarrierCollidedBefore) = false;
 
     void start() override { isBarrierCollidedBefore = false; }
     void onCollisionEnter(const engine::Collision& collision) override {
@@ -20,10 +20,6 @@ public:
 
     static void bindMethods(engine::MethodTable& t) {
         t.bind("HideScoreTexts", &BarrierColDetections::HideScoreTexts);
-    }
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("BarrierScoreText", &BarrierColDetections::BarrierScoreText);
-        t.property("isBarrierCollidedBefore", &BarrierColDetections::isBarrierCollidedBefore);
     }
 };
 

@@ -9,8 +9,8 @@ class BoxColDetections : public PropHitScorer {
     SD_COMPONENT(BoxColDetections, PropHitScorer)
 
 public:
-    engine::Ref<engine::GameObject> BoxScoreText;
-    bool isBoxCollidedBefore = false;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, BoxScoreText);
+    SD_PROPERTY(bool, isBoxCollidedBefore) = false;
 
     void start() override { isBoxCollidedBefore = false; }
     void onCollisionEnter(const engine::Collision& collision) override {
@@ -20,10 +20,6 @@ public:
 
     static void bindMethods(engine::MethodTable& t) {
         t.bind("HideScoreTexts", &BoxColDetections::HideScoreTexts);
-    }
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("BoxScoreText", &BoxColDetections::BoxScoreText);
-        t.property("isBoxCollidedBefore", &BoxColDetections::isBoxCollidedBefore);
     }
 };
 

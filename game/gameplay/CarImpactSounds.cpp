@@ -49,9 +49,7 @@ void follow(engine::AudioSource& source, float target, float dt) {
 
 } // namespace
 
-void CarImpactSounds::bindProperties(engine::PropertyTable& t) {
-    t.property("vehicle", &CarImpactSounds::vehicle);
-}
+SD_PROPERTY_TABLE(CarImpactSounds)
 
 void CarImpactSounds::awake() {
     m_thump = &effect(gameObject(), engine::sounds::thump(), false);

@@ -21,9 +21,9 @@ class CarImpactSounds : public engine::Behaviour {
     SD_COMPONENT(CarImpactSounds, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::VehicleController> vehicle;
+    SD_PROPERTY(engine::Ref<engine::VehicleController>, vehicle);
 
     /// Falling slower than this (m/s) lands without a thump; a hit that takes less than the
     /// crash speed off the car makes no crunch (a cone knocked aside takes almost nothing); the

@@ -14,18 +14,16 @@
 
 namespace game {
 
-void CoinFlight::bindProperties(engine::PropertyTable& t) {
-    t.property("icon", &CoinFlight::icon);
-    t.property("flightSeconds", &CoinFlight::flightSeconds);
-    t.property("mostInFlight", &CoinFlight::mostInFlight);
-}
+SD_PROPERTY_TABLE(CoinFlight)
 
 void CoinFlight::awake() {
     if (!icon) return;
     const auto* look = icon->gameObject().getComponent<engine::Image>();
     for (int i = 0; i < mostInFlight; ++i) {
-        auto& coin = engine::ui::panel(icon->gameObject(), "FlyingCoin" + std::to_string(i),
+        // Copies of the counter's own picture.
+        auto& coin = engine::ui::image(icon->gameObject(), "FlyingCoin" + std::to_string(i),
                                        {engine::Anchor::Center, {0.0f, 0.0f}, icon->sizeDelta},
+                                       look ? look->sprite : nullptr,
                                        look ? look->color : engine::Color{1.0f, 0.84f, 0.15f, 1.0f});
         coin.raycastTarget = false;
         coin.gameObject().setActive(false);

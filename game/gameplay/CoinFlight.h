@@ -22,13 +22,13 @@ class CoinFlight : public engine::Behaviour {
     SD_COMPONENT(CoinFlight, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     /// The counter's coin, where the flights end; the flying coins are drawn as copies of it.
-    engine::Ref<engine::RectTransform> icon;
-    float flightSeconds = 0.6f;
+    SD_PROPERTY(engine::Ref<engine::RectTransform>, icon);
+    SD_PROPERTY(float, flightSeconds) = 0.6f;
     /// At most this many coins in the air at once (a newer one takes the oldest one's place).
-    int mostInFlight = 6;
+    SD_PROPERTY(int, mostInFlight) = 6;
 
     void awake() override;
     void lateUpdate() override;

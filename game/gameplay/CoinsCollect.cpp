@@ -11,12 +11,7 @@
 
 namespace game {
 
-void CoinsCollect::bindProperties(engine::PropertyTable& t) {
-    t.property("totalCoins", &CoinsCollect::totalCoins);
-    t.property("coinsText", &CoinsCollect::coinsText);
-    t.property("coinSound", &CoinsCollect::coinSound);
-    t.property("flight", &CoinsCollect::flight);
-}
+SD_PROPERTY_TABLE(CoinsCollect)
 
 void CoinsCollect::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("PlayerCar")) return;

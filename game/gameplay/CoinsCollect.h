@@ -18,13 +18,13 @@ class CoinsCollect : public engine::Behaviour {
     SD_COMPONENT(CoinsCollect, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    std::int32_t totalCoins = 0;
-    engine::Ref<engine::Text> coinsText;
-    engine::Ref<engine::AudioSource> coinSound;
+    SD_PROPERTY(std::int32_t, totalCoins) = 0;
+    SD_PROPERTY(engine::Ref<engine::Text>, coinsText);
+    SD_PROPERTY(engine::Ref<engine::AudioSource>, coinSound);
     /// Shows the coin flying to the counter (optional).
-    engine::Ref<CoinFlight> flight;
+    SD_PROPERTY(engine::Ref<CoinFlight>, flight);
 
     void onTriggerEnter(engine::Collider& other) override;
 };

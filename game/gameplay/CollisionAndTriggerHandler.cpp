@@ -11,15 +11,7 @@ void CollisionAndTriggerHandler::bindMethods(engine::MethodTable& t) {
     t.bind("resetColliderBool", &CollisionAndTriggerHandler::resetColliderBool);
 }
 
-void CollisionAndTriggerHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("comparingTag", &CollisionAndTriggerHandler::comparingTag);
-    t.property("isCollisionToBeCalled", &CollisionAndTriggerHandler::isCollisionToBeCalled);
-    t.property("isDestroyAfterCollision", &CollisionAndTriggerHandler::isDestroyAfterCollision);
-    t.property("collisionCallBack", &CollisionAndTriggerHandler::collisionCallBack);
-    t.property("isTriggerToBeCalled", &CollisionAndTriggerHandler::isTriggerToBeCalled);
-    t.property("isDestroyAfterTrigger", &CollisionAndTriggerHandler::isDestroyAfterTrigger);
-    t.property("triggerCallBack", &CollisionAndTriggerHandler::triggerCallBack);
-}
+SD_PROPERTY_TABLE(CollisionAndTriggerHandler)
 
 void CollisionAndTriggerHandler::onTriggerEnter(engine::Collider& other) {
     if (!isTriggerToBeCalled || !other.gameObject().compareTag(comparingTag)) return;

@@ -16,15 +16,15 @@ class CollisionAndTriggerHandler : public engine::Behaviour {
     SD_COMPONENT(CollisionAndTriggerHandler, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    std::string comparingTag = "PlayerCar";
-    bool isCollisionToBeCalled = false;
-    bool isDestroyAfterCollision = false;
-    engine::Event<> collisionCallBack;
-    bool isTriggerToBeCalled = false;
-    bool isDestroyAfterTrigger = false;
-    engine::Event<> triggerCallBack;
+    SD_PROPERTY(std::string, comparingTag) = "PlayerCar";
+    SD_PROPERTY(bool, isCollisionToBeCalled) = false;
+    SD_PROPERTY(bool, isDestroyAfterCollision) = false;
+    SD_PROPERTY(engine::Event<>, collisionCallBack);
+    SD_PROPERTY(bool, isTriggerToBeCalled) = false;
+    SD_PROPERTY(bool, isDestroyAfterTrigger) = false;
+    SD_PROPERTY(engine::Event<>, triggerCallBack);
 
     void onTriggerEnter(engine::Collider& other) override;
     void onCollisionEnter(const engine::Collision& collision) override;

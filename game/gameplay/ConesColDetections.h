@@ -9,8 +9,8 @@ class ConesColDetections : public PropHitScorer {
     SD_COMPONENT(ConesColDetections, PropHitScorer)
 
 public:
-    engine::Ref<engine::GameObject> ConeScoreText;
-    bool isConeCollidedBefore = false;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, ConeScoreText);
+    SD_PROPERTY(bool, isConeCollidedBefore) = false;
 
     void start() override { isConeCollidedBefore = false; }
     void onCollisionEnter(const engine::Collision& collision) override {
@@ -20,10 +20,6 @@ public:
 
     static void bindMethods(engine::MethodTable& t) {
         t.bind("HideScoreTexts", &ConesColDetections::HideScoreTexts);
-    }
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("ConeScoreText", &ConesColDetections::ConeScoreText);
-        t.property("isConeCollidedBefore", &ConesColDetections::isConeCollidedBefore);
     }
 };
 

@@ -7,10 +7,7 @@
 
 namespace game {
 
-void CountdownWatch::bindProperties(engine::PropertyTable& t) {
-    t.property("Countdown", &CountdownWatch::Countdown).required();
-    t.property("HoldingScreens", &CountdownWatch::HoldingScreens);
-}
+SD_PROPERTY_TABLE(CountdownWatch)
 
 void CountdownWatch::update() {
     Timer* timer = Countdown.get();

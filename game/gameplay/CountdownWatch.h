@@ -17,15 +17,15 @@ class CountdownWatch : public engine::Behaviour {
     SD_COMPONENT(CountdownWatch, engine::Behaviour)
 
 public:
-    engine::Ref<Timer> Countdown;
+    SD_PROPERTY(engine::Ref<Timer>, Countdown, required);
     /// While any of these is shown, the countdown stands.
-    std::vector<engine::Ref<engine::GameObject>> HoldingScreens;
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, HoldingScreens);
 
     void update() override;
     /// Whether the watch paused the countdown and will resume it.
     bool isHolding() const { return m_isHolding; }
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
 private:
     bool m_isHolding = false;

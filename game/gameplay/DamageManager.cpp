@@ -15,11 +15,7 @@ void DamageManager::bindMethods(engine::MethodTable& t) {
     t.bind("increaseDamageScore", &DamageManager::increaseDamageScore);
 }
 
-void DamageManager::bindProperties(engine::PropertyTable& t) {
-    t.property("innerHealthImage", &DamageManager::innerHealthImage);
-    t.property("healthPercentage", &DamageManager::healthPercentage);
-    t.property("totalHealthValue", &DamageManager::totalHealthValue);
-}
+SD_PROPERTY_TABLE(DamageManager)
 
 void DamageManager::awake() {
     Instance = engine::Ref<DamageManager>(this);

@@ -19,14 +19,14 @@ class DamageManager : public engine::Behaviour {
     SD_COMPONENT(DamageManager, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     inline static engine::ProcessStatic<float> damageScore{0.0f};
     inline static engine::ProcessStatic<engine::Ref<DamageManager>> Instance;
 
-    engine::Ref<engine::GameObject> innerHealthImage;
-    engine::Ref<engine::Text> healthPercentage;
-    std::int32_t totalHealthValue = 100;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, innerHealthImage);
+    SD_PROPERTY(engine::Ref<engine::Text>, healthPercentage);
+    SD_PROPERTY(std::int32_t, totalHealthValue) = 100;
 
     void awake() override;
     void increaseDamageScore(float score);

@@ -7,9 +7,7 @@
 
 namespace game {
 
-void DesertCollision::bindProperties(engine::PropertyTable& t) {
-    t.property("flag", &DesertCollision::flag);
-}
+SD_PROPERTY_TABLE(DesertCollision)
 
 void DesertCollision::onCollisionEnter(const engine::Collision& collision) {
     // The collider's own object, not its body's: only the car's tagged colliders count.

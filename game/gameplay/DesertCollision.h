@@ -9,9 +9,9 @@ class DesertCollision : public engine::Behaviour {
     SD_COMPONENT(DesertCollision, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    bool flag = true;
+    SD_PROPERTY(bool, flag) = true;
 
     void onCollisionEnter(const engine::Collision& collision) override;
 };

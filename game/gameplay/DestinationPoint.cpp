@@ -6,9 +6,7 @@
 
 namespace game {
 
-void DestinationPoint::bindProperties(engine::PropertyTable& t) {
-    t.property("flag", &DestinationPoint::flag);
-}
+SD_PROPERTY_TABLE(DestinationPoint)
 
 void DestinationPoint::onTriggerEnter(engine::Collider& other) {
     engine::Debug::log("on trigger enter");

@@ -13,10 +13,10 @@ class DestinationPoint : public engine::Behaviour {
     SD_COMPONENT(DestinationPoint, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     /// Not yet reached.
-    bool flag = true;
+    SD_PROPERTY(bool, flag) = true;
 
     void onTriggerEnter(engine::Collider& other) override;
 };

@@ -29,11 +29,7 @@ float follow(float value, float target, float rate, float dt) {
 
 } // namespace
 
-void EngineNote::bindProperties(engine::PropertyTable& t) {
-    t.property("vehicle", &EngineNote::vehicle);
-    t.property("idlePitch", &EngineNote::idlePitch);
-    t.property("topPitch", &EngineNote::topPitch);
-}
+SD_PROPERTY_TABLE(EngineNote)
 
 void EngineNote::awake() {
     auto& source = gameObject().addComponent<engine::AudioSource>();

@@ -19,12 +19,12 @@ class EngineNote : public engine::Behaviour {
     SD_COMPONENT(EngineNote, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::VehicleController> vehicle;
+    SD_PROPERTY(engine::Ref<engine::VehicleController>, vehicle);
     /// Playback pitch of the hum at idle and at full revs.
-    float idlePitch = 0.8f;
-    float topPitch = 2.4f;
+    SD_PROPERTY(float, idlePitch) = 0.8f;
+    SD_PROPERTY(float, topPitch) = 2.4f;
     engine::sounds::EngineVoice voice;
 
     void awake() override;

@@ -47,53 +47,17 @@ void GameController::bindMethods(engine::MethodTable& t) {
     t.bind("BackFromVehicleSelection", &GameController::BackFromVehicleSelection);
 }
 
-void GameController::bindProperties(engine::PropertyTable& t) {
-    t.property("isFreeMode", &GameController::isFreeMode);
-    t.property("isCollidedOnTrack", &GameController::isCollidedOnTrack);
-    t.property("currentVehicleObj", &GameController::currentVehicleObj);
-    t.property("timerManager", &GameController::timerManager);
-    t.property("Score", &GameController::Score);
-    t.property("LiveCommentaryHelp", &GameController::LiveCommentaryHelp);
-    t.property("GC_Slider", &GameController::GC_Slider);
-    t.property("SM", &GameController::SM);
-    t.property("Splashes", &GameController::Splashes);
-    t.property("CoinSoundClip", &GameController::CoinSoundClip);
-    t.property("CaseOne", &GameController::CaseOne);
-    t.property("CaseTwo", &GameController::CaseTwo);
-    t.property("CaseThree", &GameController::CaseThree);
-    t.property("currentLevelNo", &GameController::currentLevelNo);
-    t.property("currentVehicleNo", &GameController::currentVehicleNo);
-    t.property("selectedMode", &GameController::selectedMode);
-    t.property("selectedRamp", &GameController::selectedRamp);
-    t.property("totalCoins", &GameController::totalCoins);
-    t.property("Vehicles", &GameController::Vehicles);
-    t.property("Ramps", &GameController::Ramps);
-    t.property("starsArray", &GameController::starsArray);
-    t.property("DisableAfterGameComplete", &GameController::DisableAfterGameComplete);
-    t.property("EnableAfterGameComplete", &GameController::EnableAfterGameComplete);
-    t.property("Controls_Btns", &GameController::Controls_Btns);
-    t.property("coinsOnLevelComplete", &GameController::coinsOnLevelComplete);
-    t.property("coins1", &GameController::coins1);
-    t.property("coins2", &GameController::coins2);
-    t.property("coins3", &GameController::coins3);
-    t.property("objectiveScreen", &GameController::objectiveScreen);
-    t.property("gameFailedScreen", &GameController::gameFailedScreen);
-    t.property("gamePauseScreen", &GameController::gamePauseScreen);
-    t.property("gameSettingScreen", &GameController::gameSettingScreen);
-    t.property("tryAgainScreen", &GameController::tryAgainScreen);
-    t.property("rampSelectionScreen", &GameController::rampSelectionScreen);
-    t.property("vehicleSelectionScreen", &GameController::vehicleSelectionScreen);
-    t.property("MainCanvas", &GameController::MainCanvas);
-    t.property("DrivingCanvas", &GameController::DrivingCanvas);
-    t.property("GC_Canvas", &GameController::GC_Canvas);
-    t.property("GC_Coins", &GameController::GC_Coins);
-    t.property("GC_Cam", &GameController::GC_Cam);
-    t.property("coinsText", &GameController::coinsText);
-    t.property("coinsTextOnLevelComplete", &GameController::coinsTextOnLevelComplete);
-    t.property("coinsTextOnTryAgain", &GameController::coinsTextOnTryAgain);
-    t.property("distanceTextOnLevelComplete", &GameController::distanceTextOnLevelComplete);
-    t.property("damageText", &GameController::damageText);
+std::string propertyText(const std::vector<LevelInfo>& levels) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const LevelInfo& l = levels[i];
+        out += (i ? ", (" : "(") + engine::propertyObjectText(l.vehiclePosition.get()) + ", " +
+               engine::propertyNumberText(l.levelTime) + ", " + engine::propertyObjectText(l.levelDetail.get()) + ")";
+    }
+    return out + "]";
 }
+
+SD_PROPERTY_TABLE(GameController)
 
 void GameController::awake() {
     Instance = engine::Ref<GameController>(this);
@@ -134,7 +98,7 @@ void GameController::start() {
 
     for (std::size_t i = 0; i < levelInfo.size(); ++i) {
         if (static_cast<int>(i) == currentLevelNo) {
-            if (timerManager) timerManager->StartTimer(levelInfo[i].levelTime);
+            if (timerManager && startsCountdown) timerManager->StartTimer(levelInfo[i].levelTime);
             setActiveIfSet(levelInfo[i].levelDetail, true);
         } else {
             setActiveIfSet(levelInfo[i].levelDetail, false);

@@ -36,55 +36,57 @@ public:
 
     inline static engine::ProcessStatic<engine::Ref<GameController>> Instance;
 
-    bool isFreeMode = false;
-    bool isCollidedOnTrack = false;
-    ObjectRef currentVehicleObj;
-    engine::Ref<Timer> timerManager;
-    engine::Ref<ScoreCounterTwo> Score;
-    ObjectRef LiveCommentaryHelp;
-    engine::Ref<engine::Slider> GC_Slider;
-    engine::Ref<SliderMovement> SM;
-    ObjectRef Splashes;
-    engine::Ref<engine::AudioSource> CoinSoundClip;
-    bool CaseOne = false;
-    bool CaseTwo = false;
-    bool CaseThree = false;
-    std::int32_t currentLevelNo = 0;
-    std::int32_t currentVehicleNo = 0;
-    std::int32_t selectedMode = 0;
-    std::int32_t selectedRamp = 0;
-    std::int32_t totalCoins = 0;
-    std::vector<LevelInfo> levelInfo;
-    std::vector<ObjectRef> Vehicles;
-    std::vector<ObjectRef> Ramps;
-    std::vector<ObjectRef> starsArray;
-    std::vector<ObjectRef> DisableAfterGameComplete;
-    std::vector<ObjectRef> EnableAfterGameComplete;
-    std::vector<ObjectRef> Controls_Btns;
-    std::int32_t coinsOnLevelComplete = 0;
-    std::int32_t coins1 = 0;
-    std::int32_t coins2 = 0;
-    std::int32_t coins3 = 0;
-    ObjectRef objectiveScreen;
-    ObjectRef gameFailedScreen;
-    ObjectRef gamePauseScreen;
-    ObjectRef gameSettingScreen;
-    ObjectRef tryAgainScreen;
-    ObjectRef rampSelectionScreen;
-    ObjectRef vehicleSelectionScreen;
-    ObjectRef MainCanvas;
-    ObjectRef DrivingCanvas;
-    ObjectRef GC_Canvas;
-    ObjectRef GC_Coins;
-    ObjectRef GC_Cam;
-    engine::Ref<engine::Text> coinsText;
-    engine::Ref<engine::Text> coinsTextOnLevelComplete;
+    SD_PROPERTY(bool, isFreeMode) = false;
+    SD_PROPERTY(bool, isCollidedOnTrack) = false;
+    SD_PROPERTY(ObjectRef, currentVehicleObj);
+    SD_PROPERTY(engine::Ref<Timer>, timerManager, required);
+    /// Off for a visit to the garage: the countdown waits until the player drives a car out.
+    SD_PROPERTY(bool, startsCountdown) = true;
+    SD_PROPERTY(engine::Ref<ScoreCounterTwo>, Score);
+    SD_PROPERTY(ObjectRef, LiveCommentaryHelp);
+    SD_PROPERTY(engine::Ref<engine::Slider>, GC_Slider);
+    SD_PROPERTY(engine::Ref<SliderMovement>, SM);
+    SD_PROPERTY(ObjectRef, Splashes);
+    SD_PROPERTY(engine::Ref<engine::AudioSource>, CoinSoundClip);
+    SD_PROPERTY(bool, CaseOne) = false;
+    SD_PROPERTY(bool, CaseTwo) = false;
+    SD_PROPERTY(bool, CaseThree) = false;
+    SD_PROPERTY(std::int32_t, currentLevelNo) = 0;
+    SD_PROPERTY(std::int32_t, currentVehicleNo) = 0;
+    SD_PROPERTY(std::int32_t, selectedMode) = 0;
+    SD_PROPERTY(std::int32_t, selectedRamp) = 0;
+    SD_PROPERTY(std::int32_t, totalCoins) = 0;
+    SD_PROPERTY(std::vector<LevelInfo>, levelInfo);
+    SD_PROPERTY(std::vector<ObjectRef>, Vehicles);
+    SD_PROPERTY(std::vector<ObjectRef>, Ramps);
+    SD_PROPERTY(std::vector<ObjectRef>, starsArray);
+    SD_PROPERTY(std::vector<ObjectRef>, DisableAfterGameComplete);
+    SD_PROPERTY(std::vector<ObjectRef>, EnableAfterGameComplete);
+    SD_PROPERTY(std::vector<ObjectRef>, Controls_Btns);
+    SD_PROPERTY(std::int32_t, coinsOnLevelComplete) = 0;
+    SD_PROPERTY(std::int32_t, coins1) = 0;
+    SD_PROPERTY(std::int32_t, coins2) = 0;
+    SD_PROPERTY(std::int32_t, coins3) = 0;
+    SD_PROPERTY(ObjectRef, objectiveScreen);
+    SD_PROPERTY(ObjectRef, gameFailedScreen);
+    SD_PROPERTY(ObjectRef, gamePauseScreen);
+    SD_PROPERTY(ObjectRef, gameSettingScreen);
+    SD_PROPERTY(ObjectRef, tryAgainScreen);
+    SD_PROPERTY(ObjectRef, rampSelectionScreen);
+    SD_PROPERTY(ObjectRef, vehicleSelectionScreen);
+    SD_PROPERTY(ObjectRef, MainCanvas);
+    SD_PROPERTY(ObjectRef, DrivingCanvas);
+    SD_PROPERTY(ObjectRef, GC_Canvas);
+    SD_PROPERTY(ObjectRef, GC_Coins);
+    SD_PROPERTY(ObjectRef, GC_Cam);
+    SD_PROPERTY(engine::Ref<engine::Text>, coinsText);
+    SD_PROPERTY(engine::Ref<engine::Text>, coinsTextOnLevelComplete);
     /// What a completion pays when the measured distance is 0 (the car ended past the target).
     static constexpr int kCoinsCaseZero = 50;
     /// The try-again screen's award text: the coins the landing paid.
-    engine::Ref<engine::Text> coinsTextOnTryAgain;
-    engine::Ref<engine::Text> distanceTextOnLevelComplete;
-    engine::Ref<engine::Text> damageText;
+    SD_PROPERTY(engine::Ref<engine::Text>, coinsTextOnTryAgain);
+    SD_PROPERTY(engine::Ref<engine::Text>, distanceTextOnLevelComplete);
+    SD_PROPERTY(engine::Ref<engine::Text>, damageText);
 
     void awake() override;
     void start() override;
@@ -121,7 +123,7 @@ public:
     static bool claimRunOutcome(RunOutcome outcome);
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
 private:
     void unlockNextLevel();

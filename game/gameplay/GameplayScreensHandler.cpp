@@ -46,13 +46,7 @@ void GameplayScreensHandler::bindMethods(engine::MethodTable& t) {
     t.bind("NextLevelButtonPressed", &GameplayScreensHandler::NextLevelButtonPressed);
 }
 
-void GameplayScreensHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("PauseScreen", &GameplayScreensHandler::PauseScreen);
-    t.property("GCScreen", &GameplayScreensHandler::GCScreen);
-    t.property("GFScreen", &GameplayScreensHandler::GFScreen);
-    t.property("RandomCardScreen", &GameplayScreensHandler::RandomCardScreen);
-    t.property("GiveCardOnLevelComplete", &GameplayScreensHandler::GiveCardOnLevelComplete);
-}
+SD_PROPERTY_TABLE(GameplayScreensHandler)
 
 void GameplayScreensHandler::start() {
     Instance = engine::Ref<GameplayScreensHandler>(this);

@@ -12,15 +12,15 @@ class GameplayScreensHandler : public engine::Behaviour {
     SD_COMPONENT(GameplayScreensHandler, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     inline static engine::ProcessStatic<engine::Ref<GameplayScreensHandler>> Instance;
 
-    engine::Ref<engine::GameObject> PauseScreen;
-    engine::Ref<engine::GameObject> GCScreen;
-    engine::Ref<engine::GameObject> GFScreen;
-    engine::Ref<engine::GameObject> RandomCardScreen;
-    bool GiveCardOnLevelComplete = false;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, PauseScreen);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, GCScreen);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, GFScreen);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, RandomCardScreen);
+    SD_PROPERTY(bool, GiveCardOnLevelComplete) = false;
 
     void start() override;
 

@@ -22,20 +22,7 @@ void HelpManager::bindMethods(engine::MethodTable& t) {
     t.bind("ShowTryAgain", &HelpManager::ShowTryAgain);
 }
 
-void HelpManager::bindProperties(engine::PropertyTable& t) {
-    t.property("AirControlsHelpImage", &HelpManager::AirControlsHelpImage);
-    t.property("GameStartSound", &HelpManager::GameStartSound);
-    t.property("liveCommentaryText", &HelpManager::liveCommentaryText);
-    t.property("commentaryTextDisappearingTime", &HelpManager::commentaryTextDisappearingTime);
-    t.property("goodGoingStringArrays", &HelpManager::goodGoingStringArrays);
-    t.property("tryToImproveStringArrays", &HelpManager::tryToImproveStringArrays);
-    t.property("badGoingStringArrays", &HelpManager::badGoingStringArrays);
-    t.property("perfectLandingStringArrays", &HelpManager::perfectLandingStringArrays);
-    t.property("worstLandingStringArrays", &HelpManager::worstLandingStringArrays);
-    t.property("playerCar", &HelpManager::playerCar);
-    t.property("playerCarController", &HelpManager::playerCarController);
-    t.property("isFirstTime", &HelpManager::isFirstTime);
-}
+SD_PROPERTY_TABLE(HelpManager)
 
 void HelpManager::awake() {
     Instance = engine::Ref<HelpManager>(this);

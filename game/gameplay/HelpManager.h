@@ -27,18 +27,18 @@ class HelpManager : public engine::Behaviour {
 public:
     inline static engine::ProcessStatic<engine::Ref<HelpManager>> Instance;
 
-    engine::Ref<engine::GameObject> AirControlsHelpImage;
-    engine::Ref<engine::AudioSource> GameStartSound;
-    engine::Ref<engine::Text> liveCommentaryText;
-    float commentaryTextDisappearingTime = 3.0f;
-    std::vector<std::string> goodGoingStringArrays;
-    std::vector<std::string> tryToImproveStringArrays;
-    std::vector<std::string> badGoingStringArrays;
-    std::vector<std::string> perfectLandingStringArrays;
-    std::vector<std::string> worstLandingStringArrays;
-    engine::Ref<engine::GameObject> playerCar;
-    engine::Ref<engine::VehicleController> playerCarController;
-    std::int32_t isFirstTime = 1;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, AirControlsHelpImage);
+    SD_PROPERTY(engine::Ref<engine::AudioSource>, GameStartSound);
+    SD_PROPERTY(engine::Ref<engine::Text>, liveCommentaryText);
+    SD_PROPERTY(float, commentaryTextDisappearingTime) = 3.0f;
+    SD_PROPERTY(std::vector<std::string>, goodGoingStringArrays);
+    SD_PROPERTY(std::vector<std::string>, tryToImproveStringArrays);
+    SD_PROPERTY(std::vector<std::string>, badGoingStringArrays);
+    SD_PROPERTY(std::vector<std::string>, perfectLandingStringArrays);
+    SD_PROPERTY(std::vector<std::string>, worstLandingStringArrays);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, playerCar);
+    SD_PROPERTY(engine::Ref<engine::VehicleController>, playerCarController);
+    SD_PROPERTY(std::int32_t, isFirstTime) = 1;
 
     void awake() override;
     void start() override;
@@ -61,7 +61,7 @@ public:
     engine::Routine FadeTextToZeroAlpha(float t, engine::Ref<engine::Text> i);
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
 private:
     struct SpokenVerdicts {

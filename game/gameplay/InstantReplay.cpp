@@ -48,23 +48,7 @@ void InstantReplay::bindMethods(engine::MethodTable& t) {
     t.bind("StopReplay", &InstantReplay::StopReplay);
 }
 
-void InstantReplay::bindProperties(engine::PropertyTable& t) {
-    t.property("vehicle", &InstantReplay::vehicle).required();
-    t.property("followers", &InstantReplay::followers);
-    t.property("ghost", &InstantReplay::ghost).required();
-    t.property("ghostFollowers", &InstantReplay::ghostFollowers);
-    t.property("props", &InstantReplay::props);
-    t.property("propStandIns", &InstantReplay::propStandIns);
-    t.property("replayCamera", &InstantReplay::replayCamera).required();
-    t.property("replayScreen", &InstantReplay::replayScreen).required();
-    t.property("hiddenScreens", &InstantReplay::hiddenScreens);
-    t.property("hiddenModels", &InstantReplay::hiddenModels);
-    t.property("heldDuringReplay", &InstantReplay::heldDuringReplay);
-    t.property("recordSeconds", &InstantReplay::recordSeconds);
-    t.property("leadIn", &InstantReplay::leadIn);
-    t.property("slowMotion", &InstantReplay::slowMotion);
-    t.property("slowMotionReach", &InstantReplay::slowMotionReach);
-}
+SD_PROPERTY_TABLE(InstantReplay)
 
 void InstantReplay::awake() {
     m_ring.assign(static_cast<std::size_t>(std::max(1.0, std::ceil(recordSeconds / kStep))), Step{});

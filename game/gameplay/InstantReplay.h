@@ -43,36 +43,36 @@ public:
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     /// The car whose run is recorded, and its controller (for the wheels' contact).
-    engine::Ref<engine::VehicleController> vehicle;
+    SD_PROPERTY(engine::Ref<engine::VehicleController>, vehicle, required);
     /// Recorded with the car in this order: its wheel models.
-    std::vector<ObjectRef> followers;
+    SD_PROPERTY(std::vector<ObjectRef>, followers);
     /// The stand-in shown during a replay: its root takes the car's pose, its children named
     /// in `ghostFollowers` take the followers' poses (same order; empty entries are skipped).
-    ObjectRef ghost;
-    std::vector<ObjectRef> ghostFollowers;
+    SD_PROPERTY(ObjectRef, ghost, required);
+    SD_PROPERTY(std::vector<ObjectRef>, ghostFollowers);
     /// What may move, fall or vanish during a run (knocked props, sliding barriers, moving
     /// dressing, coins): recorded on the steps where its pose or its visibility changes.
-    std::vector<ObjectRef> props;
+    SD_PROPERTY(std::vector<ObjectRef>, props);
     /// Parent of the props' stand-ins, made the first time a prop needs one (inactive outside a
     /// replay).
-    ObjectRef propStandIns;
+    SD_PROPERTY(ObjectRef, propStandIns);
     /// The track-side camera of the replay (inactive outside one).
-    ObjectRef replayCamera;
+    SD_PROPERTY(ObjectRef, replayCamera, required);
     /// The overlay with the end button (inactive outside one).
-    ObjectRef replayScreen;
+    SD_PROPERTY(ObjectRef, replayScreen, required);
     /// Screens made see-through and untouchable during a replay (their behaviours keep running).
-    std::vector<ObjectRef> hiddenScreens;
+    SD_PROPERTY(std::vector<ObjectRef>, hiddenScreens);
     /// Objects whose renderers are switched off during a replay (the real car).
-    std::vector<ObjectRef> hiddenModels;
+    SD_PROPERTY(std::vector<ObjectRef>, hiddenModels);
     /// Objects whose behaviours wait out a replay (the back key: Escape ends the replay).
-    std::vector<ObjectRef> heldDuringReplay;
+    SD_PROPERTY(std::vector<ObjectRef>, heldDuringReplay);
 
-    float recordSeconds = 20.0f;
+    SD_PROPERTY(float, recordSeconds) = 20.0f;
     /// Seconds of run-up shown before the take-off.
-    float leadIn = 3.0f;
+    SD_PROPERTY(float, leadIn) = 3.0f;
     /// Playback speed over the touchdown (seconds either side of it) and elsewhere.
-    float slowMotion = 0.25f;
-    float slowMotionReach = 0.6f;
+    SD_PROPERTY(float, slowMotion) = 0.25f;
+    SD_PROPERTY(float, slowMotionReach) = 0.6f;
 
     void awake() override;
     void fixedUpdate() override;
@@ -89,7 +89,7 @@ public:
     std::size_t recordedSteps() const { return m_count; }
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
 private:
     struct Pose {

@@ -15,10 +15,7 @@ void LandingVerdict::bindMethods(engine::MethodTable& t) {
     t.bind("VeryShortLanding", &LandingVerdict::VeryShortLanding);
 }
 
-void LandingVerdict::bindProperties(engine::PropertyTable& t) {
-    t.property("Help", &LandingVerdict::Help).required();
-    t.property("holdSeconds", &LandingVerdict::holdSeconds);
-}
+SD_PROPERTY_TABLE(LandingVerdict)
 
 void LandingVerdict::earn(Verdict verdict) {
     if (m_hasSpoken || m_pending != Verdict::None) return;

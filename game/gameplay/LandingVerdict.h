@@ -17,8 +17,8 @@ class LandingVerdict : public engine::Behaviour {
 public:
     enum class Verdict { None, Perfect, Short, VeryShort };
 
-    engine::Ref<HelpManager> Help;
-    float holdSeconds = 0.5f;
+    SD_PROPERTY(engine::Ref<HelpManager>, Help, required);
+    SD_PROPERTY(float, holdSeconds) = 0.5f;
 
     /// The landing zones: the verdict the car earned where it came down.
     void PerfectLanding() { earn(Verdict::Perfect); }
@@ -29,7 +29,7 @@ public:
     Verdict pending() const { return m_pending; }
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
 private:
     void earn(Verdict verdict);

@@ -4,6 +4,9 @@
 
 #include "engine/core/GameObject.h"
 
+#include <string>
+#include <vector>
+
 namespace game {
 
 struct LevelInfo {
@@ -12,5 +15,8 @@ struct LevelInfo {
     float levelTime = 0.0f;
     engine::Ref<engine::GameObject> levelDetail;
 };
+
+/// "[(\"Start1\", 3600, \"Level1\"), ...]": each level's start, time and scenery.
+std::string propertyText(const std::vector<LevelInfo>& levels);
 
 } // namespace game

@@ -11,12 +11,7 @@ void NitroManager::bindMethods(engine::MethodTable& t) {
     t.bind("turnNosOff", &NitroManager::turnNosOff);
 }
 
-void NitroManager::bindProperties(engine::PropertyTable& t) {
-    t.property("playerCarController", &NitroManager::playerCarController);
-    t.property("currentCar", &NitroManager::currentCar);
-    t.property("maxSpeed", &NitroManager::maxSpeed);
-    t.property("rigidBody", &NitroManager::rigidBody);
-}
+SD_PROPERTY_TABLE(NitroManager)
 
 void NitroManager::awake() {
     Instance = engine::Ref<NitroManager>(this);

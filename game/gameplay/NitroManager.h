@@ -17,14 +17,14 @@ class NitroManager : public engine::Behaviour {
     SD_COMPONENT(NitroManager, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     inline static engine::ProcessStatic<engine::Ref<NitroManager>> Instance;
 
-    engine::Ref<engine::VehicleController> playerCarController;
-    engine::Ref<engine::GameObject> currentCar;
-    float maxSpeed = 0.0f;
-    engine::Ref<engine::Rigidbody> rigidBody;
+    SD_PROPERTY(engine::Ref<engine::VehicleController>, playerCarController);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, currentCar);
+    SD_PROPERTY(float, maxSpeed) = 0.0f;
+    SD_PROPERTY(engine::Ref<engine::Rigidbody>, rigidBody);
 
     void awake() override;
     void update() override;

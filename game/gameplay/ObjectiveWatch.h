@@ -16,17 +16,11 @@ class ObjectiveWatch : public engine::Behaviour {
     SD_COMPONENT(ObjectiveWatch, engine::Behaviour)
 
 public:
-    engine::Ref<engine::VehicleController> Vehicle;
-    engine::Ref<engine::GameObject> Objective; ///< the objective panel
-    engine::Event<> onDriveOff;
+    SD_PROPERTY(engine::Ref<engine::VehicleController>, Vehicle, required);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, Objective, required); ///< the objective panel
+    SD_PROPERTY(engine::Event<>, onDriveOff, required);
 
     void fixedUpdate() override;
-
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("Vehicle", &ObjectiveWatch::Vehicle).required();
-        t.property("Objective", &ObjectiveWatch::Objective).required();
-        t.property("onDriveOff", &ObjectiveWatch::onDriveOff).required();
-    }
 
     /// How far the gas, brake or steering must be pushed to count as driving off.
     static constexpr float kUsed = 0.2f;

@@ -27,9 +27,7 @@ engine::AudioSource& effect(engine::GameObject& owner, const engine::AudioClipRe
 
 } // namespace
 
-void PropSounds::bindProperties(engine::PropertyTable& t) {
-    t.property("pitch", &PropSounds::pitch);
-}
+SD_PROPERTY_TABLE(PropSounds)
 
 void PropSounds::awake() {
     // Every prop plays the same two sounds: made once for the engine, shared.

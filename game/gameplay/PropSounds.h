@@ -20,10 +20,10 @@ class PropSounds : public engine::Behaviour {
     SD_COMPONENT(PropSounds, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     /// The knock's pitch: above 1 for light props, below for heavy ones.
-    float pitch = 1.0f;
+    SD_PROPERTY(float, pitch) = 1.0f;
     /// Hits closing slower than this (m/s) along the contact make no sound: a prop settling.
     static constexpr float kSoftKnock = 1.0f;
 

@@ -9,11 +9,7 @@ void ScoreCounter::bindMethods(engine::MethodTable& t) {
     t.bindRoutine("CountTo", &ScoreCounter::CountTo);
 }
 
-void ScoreCounter::bindProperties(engine::PropertyTable& t) {
-    t.property("duration", &ScoreCounter::duration);
-    t.property("score", &ScoreCounter::score);
-    t.property("target", &ScoreCounter::target);
-}
+SD_PROPERTY_TABLE(ScoreCounter)
 
 void ScoreCounter::ButtonCountTo(int countTarget) {
     startCoroutine("CountTo", countTarget);

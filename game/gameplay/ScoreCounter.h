@@ -11,11 +11,11 @@ class ScoreCounter : public engine::Behaviour {
     SD_COMPONENT(ScoreCounter, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    float duration = 0.5f;
-    std::int32_t score = 0;
-    std::int32_t target = 0;
+    SD_PROPERTY(float, duration) = 0.5f;
+    SD_PROPERTY(std::int32_t, score) = 0;
+    SD_PROPERTY(std::int32_t, target) = 0;
 
     void ButtonCountTo(int target);
     engine::Routine CountTo(int target);

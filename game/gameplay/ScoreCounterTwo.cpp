@@ -15,17 +15,7 @@ void ScoreCounterTwo::bindMethods(engine::MethodTable& t) {
     t.bind("StartCountingCoins", &ScoreCounterTwo::StartCountingCoins);
 }
 
-void ScoreCounterTwo::bindProperties(engine::PropertyTable& t) {
-    t.property("score", &ScoreCounterTwo::score);
-    t.property("displayScore", &ScoreCounterTwo::displayScore);
-    t.property("scoreUIDistance", &ScoreCounterTwo::scoreUIDistance);
-    t.property("scoreDamage", &ScoreCounterTwo::scoreDamage);
-    t.property("displayScoreDamage", &ScoreCounterTwo::displayScoreDamage);
-    t.property("scoreUIDamage", &ScoreCounterTwo::scoreUIDamage);
-    t.property("scoreCoins", &ScoreCounterTwo::scoreCoins);
-    t.property("displayScoreCoins", &ScoreCounterTwo::displayScoreCoins);
-    t.property("scoreUICoins", &ScoreCounterTwo::scoreUICoins);
-}
+SD_PROPERTY_TABLE(ScoreCounterTwo)
 
 void ScoreCounterTwo::StartCountingDistance() {
     score = GameController::Instance->currentDistance();

@@ -16,22 +16,22 @@ class ScoreCounterTwo : public engine::Behaviour {
     SD_COMPONENT(ScoreCounterTwo, engine::Behaviour)
 
 public:
-    std::int32_t score = 0;
-    std::int32_t displayScore = 0;
-    engine::Ref<engine::Text> scoreUIDistance;
-    std::int32_t scoreDamage = 0;
-    std::int32_t displayScoreDamage = 0;
-    engine::Ref<engine::Text> scoreUIDamage;
-    std::int32_t scoreCoins = 0;
-    std::int32_t displayScoreCoins = 0;
-    engine::Ref<engine::Text> scoreUICoins;
+    SD_PROPERTY(std::int32_t, score) = 0;
+    SD_PROPERTY(std::int32_t, displayScore) = 0;
+    SD_PROPERTY(engine::Ref<engine::Text>, scoreUIDistance);
+    SD_PROPERTY(std::int32_t, scoreDamage) = 0;
+    SD_PROPERTY(std::int32_t, displayScoreDamage) = 0;
+    SD_PROPERTY(engine::Ref<engine::Text>, scoreUIDamage);
+    SD_PROPERTY(std::int32_t, scoreCoins) = 0;
+    SD_PROPERTY(std::int32_t, displayScoreCoins) = 0;
+    SD_PROPERTY(engine::Ref<engine::Text>, scoreUICoins);
 
     void StartCountingDistance();
     void StartCountingDamage();
     void StartCountingCoins();
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
 private:
     /// Runs until the scene goes; every running count moves all three numbers.

@@ -9,11 +9,7 @@ void SliderMovement::bindMethods(engine::MethodTable& t) {
     t.bind("SliderValueChanged", &SliderMovement::SliderValueChanged);
 }
 
-void SliderMovement::bindProperties(engine::PropertyTable& t) {
-    t.property("currentValue", &SliderMovement::currentValue);
-    t.property("changed", &SliderMovement::changed);
-    t.property("slider", &SliderMovement::slider);
-}
+SD_PROPERTY_TABLE(SliderMovement)
 
 void SliderMovement::SliderValueChanged(float /*val*/) {
     changed = true;

@@ -14,11 +14,11 @@ class SliderMovement : public engine::Behaviour {
     SD_COMPONENT(SliderMovement, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    float currentValue = 0.0f;
-    bool changed = false;
-    engine::Ref<engine::Slider> slider;
+    SD_PROPERTY(float, currentValue) = 0.0f;
+    SD_PROPERTY(bool, changed) = false;
+    SD_PROPERTY(engine::Ref<engine::Slider>, slider);
 
     void lateUpdate() override;
     /// The value is taken from currentValue, not from the argument.

@@ -5,9 +5,7 @@
 
 namespace game {
 
-void SplashOn::bindProperties(engine::PropertyTable& t) {
-    t.property("WaterSplash", &SplashOn::WaterSplash);
-}
+SD_PROPERTY_TABLE(SplashOn)
 
 void SplashOn::start() {
     if (WaterSplash) WaterSplash->setActive(false);

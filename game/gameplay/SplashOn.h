@@ -14,9 +14,9 @@ class SplashOn : public engine::Behaviour {
     SD_COMPONENT(SplashOn, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::GameObject> WaterSplash;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, WaterSplash);
 
     void start() override;
     void onTriggerEnter(engine::Collider& other) override;

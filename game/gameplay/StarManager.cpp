@@ -8,9 +8,7 @@
 
 namespace game {
 
-void StarManager::bindProperties(engine::PropertyTable& t) {
-    t.property("LevelStars", &StarManager::LevelStars);
-}
+SD_PROPERTY_TABLE(StarManager)
 
 void StarManager::StarAssignment() {
     const engine::Color starYellow{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};

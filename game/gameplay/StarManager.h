@@ -12,7 +12,7 @@ class StarManager : public engine::Behaviour {
     SD_COMPONENT(StarManager, engine::Behaviour)
 
 public:
-    std::vector<engine::Ref<engine::GameObject>> LevelStars;
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, LevelStars);
 
     void start() override { StarAssignment(); }
     void StarAssignment();
@@ -20,7 +20,7 @@ public:
     static void bindMethods(engine::MethodTable& t) {
         t.bind("StarAssignment", &StarManager::StarAssignment);
     }
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 };
 
 } // namespace game

@@ -5,9 +5,7 @@
 
 namespace game {
 
-void StuntSuccessful::bindProperties(engine::PropertyTable& t) {
-    t.property("status", &StuntSuccessful::status);
-}
+SD_PROPERTY_TABLE(StuntSuccessful)
 
 void StuntSuccessful::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("PlayerCar") || !status) return;

@@ -13,10 +13,10 @@ class StuntSuccessful : public engine::Behaviour {
     SD_COMPONENT(StuntSuccessful, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     /// Not yet passed.
-    bool status = true;
+    SD_PROPERTY(bool, status) = true;
 
     void onTriggerEnter(engine::Collider& other) override;
 };

@@ -16,15 +16,7 @@ void TargetCols::bindMethods(engine::MethodTable& t) {
     t.bind("ShowStatesNow", &TargetCols::ShowStatesNow);
 }
 
-void TargetCols::bindProperties(engine::PropertyTable& t) {
-    t.property("totalCoins", &TargetCols::totalCoins);
-    t.property("isFirstCollided", &TargetCols::isFirstCollided);
-    t.property("FirstPoint", &TargetCols::FirstPoint);
-    t.property("LastPoint", &TargetCols::LastPoint);
-    t.property("distanceTravelledText", &TargetCols::distanceTravelledText);
-    t.property("NewDist", &TargetCols::NewDist);
-    t.property("distanceTravelled", &TargetCols::distanceTravelled);
-}
+SD_PROPERTY_TABLE(TargetCols)
 
 std::int32_t TargetCols::toWholeDistance(float distance) {
     // The game never changes the rounding mode, so nearbyint rounds halves to even.

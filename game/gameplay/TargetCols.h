@@ -19,15 +19,15 @@ class TargetCols : public engine::Behaviour {
     SD_COMPONENT(TargetCols, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    std::int32_t totalCoins = 0;
-    bool isFirstCollided = false;
-    engine::Ref<engine::GameObject> FirstPoint;
-    engine::Ref<engine::GameObject> LastPoint;
-    engine::Ref<engine::Text> distanceTravelledText;
-    std::int32_t NewDist = 0;
-    float distanceTravelled = 0.0f;
+    SD_PROPERTY(std::int32_t, totalCoins) = 0;
+    SD_PROPERTY(bool, isFirstCollided) = false;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, FirstPoint);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, LastPoint);
+    SD_PROPERTY(engine::Ref<engine::Text>, distanceTravelledText);
+    SD_PROPERTY(std::int32_t, NewDist) = 0;
+    SD_PROPERTY(float, distanceTravelled) = 0.0f;
 
     void update() override;
     void onTriggerEnter(engine::Collider& other) override;

@@ -23,19 +23,7 @@ void Timer::bindMethods(engine::MethodTable& t) {
     t.bind("HideHurry", &Timer::HideHurry);
 }
 
-void Timer::bindProperties(engine::PropertyTable& t) {
-    t.property("MaxTime", &Timer::MaxTime);
-    t.property("CurrentTime", &Timer::CurrentTime);
-    t.property("CurrentTimeSeconds", &Timer::CurrentTimeSeconds);
-    t.property("Interval", &Timer::Interval);
-    t.property("formatedTime", &Timer::formatedTime);
-    t.property("TimerText", &Timer::TimerText);
-    t.property("gController", &Timer::gController);
-    t.property("HurryText", &Timer::HurryText);
-    t.property("isHurry", &Timer::isHurry);
-    t.property("isRunning", &Timer::isRunning);
-    t.property("isCheckPointFormat", &Timer::isCheckPointFormat);
-}
+SD_PROPERTY_TABLE(Timer)
 
 void Timer::start() {
     if (HurryText) HurryText->setActive(false);

@@ -18,17 +18,17 @@ class Timer : public engine::Behaviour {
     SD_COMPONENT(Timer, engine::Behaviour)
 
 public:
-    float MaxTime = 0.0f;
-    float CurrentTime = 0.0f;
-    float CurrentTimeSeconds = 0.0f;
-    float Interval = 7.0f;
-    std::string formatedTime;
-    engine::Ref<engine::Text> TimerText;
-    engine::Ref<engine::GameObject> gController;
-    engine::Ref<engine::GameObject> HurryText;
-    bool isHurry = false;
-    bool isRunning = false;
-    bool isCheckPointFormat = false;
+    SD_PROPERTY(float, MaxTime) = 0.0f;
+    SD_PROPERTY(float, CurrentTime) = 0.0f;
+    SD_PROPERTY(float, CurrentTimeSeconds) = 0.0f;
+    SD_PROPERTY(float, Interval) = 7.0f;
+    SD_PROPERTY(std::string, formatedTime);
+    SD_PROPERTY(engine::Ref<engine::Text>, TimerText);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, gController);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, HurryText);
+    SD_PROPERTY(bool, isHurry) = false;
+    SD_PROPERTY(bool, isRunning) = false;
+    SD_PROPERTY(bool, isCheckPointFormat) = false;
 
     void start() override;
     void update() override;
@@ -45,7 +45,7 @@ public:
     std::string GetTImeValueFormated();
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
 private:
     void scheduleTicks();

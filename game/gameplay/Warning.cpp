@@ -5,9 +5,7 @@
 
 namespace game {
 
-void Warning::bindProperties(engine::PropertyTable& t) {
-    t.property("WarningText", &Warning::WarningText);
-}
+SD_PROPERTY_TABLE(Warning)
 
 void Warning::start() {
     if (WarningText) WarningText->setActive(false);

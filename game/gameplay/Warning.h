@@ -14,9 +14,9 @@ class Warning : public engine::Behaviour {
     SD_COMPONENT(Warning, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::GameObject> WarningText;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, WarningText);
 
     void start() override;
     void onTriggerEnter(engine::Collider& other) override;

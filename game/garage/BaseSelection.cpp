@@ -12,16 +12,7 @@ void BaseSelection::bindMethods(engine::MethodTable& t) {
     t.bind("baseSelection", &BaseSelection::baseSelection);
 }
 
-void BaseSelection::bindProperties(engine::PropertyTable& t) {
-    t.property("EnvironmentScreen", &BaseSelection::EnvironmentScreen);
-    t.property("BaseCity", &BaseSelection::BaseCity);
-    t.property("BaseTrack", &BaseSelection::BaseTrack);
-    t.property("BaseForest", &BaseSelection::BaseForest);
-    t.property("Base_Hilly", &BaseSelection::Base_Hilly);
-    t.property("Base_Site", &BaseSelection::Base_Site);
-    t.property("MovingTrucks", &BaseSelection::MovingTrucks);
-    t.property("selectedBase", &BaseSelection::selectedBase);
-}
+SD_PROPERTY_TABLE(BaseSelection)
 
 void BaseSelection::start() {
     setActiveIfSet(EnvironmentScreen, false);

@@ -13,18 +13,18 @@ class BaseSelection : public engine::Behaviour {
     SD_COMPONENT(BaseSelection, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     using ObjectRef = engine::Ref<engine::GameObject>;
 
-    ObjectRef EnvironmentScreen;
-    ObjectRef BaseCity;
-    ObjectRef BaseTrack;
-    ObjectRef BaseForest;
-    ObjectRef Base_Hilly;
-    ObjectRef Base_Site;
-    ObjectRef MovingTrucks;
-    std::int32_t selectedBase = 0;
+    SD_PROPERTY(ObjectRef, EnvironmentScreen);
+    SD_PROPERTY(ObjectRef, BaseCity);
+    SD_PROPERTY(ObjectRef, BaseTrack);
+    SD_PROPERTY(ObjectRef, BaseForest);
+    SD_PROPERTY(ObjectRef, Base_Hilly);
+    SD_PROPERTY(ObjectRef, Base_Site);
+    SD_PROPERTY(ObjectRef, MovingTrucks);
+    SD_PROPERTY(std::int32_t, selectedBase) = 0;
 
     void start() override;
     void EnvButtonClicked();

@@ -10,9 +10,7 @@ class BlackOutCover : public engine::Behaviour {
     SD_COMPONENT(BlackOutCover, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) { t.property("seconds", &BlackOutCover::seconds); }
-
-    float seconds = 0.3f;
+    SD_PROPERTY(float, seconds) = 0.3f;
 
     void onEnable() override;
 

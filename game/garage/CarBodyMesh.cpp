@@ -21,13 +21,7 @@ float ripple(const glm::vec3& p) {
 
 } // namespace
 
-void CarBodyMesh::bindProperties(engine::PropertyTable& t) {
-    t.property("vehicle", &CarBodyMesh::vehicle);
-    t.property("fittings", &CarBodyMesh::fittings);
-    t.property("wrinkle", &CarBodyMesh::wrinkle);
-    t.property("scuffDepth", &CarBodyMesh::scuffDepth);
-    t.property("scuffShade", &CarBodyMesh::scuffShade);
-}
+SD_PROPERTY_TABLE(CarBodyMesh)
 
 void CarBodyMesh::rememberUndamaged() {
     const engine::DeformableMesh& body = vehicle->bodyMesh;

@@ -25,19 +25,19 @@ class CarBodyMesh : public engine::Behaviour {
     SD_COMPONENT(CarBodyMesh, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::VehicleController> vehicle;
+    SD_PROPERTY(engine::Ref<engine::VehicleController>, vehicle, required);
     engine::MeshRef mesh;
     /// Objects fixed to the body (in the car's space, like the body): each moves with the body
     /// vertex nearest to it.
-    std::vector<engine::Ref<engine::GameObject>> fittings;
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, fittings);
     /// How much the drawn dent varies across its area (0: drawn as the body is).
-    float wrinkle = 0.9f;
+    SD_PROPERTY(float, wrinkle) = 0.9f;
     /// Displacement (m) at which the paint is scuffed the most, and the shade it then takes (it
     /// multiplies the paint).
-    float scuffDepth = 0.08f;
-    engine::Color scuffShade{0.35f, 0.33f, 0.33f, 1.0f};
+    SD_PROPERTY(float, scuffDepth) = 0.08f;
+    SD_PROPERTY(engine::Color, scuffShade){0.35f, 0.33f, 0.33f, 1.0f};
 
     void lateUpdate() override;
 

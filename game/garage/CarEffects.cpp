@@ -164,15 +164,7 @@ float fade(double age, double life) { return static_cast<float>(std::clamp(1.0 -
 
 } // namespace
 
-void CarEffects::bindProperties(engine::PropertyTable& t) {
-    t.property("vehicle", &CarEffects::vehicle);
-    t.property("chase", &CarEffects::chase);
-    t.property("lens", &CarEffects::lens);
-    t.property("halfLength", &CarEffects::halfLength);
-    t.property("halfWidth", &CarEffects::halfWidth);
-    t.property("wheelRadius", &CarEffects::wheelRadius);
-    t.property("boostWidening", &CarEffects::boostWidening);
-}
+SD_PROPERTY_TABLE(CarEffects)
 
 void CarEffects::awake() {
     auto& holder = engine::GameObject::create(gameObject().name() + "Effects");

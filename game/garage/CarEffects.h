@@ -36,18 +36,18 @@ class CarEffects : public engine::Behaviour {
     SD_COMPONENT(CarEffects, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::VehicleController> vehicle;
+    SD_PROPERTY(engine::Ref<engine::VehicleController>, vehicle);
     /// The driving camera: it shakes on a landing and widens its view under the nitro.
-    engine::Ref<ChaseCamera> chase;
-    engine::Ref<engine::Camera> lens;
+    SD_PROPERTY(engine::Ref<ChaseCamera>, chase);
+    SD_PROPERTY(engine::Ref<engine::Camera>, lens);
     /// Half the body's length and width, and the wheels' radius (metres).
-    float halfLength = 2.0f;
-    float halfWidth = 0.9f;
-    float wheelRadius = 0.36f;
+    SD_PROPERTY(float, halfLength) = 2.0f;
+    SD_PROPERTY(float, halfWidth) = 0.9f;
+    SD_PROPERTY(float, wheelRadius) = 0.36f;
     /// Degrees the view widens by at full boost.
-    float boostWidening = 14.0f;
+    SD_PROPERTY(float, boostWidening) = 14.0f;
 
     void awake() override;
     void onEnable() override;

@@ -9,10 +9,7 @@ void CharacterMatChange::bindMethods(engine::MethodTable& t) {
     t.bind("ChangeMat", &CharacterMatChange::ChangeMat);
 }
 
-void CharacterMatChange::bindProperties(engine::PropertyTable& t) {
-    t.property("CharacterChangeScree", &CharacterMatChange::CharacterChangeScree);
-    t.property("selectedCharColor", &CharacterMatChange::selectedCharColor);
-}
+SD_PROPERTY_TABLE(CharacterMatChange)
 
 void CharacterMatChange::start() {
     ChangeMat(state::keys::SelectedCharColor.get());

@@ -14,10 +14,10 @@ class CharacterMatChange : public engine::Behaviour {
     SD_COMPONENT(CharacterMatChange, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::GameObject> CharacterChangeScree;
-    std::int32_t selectedCharColor = 0;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, CharacterChangeScree);
+    SD_PROPERTY(std::int32_t, selectedCharColor) = 0;
     engine::MaterialRef original_mat;
     engine::TextureRef tex1, tex2, tex3, tex4, tex5;
 

@@ -11,16 +11,7 @@
 
 namespace game {
 
-void ChaseCamera::bindProperties(engine::PropertyTable& t) {
-    t.property("target", &ChaseCamera::target);
-    t.property("distance", &ChaseCamera::distance);
-    t.property("height", &ChaseCamera::height);
-    t.property("lookAhead", &ChaseCamera::lookAhead);
-    t.property("followRate", &ChaseCamera::followRate);
-    t.property("riseRate", &ChaseCamera::riseRate);
-    t.property("groundClearance", &ChaseCamera::groundClearance);
-    t.property("nearest", &ChaseCamera::nearest);
-}
+SD_PROPERTY_TABLE(ChaseCamera)
 
 namespace {
 

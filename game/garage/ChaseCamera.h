@@ -14,21 +14,21 @@ class ChaseCamera : public engine::Behaviour {
     SD_COMPONENT(ChaseCamera, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::GameObject> target;
-    float distance = 10.0f;
-    float height = 5.0f;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, target);
+    SD_PROPERTY(float, distance) = 10.0f;
+    SD_PROPERTY(float, height) = 5.0f;
     /// Metres ahead of the car the camera looks at.
-    float lookAhead = 10.0f;
+    SD_PROPERTY(float, lookAhead) = 10.0f;
     /// How quickly (per second) the camera closes on where it wants to be.
-    float followRate = 5.0f;
+    SD_PROPERTY(float, followRate) = 5.0f;
     /// Height is caught up faster: over a jump the camera rises with the car and sees the landing.
-    float riseRate = 12.0f;
+    SD_PROPERTY(float, riseRate) = 12.0f;
     /// The camera keeps at least this far above the ground under it and this far from the car,
     /// so it never ends under the terrain after a jump or inside the car.
-    float groundClearance = 1.0f;
-    float nearest = 3.0f;
+    SD_PROPERTY(float, groundClearance) = 1.0f;
+    SD_PROPERTY(float, nearest) = 3.0f;
 
     /// Puts the camera where it wants to be at once (after a spawn or a teleport).
     void snap();

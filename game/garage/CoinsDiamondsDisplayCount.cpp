@@ -7,10 +7,7 @@
 
 namespace game {
 
-void CoinsDiamondsDisplayCount::bindProperties(engine::PropertyTable& t) {
-    t.property("CoinsCountDisplay", &CoinsDiamondsDisplayCount::CoinsCountDisplay);
-    t.property("DiamondsCountDisplay", &CoinsDiamondsDisplayCount::DiamondsCountDisplay);
-}
+SD_PROPERTY_TABLE(CoinsDiamondsDisplayCount)
 
 void CoinsDiamondsDisplayCount::update() {
     if (CoinsCountDisplay) CoinsCountDisplay->text = std::to_string(state::keys::TotalCoins.get());

@@ -13,10 +13,10 @@ class CoinsDiamondsDisplayCount : public engine::Behaviour {
     SD_COMPONENT(CoinsDiamondsDisplayCount, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::Text> CoinsCountDisplay;
-    engine::Ref<engine::Text> DiamondsCountDisplay;
+    SD_PROPERTY(engine::Ref<engine::Text>, CoinsCountDisplay);
+    SD_PROPERTY(engine::Ref<engine::Text>, DiamondsCountDisplay);
 
     void update() override;
 };

@@ -6,11 +6,9 @@
 
 namespace game {
 
-void DriveButton::bindProperties(engine::PropertyTable& t) {
-    t.pollsControl();
-    t.property("control", &DriveButton::control);
-    t.property("vehicle", &DriveButton::vehicle);
-}
+SD_PROPERTY_TABLE(DriveButton)
+
+void DriveButton::bindProperties(engine::PropertyTable& t) { t.pollsControl(); }
 
 void DriveButton::apply(float amount) {
     if (!vehicle) return;

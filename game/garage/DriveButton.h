@@ -15,12 +15,13 @@ class DriveButton : public engine::Behaviour {
     SD_COMPONENT(DriveButton, engine::Behaviour)
 
 public:
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindProperties(engine::PropertyTable& t);
 
     enum class Control { Throttle, Reverse, SteerLeft, SteerRight, Brake };
 
-    Control control = Control::Throttle;
-    engine::Ref<engine::VehicleController> vehicle;
+    SD_PROPERTY(Control, control) = Control::Throttle;
+    SD_PROPERTY(engine::Ref<engine::VehicleController>, vehicle);
 
     void update() override;
     void onDisable() override;

@@ -10,13 +10,9 @@ class EnvChanger : public engine::Behaviour {
     SD_COMPONENT(EnvChanger, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("Dollar1", &EnvChanger::Dollar1);
-        t.property("Dollar2", &EnvChanger::Dollar2);
-        t.property("Dollar3", &EnvChanger::Dollar3);
-    }
-
-    engine::Ref<engine::GameObject> Dollar1, Dollar2, Dollar3;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, Dollar1);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, Dollar2);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, Dollar3);
 
     void start() override;
 };

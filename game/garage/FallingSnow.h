@@ -15,19 +15,11 @@ class FallingSnow : public engine::Behaviour {
     SD_COMPONENT(FallingSnow, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("target", &FallingSnow::target);
-        t.property("flakeCount", &FallingSnow::flakeCount);
-        t.property("boxSize", &FallingSnow::boxSize);
-        t.property("fallSpeed", &FallingSnow::fallSpeed);
-        t.property("flakeSize", &FallingSnow::flakeSize);
-    }
-
-    engine::Ref<engine::GameObject> target;
-    int flakeCount = 160;
-    glm::vec3 boxSize{36.0f, 18.0f, 36.0f};
-    float fallSpeed = 2.5f; ///< m/s
-    float flakeSize = 0.12f;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, target);
+    SD_PROPERTY(int, flakeCount) = 160;
+    SD_PROPERTY(glm::vec3, boxSize){36.0f, 18.0f, 36.0f};
+    SD_PROPERTY(float, fallSpeed) = 2.5f; ///< m/s
+    SD_PROPERTY(float, flakeSize) = 0.12f;
 
     void start() override;
     void lateUpdate() override;

@@ -5,14 +5,7 @@
 
 namespace game {
 
-void JointsManager::bindProperties(engine::PropertyTable& t) {
-    t.property("fixedJointScore", &JointsManager::fixedJointScore);
-    t.property("hingeJointScore", &JointsManager::hingeJointScore);
-    t.property("hasHingeJoint", &JointsManager::hasHingeJoint);
-    t.property("hasFixedJoint", &JointsManager::hasFixedJoint);
-    t.property("hingeJoint", &JointsManager::hingeJoint);
-    t.property("fixedJoint", &JointsManager::fixedJoint);
-}
+SD_PROPERTY_TABLE(JointsManager)
 
 namespace {
 void addDamage(float score) {

@@ -13,14 +13,14 @@ class JointsManager : public engine::Behaviour {
     SD_COMPONENT(JointsManager, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    float fixedJointScore = 2.5f;
-    float hingeJointScore = 5.0f;
-    bool hasHingeJoint = false;
-    bool hasFixedJoint = false;
-    engine::Ref<engine::HingeJoint> hingeJoint;
-    engine::Ref<engine::FixedJoint> fixedJoint;
+    SD_PROPERTY(float, fixedJointScore) = 2.5f;
+    SD_PROPERTY(float, hingeJointScore) = 5.0f;
+    SD_PROPERTY(bool, hasHingeJoint) = false;
+    SD_PROPERTY(bool, hasFixedJoint) = false;
+    SD_PROPERTY(engine::Ref<engine::HingeJoint>, hingeJoint);
+    SD_PROPERTY(engine::Ref<engine::FixedJoint>, fixedJoint);
 
     void start() override;
     void fixedUpdate() override;

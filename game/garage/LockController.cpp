@@ -46,6 +46,7 @@ void LockController::Purchased() {
         state::setWallet(keys::TotalCoins, coins, state::walletwriters::kPurchase);
         setUnlockFlag();
     });
+    state::announceTrade("CAR BOUGHT");
     Unlock(false);
 }
 

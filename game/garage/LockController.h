@@ -16,28 +16,17 @@ class LockController : public engine::Behaviour {
     SD_COMPONENT(LockController, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("price", &LockController::price);
-        t.property("priceText", &LockController::priceText);
-        t.property("totalCoins", &LockController::totalCoins);
-        t.property("lockImage", &LockController::lockImage);
-        t.property("isLock", &LockController::isLock);
-        t.property("prefix", &LockController::prefix);
-        t.property("id", &LockController::id);
-        t.property("garageName", &LockController::garageName);
-    }
-
-    std::int32_t price = 0;
-    engine::Ref<engine::Text> priceText;
-    std::int32_t totalCoins = 0;
-    engine::Ref<engine::GameObject> lockImage;
-    bool isLock = false;
-    std::string prefix;
+    SD_PROPERTY(std::int32_t, price) = 0;
+    SD_PROPERTY(engine::Ref<engine::Text>, priceText);
+    SD_PROPERTY(std::int32_t, totalCoins) = 0;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, lockImage);
+    SD_PROPERTY(bool, isLock) = false;
+    SD_PROPERTY(std::string, prefix);
     /// Vehicle number: the index into the gameplay controller's vehicles and "SelectedVehicle".
-    std::int32_t id = 0;
+    SD_PROPERTY(std::int32_t, id) = 0;
     /// The same vehicle's name in the garage's list, when it has one: bought there, it is
     /// unlocked here too (the garage's purchase writes only its own flag).
-    std::string garageName;
+    SD_PROPERTY(std::string, garageName);
 
     void onEnable() override;
     void Unlock(bool u);

@@ -6,20 +6,7 @@
 
 namespace game {
 
-void MovementHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("speed", &MovementHandler::speed);
-    t.property("upperLimit", &MovementHandler::upperLimit);
-    t.property("lowerLimit", &MovementHandler::lowerLimit);
-    t.property("x", &MovementHandler::x);
-    t.property("y", &MovementHandler::y);
-    t.property("z", &MovementHandler::z);
-    t.property("movingToUpperLimit", &MovementHandler::movingToUpperLimit);
-    t.property("positionSet", &MovementHandler::positionSet);
-    t.property("upperLimitPosition", &MovementHandler::upperLimitPosition);
-    t.property("lowerLimitPosition", &MovementHandler::lowerLimitPosition);
-    t.property("newPosition", &MovementHandler::newPosition);
-    t.property("fracJourney", &MovementHandler::fracJourney);
-}
+SD_PROPERTY_TABLE(MovementHandler)
 
 void MovementHandler::onEnable() {
     if (m_hasLimits) return;

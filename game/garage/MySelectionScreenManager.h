@@ -11,23 +11,14 @@ class MySelectionScreenManager : public engine::Behaviour {
     SD_COMPONENT(MySelectionScreenManager, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("BlackOut", &MySelectionScreenManager::BlackOut);
-        t.property("SettingPanel", &MySelectionScreenManager::SettingPanel);
-        t.property("ModeSelection", &MySelectionScreenManager::ModeSelection);
-        t.property("RampSelection", &MySelectionScreenManager::RampSelection);
-        t.property("Button_1", &MySelectionScreenManager::Button_1);
-        t.property("Button_2", &MySelectionScreenManager::Button_2);
-    }
-
     using ObjectRef = engine::Ref<engine::GameObject>;
 
-    ObjectRef BlackOut;
-    ObjectRef SettingPanel;
-    ObjectRef ModeSelection;
-    ObjectRef RampSelection;
-    ObjectRef Button_1;
-    ObjectRef Button_2;
+    SD_PROPERTY(ObjectRef, BlackOut);
+    SD_PROPERTY(ObjectRef, SettingPanel);
+    SD_PROPERTY(ObjectRef, ModeSelection);
+    SD_PROPERTY(ObjectRef, RampSelection);
+    SD_PROPERTY(ObjectRef, Button_1);
+    SD_PROPERTY(ObjectRef, Button_2);
 
     void start() override;
     void modeSelection(int modeSelection);

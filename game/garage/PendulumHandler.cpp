@@ -5,20 +5,7 @@
 
 namespace game {
 
-void PendulumHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("speed", &PendulumHandler::speed);
-    t.property("upperLimit", &PendulumHandler::upperLimit);
-    t.property("lowerLimit", &PendulumHandler::lowerLimit);
-    t.property("x", &PendulumHandler::x);
-    t.property("y", &PendulumHandler::y);
-    t.property("z", &PendulumHandler::z);
-    t.property("movingToUpperLimit", &PendulumHandler::movingToUpperLimit);
-    t.property("positionSet", &PendulumHandler::positionSet);
-    t.property("upperLimitRotation", &PendulumHandler::upperLimitRotation);
-    t.property("lowerLimitRotation", &PendulumHandler::lowerLimitRotation);
-    t.property("newRotation", &PendulumHandler::newRotation);
-    t.property("fracJourney", &PendulumHandler::fracJourney);
-}
+SD_PROPERTY_TABLE(PendulumHandler)
 
 void PendulumHandler::onEnable() {
     if (m_hasLimits) return;

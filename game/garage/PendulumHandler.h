@@ -13,20 +13,20 @@ class PendulumHandler : public engine::Behaviour {
     SD_COMPONENT(PendulumHandler, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    float speed = 0.5f;
-    float upperLimit = 15.0f;
-    float lowerLimit = 0.0f;
-    float x = 0.0f;
-    float y = 1.0f;
-    float z = 0.0f;
-    bool movingToUpperLimit = false;
-    bool positionSet = false;
-    glm::vec3 upperLimitRotation{0.0f};
-    glm::vec3 lowerLimitRotation{0.0f};
-    glm::vec3 newRotation{0.0f};
-    float fracJourney = 0.0f;
+    SD_PROPERTY(float, speed) = 0.5f;
+    SD_PROPERTY(float, upperLimit) = 15.0f;
+    SD_PROPERTY(float, lowerLimit) = 0.0f;
+    SD_PROPERTY(float, x) = 0.0f;
+    SD_PROPERTY(float, y) = 1.0f;
+    SD_PROPERTY(float, z) = 0.0f;
+    SD_PROPERTY(bool, movingToUpperLimit) = false;
+    SD_PROPERTY(bool, positionSet) = false;
+    SD_PROPERTY(glm::vec3, upperLimitRotation){0.0f};
+    SD_PROPERTY(glm::vec3, lowerLimitRotation){0.0f};
+    SD_PROPERTY(glm::vec3, newRotation){0.0f};
+    SD_PROPERTY(float, fracJourney) = 0.0f;
 
     void onEnable() override;
     void update() override;

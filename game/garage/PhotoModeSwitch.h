@@ -14,17 +14,11 @@ class PhotoModeSwitch : public engine::Behaviour {
     SD_COMPONENT(PhotoModeSwitch, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("photoCamera", &PhotoModeSwitch::photoCamera).required();
-        t.property("viewFrom", &PhotoModeSwitch::viewFrom);
-        t.property("onPhotoMode", &PhotoModeSwitch::onPhotoMode);
-    }
-
     /// Carries the camera and the photo behaviour; inactive outside photo mode.
-    engine::Ref<engine::GameObject> photoCamera;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, photoCamera, required);
     /// Where the photo camera starts: the view the player had.
-    engine::Ref<engine::GameObject> viewFrom;
-    engine::Event<bool> onPhotoMode;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, viewFrom);
+    SD_PROPERTY(engine::Event<bool>, onPhotoMode);
 
     bool isInPhotoMode() const { return photoCamera && photoCamera->activeSelf(); }
 

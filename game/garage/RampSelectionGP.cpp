@@ -11,11 +11,7 @@ void RampSelectionGP::bindMethods(engine::MethodTable& t) {
     t.bind("BackClicked", &RampSelectionGP::BackClicked);
 }
 
-void RampSelectionGP::bindProperties(engine::PropertyTable& t) {
-    t.property("RampSelection", &RampSelectionGP::RampSelection);
-    t.property("Button_1", &RampSelectionGP::Button_1);
-    t.property("Button_2", &RampSelectionGP::Button_2);
-}
+SD_PROPERTY_TABLE(RampSelectionGP)
 
 void RampSelectionGP::rampSelection(int rampSelection) {
     chooseRampAndPlay(rampSelection);

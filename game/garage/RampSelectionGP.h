@@ -10,11 +10,11 @@ class RampSelectionGP : public engine::Behaviour {
     SD_COMPONENT(RampSelectionGP, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::GameObject> RampSelection;
-    engine::Ref<engine::GameObject> Button_1;
-    engine::Ref<engine::GameObject> Button_2;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, RampSelection);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, Button_1);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, Button_2);
 
     void rampSelection(int rampSelection);
     void BackClick();

@@ -5,10 +5,7 @@
 
 namespace game {
 
-void RefreshLevelNoOnStart::bindProperties(engine::PropertyTable& t) {
-    t.property("LevelPrefix", &RefreshLevelNoOnStart::LevelPrefix);
-    t.property("Label", &RefreshLevelNoOnStart::Label);
-}
+SD_PROPERTY_TABLE(RefreshLevelNoOnStart)
 
 void RefreshLevelNoOnStart::start() {
     Label = engine::Ref<engine::Text>(gameObject().getComponent<engine::Text>());

@@ -15,10 +15,10 @@ class RefreshLevelNoOnStart : public engine::Behaviour {
     SD_COMPONENT(RefreshLevelNoOnStart, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    std::string LevelPrefix = "Level ";
-    engine::Ref<engine::Text> Label;
+    SD_PROPERTY(std::string, LevelPrefix) = "Level ";
+    SD_PROPERTY(engine::Ref<engine::Text>, Label);
 
     void start() override;
 };

@@ -6,12 +6,7 @@
 
 namespace game {
 
-void RotateLoop::bindProperties(engine::PropertyTable& t) {
-    t.property("Speed", &RotateLoop::Speed);
-    t.property("RotateX", &RotateLoop::RotateX);
-    t.property("RotateY", &RotateLoop::RotateY);
-    t.property("RotateZ", &RotateLoop::RotateZ);
-}
+SD_PROPERTY_TABLE(RotateLoop)
 
 namespace {
 void rotateInWorld(engine::Transform& t, const glm::vec3& worldAxis, float degrees) {

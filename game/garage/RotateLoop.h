@@ -10,12 +10,12 @@ class RotateLoop : public engine::Behaviour {
     SD_COMPONENT(RotateLoop, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    float Speed = 1.0f;
-    bool RotateX = false;
-    bool RotateY = false;
-    bool RotateZ = false;
+    SD_PROPERTY(float, Speed) = 1.0f;
+    SD_PROPERTY(bool, RotateX) = false;
+    SD_PROPERTY(bool, RotateY) = false;
+    SD_PROPERTY(bool, RotateZ) = false;
 
     void update() override;
 };

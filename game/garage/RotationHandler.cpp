@@ -4,13 +4,7 @@
 
 namespace game {
 
-void RotationHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("speed", &RotationHandler::speed);
-    t.property("x", &RotationHandler::x);
-    t.property("y", &RotationHandler::y);
-    t.property("z", &RotationHandler::z);
-    t.property("rotationLimit", &RotationHandler::rotationLimit);
-}
+SD_PROPERTY_TABLE(RotationHandler)
 
 void RotationHandler::update() {
     const float step = speed * static_cast<float>(engine::time().deltaTime()) * speed;

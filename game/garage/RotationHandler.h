@@ -10,13 +10,13 @@ class RotationHandler : public engine::Behaviour {
     SD_COMPONENT(RotationHandler, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    float speed = 50.0f;
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 1.0f;
-    float rotationLimit = 360.0f; ///< declared for the scenes, not read
+    SD_PROPERTY(float, speed) = 50.0f;
+    SD_PROPERTY(float, x) = 0.0f;
+    SD_PROPERTY(float, y) = 0.0f;
+    SD_PROPERTY(float, z) = 1.0f;
+    SD_PROPERTY(float, rotationLimit) = 360.0f; ///< declared for the scenes, not read
 
     void update() override;
 };

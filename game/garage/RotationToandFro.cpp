@@ -4,10 +4,7 @@
 
 namespace game {
 
-void RotationToandFro::bindProperties(engine::PropertyTable& t) {
-    t.property("Rotation", &RotationToandFro::Rotation);
-    t.property("AnimationTime", &RotationToandFro::AnimationTime);
-}
+SD_PROPERTY_TABLE(RotationToandFro)
 
 void RotationToandFro::start() {
     constexpr int kEaseInOutCubic = 5;

@@ -13,10 +13,10 @@ class RotationToandFro : public engine::Behaviour {
     SD_COMPONENT(RotationToandFro, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    glm::vec3 Rotation{0.0f};
-    float AnimationTime = 1.0f;
+    SD_PROPERTY(glm::vec3, Rotation){0.0f};
+    SD_PROPERTY(float, AnimationTime) = 1.0f;
     engine::tween::TweenArgs tweenArgs;
 
     void start() override;

@@ -5,12 +5,7 @@
 
 namespace game {
 
-void ScaleUpDown::bindProperties(engine::PropertyTable& t) {
-    t.property("scalingTime", &ScaleUpDown::scalingTime);
-    t.property("length", &ScaleUpDown::length);
-    t.property("scalingSpeed", &ScaleUpDown::scalingSpeed);
-    t.property("targetScale", &ScaleUpDown::targetScale);
-}
+SD_PROPERTY_TABLE(ScaleUpDown)
 
 void ScaleUpDown::update() {
     scalingTime = static_cast<float>(engine::time().time()) * scalingSpeed;

@@ -10,12 +10,12 @@ class ScaleUpDown : public engine::Behaviour {
     SD_COMPONENT(ScaleUpDown, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    float scalingTime = 0.0f;
-    float length = 0.1f;
-    float scalingSpeed = 0.1f;
-    float targetScale = 1.0f;
+    SD_PROPERTY(float, scalingTime) = 0.0f;
+    SD_PROPERTY(float, length) = 0.1f;
+    SD_PROPERTY(float, scalingSpeed) = 0.1f;
+    SD_PROPERTY(float, targetScale) = 1.0f;
 
     void update() override;
 };

@@ -18,31 +18,7 @@ void ScreenShotScript::bindMethods(engine::MethodTable& t) {
     t.bind("MoveCamera", &ScreenShotScript::MoveCamera);
 }
 
-void ScreenShotScript::bindProperties(engine::PropertyTable& t) {
-    t.property("ImagePrefix", &ScreenShotScript::ImagePrefix);
-    t.property("imageName", &ScreenShotScript::imageName);
-    t.property("resolutionX", &ScreenShotScript::resolutionX);
-    t.property("CurrentTime", &ScreenShotScript::CurrentTime);
-    t.property("TakingScreenShots", &ScreenShotScript::TakingScreenShots);
-    t.property("VideoRecordingFPS", &ScreenShotScript::VideoRecordingFPS);
-    t.property("StartRecording", &ScreenShotScript::StartRecording);
-    t.property("inScreenShot", &ScreenShotScript::inScreenShot);
-    t.property("paused", &ScreenShotScript::paused);
-    t.property("AllowMovement", &ScreenShotScript::AllowMovement);
-    t.property("axes", &ScreenShotScript::axes);
-    t.property("sensitivityX", &ScreenShotScript::sensitivityX);
-    t.property("sensitivityY", &ScreenShotScript::sensitivityY);
-    t.property("minimumX", &ScreenShotScript::minimumX);
-    t.property("maximumX", &ScreenShotScript::maximumX);
-    t.property("minimumY", &ScreenShotScript::minimumY);
-    t.property("maximumY", &ScreenShotScript::maximumY);
-    t.property("rotationY", &ScreenShotScript::rotationY);
-    t.property("MoveSpeed", &ScreenShotScript::MoveSpeed);
-    t.property("ZoomAmount", &ScreenShotScript::ZoomAmount);
-    t.property("MaxZoom", &ScreenShotScript::MaxZoom);
-    t.property("ZoomSpeed", &ScreenShotScript::ZoomSpeed);
-    t.property("LockCurser", &ScreenShotScript::LockCurser);
-}
+SD_PROPERTY_TABLE(ScreenShotScript)
 
 void ScreenShotScript::start() {
     imageName = state::keys::ImageName.get();

@@ -18,31 +18,31 @@ class ScreenShotScript : public engine::Behaviour {
     SD_COMPONENT(ScreenShotScript, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    std::string ImagePrefix = "Image ";
-    std::int32_t imageName = 0;
-    std::int32_t resolutionX = 4;
-    float CurrentTime = 0.0f;
-    bool TakingScreenShots = false;
-    float VideoRecordingFPS = 12.0f;
-    bool StartRecording = false;
-    bool inScreenShot = false;
-    bool paused = false;
-    bool AllowMovement = false;
-    RotationAxes axes = RotationAxes::MouseXAndY;
-    float sensitivityX = 15.0f;
-    float sensitivityY = 15.0f;
-    float minimumX = -360.0f; ///< declared for the scenes, not read
-    float maximumX = 360.0f;  ///< declared for the scenes, not read
-    float minimumY = -60.0f;
-    float maximumY = 60.0f;
-    float rotationY = 0.0f;
-    float MoveSpeed = 20.0f;
-    float ZoomAmount = 0.0f;
-    float MaxZoom = 1e8f;
-    float ZoomSpeed = 10.0f;
-    bool LockCurser = false;
+    SD_PROPERTY(std::string, ImagePrefix) = "Image ";
+    SD_PROPERTY(std::int32_t, imageName) = 0;
+    SD_PROPERTY(std::int32_t, resolutionX) = 4;
+    SD_PROPERTY(float, CurrentTime) = 0.0f;
+    SD_PROPERTY(bool, TakingScreenShots) = false;
+    SD_PROPERTY(float, VideoRecordingFPS) = 12.0f;
+    SD_PROPERTY(bool, StartRecording) = false;
+    SD_PROPERTY(bool, inScreenShot) = false;
+    SD_PROPERTY(bool, paused) = false;
+    SD_PROPERTY(bool, AllowMovement) = false;
+    SD_PROPERTY(RotationAxes, axes) = RotationAxes::MouseXAndY;
+    SD_PROPERTY(float, sensitivityX) = 15.0f;
+    SD_PROPERTY(float, sensitivityY) = 15.0f;
+    SD_PROPERTY(float, minimumX) = -360.0f; ///< declared for the scenes, not read
+    SD_PROPERTY(float, maximumX) = 360.0f;  ///< declared for the scenes, not read
+    SD_PROPERTY(float, minimumY) = -60.0f;
+    SD_PROPERTY(float, maximumY) = 60.0f;
+    SD_PROPERTY(float, rotationY) = 0.0f;
+    SD_PROPERTY(float, MoveSpeed) = 20.0f;
+    SD_PROPERTY(float, ZoomAmount) = 0.0f;
+    SD_PROPERTY(float, MaxZoom) = 1e8f;
+    SD_PROPERTY(float, ZoomSpeed) = 10.0f;
+    SD_PROPERTY(bool, LockCurser) = false;
 
     void start() override;
     void update() override;

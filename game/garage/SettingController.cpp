@@ -15,10 +15,7 @@ void SettingController::bindMethods(engine::MethodTable& t) {
     t.bind("Close", &SettingController::Close);
 }
 
-void SettingController::bindProperties(engine::PropertyTable& t) {
-    t.property("BlackOut", &SettingController::BlackOut);
-    t.property("SettingScreen", &SettingController::SettingScreen);
-}
+SD_PROPERTY_TABLE(SettingController)
 
 void SettingController::SoundOnBtn() {
     state::keys::SoundOFF.set(0);

@@ -11,10 +11,10 @@ class SettingController : public engine::Behaviour {
     SD_COMPONENT(SettingController, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::GameObject> BlackOut;
-    engine::Ref<engine::GameObject> SettingScreen;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, BlackOut);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, SettingScreen);
 
     void SoundOnBtn();
     void SoundOffBtn();

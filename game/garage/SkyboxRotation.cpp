@@ -5,10 +5,7 @@
 
 namespace game {
 
-void SkyboxRotation::bindProperties(engine::PropertyTable& t) {
-    t.property("RotationSpeed", &SkyboxRotation::RotationSpeed);
-    t.property("StartingRotation", &SkyboxRotation::StartingRotation);
-}
+SD_PROPERTY_TABLE(SkyboxRotation)
 
 namespace {
 engine::Material* currentSky() {

@@ -10,10 +10,10 @@ class SkyboxRotation : public engine::Behaviour {
     SD_COMPONENT(SkyboxRotation, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    float RotationSpeed = 1.0f; ///< degrees per second
-    float StartingRotation = 0.0f;
+    SD_PROPERTY(float, RotationSpeed) = 1.0f; ///< degrees per second
+    SD_PROPERTY(float, StartingRotation) = 0.0f;
 
     void start() override;
     void lateUpdate() override;

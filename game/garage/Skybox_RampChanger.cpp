@@ -6,11 +6,7 @@
 
 namespace game {
 
-void Skybox_RampChanger::bindProperties(engine::PropertyTable& t) {
-    t.property("Ground", &Skybox_RampChanger::Ground);
-    t.property("SnowEffectsVehicle", &Skybox_RampChanger::SnowEffectsVehicle);
-    t.property("SnowEffectsTps", &Skybox_RampChanger::SnowEffectsTps);
-}
+SD_PROPERTY_TABLE(Skybox_RampChanger)
 
 void Skybox_RampChanger::awake() {
     Instance = engine::Ref<Skybox_RampChanger>(this);

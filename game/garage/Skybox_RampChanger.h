@@ -13,18 +13,20 @@ class Skybox_RampChanger : public engine::Behaviour {
     SD_COMPONENT(Skybox_RampChanger, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     inline static engine::ProcessStatic<engine::Ref<Skybox_RampChanger>> Instance;
 
     engine::MaterialRef Green, Snow, Desert;
-    ObjectRef Ground;
-    ObjectRef SnowEffectsVehicle;
-    ObjectRef SnowEffectsTps;
+    SD_PROPERTY(ObjectRef, Ground);
+    SD_PROPERTY(ObjectRef, SnowEffectsVehicle);
+    SD_PROPERTY(ObjectRef, SnowEffectsTps);
     engine::MaterialRef GreenGroundMat, SnowGroundMat, DesertGroundMat;
-    ObjectRef RampOne, RampTwo, RampThree;
+    SD_PROPERTY(ObjectRef, RampOne);
+    SD_PROPERTY(ObjectRef, RampTwo);
+    SD_PROPERTY(ObjectRef, RampThree);
 
     void awake() override;
     void start() override;

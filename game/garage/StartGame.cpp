@@ -8,12 +8,7 @@
 
 namespace game {
 
-void StartGame::bindProperties(engine::PropertyTable& t) {
-    t.property("timeLeft", &StartGame::timeLeft);
-    t.property("startText", &StartGame::startText);
-    t.property("EnableAfterCountdown", &StartGame::EnableAfterCountdown);
-    t.property("DisableAfterCountdown", &StartGame::DisableAfterCountdown);
-}
+SD_PROPERTY_TABLE(StartGame)
 
 void StartGame::update() {
     timeLeft -= 0.5f * static_cast<float>(engine::time().deltaTime());

@@ -17,12 +17,12 @@ class StartGame : public engine::Behaviour {
     SD_COMPONENT(StartGame, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    float timeLeft = 3.0f;
-    engine::Ref<engine::Text> startText;
-    std::vector<engine::Ref<engine::GameObject>> EnableAfterCountdown;
-    std::vector<engine::Ref<engine::GameObject>> DisableAfterCountdown;
+    SD_PROPERTY(float, timeLeft) = 3.0f;
+    SD_PROPERTY(engine::Ref<engine::Text>, startText);
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, EnableAfterCountdown);
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, DisableAfterCountdown);
 
     void update() override;
 };

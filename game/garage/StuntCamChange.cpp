@@ -9,10 +9,7 @@ void StuntCamChange::bindMethods(engine::MethodTable& t) {
     t.bind("ChangeCam", &StuntCamChange::ChangeCam);
 }
 
-void StuntCamChange::bindProperties(engine::PropertyTable& t) {
-    t.property("Vehicle_Cam", &StuntCamChange::Vehicle_Cam);
-    t.property("Stunt_Cam", &StuntCamChange::Stunt_Cam);
-}
+SD_PROPERTY_TABLE(StuntCamChange)
 
 void StuntCamChange::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("PlayerCar")) return;

@@ -16,10 +16,10 @@ class StuntCamChange : public engine::Behaviour {
     SD_COMPONENT(StuntCamChange, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::GameObject> Vehicle_Cam;
-    engine::Ref<engine::GameObject> Stunt_Cam;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, Vehicle_Cam);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, Stunt_Cam);
 
     void onTriggerEnter(engine::Collider& other) override;
     void ChangeCam();

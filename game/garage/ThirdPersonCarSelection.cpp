@@ -5,9 +5,7 @@
 
 namespace game {
 
-void ThirdPersonCarSelection::bindProperties(engine::PropertyTable& t) {
-    t.property("currentCarName", &ThirdPersonCarSelection::currentCarName);
-}
+SD_PROPERTY_TABLE(ThirdPersonCarSelection)
 
 void ThirdPersonCarSelection::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;

@@ -15,9 +15,9 @@ class ThirdPersonCarSelection : public engine::Behaviour {
     SD_COMPONENT(ThirdPersonCarSelection, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    VEHICLE_LIST currentCarName = VEHICLE_LIST::MUSTANG;
+    SD_PROPERTY(VEHICLE_LIST, currentCarName) = VEHICLE_LIST::MUSTANG;
 
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;

@@ -5,9 +5,7 @@
 
 namespace game {
 
-void ThirdPersonEnterExit::bindProperties(engine::PropertyTable& t) {
-    t.property("gpController", &ThirdPersonEnterExit::gpController);
-}
+SD_PROPERTY_TABLE(ThirdPersonEnterExit)
 
 void ThirdPersonEnterExit::awake() {
     gpController = engine::Ref<GameController>(GameController::findByTag());

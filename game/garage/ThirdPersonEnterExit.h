@@ -16,9 +16,9 @@ class ThirdPersonEnterExit : public engine::Behaviour {
     SD_COMPONENT(ThirdPersonEnterExit, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<GameController> gpController;
+    SD_PROPERTY(engine::Ref<GameController>, gpController);
 
     void awake() override;
     void onTriggerEnter(engine::Collider& other) override;

@@ -114,6 +114,7 @@ void ThirdPersonVehicleHandler::yesBtnPurchaseDialog() {
         state::setWallet(keys::TotalCoins, coins, state::walletwriters::kPurchase);
     });
     showWallet(coins);
+    state::announceTrade("CAR BOUGHT");
     setActiveIfSet(purchaseDialog, false);
     setActiveIfSet(purchaseBtn, false);
     setActiveIfSet(selectCarButton, true);

@@ -20,50 +20,30 @@ class ThirdPersonVehicleHandler : public engine::Behaviour {
     SD_COMPONENT(ThirdPersonVehicleHandler, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("coinsText", &ThirdPersonVehicleHandler::coinsText);
-        t.property("Timer", &ThirdPersonVehicleHandler::Timer);
-        t.property("DistanceTravelled", &ThirdPersonVehicleHandler::DistanceTravelled);
-        t.property("selectCarButton", &ThirdPersonVehicleHandler::selectCarButton).required();
-        t.property("currentVehicle", &ThirdPersonVehicleHandler::currentVehicle);
-        t.property("playerVehicleArray", &ThirdPersonVehicleHandler::playerVehicleArray);
-        t.property("DisableObjectsAfterSelection", &ThirdPersonVehicleHandler::DisableObjectsAfterSelection);
-        t.property("EnableObjectsAfterSelection", &ThirdPersonVehicleHandler::EnableObjectsAfterSelection);
-        t.property("BlackOut", &ThirdPersonVehicleHandler::BlackOut);
-        t.property("currentVehicleIndex", &ThirdPersonVehicleHandler::currentVehicleIndex);
-        t.property("purchaseDialog", &ThirdPersonVehicleHandler::purchaseDialog).required();
-        t.property("lackCoinsDialog", &ThirdPersonVehicleHandler::lackCoinsDialog).required();
-        t.property("coinsTextInDialog", &ThirdPersonVehicleHandler::coinsTextInDialog);
-        t.property("purchaseBtn", &ThirdPersonVehicleHandler::purchaseBtn).required();
-        t.property("coinsTextInPurchaseBtn", &ThirdPersonVehicleHandler::coinsTextInPurchaseBtn);
-        t.property("VehicleProperties", &ThirdPersonVehicleHandler::VehicleProperties);
-        t.property("onVehicleTaken", &ThirdPersonVehicleHandler::onVehicleTaken);
-    }
-
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     inline static engine::ProcessStatic<engine::Ref<ThirdPersonVehicleHandler>> Instance;
 
-    engine::Ref<engine::Text> coinsText;
-    ObjectRef Timer;
-    ObjectRef DistanceTravelled;
-    engine::Ref<engine::Button> selectCarButton;
-    ObjectRef currentVehicle;
-    std::vector<CarInfo> playerVehicleArray;
-    std::vector<ObjectRef> DisableObjectsAfterSelection;
-    std::vector<ObjectRef> EnableObjectsAfterSelection;
-    ObjectRef BlackOut;
-    std::int32_t currentVehicleIndex = 0;
-    ObjectRef purchaseDialog;
-    ObjectRef lackCoinsDialog;
-    engine::Ref<engine::Text> coinsTextInDialog;
-    engine::Ref<engine::Button> purchaseBtn;
-    engine::Ref<engine::Text> coinsTextInPurchaseBtn;
-    std::vector<ObjectRef> VehicleProperties;
+    SD_PROPERTY(engine::Ref<engine::Text>, coinsText);
+    SD_PROPERTY(ObjectRef, Timer);
+    SD_PROPERTY(ObjectRef, DistanceTravelled);
+    SD_PROPERTY(engine::Ref<engine::Button>, selectCarButton, required);
+    SD_PROPERTY(ObjectRef, currentVehicle);
+    SD_PROPERTY(std::vector<CarInfo>, playerVehicleArray);
+    SD_PROPERTY(std::vector<ObjectRef>, DisableObjectsAfterSelection);
+    SD_PROPERTY(std::vector<ObjectRef>, EnableObjectsAfterSelection);
+    SD_PROPERTY(ObjectRef, BlackOut);
+    SD_PROPERTY(std::int32_t, currentVehicleIndex) = 0;
+    SD_PROPERTY(ObjectRef, purchaseDialog, required);
+    SD_PROPERTY(ObjectRef, lackCoinsDialog, required);
+    SD_PROPERTY(engine::Ref<engine::Text>, coinsTextInDialog);
+    SD_PROPERTY(engine::Ref<engine::Button>, purchaseBtn, required);
+    SD_PROPERTY(engine::Ref<engine::Text>, coinsTextInPurchaseBtn);
+    SD_PROPERTY(std::vector<ObjectRef>, VehicleProperties);
 
     /// Raised by selectCar once the chosen vehicle is active, after the gameplay controller was
     /// told: the scene moves the vehicle to the level's start and hands it the driving controls.
-    engine::Event<engine::GameObject&> onVehicleTaken;
+    SD_PROPERTY(engine::Event<engine::GameObject&>, onVehicleTaken);
 
     void awake() override;
     void start() override;

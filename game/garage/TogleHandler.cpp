@@ -4,11 +4,7 @@
 
 namespace game {
 
-void TogleHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("OnOn", &TogleHandler::OnOn);
-    t.property("OnOff", &TogleHandler::OnOff);
-    t.property("Tog", &TogleHandler::Tog);
-}
+SD_PROPERTY_TABLE(TogleHandler)
 
 void TogleHandler::start() {
     Tog = engine::Ref<engine::Toggle>(gameObject().getComponent<engine::Toggle>());

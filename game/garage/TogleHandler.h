@@ -14,11 +14,11 @@ class TogleHandler : public engine::Behaviour {
     SD_COMPONENT(TogleHandler, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::GameObject> OnOn;
-    engine::Ref<engine::GameObject> OnOff;
-    engine::Ref<engine::Toggle> Tog;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, OnOn);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, OnOff);
+    SD_PROPERTY(engine::Ref<engine::Toggle>, Tog);
 
     void start() override;
     void update() override;

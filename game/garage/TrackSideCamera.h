@@ -11,9 +11,7 @@ class TrackSideCamera : public engine::Behaviour {
     SD_COMPONENT(TrackSideCamera, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t) { t.property("target", &TrackSideCamera::target); }
-
-    engine::Ref<engine::GameObject> target;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, target);
 
     void lateUpdate() override;
 };

@@ -9,9 +9,7 @@
 
 namespace game {
 
-void VehicleContentHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("VS", &VehicleContentHandler::VS);
-}
+SD_PROPERTY_TABLE(VehicleContentHandler)
 
 namespace keys = state::keys;
 

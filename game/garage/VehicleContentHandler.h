@@ -12,9 +12,9 @@ class VehicleContentHandler : public ContentHandler {
     SD_COMPONENT(VehicleContentHandler, ContentHandler)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<VehicleSelection> VS;
+    SD_PROPERTY(engine::Ref<VehicleSelection>, VS, required);
 
     void start() override;
     /// Bound to each vehicle button, which passes its own scene object.

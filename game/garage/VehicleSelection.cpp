@@ -13,12 +13,7 @@ void VehicleSelection::bindMethods(engine::MethodTable& t) {
     t.bind("selectVehicle", &VehicleSelection::selectVehicle);
 }
 
-void VehicleSelection::bindProperties(engine::PropertyTable& t) {
-    t.property("PurchaseDialogue", &VehicleSelection::PurchaseDialogue);
-    t.property("NotEnoughCoinsDialogue", &VehicleSelection::NotEnoughCoinsDialogue);
-    t.property("SelectedObj", &VehicleSelection::SelectedObj);
-    t.property("SelectedObjContent", &VehicleSelection::SelectedObjContent);
-}
+SD_PROPERTY_TABLE(VehicleSelection)
 
 void VehicleSelection::start() {
     if (!SelectedObjContent) return;

@@ -11,14 +11,14 @@ class VehicleSelection : public engine::Behaviour {
     SD_COMPONENT(VehicleSelection, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     using ObjectRef = engine::Ref<engine::GameObject>;
 
-    ObjectRef PurchaseDialogue;
-    ObjectRef NotEnoughCoinsDialogue;
-    ObjectRef SelectedObj;
-    ObjectRef SelectedObjContent;
+    SD_PROPERTY(ObjectRef, PurchaseDialogue);
+    SD_PROPERTY(ObjectRef, NotEnoughCoinsDialogue);
+    SD_PROPERTY(ObjectRef, SelectedObj);
+    SD_PROPERTY(ObjectRef, SelectedObjContent);
 
     void start() override;
     void YES();

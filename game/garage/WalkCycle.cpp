@@ -10,23 +10,7 @@
 
 namespace game {
 
-void WalkCycle::bindProperties(engine::PropertyTable& t) {
-    t.property("walk", &WalkCycle::walk);
-    t.property("figure", &WalkCycle::figure);
-    t.property("leftHip", &WalkCycle::leftHip);
-    t.property("rightHip", &WalkCycle::rightHip);
-    t.property("leftKnee", &WalkCycle::leftKnee);
-    t.property("rightKnee", &WalkCycle::rightKnee);
-    t.property("leftShoulder", &WalkCycle::leftShoulder);
-    t.property("rightShoulder", &WalkCycle::rightShoulder);
-    t.property("leftElbow", &WalkCycle::leftElbow);
-    t.property("rightElbow", &WalkCycle::rightElbow);
-    t.property("strideLength", &WalkCycle::strideLength);
-    t.property("walkingPace", &WalkCycle::walkingPace);
-    t.property("legSwing", &WalkCycle::legSwing);
-    t.property("armSwing", &WalkCycle::armSwing);
-    t.property("kneeBend", &WalkCycle::kneeBend);
-}
+SD_PROPERTY_TABLE(WalkCycle)
 
 void WalkCycle::update() {
     if (!walk) return;

@@ -18,21 +18,27 @@ class WalkCycle : public engine::Behaviour {
     SD_COMPONENT(WalkCycle, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::CharacterController> walk;
+    SD_PROPERTY(engine::Ref<engine::CharacterController>, walk);
     /// The drawn figure as a whole (it bobs and leans), and its joints, each turning about its
     /// own x axis: hips and shoulders swing, knees and elbows bend.
-    engine::Ref<engine::GameObject> figure;
-    engine::Ref<engine::GameObject> leftHip, rightHip, leftKnee, rightKnee;
-    engine::Ref<engine::GameObject> leftShoulder, rightShoulder, leftElbow, rightElbow;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, figure);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, leftHip);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, rightHip);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, leftKnee);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, rightKnee);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, leftShoulder);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, rightShoulder);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, leftElbow);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, rightElbow);
     /// Metres of one whole cycle (two steps) at a walking pace; it lengthens as the pace rises.
-    float strideLength = 1.8f;
+    SD_PROPERTY(float, strideLength) = 1.8f;
     /// The pace of an ordinary walk, m/s: the swing below is the one at this pace.
-    float walkingPace = 4.0f;
-    float legSwing = 28.0f; ///< degrees each way at a walking pace
-    float armSwing = 22.0f;
-    float kneeBend = 45.0f; ///< degrees at most, while a leg swings forward
+    SD_PROPERTY(float, walkingPace) = 4.0f;
+    SD_PROPERTY(float, legSwing) = 28.0f; ///< degrees each way at a walking pace
+    SD_PROPERTY(float, armSwing) = 22.0f;
+    SD_PROPERTY(float, kneeBend) = 45.0f; ///< degrees at most, while a leg swings forward
 
     void update() override;
     void lateUpdate() override;

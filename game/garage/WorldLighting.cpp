@@ -31,11 +31,7 @@ constexpr std::array<WorldLight, 3> kWorlds{{
 
 } // namespace
 
-void WorldLighting::bindProperties(engine::PropertyTable& t) {
-    t.property("changer", &WorldLighting::changer);
-    t.property("sun", &WorldLighting::sun);
-    t.property("look", &WorldLighting::look);
-}
+SD_PROPERTY_TABLE(WorldLighting)
 
 void WorldLighting::lateUpdate() {
     if (!changer) return;

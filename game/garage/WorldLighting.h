@@ -19,11 +19,11 @@ class WorldLighting : public engine::Behaviour {
     SD_COMPONENT(WorldLighting, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<Skybox_RampChanger> changer;
-    engine::Ref<engine::Light> sun;
-    engine::Ref<engine::RenderSettings> look;
+    SD_PROPERTY(engine::Ref<Skybox_RampChanger>, changer);
+    SD_PROPERTY(engine::Ref<engine::Light>, sun);
+    SD_PROPERTY(engine::Ref<engine::RenderSettings>, look);
 
     void lateUpdate() override;
     /// The world whose light is on (the changer's numbering), -1 before the first.

@@ -11,14 +11,7 @@
 
 namespace game {
 
-void _GameSaveLoad::bindProperties(engine::PropertyTable& t) {
-    t.property("_FileLocation", &_GameSaveLoad::_FileLocation);
-    t.property("_FileName", &_GameSaveLoad::_FileName);
-    t.property("_Player", &_GameSaveLoad::_Player);
-    t.property("_PlayerName", &_GameSaveLoad::_PlayerName);
-    t.property("_data", &_GameSaveLoad::_data);
-    t.property("VPosition", &_GameSaveLoad::VPosition);
-}
+SD_PROPERTY_TABLE(_GameSaveLoad)
 
 void _GameSaveLoad::start() {
     _Save = {10, 80, 100, 20};

@@ -19,16 +19,16 @@ class _GameSaveLoad : public engine::Behaviour {
     SD_COMPONENT(_GameSaveLoad, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     engine::Rect _Save, _Load, _SaveMSG, _LoadMSG;
-    std::string _FileLocation;
-    std::string _FileName;
-    engine::Ref<engine::GameObject> _Player;
+    SD_PROPERTY(std::string, _FileLocation);
+    SD_PROPERTY(std::string, _FileName);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, _Player);
     UserData myData;
-    std::string _PlayerName;
-    std::string _data;
-    glm::vec3 VPosition{0.0f};
+    SD_PROPERTY(std::string, _PlayerName);
+    SD_PROPERTY(std::string, _data);
+    SD_PROPERTY(glm::vec3, VPosition){0.0f};
 
     void start() override;
     void onGUI() override;

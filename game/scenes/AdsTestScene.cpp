@@ -21,9 +21,9 @@ namespace {
 namespace ui = engine::ui;
 using engine::Anchor;
 
-constexpr engine::Color kNetworkColor{0.55f, 0.25f, 0.75f, 1.0f};
-constexpr engine::Color kBannerColor{0.15f, 0.60f, 0.40f, 1.0f};
-constexpr engine::Color kBackColor{0.45f, 0.47f, 0.52f, 1.0f};
+constexpr engine::Color kNetworkColor{0.25f, 0.30f, 0.40f, 1.0f};
+constexpr engine::Color kBannerColor{0.15f, 0.65f, 0.28f, 1.0f};
+constexpr engine::Color kBackColor{0.35f, 0.38f, 0.45f, 1.0f};
 constexpr float kButtonHeight = 44.0f;
 constexpr float kRowStep = 50.0f;
 
@@ -62,7 +62,7 @@ void buildAdsTestScene(engine::Scene& scene) {
     addRatingSystem(scene);
 
     engine::GameObject& canvas = ui::canvas(scene, "AdsTestCanvas");
-    ui::panel(canvas, "Background", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.09f, 0.11f, 0.15f, 1.0f});
+    ui::panel(canvas, "Background", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.06f, 0.08f, 0.13f, 1.0f});
     ui::text(canvas, "Title", "Ad test", {Anchor::Top, {130, -40}, {600, 60}}, 40).fontStyle =
         engine::Text::FontStyle::Bold;
 

@@ -27,7 +27,7 @@ constexpr int kRewardSortingOrder = 150;
 constexpr engine::Color kRewardShade{0.0f, 0.0f, 0.0f, 0.65f};
 constexpr engine::Color kRewardWindow{0.10f, 0.13f, 0.20f, 1.0f};
 constexpr engine::Color kCell{0.18f, 0.23f, 0.34f, 1.0f};
-constexpr engine::Color kGlow{1.0f, 0.92f, 0.2f, 0.28f};
+constexpr engine::Color kGlow{1.0f, 0.84f, 0.15f, 0.28f};
 constexpr glm::vec2 kCellSize{150.0f, 210.0f};
 constexpr float kCellSpacing = 10.0f;
 constexpr int kCycleDays = 7;
@@ -81,7 +81,7 @@ engine::PrefabRef dailyRewardCellPrefab() {
             // A claimed day is dimmed, and a green band over its heading says so: what the day
             // gave still reads under the dim, and nothing is printed over it.
             auto& claimed =
-                ui::panel(root, "Claimed", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.02f, 0.05f, 0.03f, 0.55f});
+                ui::panel(root, "Claimed", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.0f, 0.0f, 0.0f, 0.55f});
             auto& band = ui::panel(claimed.gameObject(), "ClaimedBand", {Anchor::Top, {0, -4}, {kCellSize.x, 44}},
                                    kPanelGood);
             ui::text(band.gameObject(), "ClaimedText", "CLAIMED", {Anchor::Center, {0, 0}, {140, 34}}, 22,

@@ -23,7 +23,7 @@ class Turntable : public engine::Behaviour {
     SD_COMPONENT(Turntable, engine::Behaviour)
 
 public:
-    float degreesPerSecond = 90.0f;
+    SD_PROPERTY(float, degreesPerSecond) = 90.0f;
 
     void update() override {
         transform().rotate({0.0f, degreesPerSecond * static_cast<float>(engine::time().deltaTime()), 0.0f});
@@ -36,9 +36,9 @@ class DemoDirector : public engine::Behaviour {
     SD_COMPONENT(DemoDirector, engine::Behaviour)
 
 public:
-    int ticksLeft = 4;
-    engine::Ref<Turntable> turntable;
-    engine::Ref<engine::Text> speedLabel;
+    SD_PROPERTY(int, ticksLeft) = 4;
+    SD_PROPERTY(engine::Ref<Turntable>, turntable, required);
+    SD_PROPERTY(engine::Ref<engine::Text>, speedLabel, required);
 
     static void bindMethods(engine::MethodTable& t) {
         t.bind("Tick", &DemoDirector::Tick);

@@ -254,11 +254,15 @@ void GameAudit::checkTexts(const engine::UiLayout& layout) {
     const bool isFitting = isOn("text-fits"), isContrasting = isOn("text-contrast");
     if (!isFitting && !isContrasting) return;
     const std::vector<engine::UiElement>& elements = layout.elements();
-    // What a modal screen covers is seen dimmed behind its backdrop, not read.
+    // What a modal screen covers is seen dimmed behind its backdrop, not read; what is drawn
+    // over it (a toast) is read.
     const engine::GameObject* modal = layout.topModal();
-    for (std::size_t i = 0; i < elements.size(); ++i) {
+    const auto modalAt = std::find_if(elements.begin(), elements.end(),
+                                      [&](const engine::UiElement& e) { return modal && e.object == modal; });
+    const std::size_t firstSeen = modalAt == elements.end() ? 0 : static_cast<std::size_t>(modalAt - elements.begin());
+    for (std::size_t i = firstSeen; i < elements.size(); ++i) {
         const engine::UiElement& e = elements[i];
-        if (!isOnScreen(e, layout) || !engine::UiLayout::isInside(*e.object, modal)) continue;
+        if (!isOnScreen(e, layout)) continue;
         auto* text = e.object->getComponent<engine::Text>();
         if (!text || !text->isActiveAndEnabled() || text->text.empty() || text->color.a <= 0.0f) continue;
         const std::string path = engine::objectPath(*e.object);
@@ -364,9 +368,11 @@ void GameAudit::checkTimeScale(bool isPhotoOn) {
         {holds::kPauseScreen,
          {"PauseScreen", "SettingsScreen", "EnvironmentScreen", "RampSelectionScreen", "VehicleSelectionScreen"}},
         // The replay is opened from a result screen and hides it while it plays: the slowed
-        // game behind it waits for the screen to come back.
+        // game behind it waits for the screen to come back. A completed level with a gift opens
+        // on the card screen, the complete screen coming after it.
         {holds::kResultScreen,
-         {"GameCompleteScreen", "TryAgainScreen", "GameFailScreen", "TimeUpScreen", "ReplayCanvas"}},
+         {"GameCompleteScreen", "TryAgainScreen", "GameFailScreen", "TimeUpScreen", "ReplayCanvas",
+          "RandomCardScreen"}},
         {holds::kAirControlsHelp, {"AirControlsHelpImage"}},
         {holds::kExitDialogue, {"ExitDialogue", "LeaveLevelDialogue"}},
         {holds::kRatingDialogue, {"RatingDialogue"}},

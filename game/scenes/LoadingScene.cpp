@@ -48,7 +48,7 @@ void buildLoadingScene(engine::Scene& scene) {
     title(screen, {Anchor::Center, {0, 120}, {800, 90}}, 72);
     auto& icons = ui::rect(screen, "LoadingIcons", {Anchor::Center, {0, 10}, {90, 90}});
     icons.addComponent<LoadingAnimationSelector>();
-    auto& wheel = ui::panel(icons, "Wheel", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.9f, 0.9f, 0.9f, 1.0f}).gameObject();
+    auto& wheel = ui::panel(icons, "Wheel", {Anchor::Stretch, {0, 0}, {0, 0}}, {1.0f, 1.0f, 1.0f, 1.0f}).gameObject();
     wheel.setTag("AnimatedIcon");
     ui::panel(wheel, "Hub", {Anchor::Center, {0, 0}, {40, 40}}, kOrange);
 

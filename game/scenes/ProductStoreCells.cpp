@@ -22,7 +22,7 @@ using engine::TextAnchor;
 
 constexpr glm::vec2 kProductCellSize{172.0f, 356.0f}; // tall enough for the state line over both price buttons
 constexpr float kProductCellSpacing = 12.0f;
-constexpr engine::Color kProductCell{0.13f, 0.17f, 0.26f, 0.96f};
+constexpr engine::Color kProductCell{0.18f, 0.23f, 0.34f, 1.0f}; // a cell in a row, as the daily rewards'
 constexpr engine::Color kCoinButton{0.78f, 0.55f, 0.08f, 1.0f};
 constexpr engine::Color kDiamondButton{0.12f, 0.5f, 0.8f, 1.0f};
 
@@ -57,16 +57,16 @@ engine::PrefabRef productCellPrefab() {
                      TextAnchor::MiddleRight);
             cell.ConsumablePurchasedCount = &count;
             auto& locked = ui::text(root, "Locked", "NOT OWNED", {Anchor::Top, {0, -166}, {160, 28}}, 18,
-                                    TextAnchor::MiddleCenter, {0.7f, 0.72f, 0.8f, 1.0f});
+                                    TextAnchor::MiddleCenter, {0.75f, 0.80f, 0.90f, 1.0f});
             cell.NonConsumableLockedImage = &locked.gameObject();
             auto& bought = ui::panel(root, "Purchased", {Anchor::Bottom, {0, 40}, {148, 56}},
-                                     {0.15f, 0.55f, 0.25f, 1.0f});
+                                     {0.15f, 0.65f, 0.28f, 1.0f});
             ui::text(bought.gameObject(), "Text", "BOUGHT", {Anchor::Center, {0, 0}, {140, 40}}, 24)
                 .fontStyle = engine::Text::FontStyle::Bold;
             cell.NonConsumablePurchasedImage = &bought.gameObject();
             bought.gameObject().setActive(false);
             cell.DebugStat = &ui::text(root, "State", "", {Anchor::Top, {0, -206}, {164, 34}}, 12,
-                                       TextAnchor::MiddleCenter, {0.6f, 0.65f, 0.75f, 1.0f});
+                                       TextAnchor::MiddleCenter, {0.75f, 0.80f, 0.90f, 1.0f});
             cell.CoinPurchaseButton =
                 &priceButton(root, "CoinPurchaseButton", 66, kCoinButton, coinIcon(), cell.PriceInCoins);
             cell.DiamondPurchaseButton = &priceButton(root, "DiamondPurchaseButton", 14, kDiamondButton,

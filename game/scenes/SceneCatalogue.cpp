@@ -11,6 +11,7 @@
 #include "gameplay/LevelDesigns.h"
 #include "gameplay/RampLayouts.h"
 
+#include "game/garage/GarageVisit.h"
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PrefKeys.h"
 
@@ -72,6 +73,7 @@ std::vector<SceneStartVariant> sceneStartVariants() {
              keys::SelectedLevel.set(scenes::kLevelCount - 1);
              keys::SelectedRamp.set(scenes::kRampCount - 1);
          }},
+        {"Gameplay", "a visit to the garage", [] { GarageVisit::request(); }},
     };
 }
 

@@ -20,7 +20,7 @@ using engine::Anchor;
 
 constexpr int kDialogueSortingOrder = 200;
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr engine::Color kWindow{0.12f, 0.14f, 0.19f, 1.0f};
+constexpr engine::Color kWindow{0.10f, 0.13f, 0.20f, 1.0f};
 constexpr engine::Color kSecondButton{0.35f, 0.38f, 0.45f, 1.0f};
 
 // The back key presses `button` while the dialogue is on top.

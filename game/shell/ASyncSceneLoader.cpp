@@ -16,13 +16,7 @@ void ASyncSceneLoader::bindMethods(engine::MethodTable& t) {
     t.bind("DemoSceneLoadAsync", &ASyncSceneLoader::DemoSceneLoadAsync);
 }
 
-void ASyncSceneLoader::bindProperties(engine::PropertyTable& t) {
-    t.property("BlackGui", &ASyncSceneLoader::BlackGui);
-    t.property("LoadingScreen", &ASyncSceneLoader::LoadingScreen);
-    t.property("LoadingScaleImage", &ASyncSceneLoader::LoadingScaleImage);
-    t.property("LoadingTextMaskImage", &ASyncSceneLoader::LoadingTextMaskImage);
-    t.property("LoadingPercentage", &ASyncSceneLoader::LoadingPercentage);
-}
+SD_PROPERTY_TABLE(ASyncSceneLoader)
 
 void ASyncSceneLoader::DemoSceneLoadAsync(const std::string& scene) {
     if (LoadingPercentage) LoadingPercentage->text = "0";

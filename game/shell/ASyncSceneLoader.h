@@ -21,11 +21,11 @@ class ASyncSceneLoader : public engine::Behaviour {
     SD_COMPONENT(ASyncSceneLoader, engine::Behaviour)
 
 public:
-    engine::Ref<engine::Fader> BlackGui;
-    engine::Ref<engine::Fader> LoadingScreen;
-    engine::Ref<engine::GameObject> LoadingScaleImage;
-    engine::Ref<engine::GameObject> LoadingTextMaskImage;
-    engine::Ref<engine::Text> LoadingPercentage;
+    SD_PROPERTY(engine::Ref<engine::Fader>, BlackGui);
+    SD_PROPERTY(engine::Ref<engine::Fader>, LoadingScreen);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, LoadingScaleImage);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, LoadingTextMaskImage);
+    SD_PROPERTY(engine::Ref<engine::Text>, LoadingPercentage);
     std::shared_ptr<engine::SceneLoad> async;
 
     void update() override;
@@ -34,7 +34,7 @@ public:
     engine::Routine CompleteDemoLoading(std::string scene);
 
     static void bindMethods(engine::MethodTable& t);
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
 private:
     void showProgress(float progress);

@@ -6,9 +6,7 @@
 
 namespace game {
 
-void BackHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("BackSceneName", &BackHandler::BackSceneName);
-}
+SD_PROPERTY_TABLE(BackHandler)
 
 void BackHandler::start() { AdInitializer::ShowBannerView(); }
 

@@ -12,12 +12,12 @@ class BackHandler : public engine::Behaviour {
     SD_COMPONENT(BackHandler, engine::Behaviour)
 
 public:
-    std::string BackSceneName = "MainMenu";
+    SD_PROPERTY(std::string, BackSceneName) = "MainMenu";
 
     void start() override;
     void update() override;
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 };
 
 } // namespace game

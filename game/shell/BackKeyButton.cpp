@@ -7,9 +7,7 @@
 
 namespace game {
 
-void BackKeyButton::bindProperties(engine::PropertyTable& t) {
-    t.property("Target", &BackKeyButton::Target).required();
-}
+SD_PROPERTY_TABLE(BackKeyButton)
 
 void BackKeyButton::update() {
     if (!backkey::wentDown()) return;

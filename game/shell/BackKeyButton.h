@@ -12,11 +12,11 @@ class BackKeyButton : public engine::Behaviour {
     SD_COMPONENT(BackKeyButton, engine::Behaviour)
 
 public:
-    engine::Ref<engine::Button> Target;
+    SD_PROPERTY(engine::Ref<engine::Button>, Target, required);
 
     void update() override;
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 };
 
 } // namespace game

@@ -9,9 +9,7 @@
 
 namespace game {
 
-void BackgroundMusicVolume::bindProperties(engine::PropertyTable& t) {
-    t.property("Slide", &BackgroundMusicVolume::Slide);
-}
+SD_PROPERTY_TABLE(BackgroundMusicVolume)
 
 void BackgroundMusicVolume::bindMethods(engine::MethodTable& t) {
     t.bind("SetValue", &BackgroundMusicVolume::SetValue);

@@ -9,9 +9,7 @@
 
 namespace game {
 
-void ButtonClickSound::bindProperties(engine::PropertyTable& t) {
-    t.property("Audio", &ButtonClickSound::Audio);
-}
+SD_PROPERTY_TABLE(ButtonClickSound)
 
 void ButtonClickSound::bindMethods(engine::MethodTable& t) {
     t.bind("ProduceSound", static_cast<void (ButtonClickSound::*)()>(&ButtonClickSound::ProduceSound));

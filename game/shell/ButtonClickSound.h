@@ -23,7 +23,7 @@ public:
     std::function<void()> Action;
     engine::AudioMixerGroupRef Mixer;
     /// Made on start.
-    engine::Ref<engine::AudioSource> Audio;
+    SD_PROPERTY(engine::Ref<engine::AudioSource>, Audio);
 
     void start() override;
 
@@ -33,7 +33,7 @@ public:
     void ProduceSound(float) { ProduceSound(); }
     void ProduceSound(bool) { ProduceSound(); }
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 };
 

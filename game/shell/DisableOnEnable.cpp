@@ -2,9 +2,7 @@
 
 namespace game {
 
-void DisableOnEnable::bindProperties(engine::PropertyTable& t) {
-    t.property("ToDisable", &DisableOnEnable::ToDisable);
-}
+SD_PROPERTY_TABLE(DisableOnEnable)
 
 void DisableOnEnable::onEnable() {
     for (auto& object : ToDisable)

@@ -12,11 +12,11 @@ class DisableOnEnable : public engine::Behaviour {
     SD_COMPONENT(DisableOnEnable, engine::Behaviour)
 
 public:
-    std::vector<engine::Ref<engine::GameObject>> ToDisable;
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, ToDisable);
 
     void onEnable() override;
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 };
 
 } // namespace game

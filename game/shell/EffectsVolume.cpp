@@ -9,9 +9,7 @@
 
 namespace game {
 
-void EffectsVolume::bindProperties(engine::PropertyTable& t) {
-    t.property("Slide", &EffectsVolume::Slide);
-}
+SD_PROPERTY_TABLE(EffectsVolume)
 
 void EffectsVolume::bindMethods(engine::MethodTable& t) {
     t.bind("SetValue", &EffectsVolume::SetValue);

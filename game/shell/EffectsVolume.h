@@ -15,14 +15,14 @@ class EffectsVolume : public engine::Behaviour {
     SD_COMPONENT(EffectsVolume, engine::Behaviour)
 
 public:
-    engine::Ref<engine::Slider> Slide;
+    SD_PROPERTY(engine::Ref<engine::Slider>, Slide);
     engine::AudioMixerRef Mixer;
 
     void start() override;
     void SetValue();
     void ResetToDefault();
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 };
 

@@ -2,10 +2,7 @@
 
 namespace game {
 
-void EnableAfterDelay::bindProperties(engine::PropertyTable& t) {
-    t.property("Objects", &EnableAfterDelay::Objects);
-    t.property("Delay", &EnableAfterDelay::Delay);
-}
+SD_PROPERTY_TABLE(EnableAfterDelay)
 
 void EnableAfterDelay::Enable() {
     for (auto& object : Objects)

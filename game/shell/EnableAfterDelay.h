@@ -12,13 +12,13 @@ class EnableAfterDelay : public engine::Behaviour {
     SD_COMPONENT(EnableAfterDelay, engine::Behaviour)
 
 public:
-    std::vector<engine::Ref<engine::GameObject>> Objects;
-    float Delay = 0.0f;
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, Objects);
+    SD_PROPERTY(float, Delay) = 0.0f;
 
     void start() override { invoke("Enable", Delay); }
     void Enable();
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t) { t.bind("Enable", &EnableAfterDelay::Enable); }
 };
 

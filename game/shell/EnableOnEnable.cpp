@@ -2,9 +2,7 @@
 
 namespace game {
 
-void EnableOnEnable::bindProperties(engine::PropertyTable& t) {
-    t.property("ToEnable", &EnableOnEnable::ToEnable);
-}
+SD_PROPERTY_TABLE(EnableOnEnable)
 
 void EnableOnEnable::onEnable() {
     for (auto& object : ToEnable)

@@ -12,11 +12,11 @@ class EnableOnEnable : public engine::Behaviour {
     SD_COMPONENT(EnableOnEnable, engine::Behaviour)
 
 public:
-    std::vector<engine::Ref<engine::GameObject>> ToEnable;
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, ToEnable);
 
     void onEnable() override;
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 };
 
 } // namespace game

@@ -6,11 +6,7 @@
 
 namespace game {
 
-void EnableWhenAllEnable::bindProperties(engine::PropertyTable& t) {
-    t.property("ToCheck", &EnableWhenAllEnable::ToCheck);
-    t.property("ToEnable", &EnableWhenAllEnable::ToEnable);
-    t.property("SelfDestructAfter", &EnableWhenAllEnable::SelfDestructAfter);
-}
+SD_PROPERTY_TABLE(EnableWhenAllEnable)
 
 void EnableWhenAllEnable::lateUpdate() {
     const bool allActive = std::all_of(ToCheck.begin(), ToCheck.end(), [](const auto& o) { return !o || o->activeSelf(); });

@@ -13,13 +13,13 @@ class EnableWhenAllEnable : public engine::Behaviour {
     SD_COMPONENT(EnableWhenAllEnable, engine::Behaviour)
 
 public:
-    std::vector<engine::Ref<engine::GameObject>> ToCheck;
-    std::vector<engine::Ref<engine::GameObject>> ToEnable;
-    bool SelfDestructAfter = false;
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, ToCheck);
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, ToEnable);
+    SD_PROPERTY(bool, SelfDestructAfter) = false;
 
     void lateUpdate() override;
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 };
 
 } // namespace game

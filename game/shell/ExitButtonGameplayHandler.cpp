@@ -10,9 +10,7 @@
 
 namespace game {
 
-void ExitButtonGameplayHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("GameplayExitSceneName", &ExitButtonGameplayHandler::GameplayExitSceneName);
-}
+SD_PROPERTY_TABLE(ExitButtonGameplayHandler)
 
 void ExitButtonGameplayHandler::bindMethods(engine::MethodTable& t) {
     t.bind("ExitGameplayNoPressed", &ExitButtonGameplayHandler::ExitGameplayNoPressed);

@@ -15,14 +15,14 @@ public:
     static constexpr float kDialogueTimeScale = 0.01f;
 
     /// Taken from the gameplay settings when the dialogue opens.
-    std::string GameplayExitSceneName;
+    SD_PROPERTY(std::string, GameplayExitSceneName);
 
     void start() override;
     void onDestroy() override;
     void ExitGameplayNoPressed();
     void ExitGameplayYesPressed();
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 };
 

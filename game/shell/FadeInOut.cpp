@@ -7,12 +7,7 @@
 
 namespace game {
 
-void FadeInOut::bindProperties(engine::PropertyTable& t) {
-    t.property("TextIn", &FadeInOut::TextIn);
-    t.property("TextOut", &FadeInOut::TextOut);
-    t.property("Canvas_Group", &FadeInOut::Canvas_Group);
-    t.property("TimeScale", &FadeInOut::TimeScale);
-}
+SD_PROPERTY_TABLE(FadeInOut)
 
 void FadeInOut::bindMethods(engine::MethodTable& t) {
     t.bind("FadeIn", &FadeInOut::FadeIn);

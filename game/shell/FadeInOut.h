@@ -15,17 +15,17 @@ class FadeInOut : public engine::Behaviour {
     SD_COMPONENT(FadeInOut, engine::Behaviour)
 
 public:
-    bool TextIn = false;
-    bool TextOut = false;
-    engine::Ref<engine::CanvasGroup> Canvas_Group;
-    float TimeScale = 0.5f;
+    SD_PROPERTY(bool, TextIn) = false;
+    SD_PROPERTY(bool, TextOut) = false;
+    SD_PROPERTY(engine::Ref<engine::CanvasGroup>, Canvas_Group);
+    SD_PROPERTY(float, TimeScale) = 0.5f;
 
     void start() override;
     void update() override;
     void FadeIn();
     void FadeOut();
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 };
 

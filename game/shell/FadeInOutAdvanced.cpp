@@ -5,16 +5,7 @@
 
 namespace game {
 
-void FadeInOutAdvanced::bindProperties(engine::PropertyTable& t) {
-    t.property("Canvas_Group", &FadeInOutAdvanced::Canvas_Group);
-    t.property("StartDelay", &FadeInOutAdvanced::StartDelay);
-    t.property("VisibleDuration", &FadeInOutAdvanced::VisibleDuration);
-    t.property("FadeDuration", &FadeInOutAdvanced::FadeDuration);
-    t.property("Fade", &FadeInOutAdvanced::Fade);
-    t.property("SelfDestructAfter", &FadeInOutAdvanced::SelfDestructAfter);
-    t.property("Count", &FadeInOutAdvanced::Count);
-    t.property("currentCount", &FadeInOutAdvanced::currentCount);
-}
+SD_PROPERTY_TABLE(FadeInOutAdvanced)
 
 void FadeInOutAdvanced::bindMethods(engine::MethodTable& t) {
     t.bind("FadeInOut", &FadeInOutAdvanced::FadeInOut);

@@ -18,21 +18,21 @@ class FadeInOutAdvanced : public engine::Behaviour {
     SD_COMPONENT(FadeInOutAdvanced, engine::Behaviour)
 
 public:
-    engine::Ref<engine::CanvasGroup> Canvas_Group;
-    float StartDelay = 1.0f;
-    float VisibleDuration = 2.0f;
-    float FadeDuration = 1.0f;
-    engine::Ref<engine::Fader> Fade;
-    bool SelfDestructAfter = false;
+    SD_PROPERTY(engine::Ref<engine::CanvasGroup>, Canvas_Group);
+    SD_PROPERTY(float, StartDelay) = 1.0f;
+    SD_PROPERTY(float, VisibleDuration) = 2.0f;
+    SD_PROPERTY(float, FadeDuration) = 1.0f;
+    SD_PROPERTY(engine::Ref<engine::Fader>, Fade);
+    SD_PROPERTY(bool, SelfDestructAfter) = false;
     /// Cycles; 0 and 1 both give one.
-    std::int32_t Count = 1;
-    std::int32_t currentCount = 0;
+    SD_PROPERTY(std::int32_t, Count) = 1;
+    SD_PROPERTY(std::int32_t, currentCount) = 0;
 
     void start() override;
     void FadeInOut();
     void FadeOutIn();
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 
 private:

@@ -6,9 +6,7 @@
 
 namespace game {
 
-void FirstTimeSceneLoad::bindProperties(engine::PropertyTable& t) {
-    t.property("OnLoad", &FirstTimeSceneLoad::OnLoad);
-}
+SD_PROPERTY_TABLE(FirstTimeSceneLoad)
 
 void FirstTimeSceneLoad::start() {
     const auto visited = state::keys::SceneVisited(gameObject().scene()->name());

@@ -10,9 +10,9 @@ class FirstTimeSceneLoad : public engine::Behaviour {
     SD_COMPONENT(FirstTimeSceneLoad, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<engine::GameObject> OnLoad;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, OnLoad);
 
     void start() override;
 };

@@ -4,10 +4,7 @@
 
 namespace game {
 
-void FrameRate::bindProperties(engine::PropertyTable& t) {
-    t.property("vSync", &FrameRate::vSync);
-    t.property("TargetFrameRate", &FrameRate::TargetFrameRate);
-}
+SD_PROPERTY_TABLE(FrameRate)
 
 void FrameRate::start() {
     engine::app().setVSyncCount(static_cast<int>(vSync));

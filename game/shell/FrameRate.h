@@ -13,12 +13,12 @@ class FrameRate : public engine::Behaviour {
     SD_COMPONENT(FrameRate, engine::Behaviour)
 
 public:
-    vSyncCountType vSync = vSyncCountType::DontvSync;
-    std::int32_t TargetFrameRate = 60;
+    SD_PROPERTY(vSyncCountType, vSync) = vSyncCountType::DontvSync;
+    SD_PROPERTY(std::int32_t, TargetFrameRate) = 60;
 
     void start() override;
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 };
 
 } // namespace game

@@ -8,10 +8,7 @@
 
 namespace game {
 
-void GamePlaySceneBackHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("ExitDialogue", &GamePlaySceneBackHandler::ExitDialogue).required();
-    t.property("ExitDialogueInstance", &GamePlaySceneBackHandler::ExitDialogueInstance);
-}
+SD_PROPERTY_TABLE(GamePlaySceneBackHandler)
 
 void GamePlaySceneBackHandler::start() {
     AdInitializer::HideBannerView();

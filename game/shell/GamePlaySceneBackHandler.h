@@ -11,13 +11,13 @@ class GamePlaySceneBackHandler : public engine::Behaviour {
     SD_COMPONENT(GamePlaySceneBackHandler, engine::Behaviour)
 
 public:
-    engine::PrefabRef ExitDialogue;
-    engine::Ref<engine::GameObject> ExitDialogueInstance;
+    SD_PROPERTY(engine::PrefabRef, ExitDialogue, required);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, ExitDialogueInstance);
 
     void start() override;
     void update() override;
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 };
 
 } // namespace game

@@ -4,10 +4,7 @@
 
 namespace game {
 
-void ImageAlphaHitThreshold::bindProperties(engine::PropertyTable& t) {
-    t.property("theButton", &ImageAlphaHitThreshold::theButton);
-    t.property("MinimumThreshold", &ImageAlphaHitThreshold::MinimumThreshold);
-}
+SD_PROPERTY_TABLE(ImageAlphaHitThreshold)
 
 void ImageAlphaHitThreshold::start() {
     theButton = gameObject().getComponent<engine::Image>();

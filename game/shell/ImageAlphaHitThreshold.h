@@ -16,13 +16,13 @@ class ImageAlphaHitThreshold : public engine::Behaviour {
 public:
     static constexpr float kHitThreshold = 0.5f;
 
-    engine::Ref<engine::Image> theButton;
+    SD_PROPERTY(engine::Ref<engine::Image>, theButton);
     /// Kept for the scene; the threshold is always a half.
-    float MinimumThreshold = 0.5f;
+    SD_PROPERTY(float, MinimumThreshold) = 0.5f;
 
     void start() override;
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 };
 
 } // namespace game

@@ -6,10 +6,7 @@
 
 namespace game {
 
-void LevelSelectionButton::bindProperties(engine::PropertyTable& t) {
-    t.property("Lock", &LevelSelectionButton::Lock).required();
-    t.property("t", &LevelSelectionButton::t);
-}
+SD_PROPERTY_TABLE(LevelSelectionButton)
 
 void LevelSelectionButton::bindMethods(engine::MethodTable& t) {
     t.bind("LockButton", &LevelSelectionButton::LockButton);

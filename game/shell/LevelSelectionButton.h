@@ -14,14 +14,14 @@ class LevelSelectionButton : public engine::Behaviour {
     SD_COMPONENT(LevelSelectionButton, engine::Behaviour)
 
 public:
-    engine::Ref<engine::GameObject> Lock;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, Lock, required);
     /// The button's label; the scene sets it, this behaviour leaves it alone.
-    engine::Ref<engine::Text> t;
+    SD_PROPERTY(engine::Ref<engine::Text>, t);
 
     void LockButton();
     void UnlockButton();
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 
 private:

@@ -5,9 +5,7 @@
 
 namespace game {
 
-void LoadCustomSceneOnStart::bindProperties(engine::PropertyTable& t) {
-    t.property("Loader", &LoadCustomSceneOnStart::Loader);
-}
+SD_PROPERTY_TABLE(LoadCustomSceneOnStart)
 
 void LoadCustomSceneOnStart::start() {
     Loader->DemoSceneLoadAsync(state::keys::ORVASceneToLoadName.get());

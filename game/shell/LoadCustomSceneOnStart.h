@@ -11,9 +11,9 @@ class LoadCustomSceneOnStart : public engine::Behaviour {
     SD_COMPONENT(LoadCustomSceneOnStart, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    engine::Ref<ASyncSceneLoader> Loader;
+    SD_PROPERTY(engine::Ref<ASyncSceneLoader>, Loader, required);
 
     void start() override;
 };

@@ -4,10 +4,7 @@
 
 namespace game {
 
-void LoadCustomSceneOnStartWithSceneName::bindProperties(engine::PropertyTable& t) {
-    t.property("SceneName", &LoadCustomSceneOnStartWithSceneName::SceneName);
-    t.property("Loader", &LoadCustomSceneOnStartWithSceneName::Loader);
-}
+SD_PROPERTY_TABLE(LoadCustomSceneOnStartWithSceneName)
 
 void LoadCustomSceneOnStartWithSceneName::start() {
     Loader->DemoSceneLoadAsync(SceneName);

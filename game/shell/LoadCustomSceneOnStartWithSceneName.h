@@ -13,10 +13,10 @@ class LoadCustomSceneOnStartWithSceneName : public engine::Behaviour {
     SD_COMPONENT(LoadCustomSceneOnStartWithSceneName, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    std::string SceneName = "MainMenu";
-    engine::Ref<ASyncSceneLoader> Loader;
+    SD_PROPERTY(std::string, SceneName) = "MainMenu";
+    SD_PROPERTY(engine::Ref<ASyncSceneLoader>, Loader, required);
 
     void start() override;
 };

@@ -4,10 +4,7 @@
 
 namespace game {
 
-void LoadingAnimationSelector::bindProperties(engine::PropertyTable& t) {
-    t.property("names", &LoadingAnimationSelector::names);
-    t.property("LoadedAnimationIndex", &LoadingAnimationSelector::LoadedAnimationIndex);
-}
+SD_PROPERTY_TABLE(LoadingAnimationSelector)
 
 namespace {
 constexpr const char* kIconTag = "AnimatedIcon";

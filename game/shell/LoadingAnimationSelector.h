@@ -14,10 +14,10 @@ class LoadingAnimationSelector : public engine::Behaviour {
     SD_COMPONENT(LoadingAnimationSelector, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    std::vector<std::string> names;
-    std::int32_t LoadedAnimationIndex = 0;
+    SD_PROPERTY(std::vector<std::string>, names);
+    SD_PROPERTY(std::int32_t, LoadedAnimationIndex) = 0;
 
     void update() override;
     int GetLength() const;

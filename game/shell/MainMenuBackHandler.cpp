@@ -6,10 +6,7 @@
 
 namespace game {
 
-void MainMenuBackHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("ExitDialogue", &MainMenuBackHandler::ExitDialogue).required();
-    t.property("ExitDialogueInstance", &MainMenuBackHandler::ExitDialogueInstance);
-}
+SD_PROPERTY_TABLE(MainMenuBackHandler)
 
 void MainMenuBackHandler::bindMethods(engine::MethodTable& t) {
     t.bind("GameExitButtonPressed", &MainMenuBackHandler::GameExitButtonPressed);

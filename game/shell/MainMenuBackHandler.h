@@ -10,14 +10,14 @@ class MainMenuBackHandler : public engine::Behaviour {
     SD_COMPONENT(MainMenuBackHandler, engine::Behaviour)
 
 public:
-    engine::PrefabRef ExitDialogue;
-    engine::Ref<engine::GameObject> ExitDialogueInstance;
+    SD_PROPERTY(engine::PrefabRef, ExitDialogue, required);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, ExitDialogueInstance);
 
     void update() override;
     /// Also bound to the menu's on-screen quit button.
     void GameExitButtonPressed();
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 };
 

@@ -7,9 +7,7 @@
 
 namespace game {
 
-void MainMenuButtons::bindProperties(engine::PropertyTable& t) {
-    t.property("RateusDialogue", &MainMenuButtons::RateusDialogue);
-}
+SD_PROPERTY_TABLE(MainMenuButtons)
 
 void MainMenuButtons::bindMethods(engine::MethodTable& t) {
     t.bind("StartButtonPressed", &MainMenuButtons::StartButtonPressed);

@@ -14,7 +14,7 @@ class MainMenuButtons : public engine::Behaviour {
 
 public:
     /// When not set, the active object named "RateUsDialogue" is used.
-    engine::Ref<engine::GameObject> RateusDialogue;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, RateusDialogue);
     /// A copy of the brand the ad layer selected; kept for the scene, not read here.
     ApplicationBrand Brand;
 
@@ -36,7 +36,7 @@ public:
     /// Whether the menu's showing number `count` (0 for the first of the run) opens the dialogue.
     static bool isRateUsShowing(int count) { return count >= 1 && (count == 1 || count % 3 == 0); }
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 };
 

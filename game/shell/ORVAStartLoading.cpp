@@ -8,10 +8,7 @@ void ORVAStartLoading::bindMethods(engine::MethodTable& t) {
     t.bind("StartLoading", &ORVAStartLoading::StartLoading);
 }
 
-void ORVAStartLoading::bindProperties(engine::PropertyTable& t) {
-    t.property("SceneToLoad", &ORVAStartLoading::SceneToLoad);
-    t.property("AnimationTime", &ORVAStartLoading::AnimationTime);
-}
+SD_PROPERTY_TABLE(ORVAStartLoading)
 
 void ORVAStartLoading::start() {
     invoke("StartLoading", static_cast<double>(AnimationTime) + 0.2);

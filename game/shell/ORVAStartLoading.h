@@ -12,10 +12,10 @@ class ORVAStartLoading : public engine::Behaviour {
     SD_COMPONENT(ORVAStartLoading, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
-    std::string SceneToLoad = "MainMenu";
-    float AnimationTime = 1.0f;
+    SD_PROPERTY(std::string, SceneToLoad) = "MainMenu";
+    SD_PROPERTY(float, AnimationTime) = 1.0f;
 
     void start() override;
     void StartLoading();

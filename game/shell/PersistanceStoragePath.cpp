@@ -4,9 +4,7 @@
 
 namespace game {
 
-void PersistanceStoragePath::bindProperties(engine::PropertyTable& t) {
-    t.property("PPath", &PersistanceStoragePath::PPath);
-}
+SD_PROPERTY_TABLE(PersistanceStoragePath)
 
 void PersistanceStoragePath::start() { PPath = engine::app().persistentDataPath().string(); }
 

@@ -11,11 +11,11 @@ class PersistanceStoragePath : public engine::Behaviour {
     SD_COMPONENT(PersistanceStoragePath, engine::Behaviour)
 
 public:
-    std::string PPath;
+    SD_PROPERTY(std::string, PPath);
 
     void start() override;
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 };
 
 } // namespace game

@@ -9,9 +9,7 @@ namespace game {
 
 namespace keys = state::keys;
 
-void QualitySettingsDropDown::bindProperties(engine::PropertyTable& t) {
-    t.property("Quality", &QualitySettingsDropDown::Quality);
-}
+SD_PROPERTY_TABLE(QualitySettingsDropDown)
 
 void QualitySettingsDropDown::bindMethods(engine::MethodTable& t) {
     t.bind("SetInitialValue", &QualitySettingsDropDown::SetInitialValue);

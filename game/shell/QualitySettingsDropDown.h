@@ -17,7 +17,7 @@ public:
     static constexpr int kDefaultLevel = 1;
 
     /// The drop-down on the same object, taken on start.
-    engine::Ref<engine::Dropdown> Quality;
+    SD_PROPERTY(engine::Ref<engine::Dropdown>, Quality);
 
     void start() override;
     void SetInitialValue();
@@ -32,7 +32,7 @@ public:
     static void applySoftwareRasteriserLevel();
     static constexpr int kSoftwareRasteriserLevel = 0;
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 };
 

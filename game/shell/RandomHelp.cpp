@@ -7,15 +7,7 @@
 
 namespace game {
 
-void RandomHelp::bindProperties(engine::PropertyTable& t) {
-    t.property("texts", &RandomHelp::texts);
-    t.property("FreeBit", &RandomHelp::FreeBit);
-    t.property("DelayPerText", &RandomHelp::DelayPerText);
-    t.property("Display", &RandomHelp::Display);
-    t.property("Fade", &RandomHelp::Fade);
-    t.property("HelpIndex", &RandomHelp::HelpIndex);
-    t.property("DontAnimateIfSingleObject", &RandomHelp::DontAnimateIfSingleObject);
-}
+SD_PROPERTY_TABLE(RandomHelp)
 
 void RandomHelp::bindMethods(engine::MethodTable& t) {
     t.bind("ChangeText", &RandomHelp::ChangeText);

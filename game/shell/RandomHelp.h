@@ -20,14 +20,15 @@ class RandomHelp : public engine::Behaviour {
     SD_COMPONENT(RandomHelp, engine::Behaviour)
 
 public:
-    std::vector<std::string> texts;
-    std::vector<bool> Checked;
-    bool FreeBit = false;
-    float DelayPerText = 5.0f;
-    engine::Ref<engine::Text> Display;
-    engine::Ref<engine::Fader> Fade;
-    std::int32_t HelpIndex = -1;
-    bool DontAnimateIfSingleObject = true;
+    SD_PROPERTY(std::vector<std::string>, texts);
+    /// Which have been shown in this round (filled at start).
+    SD_PROPERTY(std::vector<bool>, Checked);
+    SD_PROPERTY(bool, FreeBit) = false;
+    SD_PROPERTY(float, DelayPerText) = 5.0f;
+    SD_PROPERTY(engine::Ref<engine::Text>, Display);
+    SD_PROPERTY(engine::Ref<engine::Fader>, Fade);
+    SD_PROPERTY(std::int32_t, HelpIndex) = -1;
+    SD_PROPERTY(bool, DontAnimateIfSingleObject) = true;
 
     void start() override;
     void ChangeText();
@@ -35,7 +36,7 @@ public:
     bool AllDone() const;
     int GetRandomIndex();
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 
 private:

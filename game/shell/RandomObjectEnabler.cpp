@@ -6,14 +6,7 @@
 
 namespace game {
 
-void RandomObjectEnabler::bindProperties(engine::PropertyTable& t) {
-    t.property("Objects", &RandomObjectEnabler::Objects).required();
-    t.property("DelayPerObject", &RandomObjectEnabler::DelayPerObject);
-    t.property("Fade", &RandomObjectEnabler::Fade);
-    t.property("FreeBit", &RandomObjectEnabler::FreeBit);
-    t.property("LastObjectIndex", &RandomObjectEnabler::LastObjectIndex);
-    t.property("DontAnimateIfSingleObject", &RandomObjectEnabler::DontAnimateIfSingleObject);
-}
+SD_PROPERTY_TABLE(RandomObjectEnabler)
 
 void RandomObjectEnabler::bindMethods(engine::MethodTable& t) {
     t.bind("ChangeObject", &RandomObjectEnabler::ChangeObject);

@@ -18,13 +18,14 @@ class RandomObjectEnabler : public engine::Behaviour {
     SD_COMPONENT(RandomObjectEnabler, engine::Behaviour)
 
 public:
-    std::vector<engine::Ref<engine::GameObject>> Objects;
-    float DelayPerObject = 5.0f;
-    engine::Ref<engine::Fader> Fade;
-    std::vector<bool> Checked;
-    bool FreeBit = false;
-    std::int32_t LastObjectIndex = -1;
-    bool DontAnimateIfSingleObject = true;
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, Objects, required);
+    SD_PROPERTY(float, DelayPerObject) = 5.0f;
+    SD_PROPERTY(engine::Ref<engine::Fader>, Fade);
+    /// Which have been shown in this round (filled at start).
+    SD_PROPERTY(std::vector<bool>, Checked);
+    SD_PROPERTY(bool, FreeBit) = false;
+    SD_PROPERTY(std::int32_t, LastObjectIndex) = -1;
+    SD_PROPERTY(bool, DontAnimateIfSingleObject) = true;
 
     void start() override;
     void ChangeObject();
@@ -32,7 +33,7 @@ public:
     bool AllDone() const;
     int GetRandomIndex();
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 };
 

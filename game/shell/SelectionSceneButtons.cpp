@@ -14,16 +14,7 @@ namespace game {
 
 using engine::Debug;
 
-void SelectionSceneButtons::bindProperties(engine::PropertyTable& t) {
-    t.property("sLevelNo", &SelectionSceneButtons::sLevelNo);
-    t.property("TotalLevels", &SelectionSceneButtons::TotalLevels);
-    t.property("LevelButtonsParent", &SelectionSceneButtons::LevelButtonsParent);
-    t.property("LevelButtons", &SelectionSceneButtons::LevelButtons);
-    t.property("UnlockedLevelsCount", &SelectionSceneButtons::UnlockedLevelsCount);
-    t.property("LevelButtonStyleParents", &SelectionSceneButtons::LevelButtonStyleParents).required();
-    t.property("SelectedLevelButtonStyle", &SelectionSceneButtons::SelectedLevelButtonStyle);
-    t.property("NotUsed", &SelectionSceneButtons::NotUsed);
-}
+SD_PROPERTY_TABLE(SelectionSceneButtons)
 
 void SelectionSceneButtons::bindMethods(engine::MethodTable& t) {
     t.bind("LevelDidSelected", &SelectionSceneButtons::LevelDidSelected);

@@ -14,14 +14,14 @@ class SelectionSceneButtons : public engine::Behaviour {
     SD_COMPONENT(SelectionSceneButtons, engine::Behaviour)
 
 public:
-    std::int32_t sLevelNo = 0;
-    std::int32_t TotalLevels = 10;
-    engine::Ref<engine::GameObject> LevelButtonsParent;
-    std::vector<engine::Ref<engine::GameObject>> LevelButtons;
-    std::int32_t UnlockedLevelsCount = 0;
-    std::vector<engine::Ref<engine::GameObject>> LevelButtonStyleParents;
-    std::int32_t SelectedLevelButtonStyle = 0;
-    bool NotUsed = true;
+    SD_PROPERTY(std::int32_t, sLevelNo) = 0;
+    SD_PROPERTY(std::int32_t, TotalLevels) = 10;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, LevelButtonsParent);
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, LevelButtons);
+    SD_PROPERTY(std::int32_t, UnlockedLevelsCount) = 0;
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, LevelButtonStyleParents, required);
+    SD_PROPERTY(std::int32_t, SelectedLevelButtonStyle) = 0;
+    SD_PROPERTY(bool, NotUsed) = true;
 
     void start() override;
 
@@ -31,7 +31,7 @@ public:
     void StoreButtonPressed();
     void ProductsPurchaseButtonPressed();
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 };
 

@@ -6,9 +6,7 @@
 
 namespace game {
 
-void SelectionScreenBackHandler::bindProperties(engine::PropertyTable& t) {
-    t.property("MainMenuSceneName", &SelectionScreenBackHandler::MainMenuSceneName);
-}
+SD_PROPERTY_TABLE(SelectionScreenBackHandler)
 
 void SelectionScreenBackHandler::start() {
     AdInitializer::ShowBannerView();

@@ -12,12 +12,12 @@ class SelectionScreenBackHandler : public engine::Behaviour {
     SD_COMPONENT(SelectionScreenBackHandler, engine::Behaviour)
 
 public:
-    std::string MainMenuSceneName = "MainMenu";
+    SD_PROPERTY(std::string, MainMenuSceneName) = "MainMenu";
 
     void start() override;
     void update() override;
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 };
 
 } // namespace game

@@ -4,13 +4,7 @@
 
 namespace game {
 
-void SetState::bindProperties(engine::PropertyTable& t) {
-    t.property("Anim", &SetState::Anim).required();
-    t.property("Duration", &SetState::Duration);
-    t.property("boolStateName", &SetState::boolStateName);
-    t.property("value", &SetState::value);
-    t.property("Delay", &SetState::Delay);
-}
+SD_PROPERTY_TABLE(SetState)
 
 void SetState::bindMethods(engine::MethodTable& t) {
     t.bind("Perform", &SetState::Perform);

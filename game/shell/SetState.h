@@ -17,17 +17,17 @@ class SetState : public engine::Behaviour {
     SD_COMPONENT(SetState, engine::Behaviour)
 
 public:
-    engine::Ref<engine::Animator> Anim;
-    float Duration = 3.0f;
-    std::string boolStateName = "LookLeft";
-    bool value = true;
-    float Delay = 0.0f;
+    SD_PROPERTY(engine::Ref<engine::Animator>, Anim, required);
+    SD_PROPERTY(float, Duration) = 3.0f;
+    SD_PROPERTY(std::string, boolStateName) = "LookLeft";
+    SD_PROPERTY(bool, value) = true;
+    SD_PROPERTY(float, Delay) = 0.0f;
 
     void start() override { invoke("Perform", Delay); }
     void Perform();
     void TurnOff();
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 };
 

@@ -12,19 +12,7 @@
 
 namespace game {
 
-void Showroom::bindProperties(engine::PropertyTable& t) {
-    t.property("turntable", &Showroom::turntable);
-    t.property("lens", &Showroom::lens);
-    t.property("view", &Showroom::view);
-    t.property("degreesPerSecond", &Showroom::degreesPerSecond);
-    t.property("startAngle", &Showroom::startAngle);
-    t.property("focus", &Showroom::focus);
-    t.property("reach", &Showroom::reach);
-    t.property("height", &Showroom::height);
-    t.property("azimuth", &Showroom::azimuth);
-    t.property("elevation", &Showroom::elevation);
-    t.property("fill", &Showroom::fill);
-}
+SD_PROPERTY_TABLE(Showroom)
 
 void Showroom::start() {
     m_since = engine::time().time();

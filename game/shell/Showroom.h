@@ -21,26 +21,26 @@ class Showroom : public engine::Behaviour {
     SD_COMPONENT(Showroom, engine::Behaviour)
 
 public:
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 
     /// Turns about its vertical axis, carrying the car.
-    engine::Ref<engine::GameObject> turntable;
-    engine::Ref<engine::Camera> lens;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, turntable);
+    SD_PROPERTY(engine::Ref<engine::Camera>, lens);
     /// Where on the screen the car is to stand; the whole screen while it has no size yet.
-    engine::Ref<engine::RectTransform> view;
-    float degreesPerSecond = 14.0f;
-    float startAngle = 0.0f;
+    SD_PROPERTY(engine::Ref<engine::RectTransform>, view);
+    SD_PROPERTY(float, degreesPerSecond) = 14.0f;
+    SD_PROPERTY(float, startAngle) = 0.0f;
     /// The world point the camera frames: the car's middle.
-    glm::vec3 focus{0.0f};
+    SD_PROPERTY(glm::vec3, focus) = glm::vec3(0.0f);
     /// Half the car's length across its diagonal, and its height: what has to fit in the view.
-    float reach = 2.5f;
-    float height = 1.5f;
+    SD_PROPERTY(float, reach) = 2.5f;
+    SD_PROPERTY(float, height) = 1.5f;
     /// The direction the camera looks at the car from: degrees about the vertical (0 from +z)
     /// and degrees above the horizon.
-    float azimuth = 0.0f;
-    float elevation = 9.0f;
+    SD_PROPERTY(float, azimuth) = 0.0f;
+    SD_PROPERTY(float, elevation) = 9.0f;
     /// How much of the view the car's extent may fill.
-    float fill = 0.86f;
+    SD_PROPERTY(float, fill) = 0.86f;
 
     void start() override;
     void lateUpdate() override;

@@ -7,12 +7,7 @@
 
 namespace game {
 
-void SliderValueText::bindProperties(engine::PropertyTable& t) {
-    t.property("Prefix", &SliderValueText::Prefix);
-    t.property("Postfix", &SliderValueText::Postfix);
-    t.property("T", &SliderValueText::T);
-    t.property("SliderValue", &SliderValueText::SliderValue).required();
-}
+SD_PROPERTY_TABLE(SliderValueText)
 
 void SliderValueText::start() {
     if (auto* own = gameObject().getComponent<engine::Text>()) T = own;

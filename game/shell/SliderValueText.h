@@ -17,15 +17,15 @@ class SliderValueText : public engine::Behaviour {
     SD_COMPONENT(SliderValueText, engine::Behaviour)
 
 public:
-    std::string Prefix;
-    std::string Postfix;
-    engine::Ref<engine::Text> T;
-    engine::Ref<engine::Slider> SliderValue;
+    SD_PROPERTY(std::string, Prefix);
+    SD_PROPERTY(std::string, Postfix);
+    SD_PROPERTY(engine::Ref<engine::Text>, T);
+    SD_PROPERTY(engine::Ref<engine::Slider>, SliderValue, required);
 
     void start() override;
     void onEnable() override;
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
 };
 
 } // namespace game

@@ -9,14 +9,7 @@
 
 namespace game {
 
-void UI_ColorApply::bindProperties(engine::PropertyTable& t) {
-    t.property("Type", &UI_ColorApply::Type);
-    t.property("Inverted", &UI_ColorApply::Inverted);
-    t.property("MainColor", &UI_ColorApply::MainColor);
-    t.property("SecondaryColor", &UI_ColorApply::SecondaryColor);
-    t.property("TextColor", &UI_ColorApply::TextColor);
-    t.property("SecondaryTextColor", &UI_ColorApply::SecondaryTextColor);
-}
+SD_PROPERTY_TABLE(UI_ColorApply)
 
 void UI_ColorApply::bindMethods(engine::MethodTable& t) {
     t.bind("SetButtonColor", &UI_ColorApply::SetButtonColor);

@@ -12,18 +12,18 @@ class UI_ColorApply : public engine::Behaviour {
     SD_COMPONENT(UI_ColorApply, engine::Behaviour)
 
 public:
-    ContentType Type = ContentType::Main;
-    bool Inverted = false;
-    engine::Color MainColor{0.0f};
-    engine::Color SecondaryColor{0.0f};
-    engine::Color TextColor{0.0f};
-    engine::Color SecondaryTextColor{0.0f};
+    SD_PROPERTY(ContentType, Type) = ContentType::Main;
+    SD_PROPERTY(bool, Inverted) = false;
+    SD_PROPERTY(engine::Color, MainColor){0.0f};
+    SD_PROPERTY(engine::Color, SecondaryColor){0.0f};
+    SD_PROPERTY(engine::Color, TextColor){0.0f};
+    SD_PROPERTY(engine::Color, SecondaryTextColor){0.0f};
 
     void update() override;
     void SetButtonColor();
     void SetImageColor();
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 
 private:

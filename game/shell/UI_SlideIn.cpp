@@ -18,14 +18,7 @@ float smoothStep(float from, float to, float t) {
 
 } // namespace
 
-void UI_SlideIn::bindProperties(engine::PropertyTable& t) {
-    t.property("slideType", &UI_SlideIn::slideType);
-    t.property("rectObject", &UI_SlideIn::rectObject);
-    t.property("anchoredPosition", &UI_SlideIn::anchoredPosition);
-    t.property("startingPosition", &UI_SlideIn::startingPosition);
-    t.property("smooth", &UI_SlideIn::smooth);
-    t.property("tempPosition", &UI_SlideIn::tempPosition);
-}
+SD_PROPERTY_TABLE(UI_SlideIn)
 
 void UI_SlideIn::bindMethods(engine::MethodTable& t) {
     t.bind("OpenWindow", &UI_SlideIn::OpenWindow);

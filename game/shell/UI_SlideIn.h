@@ -19,14 +19,14 @@ class UI_SlideIn : public engine::Behaviour {
     SD_COMPONENT(UI_SlideIn, engine::Behaviour)
 
 public:
-    SlideType slideType = SlideType::FromBottom;
-    engine::Ref<engine::RectTransform> rectObject;
+    SD_PROPERTY(SlideType, slideType) = SlideType::FromBottom;
+    SD_PROPERTY(engine::Ref<engine::RectTransform>, rectObject);
     /// Where the panel rests.
-    glm::vec2 anchoredPosition{0.0f};
+    SD_PROPERTY(glm::vec2, anchoredPosition){0.0f};
     /// Where it is now, on its way.
-    glm::vec2 startingPosition{0.0f};
-    float smooth = 0.25f;
-    glm::vec2 tempPosition{0.0f};
+    SD_PROPERTY(glm::vec2, startingPosition){0.0f};
+    SD_PROPERTY(float, smooth) = 0.25f;
+    SD_PROPERTY(glm::vec2, tempPosition){0.0f};
 
     void awake() override;
     void onEnable() override { OpenWindow(); }
@@ -34,7 +34,7 @@ public:
     void OpenWindow();
     void CloseWindow();
 
-    static void bindProperties(engine::PropertyTable& t);
+    SD_PROPERTY_TABLE_IN_SOURCE;
     static void bindMethods(engine::MethodTable& t);
 
 private:

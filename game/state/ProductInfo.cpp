@@ -68,6 +68,7 @@ bool ProductInfo::TryPurchaseWithCoins() {
         state::setWallet(keys::TotalCoins, keys::TotalCoins.get() - PriceInCoins, state::walletwriters::kPurchase);
     });
     state::reportRatingEvent("AnyCoinPurchase");
+    state::announceTrade(state::thingText(ProductName, "BOUGHT"));
     return true;
 }
 
@@ -78,6 +79,7 @@ bool ProductInfo::TryPurchaseWithDiamonds() {
         state::setWallet(keys::TotalDiamonds, keys::TotalDiamonds.get() - PriceInDiamonds, state::walletwriters::kPurchase);
         UpdatePurchase();
     });
+    state::announceTrade(state::thingText(ProductName, "BOUGHT"));
     return true;
 }
 

@@ -6,7 +6,9 @@
 #include "PrefKey.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -48,6 +50,33 @@ struct TradeCounts {
 /// Counts one trade of the kind `which` names (&TradeCounts::gifts, ...) in the current engine.
 inline void countTrade(std::uint64_t TradeCounts::*which) {
     if (engine::Engine* e = engine::Engine::currentOrNull()) ++(e->local<TradeCounts>().*which);
+}
+
+/// What the player is shown when a trade is made ("+500 COINS", "CAR BOUGHT"): the interface's
+/// answer listens here (the trade toast); with nothing listening, a trade is shown nowhere.
+struct TradeNotice {
+    std::function<void(const std::string&)> show;
+};
+
+/// Shows `text` for a trade just made, in the current engine.
+inline void announceTrade(const std::string& text) {
+    if (engine::Engine* e = engine::Engine::currentOrNull())
+        if (const auto& notice = e->local<TradeNotice>(); notice.show) notice.show(text);
+}
+
+/// A credit as the player is told it: "+20,000 COINS", "+5 DIAMONDS".
+inline std::string creditText(std::int32_t amount, std::string_view currency) {
+    const std::int64_t magnitude = amount < 0 ? -std::int64_t{amount} : std::int64_t{amount};
+    std::string digits = std::to_string(magnitude);
+    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ",");
+    return std::string(amount < 0 ? "-" : "+") + digits + " " + std::string(currency);
+}
+
+/// A thing got as the player is told it: "TURBO UPGRADE BOUGHT".
+inline std::string thingText(std::string_view name, std::string_view what) {
+    std::string text(name);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text + " " + std::string(what);
 }
 
 /// The engine's wallet writes since the audit last read them; kept only while an audit reads them.

@@ -2,6 +2,7 @@
 
 #include "app/SceneCheck.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneOverrides.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
@@ -19,17 +20,11 @@ class Gate : public engine::Behaviour {
     SD_COMPONENT(Gate, engine::Behaviour)
 
 public:
-    engine::Ref<engine::GameObject> barrier;
-    engine::Ref<engine::GameObject> hint;
-    std::vector<engine::Ref<engine::GameObject>> lamps;
-    int width = 4;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, barrier, required);
+    SD_PROPERTY(engine::Ref<engine::GameObject>, hint);
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, lamps, required);
+    SD_PROPERTY(int, width) = 4;
 
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("barrier", &Gate::barrier).required();
-        t.property("hint", &Gate::hint);
-        t.property("lamps", &Gate::lamps).required();
-        t.property("width", &Gate::width);
-    }
     void start() override {
         if (hint) hint->setActive(true);
     }
@@ -54,8 +49,7 @@ class PanelSwitch : public engine::Behaviour {
     SD_COMPONENT(PanelSwitch, engine::Behaviour)
 
 public:
-    engine::Ref<engine::GameObject> panel;
-    static void bindProperties(engine::PropertyTable& t) { t.property("panel", &PanelSwitch::panel).required(); }
+    SD_PROPERTY(engine::Ref<engine::GameObject>, panel, required);
     void start() override { panel->setActive(false); }
 };
 
@@ -131,6 +125,23 @@ TEST_F(SceneCheckTest, AWellWiredSceneHasNothingToReportAndPrintsItsFields) {
                         "        lamps (required) = [\"Lamp\"]\n        width = 4\n"),
               std::string::npos)
         << text;
+}
+
+// A field is listed by its declaration alone: the printer shows it and an override file sets it.
+TEST_F(SceneCheckTest, AFieldDeclaredAsAPropertyIsPrintedAndSetFromAnOverrideFile) {
+    std::vector<std::string> errors;
+    engine().setSceneOverrides(engine::SceneOverrides::parse("Gate.Gate.width = 7\n", "tune.txt", errors));
+    ASSERT_EQ(errors, std::vector<std::string>{});
+    const auto found = check([](engine::Scene& s) {
+        auto& gate = s.createObject("Gate").addComponent<Gate>();
+        gate.barrier = &s.createObject("Barrier");
+        gate.lamps = {&s.createObject("Lamp")};
+    });
+    EXPECT_EQ(found, std::vector<std::string>{});
+    std::ostringstream printed;
+    app::printSceneTree(engine().activeScene(), printed);
+    EXPECT_NE(printed.str().find("\n        width = 7\n"), std::string::npos) << printed.str();
+    EXPECT_EQ(engine().activeScene().rootObjects().front()->getComponent<Gate>()->width, 7);
 }
 
 } // namespace

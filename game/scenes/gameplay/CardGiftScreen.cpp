@@ -18,7 +18,7 @@ using engine::TextAnchor;
 constexpr int kCardSortingOrder = 7; // over the result canvas, under the commentary
 // Opaque: the result screen waiting under the cards must not show through behind their title.
 constexpr engine::Color kBackdrop{0.06f, 0.08f, 0.13f, 1.0f};
-constexpr engine::Color kCardBack{0.55f, 0.12f, 0.16f, 1.0f};
+constexpr engine::Color kCardBack{0.78f, 0.22f, 0.20f, 1.0f};
 
 // Early levels give small gifts; late ones bigger, and more of the catalogue.
 std::vector<RandomCardTier> giftTiers() {

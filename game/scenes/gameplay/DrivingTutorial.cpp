@@ -17,7 +17,7 @@ using engine::Anchor;
 using engine::TextAnchor;
 
 constexpr int kTutorialSortingOrder = 3; // over the driving buttons, under the screens
-constexpr engine::Color kHelp{0.04f, 0.07f, 0.14f, 0.86f};
+constexpr engine::Color kHelp{0.04f, 0.06f, 0.11f, 0.90f}; // the in-level screens' panel
 constexpr float kStepDelay = 0.6f;
 
 // A help card: a heading, the explanation and an arrow towards the control it is about.

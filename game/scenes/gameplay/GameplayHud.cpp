@@ -5,6 +5,8 @@
 #include "engine/audio/SoundSynth.h"
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/scenes/EconomyIcons.h"
+#include "game/scenes/PanelColors.h"
 #include "game/gameplay/CoinFlight.h"
 
 namespace game::scenes {
@@ -15,14 +17,13 @@ using engine::Anchor;
 using engine::TextAnchor;
 namespace ui = engine::ui;
 
-constexpr engine::Color kHudPanel{0.04f, 0.06f, 0.10f, 0.62f};
 constexpr engine::Color kCoinYellow{1.0f, 0.84f, 0.15f, 1.0f};
-constexpr engine::Color kHurryRed{1.0f, 0.25f, 0.2f, 1.0f};
-constexpr engine::Color kDamageRed{0.92f, 0.18f, 0.14f, 1.0f};
-constexpr engine::Color kDriveButton{0.10f, 0.12f, 0.16f, 0.55f};
-constexpr engine::Color kGasGreen{0.12f, 0.62f, 0.22f, 0.75f};
+constexpr engine::Color kHurryRed{1.0f, 0.30f, 0.25f, 1.0f};
+constexpr engine::Color kDamageRed{0.78f, 0.22f, 0.20f, 1.0f};
+constexpr engine::Color kDriveButton = kHudPanel;
+constexpr engine::Color kGasGreen{0.15f, 0.65f, 0.28f, 0.75f};
 constexpr engine::Color kNitroBlue{0.12f, 0.50f, 0.95f, 0.75f};
-constexpr engine::Color kBrakeRed{0.72f, 0.14f, 0.12f, 0.75f};
+constexpr engine::Color kBrakeRed{0.78f, 0.22f, 0.20f, 0.75f};
 
 engine::AudioSource& sound(engine::GameObject& owner, engine::AudioClipRef clip, bool loop) {
     auto& source = owner.addComponent<engine::AudioSource>();
@@ -93,7 +94,9 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
 
     // Top right: wallet and pause.
     auto& wallet = ui::panel(driving, "Wallet", {Anchor::TopRight, {-100, -20}, {220, 56}}, kHudPanel).gameObject();
-    auto& coinIcon = ui::panel(wallet, "CoinIcon", {Anchor::Left, {28, 0}, {30, 30}}, kCoinYellow);
+    // The daily reward's coin, so a coin reads as one wherever it is counted.
+    auto& coinIcon = ui::image(wallet, "CoinIcon", {Anchor::Left, {28, 0}, {34, 34}}, game::coinIcon());
+    coinIcon.raycastTarget = false;
     hud.coinFlight = &wallet.addComponent<CoinFlight>();
     hud.coinFlight->icon = coinIcon.gameObject().getComponent<engine::RectTransform>();
     hud.coinsText = &ui::text(wallet, "CoinsText", "0", {Anchor::Right, {-12, 0}, {150, 44}}, 28, TextAnchor::MiddleRight,
@@ -135,7 +138,7 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
     // wider and taller than that panel.
     auto& helpCanvas = ui::canvas(scene, "AirHelpCanvas", 9);
     auto& help = ui::panel(helpCanvas, "AirControlsHelpImage", {Anchor::Center, {0, 0}, {820, 380}},
-                           {0.05f, 0.08f, 0.14f, 1.0f})
+                           {0.04f, 0.06f, 0.11f, 1.0f})
                      .gameObject();
     help.addComponent<engine::ModalScreen>();
     ui::text(help, "Title", "AIR CONTROLS", {Anchor::Top, {0, -24}, {560, 50}}, 38).fontStyle = engine::Text::FontStyle::Bold;

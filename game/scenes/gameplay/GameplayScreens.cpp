@@ -19,7 +19,7 @@ using engine::TextAnchor;
 namespace ui = engine::ui;
 
 constexpr engine::Color kScreen{0.04f, 0.06f, 0.11f, 0.90f};
-constexpr engine::Color kBad{0.78f, 0.18f, 0.14f, 1.0f};
+constexpr engine::Color kBad{0.78f, 0.22f, 0.20f, 1.0f};
 // The choice screens open over the pause screen, which stays active under the car choice: they
 // are opaque and larger than it, so one screen is readable at a time.
 constexpr engine::Color kChoiceScreen{0.04f, 0.06f, 0.11f, 1.0f};
@@ -113,11 +113,11 @@ ScreenObjects buildScreens(engine::Scene& scene, const std::string& levelTitle, 
     s.tryAgainButtons = endButtons(*s.tryAgain, true);
     s.tryAgainButtons.replay = &replayButton(*s.tryAgain);
 
-    s.failed = &screen(canvas, "GameFailScreen", "WIPED OUT!", {1.0f, 0.35f, 0.3f, 1.0f});
+    s.failed = &screen(canvas, "GameFailScreen", "WIPED OUT!", {1.0f, 0.30f, 0.25f, 1.0f});
     ui::text(*s.failed, "Hint", "Stay on the track and clear the water.", {Anchor::Center, {0, 10}, {580, 120}}, 26);
     s.failedButtons = endButtons(*s.failed, false);
 
-    s.timeUp = &screen(canvas, "TimeUpScreen", "TIME'S UP!", {1.0f, 0.35f, 0.3f, 1.0f});
+    s.timeUp = &screen(canvas, "TimeUpScreen", "TIME'S UP!", {1.0f, 0.30f, 0.25f, 1.0f});
     ui::text(*s.timeUp, "Hint", "Too slow! Go again.", {Anchor::Center, {0, 10}, {580, 120}}, 26);
     s.timeUpButtons = endButtons(*s.timeUp, false);
 

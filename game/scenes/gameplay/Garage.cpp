@@ -69,7 +69,7 @@ constexpr float kWallHeight = 5.0f;
 constexpr engine::Color kHallWall{0.78f, 0.76f, 0.72f, 1.0f};
 constexpr engine::Color kHallFloor{0.30f, 0.31f, 0.34f, 1.0f};
 constexpr engine::Color kShutter{0.55f, 0.58f, 0.62f, 1.0f};
-constexpr engine::Color kPanel{0.04f, 0.06f, 0.11f, 0.88f};
+constexpr engine::Color kPanel{0.04f, 0.06f, 0.11f, 0.90f};
 constexpr engine::Color kBuy{0.95f, 0.62f, 0.08f, 1.0f};
 
 float bayX(int bay) {
@@ -390,13 +390,11 @@ void handOver(const GameplaySceneParts& parts, engine::GameObject& vehicle) {
     const VehicleObjects* taken = parts.carOf(vehicle);
     if (!taken) return;
     state::noteDrivenVehicle(static_cast<int>(taken - parts.cars.data()));
-    GameController& controller = *parts.controller;
     if (parts.hasLevel) {
         const auto& start = parts.level().startPoint->transform();
         vehicle.transform().setPosition(start.position());
         vehicle.transform().setRotation(start.rotation());
         // The clock starts when the car does.
-        controller.timerManager = parts.timer;
         parts.timer->StartTimer(levelDesigns()[static_cast<std::size_t>(parts.levelNo)].levelTime);
     }
     state::PlayerCar::change(vehicle);
@@ -444,7 +442,7 @@ ThirdPersonVehicleHandler* buildGarage(engine::Scene& scene, GameplaySceneParts&
 
     // While the player walks, the level waits: no car, no clock, no driving controls.
     controller.Vehicles.clear();
-    controller.timerManager = nullptr;
+    controller.startsCountdown = false;
     controller.DrivingCanvas = nullptr;
     controller.currentVehicleObj = nullptr;
     hud.drivingCanvas->setActive(false);

@@ -18,6 +18,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/scenes/EconomyIcons.h"
 #include "game/garage/BaseSelection.h"
 #include "game/garage/BlackOutCover.h"
 #include "game/garage/CoinsDiamondsDisplayCount.h"
@@ -529,7 +530,7 @@ void buildScreensAndLabels(engine::Scene& scene, const TrackWorldInputs& in, Tra
         if (switcher) switcher->Toggle();
     });
     auto& index = ui::text(pause, "LevelIndex", "", {Anchor::Top, {0, -72}, {400, 30}}, 20,
-                           TextAnchor::MiddleCenter, {0.8f, 0.85f, 0.9f, 1.0f});
+                           TextAnchor::MiddleCenter, {0.75f, 0.80f, 0.90f, 1.0f});
     index.gameObject().addComponent<RefreshLevelNoOnStart>().LevelPrefix = "Level index ";
 
     // The in-level settings: sound and three qualities, applied at once.
@@ -556,9 +557,9 @@ void buildScreensAndLabels(engine::Scene& scene, const TrackWorldInputs& in, Tra
     const HudObjects& hud = *in.hud;
     auto* driving = hud.drivingPanel;
     auto& gems =
-        ui::panel(*driving, "Diamonds", {Anchor::TopRight, {-100, -84}, {190, 48}}, {0.0f, 0.0f, 0.0f, 0.45f})
+        ui::panel(*driving, "Diamonds", {Anchor::TopRight, {-100, -84}, {190, 48}}, kHudPanel)
             .gameObject();
-    ui::panel(gems, "DiamondIcon", {Anchor::Left, {28, 0}, {24, 24}}, {0.45f, 0.85f, 1.0f, 1.0f});
+    ui::image(gems, "DiamondIcon", {Anchor::Left, {28, 0}, {30, 30}}, diamondIcon()).raycastTarget = false;
     auto& gemCount = ui::text(gems, "DiamondsText", "0", {Anchor::Right, {-12, 0}, {130, 40}}, 28,
                               TextAnchor::MiddleRight);
     auto& wallet = driving->addComponent<CoinsDiamondsDisplayCount>();

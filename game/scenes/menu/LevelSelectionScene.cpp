@@ -33,11 +33,11 @@ engine::GameObject& levelButtons(engine::GameObject& canvas, SelectionSceneButto
                                   isTile ? kOrange : kBlue, isTile ? 52 : 44);
         auto& level = button.gameObject().addComponent<LevelSelectionButton>();
         level.t = button.gameObject().findChild("Text")->getComponent<engine::Text>();
-        auto& lock = ui::panel(button.gameObject(), "Lock", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.05f, 0.05f, 0.08f, 0.75f})
+        auto& lock = ui::panel(button.gameObject(), "Lock", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.0f, 0.0f, 0.0f, 0.75f})
                          .gameObject();
         // Low in the cell, under the level's number rather than on it.
         ui::text(lock, "LockText", "LOCKED", {Anchor::Bottom, {0, 6}, {size.x, 24}}, 18, engine::TextAnchor::MiddleCenter,
-                 {0.8f, 0.8f, 0.8f, 1.0f});
+                 {0.75f, 0.80f, 0.90f, 1.0f});
         level.Lock = &lock;
         button.onClick.addListener([selected = engine::Ref<SelectionSceneButtons>(&selection),
                                     label = engine::Ref<engine::Text>(&chosen), i, number] {

@@ -107,7 +107,7 @@ void addLinks(MainMenuParts& parts) {
 void addSettingsPanel(MainMenuParts& parts) {
     // Opaque, and right of the main buttons rather than over their edge.
     auto& panel = ui::panel(*parts.canvas, "SettingsPanel", {Anchor::Center, {180, -20}, {640, 420}},
-                            {0.12f, 0.14f, 0.19f, 1.0f})
+                            {0.10f, 0.13f, 0.20f, 1.0f})
                       .gameObject();
     ui::text(panel, "Heading", "SETTINGS", {Anchor::Top, {0, -40}, {600, 50}}, 34, engine::TextAnchor::MiddleCenter, kOrange);
 

@@ -62,7 +62,7 @@ engine::GameObject& dialogueWindow(engine::GameObject& root, const std::string& 
     // The keyboard and the pointer reach only the dialogue's buttons while it is up.
     root.addComponent<engine::ModalScreen>();
     ui::panel(root, "Shade", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.0f, 0.0f, 0.0f, 0.6f});
-    auto& window = ui::panel(root, "Window", {Anchor::Center, {0, 0}, size}, {0.12f, 0.14f, 0.19f, 1.0f}).gameObject();
+    auto& window = ui::panel(root, "Window", {Anchor::Center, {0, 0}, size}, {0.10f, 0.13f, 0.20f, 1.0f}).gameObject();
     ui::text(window, "Title", title, {Anchor::Top, {0, -45}, {size.x - 40, 50}}, 36, engine::TextAnchor::MiddleCenter,
              kOrange)
         .fontStyle = engine::Text::FontStyle::Bold;

@@ -20,7 +20,7 @@ inline constexpr engine::Color kGreen{0.16f, 0.62f, 0.32f, 1.0f};
 inline constexpr engine::Color kBlue{0.16f, 0.45f, 0.85f, 1.0f};
 inline constexpr engine::Color kGrey{0.35f, 0.38f, 0.45f, 1.0f};
 inline constexpr engine::Color kRed{0.78f, 0.22f, 0.20f, 1.0f};
-inline constexpr engine::Color kGold{1.00f, 0.82f, 0.25f, 1.0f};
+inline constexpr engine::Color kGold{1.00f, 0.84f, 0.15f, 1.0f};
 
 /// A camera that clears the screen, so the UI has a backdrop.
 void backdropCamera(engine::Scene& scene);

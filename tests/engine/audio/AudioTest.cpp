@@ -2,10 +2,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/audio/WavWriter.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/WavFile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -336,5 +339,95 @@ TEST_F(UnheardAudioTest, KeepsNoVoicesWhileSourcesKeepTheirTime) {
     EXPECT_EQ(m_audio->voiceCount(), 0u);
 }
 
-} // namespace
+// Headless, the file is mixed and written off the frame, from what each frame told the mixer. It
+// must be what a mix made in each frame gives, to the byte, however far behind the writer is.
+class AudioCaptureTest : public testing_support::EngineTest {
+protected:
+    /// The reference: after the audio module, each frame's share of sound on the game clock,
+    /// mixed in the frame and written.
+    class MixInTheFrame : public engine::EngineModule {
+    public:
+        MixInTheFrame(engine::Engine& engine, engine::AudioSystem& audio, const std::filesystem::path& file)
+            : m_engine(engine), m_audio(audio) {
+            EXPECT_TRUE(m_writer.open(file.string(), audio.sampleRate()));
+        }
+        void endFrame() override {
+            m_seconds += m_engine.time().unscaledDeltaTime();
+            const auto due = static_cast<std::uint64_t>(std::llround(m_seconds * m_audio.sampleRate()));
+            const auto frames = static_cast<std::size_t>(due - m_writer.framesWritten());
+            m_out.resize(frames * 2);
+            m_audio.mix(m_out.data(), static_cast<int>(frames));
+            m_writer.write(m_out.data(), frames);
+        }
+        bool close() { return m_writer.close(); }
 
+    private:
+        engine::Engine& m_engine;
+        engine::AudioSystem& m_audio;
+        engine::WavWriter m_writer;
+        double m_seconds = 0.0;
+        std::vector<float> m_out;
+    };
+
+    /// The same sound over 120 frames of changing length: an engine loop whose pitch and volume
+    /// move every frame, with one-shots over it; a horn started again and again, then destroyed;
+    /// a module's loop faded in and stopped; a module's one-off.
+    void play(engine::AudioSystem& audio) {
+        loadFixture([](engine::Scene& scene) {
+            auto& hum = scene.createObject("Engine").addComponent<engine::AudioSource>();
+            hum.clip = engine::sounds::engineHum();
+            hum.loop = true;
+            auto& horn = scene.createObject("Horn").addComponent<engine::AudioSource>();
+            horn.clip = engine::sounds::thump();
+        });
+        auto* hum = engine::GameObject::find("Engine")->getComponent<engine::AudioSource>();
+        auto* horn = engine::GameObject::find("Horn")->getComponent<engine::AudioSource>();
+        std::uint64_t wind = 0;
+        for (int i = 0; i < 120; ++i) {
+            hum->pitch = 0.8f + 0.01f * static_cast<float>(i);
+            hum->volume = 0.3f + 0.5f * static_cast<float>(i % 9) / 9.0f;
+            if (i % 5 == 0) hum->playOneShot(engine::sounds::click(), 0.5f);
+            if (horn && i % 7 == 0) horn->play();
+            if (horn && i == 100) {
+                engine().destroy(horn->gameObject()); // goes at the frame's end, after the mix
+                horn = nullptr;
+            }
+            if (i == 10) wind = audio.playLoop(engine::sounds::wind(), 0.0f);
+            if (wind) audio.setLoopGain(wind, 0.01f * static_cast<float>(i - 10));
+            if (i == 80) {
+                audio.stopLoop(wind);
+                wind = 0;
+            }
+            if (i == 30) audio.playOnce(engine::sounds::hoverTick(), 0.8f);
+            // 1/60 s mostly, some long frames and some far shorter than a frame of sound
+            frame(i % 11 == 3 ? 1.0 / 30.0 : i % 13 == 5 ? 0.0007 : 1.0 / 60.0);
+        }
+    }
+};
+
+TEST_F(AudioCaptureTest, TheFileWrittenOffTheFrameIsTheMixOfWhatEachFrameToldIt) {
+    const auto offFrame = dataDir() / "off-frame.wav";
+    const auto inFrame = dataDir() / "in-frame.wav";
+    {
+        auto& audio = engine().addModule<engine::AudioSystem>(
+            engine::AudioOptions{.useDevice = false, .captureFile = offFrame.string()});
+        ASSERT_TRUE(audio.isCapturing());
+        play(audio);
+        ASSERT_TRUE(audio.finishCapture());
+    }
+    restart();
+    auto& audio = engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false, .mixesOnCall = true});
+    auto& reference = engine().addModule<MixInTheFrame>(audio, inFrame);
+    play(audio);
+    ASSERT_TRUE(reference.close());
+
+    const std::string written = testing_support::readFile(offFrame);
+    EXPECT_GT(written.size(), 44u + 4u * 48000u * 2u) << "two seconds and more of sound";
+    EXPECT_TRUE(written == testing_support::readFile(inFrame)) << "the two mixes differ";
+    // Not two silences alike: the engine is heard throughout.
+    const auto recording = testing_support::readWav(offFrame);
+    ASSERT_TRUE(recording);
+    EXPECT_GT(recording->rms(0.0, recording->seconds()), 0.05);
+}
+
+} // namespace

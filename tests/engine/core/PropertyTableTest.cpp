@@ -16,27 +16,16 @@ class Sign : public engine::Behaviour {
     SD_COMPONENT(Sign, engine::Behaviour)
 
 public:
-    engine::Ref<engine::GameObject> post;
-    std::vector<engine::Ref<engine::GameObject>> arrows;
-    std::vector<std::string> words;
-    int distance = 0;
-    float height = 1.5f;
-    bool isLit = false;
-    std::string caption;
-    Lane lane = Lane::Middle;
-    engine::Event<> onRead;
+    SD_PROPERTY(engine::Ref<engine::GameObject>, post, required);
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, arrows);
+    SD_PROPERTY(std::vector<std::string>, words);
+    SD_PROPERTY(int, distance) = 0;
+    SD_PROPERTY(float, height) = 1.5f;
+    SD_PROPERTY(bool, isLit) = false;
+    SD_PROPERTY(std::string, caption);
+    SD_PROPERTY(Lane, lane) = Lane::Middle;
+    SD_PROPERTY(engine::Event<>, onRead, required);
 
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("post", &Sign::post).required();
-        t.property("arrows", &Sign::arrows);
-        t.property("words", &Sign::words);
-        t.property("distance", &Sign::distance);
-        t.property("height", &Sign::height);
-        t.property("isLit", &Sign::isLit);
-        t.property("caption", &Sign::caption);
-        t.property("lane", &Sign::lane);
-        t.property("onRead", &Sign::onRead).required();
-    }
     void Read() {}
     static void bindMethods(engine::MethodTable& t) { t.bind("Read", &Sign::Read); }
 };
@@ -46,11 +35,8 @@ class ExitSign : public Sign {
     SD_COMPONENT(ExitSign, Sign)
 
 public:
-    engine::Ref<Sign> next;
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("next", &ExitSign::next);
-        t.property("post", &ExitSign::post);
-    }
+    SD_PROPERTY(engine::Ref<Sign>, next);
+    static void bindProperties(engine::PropertyTable& t) { t.property("post", &ExitSign::post); }
 };
 
 // Lists nothing of its own: it shows its base's fields.
@@ -143,30 +129,28 @@ class Gauge : public engine::Behaviour {
     SD_COMPONENT(Gauge, engine::Behaviour)
 
 public:
-    float needle = 0.0f;
-    int ticks = 10;
-    bool isOn = false;
-    std::string label = "RPM";
-    Lane lane = Lane::Middle;
-    glm::vec3 at{0.0f};
-    engine::Ref<engine::GameObject> dial;
+    SD_PROPERTY(float, needle) = 0.0f;
+    SD_PROPERTY(int, ticks) = 10;
+    SD_PROPERTY(bool, isOn) = false;
+    SD_PROPERTY(std::string, label) = "RPM";
+    SD_PROPERTY(Lane, lane) = Lane::Middle;
+    SD_PROPERTY(glm::vec3, at){0.0f};
+    SD_PROPERTY(engine::Ref<engine::GameObject>, dial);
+    SD_PROPERTY(engine::Ref<Gauge>, twin);
+    SD_PROPERTY(std::vector<engine::Ref<engine::GameObject>>, marks);
     float needleAtAwake = -1.0f;
+    bool hadDialAtAwake = false;
 
-    static void bindProperties(engine::PropertyTable& t) {
-        t.property("needle", &Gauge::needle);
-        t.property("ticks", &Gauge::ticks);
-        t.property("isOn", &Gauge::isOn);
-        t.property("label", &Gauge::label);
-        t.property("lane", &Gauge::lane);
-        t.property("at", &Gauge::at);
-        t.property("dial", &Gauge::dial);
+    void awake() override {
+        needleAtAwake = needle;
+        hadDialAtAwake = dial.get() != nullptr;
     }
-    void awake() override { needleAtAwake = needle; }
 };
 
 class SceneOverridesTest : public EngineTest {
 protected:
-    /// The fixture: Dash/Panel carries the gauge.
+    /// The fixture: Dash/Panel carries the gauge, Dash/Knob and Dash/Spare/Rev (a second gauge)
+    /// are there to be referred to.
     Gauge& build(const std::string& text) {
         std::vector<std::string> errors;
         auto parsed = engine::SceneOverrides::parse(text, "tune.txt", errors);
@@ -176,6 +160,8 @@ protected:
         loadFixture([&](engine::Scene& s) {
             auto& dash = s.createObject("Dash");
             gauge = &s.createObject("Panel", &dash).addComponent<Gauge>();
+            s.createObject("Knob", &dash);
+            s.createObject("Rev", &s.createObject("Spare", &dash)).addComponent<Gauge>();
         });
         return *gauge;
     }
@@ -201,20 +187,47 @@ TEST_F(SceneOverridesTest, AFileSetsEachKindOfFieldBeforeTheSceneWakes) {
     EXPECT_FALSE(log().contains("tune.txt")) << "a line for another scene's objects is no error here";
 }
 
+TEST_F(SceneOverridesTest, ReferencesAreSetByTheirTargetsPathInTheScene) {
+    Gauge& gauge = build("Dash/Panel.Gauge.dial = Dash/Knob\n"
+                         "Dash/Panel.Gauge.twin = \"Dash/Spare/Rev\"\n"
+                         "Dash/Panel.Gauge.marks = [Dash, \"Dash/Knob\", none]\n"
+                         "Dash/Spare/Rev.Gauge.dial = Dash\n"
+                         "Dash/Spare/Rev.Gauge.dial = none\n");
+    ASSERT_TRUE(gauge.dial);
+    EXPECT_EQ(gauge.dial->name(), "Knob");
+    EXPECT_TRUE(gauge.hadDialAtAwake) << "set before awake";
+    ASSERT_TRUE(gauge.twin) << "a component by the path of its object";
+    EXPECT_EQ(gauge.twin->gameObject().name(), "Rev");
+    ASSERT_EQ(gauge.marks.size(), 3u);
+    EXPECT_EQ(gauge.marks[0]->name(), "Dash");
+    EXPECT_EQ(gauge.marks[1]->name(), "Knob");
+    EXPECT_FALSE(gauge.marks[2]);
+    EXPECT_FALSE(gauge.twin->dial) << "'none' empties a reference set before";
+    EXPECT_EQ(textOf(gauge, "twin"), "\"Rev\"") << "a component is printed by its object's name";
+    EXPECT_FALSE(log().contains("tune.txt"));
+}
+
 TEST_F(SceneOverridesTest, WhatDoesNotApplyIsNamedByFileAndLineAndChangesNothing) {
     Gauge& gauge = build("Dash/Panel.Gauge.ticks = twelve\n"
                          "Dash/Panel.Gauge.ticks = 2.5\n"
                          "Dash/Lid.Gauge.needle = 1\n"
                          "Dash/Panel.Meter.needle = 1\n"
                          "Dash/Panel.Gauge.colour = 1\n"
-                         "Dash/Panel.Gauge.dial = Dash\n");
+                         "Dash/Panel.Gauge.dial = Dash/Lid\n"
+                         "Dash/Panel.Gauge.twin = Dash/Knob\n"
+                         "Dash/Panel.Gauge.marks = [Dash, Dash/Lid]\n");
     EXPECT_EQ(gauge.ticks, 10);
+    EXPECT_FALSE(gauge.dial);
+    EXPECT_FALSE(gauge.twin);
+    EXPECT_TRUE(gauge.marks.empty()) << "a list with one bad item is not set at all";
     EXPECT_TRUE(logged("tune.txt:1: 'twelve' does not read as this field's kind (integer)"));
     EXPECT_TRUE(logged("tune.txt:2: '2.5' does not read as this field's kind (integer)"));
     EXPECT_TRUE(logged("tune.txt:3: no object Dash/Lid in the scene 'Fixture'"));
     EXPECT_TRUE(logged("tune.txt:4: Dash/Panel has no Meter"));
     EXPECT_TRUE(logged("tune.txt:5: Gauge lists no field 'colour'"));
-    EXPECT_TRUE(logged("tune.txt:6: Gauge.dial (kind reference) is not set from text"));
+    EXPECT_TRUE(logged("tune.txt:6: 'Dash/Lid' names no object in the scene 'Fixture' that this reference can hold"));
+    EXPECT_TRUE(logged("tune.txt:7: 'Dash/Knob' names no object in the scene 'Fixture' that this reference can hold"));
+    EXPECT_TRUE(logged("tune.txt:8: '[Dash, Dash/Lid]' names no object in the scene 'Fixture' that this reference can hold"));
 }
 
 TEST(SceneOverridesParse, ALineThatIsNoSettingIsRefusedWithItsLine) {

@@ -10,12 +10,8 @@
 #include "game/state/GameMixer.h"
 #include "game/shell/HoverSound.h"
 #include "game/shell/MusicDirector.h"
-#include "game/shell/TradeSounds.h"
-#include "game/garage/ThirdPersonVehicleHandler.h"
-#include "game/gameplay/GameplayScreensHandler.h"
-#include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
-#include "tests/game/scenes/AuditedSceneTest.h"
+#include "tests/game/scenes/SoundedSceneTest.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/WavFile.h"
 
@@ -28,32 +24,12 @@
 
 namespace {
 
-class SceneSoundTest : public testing_support::AuditedSceneTest {
+class SceneSoundTest : public testing_support::SoundedSceneTest {
 protected:
     SceneSoundTest() {
-        engine().application().setScreenSize(1280, 720);
-        m_ui = &engine().addModule<engine::UiSystem>();
-        watchRules();
-        m_audio = &engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false, .mixesOnCall = true});
         m_music = &engine().addModule<game::MusicDirector>();
         m_hover = &engine().addModule<game::HoverSound>();
-        m_trades = &engine().addModule<game::TradeSounds>();
-        game::registerScenes(engine().scenes());
     }
-    ~SceneSoundTest() override {
-        setVolume(game::GameMixer::kMusicVolume, 0.0f);
-        setVolume(game::GameMixer::kEffectsVolume, 0.0f);
-    }
-
-    /// The loudness (RMS) of the next tenth of a second of the mix.
-    float loudness() {
-        std::vector<float> out(4800 * 2);
-        m_audio->mix(out.data(), 4800);
-        double sum = 0.0;
-        for (float s : out) sum += static_cast<double>(s) * s;
-        return static_cast<float>(std::sqrt(sum / static_cast<double>(out.size())));
-    }
-    static void setVolume(const char* parameter, float db) { game::GameMixer::mixer()->setFloat(parameter, db); }
 
     /// Moves the pointer onto a control, or off every control.
     void pointAt(const char* name) {
@@ -71,18 +47,8 @@ protected:
         m_audio->mix(out.data(), 800);
         for (int i = 0; i < 800; ++i) recording.mono.push_back(0.5f * (out[2 * i] + out[2 * i + 1]));
     }
-    void click(const char* name) {
-        m_ui->refreshLayout();
-        auto done = m_ui->automation().click(name);
-        ASSERT_TRUE(done) << name << ": " << done.message;
-        frame();
-    }
-
-    engine::UiSystem* m_ui = nullptr;
-    engine::AudioSystem* m_audio = nullptr;
     game::MusicDirector* m_music = nullptr;
     game::HoverSound* m_hover = nullptr;
-    game::TradeSounds* m_trades = nullptr;
 };
 
 TEST_F(SceneSoundTest, TheMenusHaveTheirThemeOnTheMusicVolumeAndTheTrackCrossfadesToItsOwn) {
@@ -195,108 +161,5 @@ TEST_F(SceneSoundTest, TheLakeSplashesInTheFrameTheCarGoesInOnce) {
     // Once: what follows is the splash dying away, not starting again.
     EXPECT_FALSE(recording.onset((wentIn + 30) * kDt, 4.0, 0.003)) << "no second splash";
 }
-
-// Buying, claiming and receiving a gift each sound once, on the effects group, through the real
-// scenes: the store, the garage, the daily reward and the card after a level.
-enum class TradeAction { StoreBuy, GarageBuy, DailyClaim, CardGift };
-
-class TradeSoundTest : public SceneSoundTest,
-                        public testing::WithParamInterface<std::tuple<TradeAction, bool>> {
-protected:
-    /// Into the scene where the action is one click away; the click itself is `act`.
-    void prepare(TradeAction action) {
-        namespace keys = game::state::keys;
-        keys::TotalLevels.set(game::ORVAGameplaySettings::getTotalNoOfLevels());
-        keys::UnlockedLevelsCount.set(1);
-        keys::TotalCoins.set(5000);
-        keys::TotalDiamonds.set(100);
-        switch (action) {
-        case TradeAction::StoreBuy:
-            engine().scenes().loadScene("ProductPurchase");
-            frames(3);
-            break;
-        case TradeAction::DailyClaim:
-            engine().scenes().loadScene("MainMenu");
-            frames(30); // a first start opens on the daily reward
-            break;
-        case TradeAction::GarageBuy:
-        case TradeAction::CardGift:
-            engine().scenes().loadScene("GamePlay");
-            frames(2);
-            click("AirHelpOk");
-            click("ObjectiveOk");
-            if (action == TradeAction::CardGift) {
-                game::GameplayScreensHandler::LevelDidCompleted();
-                frames(2);
-                break;
-            }
-            click("PauseButton");
-            click("GarageButton");
-            for (int i = 0; i < 600 && !game::ThirdPersonVehicleHandler::Instance.get(); ++i) frame();
-            ASSERT_TRUE(game::ThirdPersonVehicleHandler::Instance.get()) << "in the garage";
-            frames(2);
-            if (m_ui->automation().isVisible("AirHelpOk")) click("AirHelpOk");
-            // Into a bay with a car for sale (the walk there is the garage's own test).
-            engine::GameObject* bay = engine::GameObject::find("Garage/Bay7");
-            engine::GameObject* walker = engine::GameObject::findWithTag("Player");
-            ASSERT_TRUE(bay && walker);
-            walker->transform().setPosition(bay->transform().position() + glm::vec3(0.0f, 0.5f, 0.0f));
-            frames(10);
-            click("BuyCarButton");
-            break;
-        }
-    }
-    void act(TradeAction action) {
-        switch (action) {
-        case TradeAction::StoreBuy: click("ProductCell0/CoinPurchaseButton"); break;
-        case TradeAction::GarageBuy: click("PurchaseYes"); break;
-        case TradeAction::DailyClaim: click("ClaimButton"); break;
-        case TradeAction::CardGift: click("RandomCardScreen/Card0"); break;
-        }
-    }
-    static std::uint64_t countOf(const game::state::TradeCounts& c, TradeAction action) {
-        switch (action) {
-        case TradeAction::StoreBuy:
-        case TradeAction::GarageBuy: return c.purchases;
-        case TradeAction::DailyClaim: return c.rewards;
-        case TradeAction::CardGift: return c.gifts;
-        }
-        return 0;
-    }
-};
-
-TEST_P(TradeSoundTest, TheActionSoundsOnceOnTheEffectsVolume) {
-    const auto [action, isEffectsOff] = GetParam();
-    prepare(action);
-    if (HasFatalFailure()) return;
-    setVolume(game::GameMixer::kMusicVolume, -80.0f);
-    setVolume(game::GameMixer::kEffectsVolume, isEffectsOff ? -80.0f : 0.0f);
-    frame();
-    loudness();
-    const float before = loudness();
-    const game::state::TradeCounts played = m_trades->played();
-    act(action);
-    loudness(); // the press's own click
-    const float after = loudness();
-    frames(2);
-    EXPECT_EQ(countOf(m_trades->played(), action), countOf(played, action) + 1) << "once, for coins and diamonds alike";
-    if (isEffectsOff) {
-        EXPECT_LT(after, 1e-4f) << "silent with the effects off";
-    } else {
-        EXPECT_GT(after, before + 0.01f) << "heard over what was playing";
-    }
-}
-
-std::string tradeCaseName(const testing::TestParamInfo<std::tuple<TradeAction, bool>>& info) {
-    static const char* const kNames[] = {"StoreBuy", "GarageBuy", "DailyClaim", "CardGift"};
-    return std::string(kNames[static_cast<int>(std::get<0>(info.param))]) +
-           (std::get<1>(info.param) ? "EffectsOff" : "EffectsOn");
-}
-
-INSTANTIATE_TEST_SUITE_P(Actions, TradeSoundTest,
-                         testing::Combine(testing::Values(TradeAction::StoreBuy, TradeAction::GarageBuy,
-                                                          TradeAction::DailyClaim, TradeAction::CardGift),
-                                          testing::Bool()),
-                         tradeCaseName);
 
 } // namespace
