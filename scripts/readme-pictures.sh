@@ -12,7 +12,7 @@ save=$(mktemp -d)
 trap 'rm -rf "$save"' EXIT
 run() { "$game" --headless --size 1280x720 "$@" >/dev/null; }
 
-run --data-dir "$save/play" --seed 1 --input "$scripts/menu.txt" --screenshot "200:$out/main-menu.png"
+run --data-dir "$save/play" --seed 1 --input "$scripts/menu.txt" --screenshot "370:$out/main-menu.png"
 run --data-dir "$save/play" --seed 1 --scene Gameplay --input "$scripts/level1.txt" --frames 2600
 cp -r "$save/play" "$save/garage"
 run --data-dir "$save/play" --seed 5 --scene Gameplay --input "$scripts/level2.txt" \
