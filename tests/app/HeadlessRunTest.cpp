@@ -84,10 +84,17 @@ TEST(HeadlessRun, DrawingOnlyTheScreenshotFramesEndsInTheSameStateWithTheSamePic
          "100 click DailyRewardDialogue/Window/CloseButton\n115 click PrivacyDialogue/Window/DoneButton\n"
          "130 click InformationDialogue/Window/DoneButton\n",
          200, 140, 195, "Headless run ended after 200 frames"},
+        // The garage, from the pause menu: the walker strides to the bay in front, its limbs
+        // posed only for the frames drawn.
+        {"Gameplay",
+         "5 click AirHelpOk\n7 click ObjectiveOk\n9 click PauseButton\n12 click GarageButton\n"
+         "20 waitfor \"Step in front of a car\" 900\n40 key down w\n",
+         200, 150, 195, "current vehicle index"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.scene);
-        std::ofstream(scratch.path() / (c.scene + ".txt")) << c.timeline;
+        SCOPED_TRACE(c.scene + ": " + c.logSays);
+        const std::string caseName = std::to_string(&c - cases);
+        std::ofstream(scratch.path() / (caseName + ".txt")) << c.timeline;
         struct Run {
             app::RenderWhen render;
             std::string name;
@@ -97,7 +104,7 @@ TEST(HeadlessRun, DrawingOnlyTheScreenshotFramesEndsInTheSameStateWithTheSamePic
         Run runs[] = {{app::RenderWhen::EveryFrame, "every", {}, {}, {}},
                       {app::RenderWhen::OnDemand, "demand", {}, {}, {}}};
         for (Run& run : runs) {
-            const auto folder = scratch.path() / c.scene / run.name;
+            const auto folder = scratch.path() / caseName / run.name;
             std::filesystem::create_directories(folder);
             app::Options options;
             options.headless = true;
@@ -107,7 +114,7 @@ TEST(HeadlessRun, DrawingOnlyTheScreenshotFramesEndsInTheSameStateWithTheSamePic
             options.seed = 3;
             options.dataDir = (folder / "data").string();
             options.logFile = (folder / "log.txt").string();
-            options.inputFile = (scratch.path() / (c.scene + ".txt")).string();
+            options.inputFile = (scratch.path() / (caseName + ".txt")).string();
             options.width = 192;
             options.height = 108;
             options.screenshots = {{c.early, (folder / "early.png").string()}, {c.late, (folder / "late.png").string()}};
