@@ -82,11 +82,16 @@ engine::GameObject& look(engine::Scene& scene, engine::GameObject* parent, std::
     return drawnShape(scene, parent, std::move(name), type, position, scale, color);
 }
 
-/// The static model of a vehicle in its bay: body, cabin and wheels in the vehicle's own shape and paint.
+/// The static model of a vehicle in its bay: on a visit, the car as it looks in play; seen from
+/// the track, body, cabin and wheels in the vehicle's own shape and paint.
 engine::GameObject& displayModel(engine::Scene& scene, engine::GameObject* parent, const VehicleDesign& d,
-                                 const glm::vec3& at) {
+                                 int vehicleNo, const glm::vec3& at, bool isVisit) {
     auto& model = scene.createObject("DisplayModel", parent);
     model.transform().setLocalPosition(at);
+    if (isVisit) {
+        buildShowcaseCar(scene, model, vehicleNo);
+        return model;
+    }
     const float wheelR = d.tuning.wheelRadius;
     const float bodyY = wheelR + d.bodySize.y * 0.5f;
     look(scene, &model, "Body", PrimitiveType::Box, {0, bodyY, 0}, d.bodySize, d.paint);
@@ -108,13 +113,15 @@ struct Bay {
     engine::GameObject* shutter = nullptr;
 };
 
-Bay buildBay(engine::Scene& scene, engine::GameObject& hall, int i, const VehicleDesign& design) {
+Bay buildBay(engine::Scene& scene, engine::GameObject& hall, int i, bool isVisit) {
+    const int vehicleNo = parking(i).vehicleNo;
+    const VehicleDesign& design = vehicleDesigns()[static_cast<std::size_t>(vehicleNo)];
     Bay bay;
     const float x = bayX(i);
     // Walls between the bays, felt by the walking character.
     solidBlock(scene, &hall, "BayWall", {x - kBayWidth * 0.5f, kWallHeight * 0.5f, kBayZ - 1.0f},
                {0.3f, kWallHeight, kBayDepth}, kHallWall);
-    bay.dummy = &displayModel(scene, &hall, design, {x, 0.05f, kBayZ});
+    bay.dummy = &displayModel(scene, &hall, design, vehicleNo, {x, 0.05f, kBayZ}, isVisit);
     look(scene, &hall, "BayFloor", PrimitiveType::Box, {x, 0.03f, kBayZ - 1.0f},
          {kBayWidth - 0.4f, 0.06f, kBayDepth}, kHallFloor);
     look(scene, &hall, "BayNumber", PrimitiveType::Box, {x, kWallHeight - 0.5f, kBayZ + 3.4f},
@@ -406,9 +413,7 @@ ThirdPersonVehicleHandler* buildGarage(engine::Scene& scene, GameplaySceneParts&
     auto& hall = buildHall(scene);
     std::vector<Bay> bays;
     for (int i = 0; i < kGarageVehicleCount; ++i)
-        bays.push_back(buildBay(
-            scene, hall, i,
-            vehicleDesigns()[static_cast<std::size_t>(parking(i).vehicleNo)]));
+        bays.push_back(buildBay(scene, hall, i, isVisit));
     if (!isVisit) return nullptr;
 
     GameController& controller = *parts.controller;
