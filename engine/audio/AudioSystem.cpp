@@ -224,6 +224,7 @@ float AudioSystem::gainOf(const AudioSource& source) const {
 
 void AudioSystem::playOneShot(const AudioSource& source, AudioClipRef clip, float volumeScale) {
     if (!isHeard()) return; // it would never be mixed, so never end
+    prepare(clip);
     VoiceChange start;
     start.kind = VoiceChange::Kind::Start;
     start.voice = m_nextVoice++;
@@ -234,6 +235,7 @@ void AudioSystem::playOneShot(const AudioSource& source, AudioClipRef clip, floa
 }
 
 std::uint64_t AudioSystem::playLoop(AudioClipRef clip, float gain) {
+    prepare(clip);
     VoiceChange start;
     start.kind = VoiceChange::Kind::Start;
     start.voice = m_nextVoice++;
@@ -248,6 +250,7 @@ std::uint64_t AudioSystem::playLoop(AudioClipRef clip, float gain) {
 
 void AudioSystem::playOnce(AudioClipRef clip, float gain) {
     if (!isHeard()) return;
+    prepare(clip);
     VoiceChange start;
     start.kind = VoiceChange::Kind::Start;
     start.voice = m_nextVoice++;
@@ -323,6 +326,7 @@ void AudioSystem::updateVoices() {
                 stop.voice = tracked.voice;
                 tell(std::move(stop));
             }
+            prepare(source->clip);
             tracked = Tracked{source->playCount(), m_nextVoice++, source->clip, gain, pitch, source->loop};
             VoiceChange start;
             start.kind = VoiceChange::Kind::Start;
@@ -344,6 +348,7 @@ void AudioSystem::updateVoices() {
         set.pitch = tracked.pitch = pitch;
         set.loop = tracked.loop = source->loop;
         if (isNewClip) {
+            prepare(source->clip);
             set.hasClip = true;
             set.clip = tracked.clip = source->clip;
         }
@@ -354,6 +359,13 @@ void AudioSystem::updateVoices() {
     VoiceChange tidy;
     tidy.kind = VoiceChange::Kind::Tidy;
     tell(std::move(tidy));
+}
+
+void AudioSystem::componentLive(Component& component, bool isLive) {
+    m_liveSources.track(component, isLive);
+    // A scene's sounds are made as it is built, not in the middle of play.
+    if (isLive)
+        if (const auto* source = component.as<AudioSource>()) prepare(source->clip);
 }
 
 void AudioSystem::componentDestroyed(Component& component) {

@@ -79,7 +79,7 @@ public:
 
     void endFrame() override;
     void componentDestroyed(Component& component) override;
-    void componentLive(Component& component, bool isLive) override { m_liveSources.track(component, isLive); }
+    void componentLive(Component& component, bool isLive) override;
 
 private:
     Engine& m_engine;
@@ -98,6 +98,11 @@ private:
     void updateVoices();
     void captureFrame();
     void tell(VoiceChange change) { m_changes.push_back(std::move(change)); }
+    /// A clip made when first heard is made here, with a device: never on its thread, where the
+    /// time it takes would be a gap in the sound.
+    void prepare(const AudioClipRef& clip) const {
+        if (m_device != 0 && clip) clip->samples();
+    }
     /// Hands the frame's changes to whoever mixes; without a device or a writer thread they are
     /// mixed (and written) here and now.
     void handOver();

@@ -17,8 +17,8 @@ GuiRenderer::~GuiRenderer() {
     if (m_indexBuffer) glDeleteBuffers(1, &m_indexBuffer);
 }
 
-bool GuiRenderer::init(std::string& error) {
-    if (!m_program.build("ui", shaders::kGuiVertex, shaders::kGuiFragment, error)) return false;
+bool GuiRenderer::init(std::string& error, ProgramCache* programs) {
+    if (!m_program.build("ui", shaders::kGuiVertex, shaders::kGuiFragment, error, {}, programs)) return false;
     m_white = Texture::solid(colors::white);
     m_white->hasMipmaps = false;
     glGenVertexArrays(1, &m_vertexArray);

@@ -17,7 +17,7 @@ public:
     GuiRenderer(const GuiRenderer&) = delete;
     GuiRenderer& operator=(const GuiRenderer&) = delete;
 
-    bool init(std::string& error);
+    bool init(std::string& error, ProgramCache* programs = nullptr);
     /// Draws into a framebuffer of `width` × `height` pixels; the draw data's display size is
     /// stretched over it, so the same data makes a screenshot at any multiple of the screen.
     void render(const ImDrawData& data, int width, int height, GpuResources& resources);

@@ -151,9 +151,14 @@ Renderer::GlState::~GlState() {
 
 bool Renderer::initGraphics(std::string& error) {
     m_gl = std::make_unique<GlState>();
+    // Programs linked in an earlier run come from the data folder.
+    const std::filesystem::path& data = m_engine.application().persistentDataPath();
+    m_gl->programs = ProgramCache(data.empty() ? data : data / "shader-cache");
+    for (ShaderVariants* variants : {&m_gl->lit, &m_gl->shadow, &m_gl->sky, &m_gl->lines})
+        variants->setCache(&m_gl->programs);
     // The UI's program is built now and tells whether the driver can draw at all; the others
     // wait for a frame that needs them.
-    if (!m_gl->gui.init(error))
+    if (!m_gl->gui.init(error, &m_gl->programs))
         return false;
     m_white = Texture::solid(colors::white);
     m_white->hasMipmaps = false;

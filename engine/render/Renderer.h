@@ -19,6 +19,7 @@
 #include "GuiRenderer.h"
 #include "Light.h"
 #include "MeshRenderer.h"
+#include "ProgramCache.h"
 #include "QualitySettings.h"
 #include "RenderSettings.h"
 #include "RenderTarget.h"
@@ -98,6 +99,11 @@ public:
 
     void drawLine(const glm::vec3& from, const glm::vec3& to, const Color& color, double seconds = 0.0);
     const RenderStats& stats() const { return m_stats; }
+    /// Where linked programs are kept between runs (off without a context).
+    const ProgramCache& programCache() const {
+        static const ProgramCache kOff;
+        return m_gl ? m_gl->programs : kOff;
+    }
     /// The card's copies of meshes and textures; only while rendering is on.
     GpuResources& resources() { return m_gl->resources; }
 
@@ -153,6 +159,8 @@ private:
     struct GlState {
         ~GlState();
         GpuResources resources;
+        // The programs below are kept between runs here (declared first: they use it).
+        ProgramCache programs;
         GuiRenderer gui;
         ShaderVariants lit{"lit", shaders::kLitVertex, shaders::kLitFragment,
                            {"WITH_SHADOWS", "FOG_LINEAR", "FOG_EXPONENTIAL", "FOG_EXPONENTIAL_SQUARED"}};

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include "GlApi.h"
+#include "ProgramCache.h"
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -53,7 +54,17 @@ ShaderProgram::~ShaderProgram() {
 }
 
 bool ShaderProgram::build(std::string_view name, const char* vertexSource, const char* fragmentSource,
-                          std::string& error, std::string_view defines) {
+                          std::string& error, std::string_view defines, ProgramCache* cache) {
+    // Everything the program is made from, which its kept entry must match.
+    std::string source;
+    if (cache && cache->isOn()) {
+        source.append(gl::kShaderPreamble).append(1, '\0').append(defines).append(1, '\0');
+        source.append(vertexSource).append(1, '\0').append(fragmentSource);
+        if (const GLuint kept = cache->load(name, source)) {
+            m_program = kept;
+            return true;
+        }
+    }
     GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, defines, error);
     if (!vs) {
         error = std::string(name) + " vertex shader: " + error;
@@ -68,6 +79,7 @@ bool ShaderProgram::build(std::string_view name, const char* vertexSource, const
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
+    if (cache) cache->prepare(program);
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -79,6 +91,7 @@ bool ShaderProgram::build(std::string_view name, const char* vertexSource, const
         return false;
     }
     m_program = program;
+    if (cache) cache->store(name, source, program);
     return true;
 }
 
@@ -98,7 +111,7 @@ ShaderProgram* ShaderVariants::get(unsigned features) {
         }
     auto program = std::make_unique<ShaderProgram>();
     std::string error;
-    if (!program->build(name, m_vertexSource, m_fragmentSource, error, defines)) {
+    if (!program->build(name, m_vertexSource, m_fragmentSource, error, defines, m_cache)) {
         Debug::logError("The ", name, " program cannot be built; what it draws is left out: ", error);
         program.reset();
     }

@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class ProgramCache;
+
 class ShaderProgram {
 public:
     ShaderProgram() = default;
@@ -25,8 +27,10 @@ public:
 
     /// Compiles and links; false, with the compiler's message in `error`, when it fails.
     /// `defines` (lines such as "#define WITH_SHADOWS\n") go in after each source's #version line.
+    /// With a cache, a program kept by an earlier run is taken from it instead, and one built
+    /// here is kept.
     bool build(std::string_view name, const char* vertexSource, const char* fragmentSource,
-               std::string& error, std::string_view defines = {});
+               std::string& error, std::string_view defines = {}, ProgramCache* cache = nullptr);
     void use() const;
     bool isReady() const { return m_program != 0; }
 
@@ -63,6 +67,8 @@ public:
     /// The variant with these feature bits, built on the first call; nothing, with one error
     /// line, when it cannot be built.
     ShaderProgram* get(unsigned features = 0);
+    /// Where built variants are kept between runs (none: built from source every run).
+    void setCache(ProgramCache* cache) { m_cache = cache; }
 
 private:
     struct Variant {
@@ -74,6 +80,7 @@ private:
     const char* m_fragmentSource;
     std::vector<std::string_view> m_featureNames;
     std::vector<Variant> m_variants;
+    ProgramCache* m_cache = nullptr;
 };
 
 } // namespace engine

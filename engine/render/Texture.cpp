@@ -28,7 +28,23 @@ std::shared_ptr<Texture> Texture::create(int width, int height, std::vector<std:
     return std::make_shared<Texture>(width, height, std::move(rgba));
 }
 
+std::shared_ptr<Texture> Texture::later(int width, int height, std::function<std::vector<std::uint8_t>()> make) {
+    auto texture = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{});
+    texture->m_width = std::max(1, width);
+    texture->m_height = std::max(1, height);
+    texture->m_pixels = {}; // made with the picture
+    texture->m_make = std::move(make);
+    return texture;
+}
+
+void Texture::makePixels() const {
+    m_pixels = m_make();
+    m_pixels.resize(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4, 0);
+    m_make = nullptr;
+}
+
 void Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    m_make = nullptr;
     m_width = std::max(1, width);
     m_height = std::max(1, height);
     m_pixels = std::move(rgba);
@@ -85,7 +101,7 @@ Color Texture::pixel(int x, int y) const {
     y = std::clamp(y, 0, m_height - 1);
     const std::size_t at =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4;
-    return colorFromBytes(m_pixels[at], m_pixels[at + 1], m_pixels[at + 2], m_pixels[at + 3]);
+    return colorFromBytes(pixels()[at], pixels()[at + 1], pixels()[at + 2], pixels()[at + 3]);
 }
 
 float Texture::alphaAt(glm::vec2 uv) const {
@@ -98,7 +114,7 @@ float Texture::alphaAt(glm::vec2 uv) const {
 }
 
 bool Texture::savePng(const std::filesystem::path& file) const {
-    return writePng(file, PixelRows::topDown(m_pixels.data(), m_width, m_height));
+    return writePng(file, PixelRows::topDown(pixels().data(), m_width, m_height));
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     Texture(int width, int height, std::vector<std::uint8_t> rgba);
 
     static std::shared_ptr<Texture> create(int width, int height, std::vector<std::uint8_t> rgba);
+    /// A picture made in code when it is first read (uploaded for drawing, sampled, saved): a
+    /// run that never draws it never makes it. `make` returns width × height × 4 bytes.
+    static std::shared_ptr<Texture> later(int width, int height, std::function<std::vector<std::uint8_t>()> make);
     /// Nothing, with an error line, when the file is missing or not a picture.
     static std::shared_ptr<Texture> load(const std::filesystem::path& file);
     static std::shared_ptr<Texture> solid(const Color& color, int size = 1);
@@ -33,9 +37,15 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     glm::ivec2 size() const { return {m_width, m_height}; }
-    const std::vector<std::uint8_t>& pixels() const { return m_pixels; }
+    const std::vector<std::uint8_t>& pixels() const {
+        if (m_make) makePixels();
+        return m_pixels;
+    }
     /// Edits in place; call markChanged() afterwards so the renderer uploads again.
-    std::vector<std::uint8_t>& mutablePixels() { return m_pixels; }
+    std::vector<std::uint8_t>& mutablePixels() {
+        if (m_make) makePixels();
+        return m_pixels;
+    }
     void setPixels(int width, int height, std::vector<std::uint8_t> rgba);
     void markChanged() { ++m_version; }
 
@@ -55,9 +65,13 @@ public:
     bool hasMipmaps = true;
 
 private:
+    void makePixels() const;
+
     int m_width;
     int m_height;
-    std::vector<std::uint8_t> m_pixels;
+    mutable std::vector<std::uint8_t> m_pixels;
+    // Set until a picture made in code is first read.
+    mutable std::function<std::vector<std::uint8_t>()> m_make;
     std::uint64_t m_id;
     std::uint64_t m_version = 1;
 };

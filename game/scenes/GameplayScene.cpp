@@ -139,7 +139,10 @@ void buildTrackAndLevels(engine::Scene& scene, GameplaySceneParts& parts) {
 // [cars] ---------------------------------------------------------------------------------------
 
 void buildCars(engine::Scene& scene, GameplaySceneParts& parts) {
-    parts.cars = buildVehicles(scene);
+    // A level plays the chosen car; a visit to the garage may take any of them. A change of car
+    // anywhere else plays the level again, which builds the new one.
+    const bool isGarageVisit = GarageVisit::isRequested.get();
+    parts.cars = buildVehicles(scene, [&](int vehicleNo) { return isGarageVisit || vehicleNo == parts.vehicleNo; });
     parts.hasVehicle = parts.vehicleNo >= 0 && parts.vehicleNo < static_cast<int>(parts.cars.size());
 }
 
@@ -322,6 +325,7 @@ void addZonesAndProps(GameplaySceneParts& parts) {
 /// damage manager).
 void wireCars(GameplaySceneParts& parts) {
     for (const auto& car : parts.cars) {
+        if (!car.root) continue;
         auto& tracker = car.root->addComponent<TargetCols>();
         if (parts.hasLevel) {
             tracker.FirstPoint = parts.level().firstPoint;

@@ -75,16 +75,19 @@ float shade(Surface surface, int x, int y) {
 }
 
 engine::TextureRef make(Surface surface) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize * kSize * 4));
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const float v = std::clamp(shade(surface, x, y), 0.0f, 1.0f);
-            const auto byte = static_cast<std::uint8_t>(v * 255.0f + 0.5f);
-            std::uint8_t* p = &rgba[static_cast<std::size_t>((y * kSize + x) * 4)];
-            p[0] = p[1] = p[2] = byte;
-            p[3] = 255;
-        }
-    auto texture = engine::Texture::create(kSize, kSize, std::move(rgba));
+    // Made when first drawn: a headless run without pictures never pays for the noise.
+    auto texture = engine::Texture::later(kSize, kSize, [surface] {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize * kSize * 4));
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const float v = std::clamp(shade(surface, x, y), 0.0f, 1.0f);
+                const auto byte = static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+                std::uint8_t* p = &rgba[static_cast<std::size_t>((y * kSize + x) * 4)];
+                p[0] = p[1] = p[2] = byte;
+                p[3] = 255;
+            }
+        return rgba;
+    });
     texture->wrap = engine::Texture::Wrap::Repeat;
     return texture;
 }

@@ -170,9 +170,10 @@ engine::GameObject& buildShowcaseCar(engine::Scene& scene, engine::GameObject& p
     return car;
 }
 
-std::vector<VehicleObjects> buildVehicles(engine::Scene& scene) {
-    std::vector<VehicleObjects> cars;
+std::vector<VehicleObjects> buildVehicles(engine::Scene& scene, const std::function<bool(int)>& isWanted) {
+    std::vector<VehicleObjects> cars(static_cast<std::size_t>(kVehicleCount));
     for (int i = 0; i < kVehicleCount; ++i) {
+        if (!isWanted(i)) continue;
         const VehicleDesign& design = vehicleDesigns()[static_cast<std::size_t>(i)];
         auto& car = scene.createObject("Vehicle" + std::to_string(i));
         car.setTag(kPlayerCarTag);
@@ -227,7 +228,7 @@ std::vector<VehicleObjects> buildVehicles(engine::Scene& scene) {
         effects.wheelRadius = design.tuning.wheelRadius;
 
         car.setActive(false);
-        cars.push_back({&car, &controller, &camera});
+        cars[static_cast<std::size_t>(i)] = {&car, &controller, &camera};
     }
     return cars;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The drivable cars of the gameplay scene, all inactive until the level places the chosen one.
+// Only the cars a scene can put on the track are built: the chosen one, or the garage's.
 // Each car: a body that dents, a cabin, four wheels, its chassis collider, and a chase camera.
 
 #include "engine/core/Scene.h"
@@ -7,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -26,8 +28,9 @@ struct VehicleObjects {
 
 struct VehicleDesign;
 
-/// Builds every car; index = vehicle number.
-std::vector<VehicleObjects> buildVehicles(engine::Scene& scene);
+/// Builds the cars whose numbers `isWanted` says; index = vehicle number, the others left empty
+/// (no root).
+std::vector<VehicleObjects> buildVehicles(engine::Scene& scene, const std::function<bool(int)>& isWanted);
 
 /// Where a car's body box is centred in the car's own space.
 glm::vec3 carBodyCentre(const VehicleDesign& design);

@@ -337,6 +337,10 @@ TEST_F(UnheardAudioTest, KeepsNoVoicesWhileSourcesKeepTheirTime) {
     EXPECT_TRUE(looped->isPlaying());
     EXPECT_NEAR(looped->time(), 100.0 / 60.0, 1e-6);
     EXPECT_EQ(m_audio->voiceCount(), 0u);
+    // The sound itself was never needed, so never made; its length was known all along.
+    EXPECT_FALSE(looped->clip->isMade());
+    EXPECT_NEAR(looped->clip->length(), 2.0, 1e-9);
+    EXPECT_EQ(looped->clip->samples().size(), looped->clip->frameCount()) << "made as long as it said";
 }
 
 // Headless, the file is mixed and written off the frame, from what each frame told the mixer. It

@@ -5,6 +5,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace {
 
@@ -210,6 +214,102 @@ TEST_F(RendererTest, SkyRotationTurnsAPanoramaSky) {
     const engine::Color after = colorAt(*screen(), 0.25f, 0.05f);
     EXPECT_NE(isReddish(before), isReddish(after));
     EXPECT_NE(isBluish(before), isBluish(after));
+}
+
+// A picture made in code costs nothing until it is drawn, is made once, and draws as the same
+// picture given ready-made would.
+TEST_F(RendererTest, APictureMadeInCodeIsMadeOnceWhenFirstDrawn) {
+    int made = 0;
+    engine::TextureRef picture = engine::Texture::later(8, 8, [&made] {
+        ++made;
+        std::vector<std::uint8_t> blue(8 * 8 * 4, 0);
+        for (std::size_t at = 0; at < blue.size(); at += 4) blue[at + 2] = blue[at + 3] = 255;
+        return blue;
+    });
+    EXPECT_EQ(picture->size(), glm::ivec2(8, 8)) << "known before it is made";
+    engine::GameObject* box = nullptr;
+    loadFixture([&](engine::Scene& scene) {
+        buildWorld(scene);
+        box = engine::GameObject::find("Box");
+        auto& look = *box->getComponent<engine::MeshRenderer>()->material;
+        look.setColor(engine::colors::white);
+        look.setMainTexture(picture);
+        box->setActive(false);
+    });
+    frame();
+    EXPECT_EQ(made, 0) << "not drawn yet";
+    box->setActive(true);
+    frame();
+    EXPECT_TRUE(isBluish(colorAt(*screen(), 0.5f, 0.6f)));
+    frame();
+    EXPECT_EQ(made, 1);
+}
+
+// Programs linked in one run are kept in the data folder and taken back by the next. An entry cut
+// short, damaged, not one of ours or refused by the driver is logged and built from source
+// again, and written anew; the picture is the same throughout.
+TEST_F(RendererTest, KeptProgramsAreTakenBackAndASpoiltEntryIsBuiltAgain) {
+    const auto picture = [&](engine::Renderer& drawer) {
+        loadFixture(buildWorld);
+        frame();
+        auto shown = drawer.readScreen();
+        return shown ? shown->pixels() : std::vector<std::uint8_t>{};
+    };
+    const std::vector<std::uint8_t> built = picture(renderer());
+    ASSERT_FALSE(built.empty());
+    if (!renderer().programCache().isOn()) GTEST_SKIP() << "the driver hands out no linked programs";
+    const auto folder = dataDir() / "persistent" / "shader-cache";
+    std::vector<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) entries.push_back(entry.path());
+    std::sort(entries.begin(), entries.end());
+    ASSERT_GE(entries.size(), 4u) << "the interface's, the lit, the shadow and the sky programs";
+    ASSERT_EQ(renderer().programCache().stored(), static_cast<int>(entries.size()));
+
+    const auto fnv1a = [](std::string_view bytes) {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+        return hash;
+    };
+    struct Spoil {
+        const char* says;
+        std::function<void(std::string&)> spoil;
+    };
+    const Spoil spoils[] = {
+        {"is cut short", [](std::string& e) { e.resize(e.size() / 2); }},
+        {"is damaged", [](std::string& e) { e[e.size() - 7] ^= 0x5a; }},
+        {"is not one of ours", [](std::string& e) { e.replace(0, 4, "JUNK"); }},
+        // Whole and checked, but not a program the driver can use.
+        {"is refused by the driver", [&](std::string& e) {
+             std::fill(e.begin() + 24, e.end(), '\x11');
+             const std::uint64_t sum = fnv1a(std::string_view(e).substr(24));
+             std::memcpy(e.data() + 16, &sum, sizeof sum);
+         }},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        std::string entry = testing_support::readFile(entries[i]);
+        spoils[i].spoil(entry);
+        std::ofstream(entries[i], std::ios::binary | std::ios::trunc) << entry;
+    }
+
+    const auto startAgain = [&] {
+        restart();
+        return &engine().addModule<engine::Renderer>(
+            engine::RendererOptions{.width = 320, .height = 180, .isHeadless = true});
+    };
+    engine::Renderer* second = startAgain();
+    EXPECT_TRUE(picture(*second) == built);
+    for (const Spoil& s : spoils)
+        EXPECT_TRUE(log().contains(std::string(") ") + s.says + "; it is built from source again",
+                                   engine::LogLevel::Warning))
+            << s.says;
+    EXPECT_EQ(second->programCache().loaded(), static_cast<int>(entries.size()) - 4);
+    EXPECT_EQ(second->programCache().stored(), 4);
+
+    engine::Renderer* third = startAgain();
+    EXPECT_TRUE(picture(*third) == built);
+    EXPECT_EQ(third->programCache().loaded(), static_cast<int>(entries.size())) << "all taken back";
+    EXPECT_EQ(third->programCache().stored(), 0);
+    EXPECT_FALSE(log().contains("Shader cache", engine::LogLevel::Warning));
 }
 
 TEST_F(RendererTest, DebugLinesShowForTheirFrameOrTheirDuration) {

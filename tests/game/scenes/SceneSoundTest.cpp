@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -160,6 +161,45 @@ TEST_F(SceneSoundTest, TheLakeSplashesInTheFrameTheCarGoesInOnce) {
     EXPECT_GT(recording.rms(wentIn * kDt, (wentIn + 20) * kDt), 0.05) << "a splash you hear";
     // Once: what follows is the splash dying away, not starting again.
     EXPECT_FALSE(recording.onset((wentIn + 30) * kDt, 4.0, 0.003)) << "no second splash";
+}
+
+// Headless with no one listening (no device, no --audio-out), a level plays without one of its
+// sounds being made: they are made when first heard, so a start-up nobody hears does not pay.
+class UnheardSceneTest : public testing_support::AuditedSceneTest {
+protected:
+    UnheardSceneTest() {
+        engine().application().setScreenSize(1280, 720);
+        engine().addModule<engine::UiSystem>();
+        watchRules();
+        engine().addModule<engine::AudioSystem>(engine::AudioOptions{.useDevice = false});
+        engine().addModule<game::MusicDirector>();
+        game::registerScenes(engine().scenes());
+    }
+};
+
+TEST_F(UnheardSceneTest, ALevelPlayedWithNoOneListeningMakesNoneOfItsSounds) {
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    engine::UiSystem& ui = *engine().module<engine::UiSystem>();
+    for (const char* button : {"AirHelpOk", "ObjectiveOk"}) {
+        ui.refreshLayout();
+        ASSERT_TRUE(ui.automation().click(button)) << button;
+        frame();
+    }
+    auto* controller = game::GameController::Instance.get().get();
+    ASSERT_TRUE(controller && controller->currentVehicleObj);
+    controller->currentVehicleObj->getComponent<engine::VehicleController>()->setThrottle(1.0f);
+    frames(240);
+
+    std::vector<engine::AudioSource*> sources;
+    for (engine::GameObject* root : engine().activeScene().rootObjects())
+        for (engine::AudioSource* source : root->getComponentsInChildren<engine::AudioSource>(true))
+            if (source->clip) sources.push_back(source);
+    ASSERT_GT(sources.size(), 5u);
+    EXPECT_TRUE(std::any_of(sources.begin(), sources.end(), [](const auto* s) { return s->isPlaying(); }))
+        << "the car's sounds play, heard or not";
+    for (const engine::AudioSource* source : sources)
+        EXPECT_FALSE(source->clip->isMade()) << source->gameObject().name() << ": " << source->clip->name();
 }
 
 } // namespace

@@ -37,7 +37,7 @@ protected:
             for (int i = 0; i < static_cast<int>(shared.ramps.size()); ++i)
                 shared.ramps[static_cast<std::size_t>(i)]->setActive(i == jump.ramp);
             level = buildLevelGeometry(scene, jump.level, design);
-            auto cars = buildVehicles(scene);
+            auto cars = buildVehicles(scene, [&](int vehicleNo) { return vehicleNo == jump.car; });
             car = cars[static_cast<std::size_t>(jump.car)].root;
             controller = cars[static_cast<std::size_t>(jump.car)].controller;
             car->transform().setPosition(level.startPoint->transform().position());
