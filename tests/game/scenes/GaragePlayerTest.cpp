@@ -427,7 +427,8 @@ TEST_F(GaragePlayerTest, TheCountdownWaitsWhileThePlayerWalksAndStartsWithTheCar
     click("SelectCarButton");
     ASSERT_TRUE(runUntil([&] { return carInPlay() != nullptr && !isShown("GarageBlackOut"); }, 4.0));
     const auto level = static_cast<std::size_t>(keys::SelectedLevel.get());
-    EXPECT_EQ(clock.CurrentTime, game::scenes::levelDesigns()[level].levelTime) << "the car is out and the clock did not start";
+    EXPECT_EQ(clock.CurrentTime, game::scenes::levelDesigns()[level].levelTime)
+        << "the car is out and the clock did not start";
 }
 
 // The walker's body walks with it: its feet swing past each other along the way it faces, more
