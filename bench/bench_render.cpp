@@ -6,8 +6,11 @@
 //   frame/bare/level:N  the same pictures made with OpenGL and Dear ImGui directly, with the same
 //                       shaders and shapes: the shadow pass, the sky, 300 draws into a frame of the level's
 //                       resolution and anti-aliasing, 50 ImGui rectangles and texts
-//   gameplay/quality:N  a frame of the real gameplay scene (level 0, the car on the start deck) at
-//                       quality 0, 3 (the engine's default) and 5, beside the synthetic scene
+//   gameplay/quality:N  a frame of the real gameplay scene (level 0) during a jump: the car driven
+//                       down the descent and off the ramp, and the world held (time scale 0)
+//                       a second into the flight, so every frame draws the same view of the
+//                       car in the air over the gap; at quality 0, 3 (the engine's default) and 5,
+//                       beside the synthetic scene
 //
 // The field of meshes lies inside the camera's view and every level's shadow area, so both sides
 // draw the same 300 meshes in each pass; ours reports an error when its renderer culled any. The
@@ -31,6 +34,8 @@
 #include "engine/ui/UiFonts.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/net/NetModule.h"
+#include "engine/physics/VehicleController.h"
+#include "game/gameplay/GameController.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/PrefKeys.h"
 
@@ -417,7 +422,36 @@ struct Bench {
             engine->scenes().loadScene("Gameplay");
         }
         engine->runFrames(3, 1.0 / 60.0);
+        if (what == Content::Gameplay) isMidJump = holdMidJump();
     }
+
+    /// On the throttle off the ramp (drawn at quality 0: the drive there is not measured), then
+    /// the world held a second into the flight; false when the car never leaves the ground.
+    bool holdMidJump() {
+        auto* controller = game::GameController::Instance.get().get();
+        engine::GameObject* car = controller ? controller->currentVehicleObj.get() : nullptr;
+        auto* vehicle = car ? car->getComponent<engine::VehicleController>() : nullptr;
+        if (!vehicle) return false;
+        engine->application().setQualityLevel(0);
+        vehicle->setThrottle(1.0f);
+        int airborneFrames = 0;
+        for (int frame = 0; frame < 60 * 20 && airborneFrames < 60; ++frame) {
+            engine->step(1.0 / 60.0);
+            const bool isAirborne = vehicle->groundedWheelCount() == 0 && car->transform().position().z > 1.0f;
+            airborneFrames = isAirborne ? airborneFrames + 1 : 0;
+        }
+        engine->time().setTimeScale(0.0f);
+        const glm::vec3 at = car->transform().position();
+        jumpHeight = at.y;
+        jumpDistance = at.z;
+        jumpSeconds = engine->time().time();
+        return airborneFrames >= 60;
+    }
+    bool isMidJump = false;
+    // Where the car is held: its height and how far along the track, and when it got there.
+    float jumpHeight = 0.0f;
+    float jumpDistance = 0.0f;
+    double jumpSeconds = 0.0;
     Content content;
     std::unique_ptr<engine::Engine> engine;
     engine::Renderer* renderer = nullptr;
@@ -475,6 +509,7 @@ void gameplayFrame(benchmark::State& state) {
     // context, are done with once this one is made.
     Bench& b = bench(Bench::Content::Gameplay);
     if (!b.renderer->isRenderingOn()) return state.SkipWithError("rendering is off");
+    if (!b.isMidJump) return state.SkipWithError("the car did not take off: no jump to draw");
     const int level = static_cast<int>(state.range(0));
     b.engine->application().setQualityLevel(level);
     b.engine->step(1.0 / 60.0);
@@ -483,6 +518,9 @@ void gameplayFrame(benchmark::State& state) {
         glFinish();
     }
     state.counters["draws"] = b.renderer->stats().drawCalls;
+    state.counters["car_y_m"] = b.jumpHeight;
+    state.counters["car_z_m"] = b.jumpDistance;
+    state.counters["held_at_s"] = b.jumpSeconds;
     savePicture(b.renderer->readScreen(), "gameplay", level);
 }
 

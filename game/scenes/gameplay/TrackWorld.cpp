@@ -619,8 +619,10 @@ void followVehicle(TrackWorldObjects& world, const VehicleObjects& car) {
         cut->Vehicle_Cam = car.camera;
     for (auto* back : world.stuntReturns)
         back->Stunt_Cam = car.camera;
-    for (auto* camera : world.stuntCameras)
+    for (auto* camera : world.stuntCameras) {
         camera->target = car.root;
+        camera->handBackTo = car.camera;
+    }
     world.snowVehicle->target = car.root;
     world.photoMode->viewFrom = car.camera;
 }

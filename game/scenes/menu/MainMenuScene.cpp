@@ -13,6 +13,7 @@
 #include "game/shell/EffectsVolume.h"
 #include "game/shell/ExitButtonMainMenuHandler.h"
 #include "game/shell/FadeInOut.h"
+#include "game/shell/HideUnderModal.h"
 #include "game/state/GameMixer.h"
 #include "game/shell/MainMenuBackHandler.h"
 #include "game/shell/MainMenuButtons.h"
@@ -70,7 +71,10 @@ void addMainButtons(MainMenuParts& parts) {
                           26, engine::TextAnchor::MiddleCenter, kGold);
     hint.gameObject().addComponent<engine::CanvasGroup>();
     hint.gameObject().addComponent<FadeInOut>();
-    auto& tips = ui::text(*parts.canvas, "Tips", "", {Anchor::Bottom, {260, 150}, {700, 36}}, 22);
+    // The tip stands aside while a menu panel is open: the panels reach down across its line.
+    auto& tipArea = ui::rect(*parts.canvas, "TipArea", {Anchor::Bottom, {260, 150}, {700, 36}});
+    tipArea.addComponent<HideUnderModal>();
+    auto& tips = ui::text(tipArea, "Tips", "", {Anchor::Stretch, {0, 0}, {0, 0}}, 22);
     tips.gameObject().addComponent<engine::Fader>().speed = 2.0f;
     tips.gameObject().addComponent<RandomHelp>().texts = {
         "Let go of the gas after the lip, or the nose tips down.",
