@@ -5,10 +5,30 @@
 # it does not link itself or links one it never includes, and on any row of the table in
 # docs/ARCHITECTURE.md that says otherwise.
 
-# Declares that `target` builds the sources of `folder` (relative to the source tree).
+# Gives `target` an include folder of its own that holds nothing but its source folder `folder`
+# (a link to it, under the build tree), and exports that one: an include is written from the top
+# of the tree ("engine/core/Engine.h") and is found only in a library the including one links.
+function(sd_include_root target folder)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT IS_SYMLINK ${root}/${folder})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()
+
+# Declares that `target` builds the sources of `folder` (relative to the source tree), and gives
+# it the include folder of its own that exports only `folder`.
 function(sd_layer target folder)
   set_property(GLOBAL APPEND PROPERTY SD_LAYER_TARGETS ${target})
   set_property(TARGET ${target} PROPERTY SD_LAYER_FOLDER ${folder})
+  sd_include_root(${target} ${folder})
 endfunction()
 
 # The layer folders `target` reaches through its links, into `out_var`. With `direct` TRUE only
