@@ -409,6 +409,27 @@ TEST_F(GaragePlayerTest, SelectPressedTwiceTakesTheCarOnce) {
     EXPECT_EQ(m_ui->automation().textOf("TimerText").value_or(""), clock) << "the clock ran behind the briefing";
 }
 
+// In the garage the level's countdown is wired but waits while the player walks; driving a car out
+// starts it (at the level's time; the briefing over it then holds it).
+TEST_F(GaragePlayerTest, TheCountdownWaitsWhileThePlayerWalksAndStartsWithTheCar) {
+    game::GarageVisit::request();
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    dismissHelpIfShown();
+    game::GameController* controller = game::GameController::Instance.get().get();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(controller->timerManager) << "the countdown is wired in the garage too";
+    frames(120);
+    const game::Timer& clock = *controller->timerManager;
+    EXPECT_FALSE(clock.isRunning) << "the clock runs while the player walks";
+    EXPECT_EQ(clock.CurrentTime, 0.0f) << "the clock was started while the player walks";
+    ASSERT_TRUE(walkIntoBay("Bay0"));
+    click("SelectCarButton");
+    ASSERT_TRUE(runUntil([&] { return carInPlay() != nullptr && !isShown("GarageBlackOut"); }, 4.0));
+    EXPECT_EQ(clock.CurrentTime, game::scenes::levelDesigns()[static_cast<std::size_t>(keys::SelectedLevel.get())].levelTime)
+        << "the car is out and the clock did not start";
+}
+
 // The walker's body walks with it: its feet swing past each other along the way it faces, more
 // often and wider when it runs, each arm against its leg; when it stops it stands straight again.
 // Its capsule stays all the garage feels of it.
@@ -466,27 +487,6 @@ TEST_F(GaragePlayerTest, TheWalkersLimbsSwingWithItsPaceAndSettleWhenItStops) {
     EXPECT_GT(running.widest, walking.widest * 1.2f) << "and longer";
     frames(40);
     EXPECT_LT(watch(10).widest, 0.03f) << "stopped, it stands straight again";
-}
-
-// In the garage the level's countdown is wired but waits while the player walks; driving a car out
-// starts it (at the level's time; the briefing over it then holds it).
-TEST_F(GaragePlayerTest, TheCountdownWaitsWhileThePlayerWalksAndStartsWithTheCar) {
-    game::GarageVisit::request();
-    engine().scenes().loadScene("GamePlay");
-    frames(2);
-    dismissHelpIfShown();
-    game::GameController* controller = game::GameController::Instance.get().get();
-    ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(controller->timerManager) << "the countdown is wired in the garage too";
-    frames(120);
-    const game::Timer& clock = *controller->timerManager;
-    EXPECT_FALSE(clock.isRunning) << "the clock runs while the player walks";
-    EXPECT_EQ(clock.CurrentTime, 0.0f) << "the clock was started while the player walks";
-    ASSERT_TRUE(walkIntoBay("Bay0"));
-    click("SelectCarButton");
-    ASSERT_TRUE(runUntil([&] { return carInPlay() != nullptr && !isShown("GarageBlackOut"); }, 4.0));
-    EXPECT_EQ(clock.CurrentTime, game::scenes::levelDesigns()[static_cast<std::size_t>(keys::SelectedLevel.get())].levelTime)
-        << "the car is out and the clock did not start";
 }
 
 // Photo mode in the garage flies the camera, and the walking character stays where it stands.
