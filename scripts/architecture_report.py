@@ -11,6 +11,9 @@ It reads files as text and writes nothing. The figures:
   facades                static `current()` functions of a class other than Engine, and the calls
                          to them
   ad record accessors    static names of the ad layer that reach the engine's ad record
+  component fields       entries of the components' property tables: declared with the field
+                         (SD_PROPERTY) or listed apart (t.property in a bindProperties), and how
+                         many of them are required
 Then one line per game subsystem: the subsystems it links, those its files include (with how
 many include lines), and the difference, if any.
 """
@@ -43,6 +46,8 @@ STATIC_ALIAS = re.compile(r"\bStatic<(.+?)>\s+(\w+)\s*[{;=]")
 FACADE_DECL = re.compile(r"static\s+[\w:]+\s*[*&]\s*current\s*\(\s*\)")
 FACADE_CALL = re.compile(r"\b(\w+)::current\s*\(\s*\)")
 AD_ACCESSOR = re.compile(r"\bAdStateField<")
+FIELD_DECLARED = re.compile(r"\bSD_PROPERTY\((.*?)\)\s*(?:[={;])", re.S)
+FIELD_LISTED = re.compile(r"\bt\.property\(\s*\"\w+\"[^;]*;")
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"(game/[^/"]+)', re.M)
 
 
@@ -71,6 +76,22 @@ def count_statics(root):
                 facade_calls[cls] += 1
         accessors += len(AD_ACCESSOR.findall(code)) - (1 if rel.endswith("AdState.h") else 0)
     return by_folder, singletons, facades, facade_calls, accessors
+
+
+def count_fields(root):
+    """Entries of the property tables: (declared, listed apart, required)."""
+    declared = listed = required = 0
+    for path in sources(root):
+        code = without_comments(path.read_text(errors="replace"))
+        if path.name in ("ClassInfo.h", "PropertyTable.h"):
+            continue
+        for m in FIELD_DECLARED.finditer(code):
+            declared += 1
+            required += m.group(1).replace(" ", "").endswith(",required")
+        for m in FIELD_LISTED.finditer(code):
+            listed += 1
+            required += ".required()" in m.group(0)
+    return declared, listed, required
 
 
 def game_links(root):
@@ -118,6 +139,9 @@ def main():
     for cls, n in sorted(facade_calls.items()):
         print(f"  {cls}::current(): {n} calls")
     print(f"ad record accessors: {accessors}")
+    declared, listed, required = count_fields(root)
+    print(f"component fields: {declared + listed} in the property tables ({declared} declared with the "
+          f"field, {listed} listed apart), {required} required")
 
     order, links = game_links(root)
     includes = game_includes(root, order)

@@ -154,7 +154,7 @@ template <int N>
 struct Slot : Slot<N - 1> {};
 template <>
 struct Slot<0> {};
-/// More fields than this in one class do not compile (the last number is declared twice).
+/// The most fields one class may declare (one more does not compile).
 inline constexpr int kMaxFields = 128;
 template <int N>
 using Index = std::integral_constant<int, N>;
@@ -246,6 +246,8 @@ private:
 #define SD_PROPERTY(Type, name, ...)                                                                       \
     static constexpr int SD_PROPERTY_CAT(sdFieldIndex_, name) =                                            \
         decltype(sdFieldCount(::engine::field_chain::Slot<::engine::field_chain::kMaxFields>{}))::value;   \
+    static_assert(SD_PROPERTY_CAT(sdFieldIndex_, name) < ::engine::field_chain::kMaxFields,                \
+                  "more fields than field_chain::kMaxFields in one class");                                \
     static auto sdFieldCount(::engine::field_chain::Slot<SD_PROPERTY_CAT(sdFieldIndex_, name) + 1>)        \
         -> ::engine::field_chain::Index<SD_PROPERTY_CAT(sdFieldIndex_, name) + 1>;                         \
     template <class Self>                                                                                  \

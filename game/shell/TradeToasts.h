@@ -1,8 +1,8 @@
 #pragma once
 // TradeToasts: the answer in the picture to every purchase, claim, gift and ad removal. A short
-// line ("+500 COINS", "CAR BOUGHT", "ADS REMOVED") in a gold-edged band at the top of the screen,
-// over every other screen of the scene (its dialogues and the card screen included), from the
-// frame of the trade for 1.5 s of real time, fading out over the last part. It takes no clicks:
+// line ("+500 COINS", "CAR BOUGHT", "ADS REMOVED") in a gold-edged band as wide as its text at
+// the top of the screen, over every other screen of the scene (its dialogues and the card screen
+// included), from the frame of the trade for 1.5 s of real time, fading out over the last part. It takes no clicks:
 // whatever is under it is pressed as if it were not there. It belongs to the scene it was shown
 // in, so a scene change takes it away.
 
@@ -13,6 +13,7 @@
 namespace engine {
 class CanvasGroup;
 class GameObject;
+class RectTransform;
 class Text;
 } // namespace engine
 
@@ -42,6 +43,7 @@ private:
     engine::Ref<engine::GameObject> m_toast;
     engine::Ref<engine::Text> m_text;
     engine::Ref<engine::CanvasGroup> m_fade;
+    engine::Ref<engine::RectTransform> m_edge;
     double m_shownAt = 0.0;
 };
 

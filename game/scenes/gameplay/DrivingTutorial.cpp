@@ -6,6 +6,7 @@
 #include "game/economy/TutorialControlWatch.h"
 #include "game/economy/TutorialManager.h"
 #include "game/scenes/PanelColors.h"
+#include "game/shell/HideUnderModal.h"
 #include "game/state/PlayerCar.h"
 
 namespace game::scenes {
@@ -52,6 +53,8 @@ engine::GameObject& addDrivingTutorial(engine::Scene& scene, const HudObjects& h
                hud.airHelp};
 
     auto& canvas = ui::canvas(scene, "TutorialCanvas", kTutorialSortingOrder);
+    // The cards are wider than the pause and choice screens drawn over them.
+    canvas.addComponent<HideUnderModal>();
     auto& tutorial = scene.createObject("DrivingTutorial");
     auto& manager = tutorial.addComponent<TutorialManager>();
     auto& bridge = tutorial.addComponent<TutorialCompleteTests>();

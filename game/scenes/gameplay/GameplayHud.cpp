@@ -8,6 +8,7 @@
 #include "game/scenes/EconomyIcons.h"
 #include "game/scenes/PanelColors.h"
 #include "game/gameplay/CoinFlight.h"
+#include "game/shell/HideUnderModal.h"
 
 namespace game::scenes {
 
@@ -130,8 +131,10 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
     auto& talk = ui::canvas(scene, "LiveCommentaryHelp", 4);
     hud.commentaryCanvas = &talk;
     hud.commentary = &ui::text(talk, "LiveCommentary", "", {Anchor::Top, {0, -120}, {900, 60}}, 40,
-                               TextAnchor::MiddleCenter, {1.0f, 0.95f, 0.35f, 0.0f});
+                               TextAnchor::MiddleCenter, {1.0f, 0.84f, 0.15f, 0.0f});
     hud.commentary->fontStyle = engine::Text::FontStyle::Bold;
+    // Its line is above the result screens' windows.
+    hud.commentary->gameObject().addComponent<HideUnderModal>();
     // The first-time air-controls help on a canvas of its own over everything: free mode switches
     // the commentary off, and the help must stay reachable (the game is all but frozen until it
     // is dismissed). It comes before the objective panel and hides it completely, so it is

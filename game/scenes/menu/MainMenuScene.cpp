@@ -1,6 +1,6 @@
 #include "MainMenuScene.h"
 
-// Sections: [canvas and ad layer] [main buttons] [links] [settings panel] [dialogues]
+// Sections: [canvas, showroom and ad layer] [main buttons] [links] [settings panel] [dialogues]
 // [selection panel] [daily reward] [back key]
 
 #include "MenuButton.h"
@@ -13,6 +13,7 @@
 #include "game/shell/EffectsVolume.h"
 #include "game/shell/ExitButtonMainMenuHandler.h"
 #include "game/shell/FadeInOut.h"
+#include "game/shell/HideUnderModal.h"
 #include "game/state/GameMixer.h"
 #include "game/shell/MainMenuBackHandler.h"
 #include "game/shell/MainMenuButtons.h"
@@ -70,7 +71,10 @@ void addMainButtons(MainMenuParts& parts) {
                           26, engine::TextAnchor::MiddleCenter, kGold);
     hint.gameObject().addComponent<engine::CanvasGroup>();
     hint.gameObject().addComponent<FadeInOut>();
-    auto& tips = ui::text(*parts.canvas, "Tips", "", {Anchor::Bottom, {260, 150}, {700, 36}}, 22);
+    // The tip stands aside while a menu panel is open: the panels reach down across its line.
+    auto& tipArea = ui::rect(*parts.canvas, "TipArea", {Anchor::Bottom, {260, 150}, {700, 36}});
+    tipArea.addComponent<HideUnderModal>();
+    auto& tips = ui::text(tipArea, "Tips", "", {Anchor::Stretch, {0, 0}, {0, 0}}, 22);
     tips.gameObject().addComponent<engine::Fader>().speed = 2.0f;
     tips.gameObject().addComponent<RandomHelp>().texts = {
         "Let go of the gas after the lip, or the nose tips down.",
@@ -205,7 +209,8 @@ namespace menu {
 
 void addSelectionPanel(MainMenuParts& parts) {
     // The pre-game choices (mode, ramp, settings) sit in the space right of the main buttons.
-    scenes::buildGameSetupPanel(*parts.scene, *parts.canvas, {220.0f, -40.0f});
+    // Its button stands under the showroom's car, where it covers none of it.
+    scenes::buildGameSetupPanel(*parts.scene, *parts.canvas, {220.0f, -40.0f}, {250.0f, -140.0f});
 }
 
 void addDailyReward(MainMenuParts& parts) {
@@ -219,7 +224,8 @@ void addDailyReward(MainMenuParts& parts) {
 void buildMainMenuScene(engine::Scene& scene) {
     MainMenuParts parts;
     parts.scene = &scene;
-    parts.canvas = &menuCanvas(scene, "MainMenuCanvas", "STUNT DRIVE");
+    parts.canvas = &menuCanvas(scene, "MainMenuCanvas", "STUNT DRIVE", MenuBackdrop::SceneView);
+    menu::addShowroom(parts);
     addAdLayer(scene);
     addSavedVolumes(scene);
     parts.menu = &scene.createObject("MainMenu");

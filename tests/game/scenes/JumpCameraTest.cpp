@@ -6,7 +6,13 @@
 #include "game/gameplay/InstantReplay.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/scenes/playtest/PlayMatrix.h"
+#include "game/gameplay/DriveCommands.h"
+#include "game/state/ORVAGameplaySettings.h"
+#include "game/state/PrefKeys.h"
 #include "tests/support/TestEngine.h"
+
+#include "engine/physics/VehicleController.h"
+#include "engine/ui/Button.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -144,6 +150,48 @@ TEST_P(JumpCameraTest, KeepsTheCarInThePictureAndLargeEnoughDuringTheCutsAndTheR
     EXPECT_GT(again.cutFrames, 60);
     EXPECT_EQ(again.framesOutOfPicture, 0) << again.firstFault;
     EXPECT_EQ(again.smallFrames, 0) << again.firstFault << "; least " << again.leastHeight;
+}
+
+// Free mode has no fail at the sides: a car steered off the track after the take-off shot has
+// cut in drives on across the lake. The shot must not keep it as a speck: at every frame the car
+// is in the picture, and at least 8% of its height while a track-side camera draws.
+class JumpCameraOffTheSide : public testing_support::EngineTest {};
+
+TEST_F(JumpCameraOffTheSide, InFreeModeACarDrivenOffTheSideIsNeverASpeck) {
+    namespace keys = game::state::keys;
+    game::registerScenes(engine().scenes());
+    keys::TotalLevels.set(game::ORVAGameplaySettings::getTotalNoOfLevels());
+    keys::firstTime.set(2);
+    keys::SelectedMode.set(1);
+    keys::SelectedLevel.set(0);
+    keys::SelectedRamp.set(0);
+    engine().scenes().loadScene("GamePlay");
+    frames(2);
+    // Free mode has no briefing; a timed start's LET'S GO would be pressed here.
+    if (engine::GameObject* letsGo = engine::GameObject::find("ObjectiveOk"))
+        letsGo->getComponent<engine::Button>()->onClick.invoke();
+    auto* controller = game::GameController::Instance.get().get();
+    ASSERT_NE(controller, nullptr);
+    engine::GameObject* car = controller->currentVehicleObj.get();
+    engine::VehicleController* wheels = game::carInPlay();
+    ASSERT_TRUE(car && wheels);
+
+    CameraWatch watch;
+    float farthest = 0.0f;
+    for (int i = 0; i < 60 * 25; ++i) {
+        wheels->setThrottle(1.0f);
+        // A turn to the left on the run-up: the car comes off the launch ramp's side, still
+        // crosses the take-off shot's wall, and drives on across the lake to the far bank.
+        wheels->setSteer(i >= 147 && i < 192 ? 1.0f : 0.0f);
+        frame();
+        engine::Camera* camera = drawingCameraOf(engine());
+        watch.check(engine(), *car, camera && camera->gameObject().name() != "DrivingCamera", "off the side");
+        farthest = std::max(farthest, std::abs(car->transform().position().x));
+    }
+    EXPECT_GT(farthest, 40.0f) << "the car never left the track";
+    EXPECT_GT(watch.cutFrames, 0) << "no shot cut in";
+    EXPECT_EQ(watch.framesOutOfPicture, 0) << watch.firstFault;
+    EXPECT_EQ(watch.smallFrames, 0) << watch.firstFault << "; least " << watch.leastHeight;
 }
 
 std::vector<LevelJump> everyLevelJump() {

@@ -276,6 +276,22 @@ TEST_F(MenuScenesTest, EveryStorePackShowsWhatItGivesAndItsPriceAndTheBalanceTak
     EXPECT_EQ(textOf("RemoveAds/Price"), "FREE");
 }
 
+// The menu's tip stands aside while a menu panel is open: the panels reach down across its line.
+TEST_F(MenuScenesTest, TheTipStandsAsideWhileAMenuPanelIsOpen) {
+    open("MainMenu");
+    closeFirstRunDialogues();
+    frames(60); // the tip fades in
+    ASSERT_TRUE(isShown("Tips"));
+    tap("StuntModesButton");
+    frames(30);
+    ASSERT_TRUE(isShown("ModeSelection"));
+    EXPECT_FALSE(isShown("Tips")) << "the tip runs across the mode panel's edge";
+    tap("ModeBack");
+    frames(30);
+    EXPECT_FALSE(isShown("ModeSelection"));
+    EXPECT_TRUE(isShown("Tips"));
+}
+
 // The back key closes the dialogue on top, whichever it is, before the scene's own back key
 // (which would open QUIT? over it).
 TEST_F(MenuScenesTest, TheBackKeyClosesTheMainMenuDialogueOnTopBeforeAnythingElse) {

@@ -4,6 +4,7 @@
 
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayScreensHandler.h"
+#include "game/gameplay/HelpManager.h"
 #include "game/scenes/SceneCatalogue.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
@@ -118,6 +119,36 @@ TEST_F(OverlappingScreensTest, TheCardGiftTakesTheClickAndKeepsTheKeysToItself) 
     }
     tap("RandomCardScreen/Card1");
     EXPECT_NE(textOf("RandomCardScreen/RandomCardResult"), "") << "the card took no click";
+}
+
+// What would stick out from under a screen that has no shade of its own stands aside while the
+// screen is up, and comes back after: the first-drive card under the pause screen, the commentary
+// line above a result screen's window.
+TEST_F(OverlappingScreensTest, WhatWouldStickOutFromUnderAScreenStandsAsideUntilItGoes) {
+    openLevel();
+    click("AirHelpOk");
+    click("ObjectiveOk");
+    for (int i = 0; i < 300 && !isShown("WelcomeHelp"); ++i) frame();
+    ASSERT_TRUE(isShown("WelcomeHelp")) << "the first drive opens on its card";
+    tap("PauseButton");
+    EXPECT_TRUE(isShown("PauseScreen"));
+    EXPECT_FALSE(isShown("WelcomeHelp")) << "the card shows under the pause screen on the frame it opens";
+    tap("PauseScreen/ResumeButton");
+    frames(2);
+    EXPECT_FALSE(isShown("PauseScreen"));
+    EXPECT_TRUE(isShown("WelcomeHelp")) << "the card came not back";
+
+    auto* controller = game::GameController::Instance.get().get();
+    ASSERT_NE(controller, nullptr);
+    auto* help = controller->LiveCommentaryHelp ? controller->LiveCommentaryHelp->getComponent<game::HelpManager>() : nullptr;
+    ASSERT_NE(help, nullptr);
+    help->setLiveCommentary("Just short of the target!");
+    frames(10);
+    ASSERT_TRUE(isShown("LiveCommentary"));
+    game::GameplayScreensHandler::LevelDidFailed();
+    frames(2);
+    ASSERT_TRUE(isShown("GameFailScreen"));
+    EXPECT_FALSE(isShown("LiveCommentary")) << "the commentary shows at the result's top edge";
 }
 
 // The countdown stands while the player is out of the drive: behind the briefing, and behind CHOOSE
