@@ -110,7 +110,8 @@ namespace {
 
 std::vector<GameObject*> siblingsOf(const GameObject& object) {
     if (const GameObject* parent = object.parent()) return parent->children();
-    return object.scene() ? object.scene()->rootObjects() : std::vector<GameObject*>{&const_cast<GameObject&>(object)};
+    if (const Scene* scene = object.scene()) return scene->rootObjects();
+    return {&const_cast<GameObject&>(object)};
 }
 
 /// "Name", or "Name[i]" when siblings share the name: the i-th of them (from 0).
@@ -132,8 +133,11 @@ GameObject* stepAmong(const std::vector<GameObject*>& candidates, std::string_vi
     if (const auto open = step.rfind('['); open != std::string_view::npos && step.back() == ']') {
         const std::string_view digits = step.substr(open + 1, step.size() - open - 2);
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-        if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty()) name = step.substr(0, open);
-        else index = 0;
+        const bool isIndex = error == std::errc() && end == digits.data() + digits.size() && !digits.empty();
+        if (isIndex)
+            name = step.substr(0, open);
+        else
+            index = 0;
     }
     for (GameObject* candidate : candidates) {
         if (candidate->name() != name || candidate->isDestroyPending()) continue;

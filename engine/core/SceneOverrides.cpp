@@ -101,7 +101,8 @@ int SceneOverrides::apply(Scene& scene) const {
                 fail("'" + s.value + "' names no object in the scene '" + scene.name() +
                      "' that this reference can hold");
             else
-                fail("'" + s.value + "' does not read as this field's kind (" + propertyKindName(property->kind) + ")");
+                fail("'" + s.value + "' does not read as this field's kind (" + propertyKindName(property->kind) +
+                     ")");
         } else {
             ++applied;
         }

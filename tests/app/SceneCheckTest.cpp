@@ -167,7 +167,8 @@ TEST_F(SceneCheckTest, EveryReferenceOfTheShippedScenesIsSetBackFromItsPrintedTe
                     const std::string text = p.text(*owned);
                     const bool isSet = p.assign(*owned, text);
                     p.references(*owned, after);
-                    const std::string where = engine::objectPath(*object) + "." + owned->classInfo().name + "." + p.name + " = " + text;
+                    const std::string where =
+                        engine::objectPath(*object) + "." + owned->classInfo().name + "." + p.name + " = " + text;
                     EXPECT_TRUE(isSet) << where;
                     EXPECT_EQ(after, before) << where;
                     ++checked;

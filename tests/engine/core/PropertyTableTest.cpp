@@ -204,7 +204,7 @@ TEST_F(SceneOverridesTest, ReferencesAreSetByTheirTargetsPathInTheScene) {
     EXPECT_EQ(gauge.marks[0]->name(), "Dash");
     EXPECT_EQ(gauge.marks[1]->name(), "Knob");
     EXPECT_FALSE(gauge.marks[2]);
-    EXPECT_FALSE(gauge.twin->dial) << "'none' empties a reference set before; a path without an index is the first";
+    EXPECT_FALSE(gauge.twin->dial) << "'none' empties a reference set before; a path with no index takes the first";
     const auto revs = gauge.twin->gameObject().parent()->children();
     ASSERT_EQ(revs.size(), 2u);
     EXPECT_EQ(revs[1]->getComponent<Gauge>()->dial.get(), revs[0]) << "siblings of one name told apart by index";
@@ -231,9 +231,10 @@ TEST_F(SceneOverridesTest, WhatDoesNotApplyIsNamedByFileAndLineAndChangesNothing
     EXPECT_TRUE(logged("tune.txt:3: no object Dash/Lid in the scene 'Fixture'"));
     EXPECT_TRUE(logged("tune.txt:4: Dash/Panel has no Meter"));
     EXPECT_TRUE(logged("tune.txt:5: Gauge lists no field 'colour'"));
-    EXPECT_TRUE(logged("tune.txt:6: 'Dash/Lid' names no object in the scene 'Fixture' that this reference can hold"));
-    EXPECT_TRUE(logged("tune.txt:7: 'Dash/Knob' names no object in the scene 'Fixture' that this reference can hold"));
-    EXPECT_TRUE(logged("tune.txt:8: '[Dash, Dash/Lid]' names no object in the scene 'Fixture' that this reference can hold"));
+    const std::string unheld = " names no object in the scene 'Fixture' that this reference can hold";
+    EXPECT_TRUE(logged("tune.txt:6: 'Dash/Lid'" + unheld));
+    EXPECT_TRUE(logged("tune.txt:7: 'Dash/Knob'" + unheld));
+    EXPECT_TRUE(logged("tune.txt:8: '[Dash, Dash/Lid]'" + unheld));
 }
 
 TEST(SceneOverridesParse, ALineThatIsNoSettingIsRefusedWithItsLine) {

@@ -426,7 +426,8 @@ TEST_F(GaragePlayerTest, TheCountdownWaitsWhileThePlayerWalksAndStartsWithTheCar
     ASSERT_TRUE(walkIntoBay("Bay0"));
     click("SelectCarButton");
     ASSERT_TRUE(runUntil([&] { return carInPlay() != nullptr && !isShown("GarageBlackOut"); }, 4.0));
-    EXPECT_EQ(clock.CurrentTime, game::scenes::levelDesigns()[static_cast<std::size_t>(keys::SelectedLevel.get())].levelTime)
+    const auto level = static_cast<std::size_t>(keys::SelectedLevel.get());
+    EXPECT_EQ(clock.CurrentTime, game::scenes::levelDesigns()[level].levelTime)
         << "the car is out and the clock did not start";
 }
 
