@@ -254,11 +254,14 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
     GarageScreen g;
     auto& canvas = ui::canvas(scene, "GarageCanvas", 4);
     g.canvas = &canvas;
-    ui::text(canvas, "GarageTitle", "GARAGE", {Anchor::Top, {0, -70}, {400, 50}}, 40).fontStyle =
-        engine::Text::FontStyle::Bold;
+    // The garage's own texts stand over its hall, so each wears a dark edge.
+    auto& garageTitle = ui::text(canvas, "GarageTitle", "GARAGE", {Anchor::Top, {0, -70}, {400, 50}}, 40);
+    garageTitle.fontStyle = engine::Text::FontStyle::Bold;
+    garageTitle.shadow = true;
     ui::text(canvas, "GarageHelp",
              "Walk with W S, turn with A D, run with Shift. Step in front of a car to see it.",
-             {Anchor::Bottom, {0, 24}, {1000, 36}}, 22);
+             {Anchor::Bottom, {0, 24}, {1000, 36}}, 22)
+        .shadow = true;
     for (int i = 0; i < kGarageVehicleCount; ++i) {
         const VehicleDesign& d =
             vehicleDesigns()[static_cast<std::size_t>(parking(i).vehicleNo)];
