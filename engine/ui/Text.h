@@ -24,6 +24,9 @@ public:
     SD_PROPERTY(TextAnchor, alignment) = TextAnchor::UpperLeft;
     /// Off: every line runs on past the rectangle's right edge.
     SD_PROPERTY(bool, wrap) = true;
+    /// A dark edge around every glyph, for a text drawn straight over the 3D world (sky, snow and
+    /// sand are as light as the text): it reads against the edge whatever is behind it.
+    SD_PROPERTY(bool, shadow) = false;
 };
 
 } // namespace engine

@@ -73,7 +73,7 @@ void UiPainter::paintElement(const UiLayout& layout, const State& state, ImDrawL
         } else if (auto* text = componentAs<Text>(g)) {
             drawText(list, text->text, e.screenRect, static_cast<float>(text->fontSize) * e.pixelScale.y,
                      text->fontStyle == Text::FontStyle::Bold, static_cast<int>(text->alignment), text->wrap,
-                     color);
+                     color, text->shadow);
         }
     }
     if (!selectable) return;
@@ -219,7 +219,7 @@ glm::vec2 UiPainter::measureText(const std::string& text, float width, float pix
 }
 
 void UiPainter::drawText(ImDrawList& list, const std::string& text, const Rect& rect, float pixelSize,
-                         bool isBold, int alignment, bool wrap, const Color& color) {
+                         bool isBold, int alignment, bool wrap, const Color& color, bool hasShadow) {
     if (text.empty() || pixelSize < 1.0f || color.a <= 0.0f) return;
     ImFont* font = UiFonts::shared().font(pixelSize, isBold);
     if (!font) return;
@@ -229,10 +229,22 @@ void UiPainter::drawText(ImDrawList& list, const std::string& text, const Rect& 
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float y = rect.y + (rect.height - blockHeight) * anchorDown(anchor);
     const ImU32 col = imColor(color);
+    // The edge: the text in near-black, a step of one or two pixels to each of eight sides (wider,
+    // it swallows a large title's letters).
+    const ImU32 edge = imColor(Color{0.02f, 0.03f, 0.05f, color.a * 0.85f});
+    const float step = std::clamp(std::round(pixelSize / 16.0f), 1.0f, 2.0f);
     for (const TextLine& line : lines) {
         const float x = rect.x + (rect.width - line.width) * anchorAcross(anchor);
-        if (line.end > line.begin)
-            list.AddText(font, pixelSize, {std::floor(x), std::floor(y)}, col, line.begin, line.end);
+        if (line.end > line.begin) {
+            const ImVec2 at{std::floor(x), std::floor(y)};
+            if (hasShadow)
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        if (dx || dy)
+                            list.AddText(font, pixelSize, {at.x + step * dx, at.y + step * dy}, edge, line.begin,
+                                         line.end);
+            list.AddText(font, pixelSize, at, col, line.begin, line.end);
+        }
         y += lineHeight;
     }
 }

@@ -36,7 +36,7 @@ public:
 
     /// Draws a string in a pixel rectangle (also used by the immediate-mode GUI).
     static void drawText(ImDrawList& list, const std::string& text, const Rect& rect, float pixelSize,
-                         bool isBold, int alignment, bool wrap, const Color& color);
+                         bool isBold, int alignment, bool wrap, const Color& color, bool hasShadow = false);
     /// The size of the block drawText draws the text in (widest line, lines times the size), for
     /// a rectangle `width` pixels wide; nothing without fonts.
     static glm::vec2 measureText(const std::string& text, float width, float pixelSize, bool isBold, bool wrap);

@@ -287,12 +287,16 @@ void GameAudit::checkTexts(const engine::UiLayout& layout) {
             const glm::vec2 centre = e.screenRect.center();
             std::optional<engine::Color> backdrop;
             std::vector<engine::Color> veils;
+            bool isOverPicture = false;
             for (std::size_t j = i; j-- > 0;) {
                 const engine::UiElement& under = elements[j];
                 if (!isOnScreen(under, layout) || !under.screenRect.contains(centre)) continue;
                 auto* image = under.object->getComponent<engine::Image>();
                 if (!image || !image->isActiveAndEnabled() || image->color.a <= 0.0f) continue;
-                if (image->sprite) break;
+                if (image->sprite) {
+                    isOverPicture = true;
+                    break;
+                }
                 if (image->color.a < 0.95f) {
                     veils.push_back(image->color);
                     continue;
@@ -300,12 +304,25 @@ void GameAudit::checkTexts(const engine::UiLayout& layout) {
                 backdrop = image->color;
                 break;
             }
+            // Straight over the world (a light sky, snow) a text reads only by its own dark edge.
+            if (!backdrop && !isOverPicture && veils.empty() && !text->shadow) {
+                report("text-contrast", path,
+                       "'" + path + "' (\"" + std::string(text->text).substr(0, 40) +
+                           "\") is drawn over the 3D world with no panel and no shadow behind it",
+                       screenPartOf(path));
+                continue;
+            }
+            // A text's dark edge is drawn at the text's own opacity, so the two fade together.
+            if (text->shadow) {
+                backdrop = engine::Color{0.02f, 0.03f, 0.05f, 1.0f};
+                veils.clear();
+            }
             if (!backdrop) continue;
             for (auto veil = veils.rbegin(); veil != veils.rend(); ++veil)
                 *backdrop = *veil * veil->a + *backdrop * (1.0f - veil->a);
             // The text's own colour over the backdrop: a fade in or out, or a pulse, is a moment of
             // an animation, not the text's contrast.
-            const float a = text->color.a;
+            const float a = text->shadow ? 1.0f : text->color.a;
             const engine::Color shown = text->color * a + *backdrop * (1.0f - a);
             const float ratio = engine::contrastRatio(shown, *backdrop);
             if (ratio < 3.0f)

@@ -83,8 +83,9 @@ void buildStartScene(engine::Scene& scene) {
     introFader.group().alpha = 0.0f;
     introFader.speed = 1.0f;
     introFader.fadeIn();
-    title(intro, {Anchor::Center, {0, 30}, {900, 110}}, 96);
-    ui::text(intro, "Tagline", "Giant ramps. Big air. Soft landings, hopefully.", {Anchor::Center, {0, -60}, {900, 40}}, 28);
+    title(intro, {Anchor::Center, {0, 30}, {900, 110}}, 96).shadow = true;
+    ui::text(intro, "Tagline", "Giant ramps. Big air. Soft landings, hopefully.", {Anchor::Center, {0, -60}, {900, 40}}, 28)
+        .shadow = true;
 
     auto& loader = scene.createObject("StartLoading").addComponent<ORVAStartLoading>();
     loader.AnimationTime = 1.0f;

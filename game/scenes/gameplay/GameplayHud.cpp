@@ -38,6 +38,7 @@ engine::AudioSource& sound(engine::GameObject& owner, engine::AudioClipRef clip,
 engine::GameObject& popup(engine::GameObject& parent, const std::string& name, const std::string& text, float y) {
     auto& t = ui::text(parent, name, text, {Anchor::Top, {0, y}, {360, 48}}, 36, TextAnchor::MiddleCenter, kCoinYellow);
     t.fontStyle = engine::Text::FontStyle::Bold;
+    t.shadow = true; // over the world
     t.gameObject().setActive(false);
     return t.gameObject();
 }
@@ -73,6 +74,7 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
     auto& hurry = ui::text(driving, "HurryText", "HURRY UP!", {Anchor::TopLeft, {20, -96}, {210, 34}}, 28,
                            TextAnchor::MiddleCenter, kHurryRed);
     hurry.fontStyle = engine::Text::FontStyle::Bold;
+    hurry.shadow = true; // under the timer, over the world
     hud.hurry = &hurry.gameObject();
 
     auto& damageBox = ui::panel(driving, "DamageBox", {Anchor::TopLeft, {20, -136}, {210, 56}}, kHudPanel).gameObject();
@@ -87,7 +89,9 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
     hud.damageFill = &fill;
 
     // Top middle: the level; below it, the distance once measuring starts.
-    ui::text(driving, "LevelTitle", levelTitle, {Anchor::Top, {0, -18}, {520, 34}}, 26, TextAnchor::MiddleCenter);
+    // The level's name and the commentary stand over the sky: each wears a dark edge.
+    ui::text(driving, "LevelTitle", levelTitle, {Anchor::Top, {0, -18}, {520, 34}}, 26, TextAnchor::MiddleCenter)
+        .shadow = true;
     auto& distanceBox = ui::panel(driving, "DistanceBox", {Anchor::Top, {0, -58}, {200, 44}}, kHudPanel).gameObject();
     ui::text(distanceBox, "DistanceLabel", "DIST", {Anchor::Left, {10, 0}, {60, 30}}, 16, TextAnchor::MiddleLeft);
     hud.distanceText = &ui::text(distanceBox, "DistanceTravelled", "0", {Anchor::Right, {-12, 0}, {120, 36}}, 30,
@@ -133,6 +137,7 @@ HudObjects buildHud(engine::Scene& scene, const std::string& levelTitle) {
     hud.commentary = &ui::text(talk, "LiveCommentary", "", {Anchor::Top, {0, -120}, {900, 60}}, 40,
                                TextAnchor::MiddleCenter, {1.0f, 0.84f, 0.15f, 0.0f});
     hud.commentary->fontStyle = engine::Text::FontStyle::Bold;
+    hud.commentary->shadow = true;
     // Its line is above the result screens' windows.
     hud.commentary->gameObject().addComponent<HideUnderModal>();
     // The first-time air-controls help on a canvas of its own over everything: free mode switches

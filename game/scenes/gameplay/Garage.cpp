@@ -27,6 +27,7 @@
 #include "game/garage/ThirdPersonEnterExit.h"
 #include "game/garage/ThirdPersonVehicleHandler.h"
 #include "game/garage/WalkCycle.h"
+#include "game/shell/HideUnderModal.h"
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PlayerCar.h"
 #include "game/state/PrefKeys.h"
@@ -49,6 +50,29 @@ namespace ui = engine::ui;
 
 /// Which vehicle stands in each garage bay, in the order of the garage's list; its vehicle number
 /// (index into the scene's cars) and its price come from the game's one vehicle table.
+/// A car's price on its panel, or OWNED once it is the player's (bought here or on the vehicle
+/// selection screen): a panel left open through the purchase shows what the car now is.
+class CarPriceLabel : public engine::Behaviour {
+    SD_COMPONENT(CarPriceLabel, engine::Behaviour)
+
+public:
+    SD_PROPERTY(int, vehicleNo) = -1;
+    SD_PROPERTY(int, price) = 0;
+
+    void onEnable() override { refresh(); }
+    void update() override { refresh(); }
+
+private:
+    void refresh() {
+        auto* label = gameObject().getComponent<engine::Text>();
+        if (!label) return;
+        const std::string shown = price == 0                          ? std::string("FREE")
+                                  : state::wasVehicleBought(vehicleNo) ? std::string("OWNED")
+                                                                       : std::to_string(price) + " coins";
+        if (label->text != shown) label->text = shown;
+    }
+};
+
 struct Parking {
     VEHICLE_LIST name;
     int vehicleNo;
@@ -305,11 +329,14 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
     GarageScreen g;
     auto& canvas = ui::canvas(scene, "GarageCanvas", 4);
     g.canvas = &canvas;
-    ui::text(canvas, "GarageTitle", "GARAGE", {Anchor::Top, {0, -70}, {400, 50}}, 40).fontStyle =
-        engine::Text::FontStyle::Bold;
+    // The garage's own texts stand over its hall, so each wears a dark edge.
+    auto& garageTitle = ui::text(canvas, "GarageTitle", "GARAGE", {Anchor::Top, {0, -70}, {400, 50}}, 40);
+    garageTitle.fontStyle = engine::Text::FontStyle::Bold;
+    garageTitle.shadow = true;
     ui::text(canvas, "GarageHelp",
              "Walk with W S, turn with A D, run with Shift. Step in front of a car to see it.",
-             {Anchor::Bottom, {0, 24}, {1000, 36}}, 22);
+             {Anchor::Bottom, {0, 24}, {1000, 36}}, 22)
+        .shadow = true;
     for (int i = 0; i < kGarageVehicleCount; ++i) {
         const VehicleDesign& d =
             vehicleDesigns()[static_cast<std::size_t>(parking(i).vehicleNo)];
@@ -322,8 +349,15 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
         ui::text(panel, "Stats", statsText(d), {Anchor::Center, {0, -10}, {280, 180}}, 22,
                  TextAnchor::MiddleLeft);
         const int price = parking(i).price;
-        ui::text(panel, "Price", price == 0 ? "FREE" : std::to_string(price) + " coins",
-                 {Anchor::Bottom, {0, 22}, {280, 36}}, 26, TextAnchor::MiddleCenter, kPanelGold);
+        auto& priceLabel = ui::text(panel, "Price", "", {Anchor::Bottom, {0, 22}, {280, 36}}, 26,
+                                    TextAnchor::MiddleCenter, kPanelGold)
+                               .gameObject()
+                               .addComponent<CarPriceLabel>();
+        priceLabel.vehicleNo = parking(i).vehicleNo;
+        priceLabel.price = price;
+        // "Buy this car?" and "Not enough coins" cover the middle of the hall, half over this
+        // panel: it stands aside while either is up.
+        panel.addComponent<HideUnderModal>();
         panel.setActive(false);
         g.panels.push_back(&panel);
     }

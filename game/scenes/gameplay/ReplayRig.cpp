@@ -97,8 +97,9 @@ void addInstantReplay(engine::Scene& scene, GameplaySceneParts& parts) {
     auto& overlay = ui::canvas(scene, "ReplayCanvas", 10);
     overlay.addComponent<engine::ModalScreen>();
     auto& tapCatcher = ui::button(overlay, "ReplayTapArea", "", {Anchor::Stretch, {0, 0}, {0, 0}}, {0, 0, 0, 0});
-    ui::text(overlay, "ReplayTitle", "REPLAY", {Anchor::TopLeft, {40, -30}, {300, 60}}, 44).fontStyle =
-        engine::Text::FontStyle::Bold;
+    auto& replayTitle = ui::text(overlay, "ReplayTitle", "REPLAY", {Anchor::TopLeft, {40, -30}, {300, 60}}, 44);
+    replayTitle.fontStyle = engine::Text::FontStyle::Bold;
+    replayTitle.shadow = true; // over the replayed world
     auto& end = ui::button(overlay, "ReplayEnd", "END", {Anchor::BottomRight, {-40, 40}, {160, 56}});
     replay.replayScreen = &overlay;
     tapCatcher.onClick.connect(replay, &InstantReplay::StopReplay);

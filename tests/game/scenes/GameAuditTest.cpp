@@ -149,21 +149,29 @@ void buildCrowdedPanel(engine::Scene& scene) {
     auto& dim = ui::panel(locked.gameObject(), "Lock", {Anchor::Stretch, {0, 0}, {0, 0}}, {0.05f, 0.05f, 0.08f, 0.75f});
     ui::text(dim.gameObject(), "LockText", "LOCKED", {Anchor::Stretch, {0, 0}, {0, 0}}, 18, engine::TextAnchor::MiddleCenter,
              {0.8f, 0.8f, 0.8f, 1.0f});
+    // Straight over the world: with no panel only a text's own dark edge reads, even mid-fade.
+    ui::text(canvas, "Sky", "over a light sky", {Anchor::Top, {0, -30}, {300, 40}}, 24);
+    ui::text(canvas, "EdgedSky", "edged, fading in", {Anchor::Bottom, {0, 30}, {300, 40}}, 24,
+             engine::TextAnchor::MiddleCenter, {1.0f, 0.84f, 0.15f, 0.3f})
+        .shadow = true;
 }
 
-TEST_F(GameAuditTest, OverlappingControlsATextTooLongAndALowContrastAreEachReported) {
+TEST_F(GameAuditTest, OverlappingControlsATextTooLongAndALowContrastOrAnUnedgedTextOverTheWorldAreEachReported) {
     loadFixture(buildCrowdedPanel);
     frames(2);
     std::vector<std::string> found;
     for (const auto& v : m_audit->violations()) found.push_back(v.rule + ": " + v.detail);
     std::sort(found.begin(), found.end());
-    ASSERT_EQ(found.size(), 4u) << testing::PrintToString(found);
+    ASSERT_EQ(found.size(), 5u) << testing::PrintToString(found);
     EXPECT_NE(found[0].find("controls-overlap: 'PanelCanvas/Crowded/Back' and 'PanelCanvas/Crowded/More' overlap"),
               std::string::npos)
         << found[0];
     EXPECT_NE(found[1].find("text-contrast: 'PanelCanvas/Crowded/Hint'"), std::string::npos) << found[1];
     EXPECT_NE(found[2].find("text-contrast: 'PanelCanvas/Crowded/Veil/Note'"), std::string::npos) << found[2];
-    EXPECT_NE(found[3].find("text-fits: 'PanelCanvas/Crowded/Title'"), std::string::npos) << found[3];
+    EXPECT_NE(found[3].find("text-contrast: 'PanelCanvas/Sky' (\"over a light sky\") is drawn over the 3D world"),
+              std::string::npos)
+        << found[3];
+    EXPECT_NE(found[4].find("text-fits: 'PanelCanvas/Crowded/Title'"), std::string::npos) << found[4];
 }
 
 // A clear tap-anywhere area drawn under a button is laid out so on purpose; one drawn over a

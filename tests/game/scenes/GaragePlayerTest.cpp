@@ -345,14 +345,16 @@ TEST_F(GaragePlayerTest, ACarBoughtEitherWayIsOwnedBothWaysAtOnePrice) {
     openTheGarage("PauseScreen/GarageButton");
     ASSERT_TRUE(walkIntoBay("Bay1"));
     EXPECT_EQ(m_ui->automation().textOf("BuyPrice").value_or(""), "800 $");
+    EXPECT_EQ(m_ui->automation().textOf("Properties1/Price").value_or(""), "800 coins");
     ASSERT_TRUE(walkIntoBay("Bay7"));
     EXPECT_TRUE(isShown("SelectCarButton")) << "bought on CHANGE CAR, for sale in the garage";
+    EXPECT_EQ(m_ui->automation().textOf("Properties7/Price").value_or(""), "OWNED") << "its panel asks a price";
     EXPECT_FALSE(isShown("BuyCarButton"));
 }
 
 // The garage's purchase and not-enough-coins dialogues own the input while shown: the colour
 // swatches under them take no tap and no Tab, and the back key answers the dialogue.
-TEST_F(GaragePlayerTest, TheGaragesCarDialoguesKeepTheColourSwatchesUnderThemOutOfReach) {
+TEST_F(GaragePlayerTest, TheGaragesCarDialoguesKeepTheColourSwatchesUnderThemOutOfReachAndTheCarsPanelAside) {
     struct Case {
         int coins;
         const char* dialogue;
@@ -366,10 +368,13 @@ TEST_F(GaragePlayerTest, TheGaragesCarDialoguesKeepTheColourSwatchesUnderThemOut
         frames(2);
         dismissHelpIfShown();
         ASSERT_TRUE(walkIntoBay("Bay1"));
+        ASSERT_TRUE(isShown("Properties1/Price")) << "the car's panel beside the dialogue's place";
         click("ColourButton");
         ASSERT_TRUE(isShown("CharacterColourScreen"));
         click("BuyCarButton");
         ASSERT_TRUE(isShown(c.dialogue));
+        // The dialogue covers half the car's panel: the panel stands aside rather than show cut.
+        EXPECT_FALSE(isShown("Properties1/Price")) << "the car's panel sticks out from under " << c.dialogue;
         m_ui->refreshLayout();
         ASSERT_TRUE(testing_support::playerTap(engine(), *m_ui, "CharacterColourScreen/Colour0"));
         EXPECT_EQ(keys::SelectedCharColor.get(), 3) << "a tap on a swatch went through the dialogue";
@@ -384,6 +389,13 @@ TEST_F(GaragePlayerTest, TheGaragesCarDialoguesKeepTheColourSwatchesUnderThemOut
             EXPECT_NE(path.find(std::string(c.dialogue) + "/"), std::string::npos) << "Tab focused " << path;
         }
         EXPECT_EQ(keys::TotalCoins.get(), c.coins);
+        click(c.coins == 0 ? "LackCoinsOk" : "PurchaseNo");
+        EXPECT_TRUE(isShown("Properties1/Price")) << "the car's panel came not back after " << c.dialogue;
+        if (c.coins > 0) { // bought: the panel, still open, says so
+            click("BuyCarButton");
+            click("PurchaseYes");
+            EXPECT_EQ(m_ui->automation().textOf("Properties1/Price").value_or(""), "OWNED");
+        }
         restart();
         startGame();
     }
