@@ -20,6 +20,7 @@
 #include "engine/physics/VehicleController.h"
 
 #include <bullet/BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <bullet/BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <bullet/btBulletDynamicsCommon.h>
 
 #include <cmath>
@@ -40,6 +41,11 @@ constexpr int kStepsPerRun = 250;
 constexpr float kStep = 0.02f;
 // The engine's default collider friction.
 constexpr float kFriction = 0.6f;
+// The collision groups and masks the engine's layer gives scenery, trigger zones and moving
+// bodies, so the same pairs meet on both sides.
+constexpr int kSceneryGroup = 2, kSceneryMask = 17;
+constexpr int kZoneGroup = 8, kZoneMask = 37;
+constexpr int kMovingGroup = 1, kMovingMask = 63;
 
 // ---------------------------------------------------------------------------------------------
 // The world, as data both sides build from
@@ -203,12 +209,16 @@ class BareWorld {
 public:
     explicit BareWorld(int props) {
         m_world.setGravity(btVector3(0, -9.81f, 0));
+        // In the order the engine's layer puts them into Bullet: colliders without a rigidbody
+        // (ground, ramp, zones) as they are placed, then the bodies of rigidbodies (the props,
+        // the car) once their colliders have joined them. Bullet's result depends on that order,
+        // so both sides run the same simulation.
         addMesh(makeGround());
         addMesh(makeRamp());
-        for (const Prop& p : makeProps(props))
-            addProp(p);
         for (int i = 0; i < kTriggers; ++i)
             addTrigger(triggerPosition(i));
+        for (const Prop& p : makeProps(props))
+            addProp(p);
         addCar();
         m_poses.resize(m_bodies.size());
     }
@@ -277,12 +287,15 @@ private:
         part.m_vertexStride = sizeof(glm::vec3);
         auto arrays = std::make_unique<btTriangleIndexVertexArray>();
         arrays->addIndexedMesh(part, PHY_INTEGER);
-        auto shape = std::make_unique<btBvhTriangleMeshShape>(arrays.get(), true);
+        // The engine keeps one triangle tree per mesh and places it scaled, at scale 1 here.
+        auto tree = std::make_unique<btBvhTriangleMeshShape>(arrays.get(), true);
+        auto shape = std::make_unique<btScaledBvhTriangleMeshShape>(tree.get(), btVector3(1, 1, 1));
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape.get(), btVector3(0, 0, 0));
         info.m_friction = kFriction;
         auto body = std::make_unique<btRigidBody>(info);
-        m_world.addRigidBody(body.get());
+        m_world.addRigidBody(body.get(), kSceneryGroup, kSceneryMask);
         m_arrays.push_back(std::move(arrays));
+        m_shapes.push_back(std::move(tree));
         m_shapes.push_back(std::move(shape));
         m_statics.push_back(std::move(body));
     }
@@ -306,7 +319,7 @@ private:
         auto body = std::make_unique<btRigidBody>(info);
         body->setCcdMotionThreshold(smallest * 0.5f);
         body->setCcdSweptSphereRadius(smallest * 0.8f);
-        m_world.addRigidBody(body.get());
+        m_world.addRigidBody(body.get(), kMovingGroup, kMovingMask);
         m_bodies.push_back(body.get());
         m_shapes.push_back(std::move(shape));
         m_dynamics.push_back(std::move(body));
@@ -321,8 +334,7 @@ private:
                                   btCollisionObject::CF_STATIC_OBJECT);
         object->getWorldTransform().setOrigin(btVector3(at.x, at.y, at.z));
         object->forceActivationState(ISLAND_SLEEPING);
-        m_world.addCollisionObject(object.get(), btBroadphaseProxy::SensorTrigger,
-                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        m_world.addCollisionObject(object.get(), kZoneGroup, kZoneMask);
         m_shapes.push_back(std::move(shape));
         m_triggers.push_back(std::move(object));
     }
@@ -333,14 +345,22 @@ private:
         auto compound = std::make_unique<btCompoundShape>();
         compound->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.75f, 0) - com),
                                 box.get());
+        // The box's own inertia moved from its centre to the centre of mass, as the engine's
+        // layer sums a compound's parts.
+        const float mass = 1200.0f;
+        const btVector3 d = btVector3(0, 0.75f, 0) - com;
         btVector3 inertia;
-        box->calculateLocalInertia(1200.0f, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(1200.0f, nullptr, compound.get(), inertia);
+        box->calculateLocalInertia(mass, inertia);
+        inertia += mass * (btVector3(1, 1, 1) * d.length2() - d * d);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
         info.m_friction = kFriction;
+        info.m_angularDamping = 1.0f - std::exp(-0.05f);
         info.m_startWorldTransform.setOrigin(btVector3(kCarStart.x, kCarStart.y, kCarStart.z) + com);
         auto chassis = std::make_unique<btRigidBody>(info);
         chassis->setActivationState(DISABLE_DEACTIVATION);
-        m_world.addRigidBody(chassis.get());
+        chassis->setCcdMotionThreshold(0.35f * 0.5f);
+        chassis->setCcdSweptSphereRadius(0.35f * 0.8f);
+        m_world.addRigidBody(chassis.get(), kMovingGroup, kMovingMask);
         m_chassis = chassis.get();
         m_bodies.push_back(chassis.get());
 
