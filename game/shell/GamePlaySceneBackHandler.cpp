@@ -4,7 +4,9 @@
 
 #include "game/ads/AdInitializer.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiSystem.h"
 
 namespace game {
 
@@ -19,6 +21,10 @@ void GamePlaySceneBackHandler::update() {
     if (!backkey::wentDown()) return;
     engine::Debug::log("Escape Button Pressed");
     if (backkey::closeDialogue(ExitDialogueInstance)) return;
+    if (backWhileShown && backWhileShown->isActiveAndEnabled()) {
+        if (auto* ui = gameObject().engine().module<engine::UiSystem>()) ui->pressAsTap(*backWhileShown, "back key");
+        return;
+    }
     engine::Debug::log("Instantiating Exit Dialogue");
     ExitDialogueInstance = backkey::openDialogue(ExitDialogue);
 }
