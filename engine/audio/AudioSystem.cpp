@@ -25,6 +25,9 @@ constexpr bool kHasThreads = true;
 // only a backlog this long (frames of sound) wakes it at once.
 constexpr auto kWriterNap = std::chrono::milliseconds(2);
 constexpr std::size_t kWakeWriterAt = 256;
+// Changes waiting for a device's callback beyond this many (half a minute of play) are applied
+// on the frame's thread.
+constexpr std::size_t kMostHandedOver = 16384;
 
 } // namespace
 
@@ -144,6 +147,7 @@ void AudioSystem::handOver() {
     const auto mixes = static_cast<std::size_t>(std::count_if(
         m_changes.begin(), m_changes.end(), [](const VoiceChange& c) { return c.kind == VoiceChange::Kind::Mix; }));
     bool isWriterBehind = false;
+    bool isBacklogged = false;
     {
         std::lock_guard lock(m_mutex);
         if (m_handedOver.empty()) {
@@ -155,13 +159,16 @@ void AudioSystem::handOver() {
         }
         m_mixesHandedOver += mixes;
         isWriterBehind = m_mixesHandedOver >= kWakeWriterAt;
+        isBacklogged = m_handedOver.size() >= kMostHandedOver;
     }
     m_changes.clear();
     if (m_writer.joinable()) {
         if (isWriterBehind) m_wakeWriter.notify_one();
         return;
     }
-    if (m_device) return; // the callback takes them
+    // The callback takes them; should it stop coming (a stalled sound server), they are applied
+    // here rather than piling up.
+    if (m_device && !isBacklogged) return;
     std::lock_guard mixerLock(m_mixerMutex);
     consumeHandedOver();
 }

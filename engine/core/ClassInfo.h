@@ -264,4 +264,6 @@ private:
 
 /// In the source file of a class that says SD_PROPERTY_TABLE_IN_SOURCE.
 #define SD_PROPERTY_TABLE(Class)                                                                           \
-    void Class::sdDeclaredProperties(::engine::PropertyTable& t) { ::engine::PropertyCollector::declared<Class>(t); }
+    void Class::sdDeclaredProperties(::engine::PropertyTable& t) {                                         \
+        ::engine::PropertyCollector::declared<Class>(t);                                                   \
+    }

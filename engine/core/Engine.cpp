@@ -273,46 +273,61 @@ void Engine::walkList(WalkedHook hook, F&& call) {
     HookList& list = m_hooks[index];
     if (list.walkDepth == 0 && list.hasHoles) compact(list, index);
     ++list.walkDepth;
-    // Behaviours that start being walked during the pass wait for the next one.
-    // Components of one class sit next to each other (ComponentPool.h), so the walk reads memory
-    // in order and the processor's own prefetching keeps up; prefetching by hand only cost time.
-    const std::size_t count = list.items.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list.items[i];
-        if (!c) continue;
-        try {
-            if constexpr (isTimed) {
-                FrameTimer::Scope timed(FrameTimer::Part::Behaviours);
-                call(*c);
-            } else {
-                call(*c);
+    // Behaviours that start being walked during the pass wait for the next one: their group is
+    // new or they come after the pass's stamp at the end of theirs.
+    // Walking class by class calls one target many times in a row (the processor predicts it),
+    // and components of one class sit next to each other in the order they were made
+    // (ComponentPool.h), so the walk also reads memory in order.
+    const std::uint64_t passStamp = list.nextStamp;
+    const std::size_t groupCount = list.groups.size();
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        const HookGroup& group = *list.groups[g];
+        for (std::size_t i = 0; i < group.items.size(); ++i) {
+            const HookEntry entry = group.items[i];
+            if (entry.stamp >= passStamp) break;
+            Component* c = entry.component;
+            if (!c) continue;
+            try {
+                if constexpr (isTimed) {
+                    FrameTimer::Scope timed(FrameTimer::Part::Behaviours);
+                    call(*c);
+                } else {
+                    call(*c);
+                }
+            } catch (const MissingReferenceError& ex) {
+                Debug::logError("MissingReferenceException in ", c->classInfo().name, ".", hookName(hook), ": ",
+                                ex.what());
+            } catch (...) {
+                Debug::logError("Exception in ", c->classInfo().name, ".", hookName(hook), ": ",
+                                describeCaughtException());
             }
-        } catch (const MissingReferenceError& ex) {
-            Debug::logError("MissingReferenceException in ", c->classInfo().name, ".", hookName(hook), ": ", ex.what());
-        } catch (...) {
-            Debug::logError("Exception in ", c->classInfo().name, ".", hookName(hook), ": ", describeCaughtException());
         }
     }
     --list.walkDepth;
 }
 
 void Engine::compact(HookList& list, int hookIndex) {
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-        Component* c = list.items[i];
-        if (!c) continue;
-        c->m_hookSlots[hookIndex] = static_cast<int>(out);
-        list.items[out++] = c;
+    for (auto& group : list.groups) {
+        std::size_t out = 0;
+        for (const HookEntry& entry : group->items) {
+            if (!entry.component) continue;
+            entry.component->m_hookSlots[hookIndex] = static_cast<int>(out);
+            group->items[out++] = entry;
+        }
+        group->items.resize(out);
     }
-    list.items.resize(out);
     list.hasHoles = false;
 }
 
 std::size_t Engine::walkedCount(HookBits hook) const {
-    for (int i = 0; i < kWalkedHookCount; ++i)
-        if (hook == (1u << i))
-            return static_cast<std::size_t>(std::count_if(m_hooks[i].items.begin(), m_hooks[i].items.end(),
-                                                          [](Component* c) { return c != nullptr; }));
+    for (int i = 0; i < kWalkedHookCount; ++i) {
+        if (hook != (1u << i)) continue;
+        std::size_t count = 0;
+        for (const auto& group : m_hooks[i].groups)
+            count += static_cast<std::size_t>(std::count_if(group->items.begin(), group->items.end(),
+                                                            [](const HookEntry& e) { return e.component != nullptr; }));
+        return count;
+    }
     return 0;
 }
 
@@ -320,20 +335,26 @@ std::size_t Engine::walkedCount(HookBits hook) const {
 // Lifecycle
 
 void Engine::addToHooks(Component& c) {
-    const std::uint32_t hooks = c.classInfo().hooks;
+    const ClassInfo& info = c.classInfo();
     for (int i = 0; i < kWalkedHookCount; ++i) {
-        if (!(hooks & (1u << i)) || c.m_hookSlots[i] >= 0) continue;
-        c.m_hookSlots[i] = static_cast<int>(m_hooks[i].items.size());
-        m_hooks[i].items.push_back(&c);
+        if (!(info.hooks & (1u << i)) || c.m_hookSlots[i] >= 0) continue;
+        HookList& list = m_hooks[i];
+        auto [found, isNew] = list.groupOf.try_emplace(&info, list.groups.size());
+        if (isNew) list.groups.push_back(std::make_unique<HookGroup>());
+        HookGroup& group = *list.groups[found->second];
+        c.m_hookSlots[i] = static_cast<int>(group.items.size());
+        group.items.push_back({&c, list.nextStamp++});
     }
 }
 
 void Engine::removeFromHooks(Component& c) {
+    const ClassInfo& info = c.classInfo();
     for (int i = 0; i < kWalkedHookCount; ++i) {
         int slot = c.m_hookSlots[i];
         if (slot < 0) continue;
-        m_hooks[i].items[static_cast<std::size_t>(slot)] = nullptr;
-        m_hooks[i].hasHoles = true;
+        HookList& list = m_hooks[i];
+        list.groups[list.groupOf.at(&info)]->items[static_cast<std::size_t>(slot)].component = nullptr;
+        list.hasHoles = true;
         c.m_hookSlots[i] = -1;
     }
 }

@@ -212,8 +212,21 @@ private:
     friend class SceneManager;
     friend class Scene;
 
+    /// One walked hook's behaviours, by class: the classes in the order the first behaviour of
+    /// each was walked for the hook, and within a class in the order they started being walked.
+    /// A class's group stays in its place when its last behaviour goes, so the order of the
+    /// classes never changes while the engine runs.
+    struct HookEntry {
+        Component* component;
+        std::uint64_t stamp; // when it started being walked, to leave out those added during a pass
+    };
+    struct HookGroup {
+        std::vector<HookEntry> items;
+    };
     struct HookList {
-        std::vector<Component*> items;
+        std::vector<std::unique_ptr<HookGroup>> groups;
+        std::unordered_map<const ClassInfo*, std::size_t> groupOf;
+        std::uint64_t nextStamp = 0;
         bool hasHoles = false;
         int walkDepth = 0;
     };

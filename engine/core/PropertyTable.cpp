@@ -106,25 +106,74 @@ std::string propertyQuoted(std::string_view text) {
     return out + "\"";
 }
 
+namespace {
+
+std::vector<GameObject*> siblingsOf(const GameObject& object) {
+    if (const GameObject* parent = object.parent()) return parent->children();
+    if (const Scene* scene = object.scene()) return scene->rootObjects();
+    return {&const_cast<GameObject&>(object)};
+}
+
+/// "Name", or "Name[i]" when siblings share the name: the i-th of them (from 0).
+std::string pathStep(const GameObject& object) {
+    int index = 0, count = 0;
+    for (const GameObject* sibling : siblingsOf(object)) {
+        if (sibling->name() != object.name() || sibling->isDestroyPending()) continue;
+        if (sibling == &object) index = count;
+        ++count;
+    }
+    return count > 1 ? object.name() + "[" + std::to_string(index) + "]" : object.name();
+}
+
+/// The object one step names among `candidates`: by its name, and its index among those of that
+/// name when the step gives one.
+GameObject* stepAmong(const std::vector<GameObject*>& candidates, std::string_view step) {
+    std::string_view name = step;
+    long index = 0;
+    if (const auto open = step.rfind('['); open != std::string_view::npos && step.back() == ']') {
+        const std::string_view digits = step.substr(open + 1, step.size() - open - 2);
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        const bool isIndex = error == std::errc() && end == digits.data() + digits.size() && !digits.empty();
+        if (isIndex)
+            name = step.substr(0, open);
+        else
+            index = 0;
+    }
+    for (GameObject* candidate : candidates) {
+        if (candidate->name() != name || candidate->isDestroyPending()) continue;
+        if (index-- == 0) return candidate;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 std::string propertyObjectText(const Object* target) {
     if (!target) return "<none>";
     // A component has no name of its own: it is known by the object it is on.
-    if (const auto* component = dynamic_cast<const Component*>(target))
-        return propertyQuoted(component->gameObject().name());
-    return propertyQuoted(target->name());
+    const GameObject* object = dynamic_cast<const GameObject*>(target);
+    if (const auto* component = dynamic_cast<const Component*>(target)) object = &component->gameObject();
+    if (!object) return propertyQuoted(target->name());
+    std::string path = pathStep(*object);
+    for (const GameObject* up = object->parent(); up; up = up->parent()) path = pathStep(*up) + "/" + path;
+    return propertyQuoted(path);
+}
+
+GameObject* propertyObjectAt(const Scene& scene, std::string_view path) {
+    if (path.empty()) return nullptr;
+    GameObject* at = nullptr;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        at = stepAmong(at ? at->children() : scene.rootObjects(), path.substr(0, slash));
+        if (!at) return nullptr;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
 }
 
 GameObject* propertyObjectAt(const Component& from, std::string_view path) {
     const Scene* scene = from.gameObject().scene();
-    if (!scene || path.empty()) return nullptr;
-    const auto slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    for (GameObject* root : scene->rootObjects()) {
-        if (root->name() != rootName || root->isDestroyPending()) continue;
-        if (slash == std::string_view::npos) return root;
-        if (GameObject* hit = root->findChild(path.substr(slash + 1))) return hit;
-    }
-    return nullptr;
+    return scene ? propertyObjectAt(*scene, path) : nullptr;
 }
 
 Component* propertyComponentOn(const GameObject& object, const ClassInfo& info) {

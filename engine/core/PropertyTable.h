@@ -29,6 +29,7 @@ struct ClassInfo;
 class Component;
 class GameObject;
 class Object;
+class Scene;
 template <class T>
 class Ref;
 template <class... Args>
@@ -44,7 +45,8 @@ struct PropertyInfo {
     std::string name;
     PropertyKind kind = PropertyKind::Other;
     bool isRequired = false;
-    /// The field's value as one line of text ("3", "0.5", "\"GamePlay\"", "[A, B]").
+    /// The field's value as one line of text ("3", "0.5", "\"GamePlay\"", a reference as its
+    /// target's path "\"Root/Child\"", "[\"A\", \"B/C\"]").
     std::function<std::string(const Component&)> text;
     /// For references and arrays of references: each slot's target (nullptr when empty).
     std::function<void(const Component&, std::vector<const Object*>&)> references;
@@ -73,9 +75,14 @@ std::string propertyTextOf(std::string_view text);
 /// "(1, 2, 3)" or "1 2 3": exactly `count` numbers.
 std::optional<std::vector<double>> propertyNumbersOf(std::string_view text, std::size_t count);
 std::string propertyQuoted(std::string_view text);
-/// "Name" of an object (of the object a component is on), "<none>" for an empty reference.
+/// The path of an object from its scene's root ("Root/Child", "Root/Coin[2]" for the third of the
+/// siblings called Coin; for a component, of the object it is on), quoted, as a scene override
+/// names it again; "<none>" for an empty reference.
 std::string propertyObjectText(const Object* target);
-/// The object at `path` ("Root/Child", quoted or not) in the scene of `from`'s object.
+/// The object at `path` ("Root/Child") in `scene`; a step "Name[i]" is the i-th (from 0) of the
+/// siblings called Name, as propertyObjectText writes it where siblings share a name.
+GameObject* propertyObjectAt(const Scene& scene, std::string_view path);
+/// The same in the scene of `from`'s object.
 GameObject* propertyObjectAt(const Component& from, std::string_view path);
 /// The first component of the class `info` (or one derived from it) on `object`.
 Component* propertyComponentOn(const GameObject& object, const ClassInfo& info);

@@ -73,13 +73,12 @@ int SceneOverrides::apply(Scene& scene) const {
             Debug::logError(m_fileName, ":", s.line, ": ", what, "; ", s.objectPath, ".", s.component, ".", s.field,
                             " keeps its value");
         };
-        const auto slash = s.objectPath.find('/');
-        const std::string rootName = s.objectPath.substr(0, slash);
-        GameObject* object = nullptr;
-        for (GameObject* root : scene.rootObjects())
-            if (root->name() == rootName) object = root;
-        if (!object) continue; // a setting for another scene
-        if (slash != std::string::npos) object = object->findChild(s.objectPath.substr(slash + 1));
+        // The first step of the path, without the index that tells siblings of one name apart.
+        const std::string rootName = s.objectPath.substr(0, s.objectPath.find_first_of("/["));
+        bool isThisScenes = false;
+        for (const GameObject* root : scene.rootObjects()) isThisScenes = isThisScenes || root->name() == rootName;
+        if (!isThisScenes) continue; // a setting for another scene
+        GameObject* object = propertyObjectAt(scene, s.objectPath);
         if (!object) {
             fail("no object " + s.objectPath + " in the scene '" + scene.name() + "'");
             continue;
@@ -102,7 +101,8 @@ int SceneOverrides::apply(Scene& scene) const {
                 fail("'" + s.value + "' names no object in the scene '" + scene.name() +
                      "' that this reference can hold");
             else
-                fail("'" + s.value + "' does not read as this field's kind (" + propertyKindName(property->kind) + ")");
+                fail("'" + s.value + "' does not read as this field's kind (" + propertyKindName(property->kind) +
+                     ")");
         } else {
             ++applied;
         }

@@ -4,7 +4,8 @@
 //
 //     Object/Child.Component.field = value      # a comment
 //
-// the object by its path from a root of the scene, the component by its class name, the field
+// the object by its path from a root of the scene (a step "Name[i]": the i-th, from 0, of the
+// siblings called Name, as --dump-scene writes it), the component by its class name, the field
 // by the name its class lists it under (what --dump-scene shows), the value as --dump-scene
 // writes it: true/false, a number, a text (quoted or not), a vector "(1, 2, 3)"; a reference as
 // the path of its target in the scene ("Object/Child", quoted or not; "none" empties it; a

@@ -38,6 +38,11 @@ void WorldLighting::lateUpdate() {
     const int world = changer->environment();
     if (world == m_lit || world < 0 || world >= static_cast<int>(kWorlds.size())) return;
     m_lit = world;
+    WorldLighting::light(world, sun.get(), look.get());
+}
+
+void WorldLighting::light(int world, engine::Light* sun, engine::RenderSettings* look) {
+    if (world < 0 || world >= static_cast<int>(kWorlds.size())) return;
     const WorldLight& light = kWorlds[static_cast<std::size_t>(world)];
     if (sun) {
         sun->transform().setEulerAngles(light.sunAngles);

@@ -29,6 +29,10 @@ public:
     /// The world whose light is on (the changer's numbering), -1 before the first.
     int litWorld() const { return m_lit; }
 
+    /// Puts world `world`'s light on a scene: the sun's direction, colour and strength, the ambient
+    /// light and the haze. A number that is not a world changes nothing.
+    static void light(int world, engine::Light* sun, engine::RenderSettings* look);
+
 private:
     int m_lit = -1;
 };

@@ -31,17 +31,18 @@ engine::GameObject& titledPanel(engine::GameObject& canvas, const std::string& n
 
 } // namespace
 
-GameSetupPanel buildGameSetupPanel(engine::Scene& scene, engine::GameObject& canvas, glm::vec2 openAt) {
+GameSetupPanel buildGameSetupPanel(engine::Scene& scene, engine::GameObject& canvas, glm::vec2 openAt,
+                                   glm::vec2 buttonAt) {
     GameSetupPanel out;
     auto& holder = scene.createObject("SelectionScreen");
     auto& manager = holder.addComponent<MySelectionScreenManager>();
     out.manager = &manager;
 
     auto& open =
-        ui::button(canvas, "StuntModesButton", "STUNT MODES", {Anchor::Center, openAt, {260, 64}}, kPanelGood, 26);
+        ui::button(canvas, "StuntModesButton", "STUNT MODES", {Anchor::Center, buttonAt, {260, 64}}, kPanelGood, 26);
     out.openButton = &open.gameObject();
 
-    // Mode first, then the ramp; each opens where its button is, clear of the menu's own buttons.
+    // Mode first, then the ramp; each opens right of the menu's own buttons, clear of them.
     auto& mode = titledPanel(canvas, "ModeSelection", "CHOOSE A MODE", openAt, {620, 300});
     auto& ramps = titledPanel(canvas, "RampSelection", "CHOOSE A RAMP", openAt, {660, 360});
     // The settings open over the ramps, so they cover them whole.

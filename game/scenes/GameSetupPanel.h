@@ -17,7 +17,9 @@ struct GameSetupPanel {
     engine::GameObject* openButton = nullptr;
 };
 
-/// Builds the panel on `canvas`, the open button at `openAt` (canvas units from the centre).
-GameSetupPanel buildGameSetupPanel(engine::Scene& scene, engine::GameObject& canvas, glm::vec2 openAt);
+/// Builds the panel on `canvas`: the choices open at `openAt`, their open button stands at
+/// `buttonAt` (canvas units from the centre).
+GameSetupPanel buildGameSetupPanel(engine::Scene& scene, engine::GameObject& canvas, glm::vec2 openAt,
+                                   glm::vec2 buttonAt);
 
 } // namespace game::scenes

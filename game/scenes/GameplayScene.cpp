@@ -480,7 +480,10 @@ void buildGameplayScene(engine::Scene& scene) {
             if (c.root == &car) followVehicle(world, c);
     });
     buildSelectionScreens(parts);
-    buildGarage(scene, parts, GarageVisit::take());
+    const bool isGarageVisit = GarageVisit::take();
+    // On a visit the player's car is the one taken in the garage, later.
+    if (!isGarageVisit) state::noteDrivenVehicle(parts.vehicleNo);
+    buildGarage(scene, parts, isGarageVisit);
     addGarageButtons(parts);
     addCountdownWatch(parts);
     addGiftsAndTutorial(scene, parts);

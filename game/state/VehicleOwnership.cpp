@@ -3,11 +3,14 @@
 #include "PrefKeys.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessStatic.h"
 
 namespace game::state {
 
 namespace {
 bool isListed(int vehicleNo) { return vehicleNo >= 0 && vehicleNo < kVehicleListingCount; }
+/// The car driven last in this run; -1 before any.
+engine::ProcessStatic<int> s_drivenVehicle{-1};
 } // namespace
 
 const std::array<VehicleListing, kVehicleListingCount>& vehicleListings() {
@@ -60,6 +63,16 @@ int playableVehicle(int selectedVehicleNo) {
     engine::Debug::logWarning("The selected vehicle ", selectedVehicleNo, " is not owned; vehicle ", fallback,
                               " is driven instead");
     return fallback;
+}
+
+void noteDrivenVehicle(int vehicleNo) {
+    s_drivenVehicle = vehicleNo;
+}
+
+int showcaseVehicle() {
+    if (s_drivenVehicle.get() >= 0) return s_drivenVehicle.get();
+    const int selected = keys::SelectedVehicle.get();
+    return !isListed(selected) || isVehicleOwned(selected) ? selected : firstFreeVehicle();
 }
 
 } // namespace game::state

@@ -40,4 +40,10 @@ int firstFreeVehicle();
 /// spawns nothing).
 int playableVehicle(int selectedVehicleNo);
 
+/// A car became the player's: the one a level starts with, or the one taken in the garage.
+void noteDrivenVehicle(int vehicleNo);
+/// The car to show as the player's outside play: the one driven last in this run, else the one
+/// the next level spawns for the stored "SelectedVehicle" (without its log line).
+int showcaseVehicle();
+
 } // namespace game::state

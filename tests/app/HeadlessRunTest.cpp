@@ -60,54 +60,79 @@ std::string logOfTheGame(const std::string& log, const std::string& folder) {
 
 TEST(HeadlessRun, DrawingOnlyTheScreenshotFramesEndsInTheSameStateWithTheSamePictures) {
     testing_support::ScratchDir scratch;
-    // Past the first-time help, then down the descent, steering a little, in the snow; the
-    // nitro lit and then the brakes on hard, so the late picture has the flame, the wider view,
-    // tyre smoke and skid marks in it, and the coins picked up fly to the counter.
-    std::ofstream(scratch.path() / "drive.txt") << "5 click AirHelpOk\n"
-                                                   "20 key down w\n"
-                                                   "110 key down d\n"
-                                                   "120 nitro on\n"
-                                                   "140 key up d\n"
-                                                   "150 nitro off\n"
-                                                   "155 key up w\n"
-                                                   "155 brake 1\n";
-    struct Run {
-        app::RenderWhen render;
-        std::string name;
-        std::string log;
-        engine::TextureRef early, late;
+    struct Case {
+        std::string scene;
+        std::string timeline;
+        int frames;
+        int early, late;
+        /// A line the log must have, which says the case plays what it means to.
+        std::string logSays;
     };
-    Run runs[] = {{app::RenderWhen::EveryFrame, "every", {}, {}, {}},
-                  {app::RenderWhen::OnDemand, "demand", {}, {}, {}}};
-    for (Run& run : runs) {
-        const auto folder = scratch.path() / run.name;
-        std::filesystem::create_directories(folder);
-        app::Options options;
-        options.headless = true;
-        options.render = run.render;
-        options.scene = "Gameplay";
-        options.frames = 180;
-        options.seed = 3;
-        options.dataDir = (folder / "data").string();
-        options.logFile = (folder / "log.txt").string();
-        options.inputFile = (scratch.path() / "drive.txt").string();
-        options.width = 192;
-        options.height = 108;
-        options.screenshots = {{60, (folder / "early.png").string()}, {170, (folder / "late.png").string()}};
-        ASSERT_EQ(app::runGame(options), 0);
-        run.log = logOfTheGame(readFile(options.logFile), folder.string());
-        run.early = engine::Texture::load(folder / "early.png");
-        run.late = engine::Texture::load(folder / "late.png");
-        ASSERT_TRUE(run.early && run.late) << run.name;
+    const Case cases[] = {
+        // Past the first-time help, then down the descent, steering a little, in the snow; the
+        // nitro lit and then the brakes on hard, so the late picture has the flame, the wider view,
+        // tyre smoke and skid marks in it, and the coins picked up fly to the counter. This seed's
+        // world is the snowy one, under the turning sky: the flakes and the sky's angle are worked
+        // out only for the frames drawn.
+        {"Gameplay",
+         "5 click AirHelpOk\n20 key down w\n110 key down d\n120 nitro on\n140 key up d\n150 nitro off\n"
+         "155 key up w\n155 brake 1\n",
+         180, 60, 170, "Snow Env"},
+        // The main menu once its first notices are closed: the car on the turntable has turned
+        // between the two pictures.
+        {"MainMenu",
+         "100 click DailyRewardDialogue/Window/CloseButton\n115 click PrivacyDialogue/Window/DoneButton\n"
+         "130 click InformationDialogue/Window/DoneButton\n",
+         200, 140, 195, "Headless run ended after 200 frames"},
+        // The garage, from the pause menu: the walker strides to the bay in front, its limbs
+        // posed only for the frames drawn.
+        {"Gameplay",
+         "5 click AirHelpOk\n7 click ObjectiveOk\n9 click PauseButton\n12 click GarageButton\n"
+         "20 waitfor \"Step in front of a car\" 900\n40 key down w\n",
+         200, 150, 195, "current vehicle index"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene + ": " + c.logSays);
+        const std::string caseName = std::to_string(&c - cases);
+        std::ofstream(scratch.path() / (caseName + ".txt")) << c.timeline;
+        struct Run {
+            app::RenderWhen render;
+            std::string name;
+            std::string log;
+            engine::TextureRef early, late;
+        };
+        Run runs[] = {{app::RenderWhen::EveryFrame, "every", {}, {}, {}},
+                      {app::RenderWhen::OnDemand, "demand", {}, {}, {}}};
+        for (Run& run : runs) {
+            const auto folder = scratch.path() / caseName / run.name;
+            std::filesystem::create_directories(folder);
+            app::Options options;
+            options.headless = true;
+            options.render = run.render;
+            options.scene = c.scene;
+            options.frames = c.frames;
+            options.seed = 3;
+            options.dataDir = (folder / "data").string();
+            options.logFile = (folder / "log.txt").string();
+            options.inputFile = (scratch.path() / (caseName + ".txt")).string();
+            options.width = 192;
+            options.height = 108;
+            options.screenshots = {{c.early, (folder / "early.png").string()}, {c.late, (folder / "late.png").string()}};
+            ASSERT_EQ(app::runGame(options), 0);
+            run.log = logOfTheGame(readFile(options.logFile), folder.string());
+            run.early = engine::Texture::load(folder / "early.png");
+            run.late = engine::Texture::load(folder / "late.png");
+            ASSERT_TRUE(run.early && run.late) << run.name;
+        }
+        EXPECT_NE(runs[0].log.find("Headless run ended after " + std::to_string(c.frames) + " frames"),
+                  std::string::npos)
+            << runs[0].log;
+        EXPECT_NE(runs[0].log.find(c.logSays), std::string::npos) << runs[0].log;
+        EXPECT_EQ(runs[0].log, runs[1].log);
+        EXPECT_EQ(runs[0].early->pixels(), runs[1].early->pixels());
+        EXPECT_EQ(runs[0].late->pixels(), runs[1].late->pixels());
+        EXPECT_NE(runs[0].early->pixels(), runs[0].late->pixels()) << "what is seen moved between the pictures";
     }
-    EXPECT_NE(runs[0].log.find("Headless run ended after 180 frames"), std::string::npos) << runs[0].log;
-    // This seed's world is the snowy one, under the turning sky: the flakes and the sky's angle
-    // are worked out only for the frames drawn, and still come out the same in both pictures.
-    EXPECT_NE(runs[0].log.find("Snow Env"), std::string::npos) << runs[0].log;
-    EXPECT_EQ(runs[0].log, runs[1].log);
-    EXPECT_EQ(runs[0].early->pixels(), runs[1].early->pixels());
-    EXPECT_EQ(runs[0].late->pixels(), runs[1].late->pixels());
-    EXPECT_NE(runs[0].early->pixels(), runs[0].late->pixels()) << "the car moved between the pictures";
 }
 
 TEST(HeadlessRun, TwoDefaultStartsAgainstOneConfigServerPlayTheSame) {

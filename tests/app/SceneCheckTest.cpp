@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
+#include "game/scenes/SceneCatalogue.h"
 #include "tests/support/TestEngine.h"
 
 #include <algorithm>
@@ -142,6 +143,40 @@ TEST_F(SceneCheckTest, AFieldDeclaredAsAPropertyIsPrintedAndSetFromAnOverrideFil
     app::printSceneTree(engine().activeScene(), printed);
     EXPECT_NE(printed.str().find("\n        width = 7\n"), std::string::npos) << printed.str();
     EXPECT_EQ(engine().activeScene().rootObjects().front()->getComponent<Gate>()->width, 7);
+}
+
+// What the printer writes for a reference an override line takes back: in every shipped scene, each
+// set reference, set again from its printed text, holds the same target.
+TEST_F(SceneCheckTest, EveryReferenceOfTheShippedScenesIsSetBackFromItsPrintedText) {
+    game::registerScenes(engine().scenes());
+    int checked = 0;
+    for (const std::string& scene : game::sceneNames()) {
+        SCOPED_TRACE(scene);
+        engine().scenes().loadScene(scene);
+        frame();
+        std::vector<engine::GameObject*> open(engine().activeScene().rootObjects());
+        while (!open.empty()) {
+            engine::GameObject* object = open.back();
+            open.pop_back();
+            for (engine::GameObject* child : object->children()) open.push_back(child);
+            for (const auto& owned : object->components()) {
+                for (const engine::PropertyInfo& p : owned->classInfo().properties.all()) {
+                    if (!p.references || !p.assign) continue;
+                    std::vector<const engine::Object*> before, after;
+                    p.references(*owned, before);
+                    const std::string text = p.text(*owned);
+                    const bool isSet = p.assign(*owned, text);
+                    p.references(*owned, after);
+                    const std::string where =
+                        engine::objectPath(*object) + "." + owned->classInfo().name + "." + p.name + " = " + text;
+                    EXPECT_TRUE(isSet) << where;
+                    EXPECT_EQ(after, before) << where;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000) << "the scenes' references were not walked";
 }
 
 } // namespace

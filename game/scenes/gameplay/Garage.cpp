@@ -26,6 +26,7 @@
 #include "game/garage/ThirdPersonCarSelection.h"
 #include "game/garage/ThirdPersonEnterExit.h"
 #include "game/garage/ThirdPersonVehicleHandler.h"
+#include "game/garage/WalkCycle.h"
 #include "game/shell/HideUnderModal.h"
 #include "game/shell/ORVAApplication.h"
 #include "game/state/PlayerCar.h"
@@ -102,18 +103,19 @@ float bayX(int bay) {
 engine::GameObject& look(engine::Scene& scene, engine::GameObject* parent, std::string name,
                          PrimitiveType type, const glm::vec3& position, const glm::vec3& scale,
                          const engine::Color& color) {
-    auto& o = scene.createObject(std::move(name), parent);
-    o.transform().setLocalPosition(position);
-    o.transform().setLocalScale(scale);
-    o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(type), litMaterial(color));
-    return o;
+    return drawnShape(scene, parent, std::move(name), type, position, scale, color);
 }
 
-/// The static model of a vehicle in its bay: body, cabin and wheels in the vehicle's own shape and paint.
+/// The static model of a vehicle in its bay: on a visit, the car as it looks in play; seen from
+/// the track, body, cabin and wheels in the vehicle's own shape and paint.
 engine::GameObject& displayModel(engine::Scene& scene, engine::GameObject* parent, const VehicleDesign& d,
-                                 const glm::vec3& at) {
+                                 int vehicleNo, const glm::vec3& at, bool isVisit) {
     auto& model = scene.createObject("DisplayModel", parent);
     model.transform().setLocalPosition(at);
+    if (isVisit) {
+        buildShowcaseCar(scene, model, vehicleNo);
+        return model;
+    }
     const float wheelR = d.tuning.wheelRadius;
     const float bodyY = wheelR + d.bodySize.y * 0.5f;
     look(scene, &model, "Body", PrimitiveType::Box, {0, bodyY, 0}, d.bodySize, d.paint);
@@ -135,13 +137,15 @@ struct Bay {
     engine::GameObject* shutter = nullptr;
 };
 
-Bay buildBay(engine::Scene& scene, engine::GameObject& hall, int i, const VehicleDesign& design) {
+Bay buildBay(engine::Scene& scene, engine::GameObject& hall, int i, bool isVisit) {
+    const int vehicleNo = parking(i).vehicleNo;
+    const VehicleDesign& design = vehicleDesigns()[static_cast<std::size_t>(vehicleNo)];
     Bay bay;
     const float x = bayX(i);
     // Walls between the bays, felt by the walking character.
     solidBlock(scene, &hall, "BayWall", {x - kBayWidth * 0.5f, kWallHeight * 0.5f, kBayZ - 1.0f},
                {0.3f, kWallHeight, kBayDepth}, kHallWall);
-    bay.dummy = &displayModel(scene, &hall, design, {x, 0.05f, kBayZ});
+    bay.dummy = &displayModel(scene, &hall, design, vehicleNo, {x, 0.05f, kBayZ}, isVisit);
     look(scene, &hall, "BayFloor", PrimitiveType::Box, {x, 0.03f, kBayZ - 1.0f},
          {kBayWidth - 0.4f, 0.06f, kBayDepth}, kHallFloor);
     look(scene, &hall, "BayNumber", PrimitiveType::Box, {x, kWallHeight - 0.5f, kBayZ + 3.4f},
@@ -196,6 +200,60 @@ struct Walker {
     CharacterMatChange* colours = nullptr;
 };
 
+constexpr engine::Color kSkin{0.93f, 0.76f, 0.62f, 1.0f};
+constexpr engine::Color kHair{0.25f, 0.16f, 0.10f, 1.0f};
+constexpr engine::Color kTrousers{0.18f, 0.20f, 0.28f, 1.0f};
+constexpr engine::Color kShoes{0.12f, 0.10f, 0.09f, 1.0f};
+
+/// A joint of the figure: an empty object the walk cycle turns, its limb hanging below it.
+engine::GameObject& joint(engine::Scene& scene, engine::GameObject& parent, const char* name, const glm::vec3& at) {
+    auto& j = scene.createObject(name, &parent);
+    j.transform().setLocalPosition(at);
+    return j;
+}
+
+/// The walking character's body, about 1.8 m tall on its feet at the character's origin, facing
+/// +z: head, torso, arms and legs with hips, knees, shoulders and elbows that the walk cycle
+/// turns. Drawn only: the character's capsule is what the garage feels.
+void buildWalkerBody(engine::Scene& scene, engine::GameObject& character, const engine::MaterialRef& suit) {
+    auto& figure = scene.createObject("Figure", &character);
+    auto& cycle = character.addComponent<WalkCycle>();
+    cycle.walk = character.getComponent<engine::CharacterController>();
+    cycle.figure = &figure;
+    const auto skin = litMaterial(kSkin), trousers = litMaterial(kTrousers);
+    drawnShape(scene, &figure, "Pelvis", PrimitiveType::Box, {0, 0.95f, 0}, {0.34f, 0.16f, 0.21f}, trousers);
+    drawnShape(scene, &figure, "Torso", PrimitiveType::Box, {0, 1.26f, 0}, {0.42f, 0.48f, 0.24f}, suit);
+    drawnShape(scene, &figure, "Neck", PrimitiveType::Cylinder, {0, 1.53f, 0}, {0.12f, 0.08f, 0.12f}, skin);
+    drawnShape(scene, &figure, "Head", PrimitiveType::Sphere, {0, 1.68f, 0}, glm::vec3(0.26f), skin);
+    drawnShape(scene, &figure, "Hair", PrimitiveType::Sphere, {0, 1.75f, -0.015f}, {0.27f, 0.15f, 0.27f},
+               litMaterial(kHair));
+    for (float side : {-1.0f, 1.0f})
+        drawnShape(scene, &figure, "Eye", PrimitiveType::Box, {side * 0.055f, 1.7f, 0.122f}, {0.04f, 0.035f, 0.02f},
+                   litMaterial(kHair));
+
+    for (float side : {-1.0f, 1.0f}) {
+        const bool isLeft = side < 0.0f;
+        auto& hip = joint(scene, figure, isLeft ? "LeftHip" : "RightHip", {side * 0.1f, 0.92f, 0});
+        drawnShape(scene, &hip, "Thigh", PrimitiveType::Cylinder, {0, -0.21f, 0}, {0.15f, 0.42f, 0.15f}, trousers);
+        auto& knee = joint(scene, hip, isLeft ? "LeftKnee" : "RightKnee", {0, -0.42f, 0});
+        drawnShape(scene, &knee, "Shin", PrimitiveType::Cylinder, {0, -0.2f, 0}, {0.13f, 0.4f, 0.13f}, trousers);
+        drawnShape(scene, &knee, "Shoe", PrimitiveType::Box, {0, -0.45f, 0.05f}, {0.14f, 0.1f, 0.26f},
+                   litMaterial(kShoes));
+
+        auto& shoulder = joint(scene, figure, isLeft ? "LeftShoulder" : "RightShoulder", {side * 0.28f, 1.47f, 0});
+        drawnShape(scene, &shoulder, "UpperArm", PrimitiveType::Cylinder, {0, -0.15f, 0}, {0.12f, 0.3f, 0.12f}, suit);
+        auto& elbow = joint(scene, shoulder, isLeft ? "LeftElbow" : "RightElbow", {0, -0.3f, 0});
+        drawnShape(scene, &elbow, "Forearm", PrimitiveType::Cylinder, {0, -0.135f, 0}, {0.11f, 0.27f, 0.11f}, suit);
+        drawnShape(scene, &elbow, "Hand", PrimitiveType::Sphere, {0, -0.3f, 0}, glm::vec3(0.12f), skin);
+
+        (isLeft ? cycle.leftHip : cycle.rightHip) = &hip;
+        (isLeft ? cycle.leftKnee : cycle.rightKnee) = &knee;
+        (isLeft ? cycle.leftShoulder : cycle.rightShoulder) = &shoulder;
+        (isLeft ? cycle.leftElbow : cycle.rightElbow) = &elbow;
+    }
+    cycle.pose();
+}
+
 Walker buildWalker(engine::Scene& scene) {
     Walker w;
     auto& character = scene.createObject("Player");
@@ -207,18 +265,11 @@ Walker buildWalker(engine::Scene& scene) {
     walk.runSpeed = 8.0f;
     character.addComponent<ThirdPersonEnterExit>();
 
-    // Its look: one shared material, so the colour chooser recolours all of it.
+    // Its look: the suit (torso and arms) is one shared material, so the colour chooser
+    // recolours all of it.
     auto suit =
         engine::Material::create(engine::Material::Shader::Lit, engine::colors::white, "CharacterSuit");
-    auto& body = scene.createObject("Body", &character);
-    body.transform().setLocalPosition({0, 0.85f, 0});
-    body.transform().setLocalScale({0.55f, 0.62f, 0.4f});
-    body.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveType::Cylinder), suit);
-    auto& head = scene.createObject("Head", &character);
-    head.transform().setLocalPosition({0, 1.62f, 0});
-    head.transform().setLocalScale(glm::vec3(0.34f));
-    head.addComponent<engine::MeshRenderer>(engine::primitiveMesh(PrimitiveType::Sphere),
-                                            litMaterial({0.93f, 0.76f, 0.62f, 1.0f}));
+    buildWalkerBody(scene, character, suit);
     auto& colours = character.addComponent<CharacterMatChange>();
     colours.original_mat = suit;
     const std::array<std::array<std::uint8_t, 4>, 5> swatches{
@@ -377,7 +428,9 @@ GarageScreen buildGarageScreen(engine::Scene& scene) {
 // The taken car goes to the level's start and becomes the player's car: everything that follows
 // the player's car hears it once, from here.
 void handOver(const GameplaySceneParts& parts, engine::GameObject& vehicle) {
-    if (!parts.carOf(vehicle)) return;
+    const VehicleObjects* taken = parts.carOf(vehicle);
+    if (!taken) return;
+    state::noteDrivenVehicle(static_cast<int>(taken - parts.cars.data()));
     if (parts.hasLevel) {
         const auto& start = parts.level().startPoint->transform();
         vehicle.transform().setPosition(start.position());
@@ -394,9 +447,7 @@ ThirdPersonVehicleHandler* buildGarage(engine::Scene& scene, GameplaySceneParts&
     auto& hall = buildHall(scene);
     std::vector<Bay> bays;
     for (int i = 0; i < kGarageVehicleCount; ++i)
-        bays.push_back(buildBay(
-            scene, hall, i,
-            vehicleDesigns()[static_cast<std::size_t>(parking(i).vehicleNo)]));
+        bays.push_back(buildBay(scene, hall, i, isVisit));
     if (!isVisit) return nullptr;
 
     GameController& controller = *parts.controller;

@@ -56,11 +56,7 @@ struct Scatter {
 
 engine::GameObject& shape(engine::Scene& scene, engine::GameObject* parent, std::string name, engine::PrimitiveType type,
                           const glm::vec3& position, const glm::vec3& scale, const engine::Color& color) {
-    auto& o = scene.createObject(std::move(name), parent);
-    o.transform().setLocalPosition(position);
-    o.transform().setLocalScale(scale);
-    o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(type), litMaterial(color));
-    return o;
+    return drawnShape(scene, parent, std::move(name), type, position, scale, color);
 }
 
 /// A wall with no look: it only stops what reaches it.

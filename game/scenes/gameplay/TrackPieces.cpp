@@ -71,12 +71,25 @@ engine::MaterialRef surfaceMaterial(const engine::Color& color, Surface surface)
     return material;
 }
 
+engine::GameObject& drawnShape(engine::Scene& scene, engine::GameObject* parent, std::string name,
+                               engine::PrimitiveType type, const glm::vec3& position, const glm::vec3& scale,
+                               const engine::MaterialRef& material) {
+    auto& o = scene.createObject(std::move(name), parent);
+    o.transform().setLocalPosition(position);
+    o.transform().setLocalScale(scale);
+    o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(type), material);
+    return o;
+}
+
+engine::GameObject& drawnShape(engine::Scene& scene, engine::GameObject* parent, std::string name,
+                               engine::PrimitiveType type, const glm::vec3& position, const glm::vec3& scale,
+                               const engine::Color& color) {
+    return drawnShape(scene, parent, std::move(name), type, position, scale, litMaterial(color));
+}
+
 engine::GameObject& solidBlock(engine::Scene& scene, engine::GameObject* parent, std::string name,
                                const glm::vec3& center, const glm::vec3& size, const engine::Color& color) {
-    auto& block = scene.createObject(std::move(name), parent);
-    block.transform().setLocalPosition(center);
-    block.transform().setLocalScale(size);
-    block.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveType::Box), litMaterial(color));
+    auto& block = drawnShape(scene, parent, std::move(name), engine::PrimitiveType::Box, center, size, color);
     block.addComponent<engine::BoxCollider>(glm::vec3(1.0f));
     return block;
 }

@@ -6,6 +6,7 @@
 #include "SurfaceTextures.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
+#include "engine/render/Primitives.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -20,6 +21,15 @@ engine::MaterialRef litMaterial(const engine::Color& color);
 /// A lit material of `color` with a surface's grain, one repeat every few metres (on meshes with
 /// texture coordinates in metres, as the profile solids have); shared by colour and surface.
 engine::MaterialRef surfaceMaterial(const engine::Color& color, Surface surface);
+
+/// A built-in shape that is drawn but not felt: `scale` across (the shapes fit a unit cube),
+/// at `position` in its parent.
+engine::GameObject& drawnShape(engine::Scene& scene, engine::GameObject* parent, std::string name,
+                               engine::PrimitiveType type, const glm::vec3& position, const glm::vec3& scale,
+                               const engine::MaterialRef& material);
+engine::GameObject& drawnShape(engine::Scene& scene, engine::GameObject* parent, std::string name,
+                               engine::PrimitiveType type, const glm::vec3& position, const glm::vec3& scale,
+                               const engine::Color& color);
 
 /// A solid block: `size` across, centred on `center`, drawn and colliding.
 engine::GameObject& solidBlock(engine::Scene& scene, engine::GameObject* parent, std::string name,

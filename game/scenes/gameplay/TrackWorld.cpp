@@ -70,11 +70,7 @@ constexpr engine::Color kBark{0.36f, 0.25f, 0.16f, 1.0f};
 engine::GameObject& decor(engine::Scene& scene, engine::GameObject* parent, std::string name,
                           PrimitiveType type, const glm::vec3& position, const glm::vec3& scale,
                           const engine::Color& color) {
-    auto& o = scene.createObject(std::move(name), parent);
-    o.transform().setLocalPosition(position);
-    o.transform().setLocalScale(scale);
-    o.addComponent<engine::MeshRenderer>(engine::primitiveMesh(type), litMaterial(color));
-    return o;
+    return drawnShape(scene, parent, std::move(name), type, position, scale, color);
 }
 
 engine::GameObject& group(engine::Scene& scene, engine::GameObject* parent, std::string name,
@@ -98,12 +94,9 @@ Skybox_RampChanger& buildEnvironments(engine::Scene& scene, const TrackWorldInpu
                                       TrackWorldObjects& out) {
     auto& holder = scene.createObject("EnvironmentChanger");
     auto& changer = holder.addComponent<Skybox_RampChanger>();
-    changer.Green = engine::Material::createSky({0.25f, 0.50f, 0.90f, 1.0f}, {0.78f, 0.86f, 0.95f, 1.0f},
-                                                {0.35f, 0.38f, 0.35f, 1.0f});
-    changer.Snow = engine::Material::createSky({0.52f, 0.60f, 0.72f, 1.0f}, {0.88f, 0.90f, 0.94f, 1.0f},
-                                               {0.82f, 0.84f, 0.88f, 1.0f});
-    changer.Desert = engine::Material::createSky({0.30f, 0.52f, 0.86f, 1.0f}, {0.98f, 0.84f, 0.58f, 1.0f},
-                                                 {0.74f, 0.60f, 0.40f, 1.0f});
+    changer.Green = worldSky(0);
+    changer.Snow = worldSky(1);
+    changer.Desert = worldSky(2);
     // Each ground material is the environment's own: the changer tints it.
     changer.GreenGroundMat =
         engine::Material::create(engine::Material::Shader::Lit, {0.32f, 0.55f, 0.25f, 1.0f}, "GreenGround");
@@ -606,6 +599,20 @@ void buildPhotoMode(engine::Scene& scene, TrackWorldObjects& out) {
 }
 
 } // namespace
+
+engine::MaterialRef worldSky(int world) {
+    switch (world) {
+    case 1:
+        return engine::Material::createSky({0.52f, 0.60f, 0.72f, 1.0f}, {0.88f, 0.90f, 0.94f, 1.0f},
+                                           {0.82f, 0.84f, 0.88f, 1.0f});
+    case 2:
+        return engine::Material::createSky({0.30f, 0.52f, 0.86f, 1.0f}, {0.98f, 0.84f, 0.58f, 1.0f},
+                                           {0.74f, 0.60f, 0.40f, 1.0f});
+    default:
+        return engine::Material::createSky({0.25f, 0.50f, 0.90f, 1.0f}, {0.78f, 0.86f, 0.95f, 1.0f},
+                                           {0.35f, 0.38f, 0.35f, 1.0f});
+    }
+}
 
 TrackWorldObjects buildTrackWorld(engine::Scene& scene, const TrackWorldInputs& in) {
     TrackWorldObjects out;

@@ -10,6 +10,7 @@
 #include "LevelGeometry.h"
 #include "Vehicles.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Material.h"
 
 #include <vector>
 
@@ -49,6 +50,10 @@ struct TrackWorldInputs {
 };
 
 TrackWorldObjects buildTrackWorld(engine::Scene& scene, const TrackWorldInputs& in);
+
+/// The sky of a world in the environment changer's numbering (0 green, 1 snow, 2 desert; any
+/// other number the green one's), a material of its own.
+engine::MaterialRef worldSky(int world);
 
 /// Points the stunt cameras, the snow and photo mode at `car`, the vehicle in play.
 void followVehicle(TrackWorldObjects& world, const VehicleObjects& car);

@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game::scenes {
@@ -35,18 +36,14 @@ constexpr const char* kPlayerCarTag = "PlayerCar";
 engine::GameObject& carPart(engine::Scene& scene, engine::GameObject& parent, const char* name,
                             engine::PrimitiveType type, const glm::vec3& at, const glm::vec3& size,
                             const engine::Color& color) {
-    auto& part = scene.createObject(name, &parent);
-    part.transform().setLocalPosition(at);
-    part.transform().setLocalScale(size);
-    part.addComponent<engine::MeshRenderer>(engine::primitiveMesh(type), litMaterial(color));
-    return part;
+    return drawnShape(scene, &parent, name, type, at, size, color);
 }
 
 /// What the car wears beyond its body, cabin and lamps: a roof in its paint over the windows,
 /// tail lamps, bumpers, and the piece of its outline its design names. The parts on the body
 /// (lamps, bumpers) go in with a dent as the metal under them does.
 void dressCar(engine::Scene& scene, engine::GameObject& car, const VehicleDesign& design, const glm::vec3& bodyCentre,
-              game::CarBodyMesh& dents) {
+              game::CarBodyMesh* dents) {
     using engine::PrimitiveType;
     const glm::vec3 body = design.bodySize;
     const glm::vec3 cabin = design.cabinSize;
@@ -59,13 +56,13 @@ void dressCar(engine::Scene& scene, engine::GameObject& car, const VehicleDesign
         auto& bumper = carPart(scene, car, "Bumper", PrimitiveType::Box,
                                {0.0f, bodyCentre.y - body.y * 0.3f, end * (body.z * 0.5f + 0.05f)},
                                {body.x * 0.96f, 0.14f, 0.12f}, isChrome ? kChrome : kTrim);
-        dents.fittings.emplace_back(&bumper);
+        if (dents) dents->fittings.emplace_back(&bumper);
     }
     for (float side : {-1.0f, 1.0f}) {
         auto& lamp = carPart(scene, car, "TailLamp", PrimitiveType::Box,
                              {side * body.x * 0.34f, bodyCentre.y + 0.1f, -body.z * 0.5f - 0.01f}, {0.32f, 0.14f, 0.04f},
                              kTailLamp);
-        dents.fittings.emplace_back(&lamp);
+        if (dents) dents->fittings.emplace_back(&lamp);
     }
     const float rearZ = -body.z * 0.5f;
     switch (design.silhouette) {
@@ -112,6 +109,67 @@ constexpr float kBodyMeshCell = 0.08f;
 
 } // namespace
 
+glm::vec3 carBodyCentre(const VehicleDesign& design) {
+    const float wheelTop = design.tuning.wheelPositions[0].y - design.tuning.suspensionRestLength +
+                           design.tuning.wheelRadius;
+    const float bodyBottom = wheelTop - 0.15f;
+    return {0.0f, bodyBottom + design.bodySize.y * 0.5f, 0.0f};
+}
+
+std::array<engine::GameObject*, 4> buildCarLook(engine::Scene& scene, engine::GameObject& car,
+                                                const VehicleDesign& design, game::CarBodyMesh* dents) {
+    const glm::vec3 bodyCentre = carBodyCentre(design);
+    auto& cabin = scene.createObject("Cabin", &car);
+    cabin.transform().setLocalPosition(
+        {0.0f, bodyCentre.y + (design.bodySize.y + design.cabinSize.y) * 0.5f, design.cabinOffset});
+    cabin.transform().setLocalScale(design.cabinSize);
+    cabin.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveType::Box), litMaterial(kGlass));
+    for (float side : {-1.0f, 1.0f}) {
+        auto& lamp = scene.createObject("Headlamp", &car);
+        lamp.transform().setLocalPosition({side * design.bodySize.x * 0.32f, bodyCentre.y + 0.1f,
+                                           design.bodySize.z * 0.5f + 0.01f});
+        lamp.transform().setLocalScale({0.35f, 0.15f, 0.04f});
+        lamp.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveType::Box), litMaterial(kLamp));
+        if (dents) dents->fittings.emplace_back(&lamp); // a hit on the nose pushes the lamps in too
+    }
+    dressCar(scene, car, design, bodyCentre, dents);
+
+    std::array<engine::GameObject*, 4> wheels{};
+    for (int w = 0; w < 4; ++w) {
+        auto& wheel = scene.createObject("Wheel" + std::to_string(w), &car);
+        wheel.transform().setLocalPosition(design.tuning.wheelPositions[static_cast<std::size_t>(w)] -
+                                           glm::vec3(0.0f, design.tuning.suspensionRestLength, 0.0f));
+        auto& tyre = scene.createObject("Tyre", &wheel);
+        const float d = design.tuning.wheelRadius * 2.0f;
+        tyre.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
+        tyre.transform().setLocalScale({d, 0.32f, d});
+        tyre.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveType::Cylinder), litMaterial(kTyre));
+        // The rim, showing on both faces of the tyre.
+        auto& rim = scene.createObject("Rim", &wheel);
+        rim.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
+        rim.transform().setLocalScale({d * 0.6f, 0.34f, d * 0.6f});
+        rim.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveType::Cylinder),
+                                               litMaterial(design.silhouette == Silhouette::Chrome ? kChrome : kRim));
+        wheels[static_cast<std::size_t>(w)] = &wheel;
+    }
+    return wheels;
+}
+
+engine::GameObject& buildShowcaseCar(engine::Scene& scene, engine::GameObject& parent, int vehicleNo) {
+    const VehicleDesign& design = vehicleDesigns()[static_cast<std::size_t>(std::clamp(vehicleNo, 0, kVehicleCount - 1))];
+    auto& car = scene.createObject("ShowcaseCar", &parent);
+    // Standing on its tyres: the lowest point of a wheel at rest touches the parent's floor.
+    const glm::vec3& mount = design.tuning.wheelPositions[0];
+    car.transform().setLocalPosition(
+        {0.0f, design.tuning.suspensionRestLength + design.tuning.wheelRadius - mount.y, 0.0f});
+    auto& body = scene.createObject("Body", &car);
+    body.transform().setLocalPosition(carBodyCentre(design));
+    body.transform().setLocalScale(design.bodySize);
+    body.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveType::Box), litMaterial(design.paint));
+    buildCarLook(scene, car, design, nullptr);
+    return car;
+}
+
 std::vector<VehicleObjects> buildVehicles(engine::Scene& scene, const std::function<bool(int)>& isWanted) {
     std::vector<VehicleObjects> cars(static_cast<std::size_t>(kVehicleCount));
     for (int i = 0; i < kVehicleCount; ++i) {
@@ -122,10 +180,7 @@ std::vector<VehicleObjects> buildVehicles(engine::Scene& scene, const std::funct
         car.addComponent<engine::Rigidbody>(design.tuning.mass);
 
         // The chassis: what crashes, what the zones see.
-        const float wheelTop = design.tuning.wheelPositions[0].y - design.tuning.suspensionRestLength +
-                               design.tuning.wheelRadius;
-        const float bodyBottom = wheelTop - 0.15f;
-        const glm::vec3 bodyCentre{0.0f, bodyBottom + design.bodySize.y * 0.5f, 0.0f};
+        const glm::vec3 bodyCentre = carBodyCentre(design);
         auto& chassis = scene.createObject("Chassis", &car);
         chassis.setTag(kPlayerCarTag);
         const glm::vec3 collider = design.bodySize + glm::vec3(0.0f, design.cabinSize.y, 0.0f);
@@ -144,39 +199,9 @@ std::vector<VehicleObjects> buildVehicles(engine::Scene& scene, const std::funct
         dents.vehicle = &controller;
         dents.mesh = bodyMesh;
 
-        auto& cabin = scene.createObject("Cabin", &car);
-        cabin.transform().setLocalPosition(
-            {0.0f, bodyCentre.y + (design.bodySize.y + design.cabinSize.y) * 0.5f, design.cabinOffset});
-        cabin.transform().setLocalScale(design.cabinSize);
-        cabin.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveType::Box), litMaterial(kGlass));
-        for (float side : {-1.0f, 1.0f}) {
-            auto& lamp = scene.createObject("Headlamp", &car);
-            lamp.transform().setLocalPosition({side * design.bodySize.x * 0.32f, bodyCentre.y + 0.1f,
-                                               design.bodySize.z * 0.5f + 0.01f});
-            lamp.transform().setLocalScale({0.35f, 0.15f, 0.04f});
-            lamp.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveType::Box), litMaterial(kLamp));
-            dents.fittings.emplace_back(&lamp); // a hit on the nose pushes the lamps in too
-        }
-        dressCar(scene, car, design, bodyCentre, dents);
+        const auto wheels = buildCarLook(scene, car, design, &dents);
         dents.lateUpdate();
-
-        for (int w = 0; w < 4; ++w) {
-            auto& wheel = scene.createObject("Wheel" + std::to_string(w), &car);
-            wheel.transform().setLocalPosition(design.tuning.wheelPositions[static_cast<std::size_t>(w)] -
-                                               glm::vec3(0.0f, design.tuning.suspensionRestLength, 0.0f));
-            auto& tyre = scene.createObject("Tyre", &wheel);
-            const float d = design.tuning.wheelRadius * 2.0f;
-            tyre.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
-            tyre.transform().setLocalScale({d, 0.32f, d});
-            tyre.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveType::Cylinder), litMaterial(kTyre));
-            // The rim, showing on both faces of the tyre.
-            auto& rim = scene.createObject("Rim", &wheel);
-            rim.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
-            rim.transform().setLocalScale({d * 0.6f, 0.34f, d * 0.6f});
-            rim.addComponent<engine::MeshRenderer>(engine::primitiveMesh(engine::PrimitiveType::Cylinder),
-                                                   litMaterial(design.silhouette == Silhouette::Chrome ? kChrome : kRim));
-            controller.wheelModels[static_cast<std::size_t>(w)] = &wheel;
-        }
+        for (std::size_t w = 0; w < wheels.size(); ++w) controller.wheelModels[w] = wheels[w];
 
         // The hum is made from the voice when the car is first placed.
         auto& note = car.addComponent<game::EngineNote>();

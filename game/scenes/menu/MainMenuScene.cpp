@@ -1,6 +1,6 @@
 #include "MainMenuScene.h"
 
-// Sections: [canvas and ad layer] [main buttons] [links] [settings panel] [dialogues]
+// Sections: [canvas, showroom and ad layer] [main buttons] [links] [settings panel] [dialogues]
 // [selection panel] [daily reward] [back key]
 
 #include "MenuButton.h"
@@ -209,7 +209,8 @@ namespace menu {
 
 void addSelectionPanel(MainMenuParts& parts) {
     // The pre-game choices (mode, ramp, settings) sit in the space right of the main buttons.
-    scenes::buildGameSetupPanel(*parts.scene, *parts.canvas, {220.0f, -40.0f});
+    // Its button stands under the showroom's car, where it covers none of it.
+    scenes::buildGameSetupPanel(*parts.scene, *parts.canvas, {220.0f, -40.0f}, {250.0f, -140.0f});
 }
 
 void addDailyReward(MainMenuParts& parts) {
@@ -223,7 +224,8 @@ void addDailyReward(MainMenuParts& parts) {
 void buildMainMenuScene(engine::Scene& scene) {
     MainMenuParts parts;
     parts.scene = &scene;
-    parts.canvas = &menuCanvas(scene, "MainMenuCanvas", "STUNT DRIVE");
+    parts.canvas = &menuCanvas(scene, "MainMenuCanvas", "STUNT DRIVE", MenuBackdrop::SceneView);
+    menu::addShowroom(parts);
     addAdLayer(scene);
     addSavedVolumes(scene);
     parts.menu = &scene.createObject("MainMenu");

@@ -25,6 +25,9 @@ struct MainMenuParts {
     engine::GameObject* buttonColumn = nullptr;
 };
 
+/// The 3D view behind the menu: the player's car turning on a turntable, framed right of the
+/// main buttons.
+void addShowroom(MainMenuParts& parts);
 /// The panel beside the start button for choosing how to play before the level selection.
 void addSelectionPanel(MainMenuParts& parts);
 /// The daily reward's check and dialogue, on the main menu's first showing of a day.

@@ -22,10 +22,11 @@ void backdropCamera(engine::Scene& scene) {
     camera.backgroundColor = kBackdrop;
 }
 
-engine::GameObject& menuCanvas(engine::Scene& scene, const std::string& name, const std::string& heading) {
-    backdropCamera(scene);
+engine::GameObject& menuCanvas(engine::Scene& scene, const std::string& name, const std::string& heading,
+                               MenuBackdrop backdrop) {
+    if (backdrop == MenuBackdrop::Plain) backdropCamera(scene);
     auto& canvas = ui::canvas(scene, name);
-    ui::panel(canvas, "Background", {Anchor::Stretch, {0, 0}, {0, 0}}, kBackdrop);
+    if (backdrop == MenuBackdrop::Plain) ui::panel(canvas, "Background", {Anchor::Stretch, {0, 0}, {0, 0}}, kBackdrop);
     ui::panel(canvas, "TitleBand", {Anchor::Top, {0, -60}, {1280, 120}}, kBand);
     auto& title = ui::text(canvas, "Title", heading, {Anchor::Top, {0, -60}, {900, 90}}, 64,
                            engine::TextAnchor::MiddleCenter, kOrange);

@@ -25,8 +25,12 @@ inline constexpr engine::Color kGold{1.00f, 0.84f, 0.15f, 1.0f};
 /// A camera that clears the screen, so the UI has a backdrop.
 void backdropCamera(engine::Scene& scene);
 
-/// The scene's canvas with its full-screen backdrop and a band behind the title.
-engine::GameObject& menuCanvas(engine::Scene& scene, const std::string& name, const std::string& heading);
+/// What a menu's canvas stands on: a plain full-screen backdrop, or the scene's own 3D view.
+enum class MenuBackdrop { Plain, SceneView };
+
+/// The scene's canvas with its backdrop and a band behind the title.
+engine::GameObject& menuCanvas(engine::Scene& scene, const std::string& name, const std::string& heading,
+                               MenuBackdrop backdrop = MenuBackdrop::Plain);
 
 /// The ad controller "AdInitializer" (the first menu scene to start runs the ad start-up) and
 /// the rating scheduler, which the menus carry.

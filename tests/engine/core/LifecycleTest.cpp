@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace {
 
 using testing_support::EngineTest;
@@ -164,6 +166,46 @@ TEST_F(LifecycleTest, ComponentsAddedDuringAPassAreWalkedFromTheNextPass) {
     EXPECT_THAT(take(), ElementsAre("New.awake", "New.onEnable", "New.start", "New.lateUpdate"));
     frame();
     EXPECT_THAT(take(), ElementsAre("New.update", "New.lateUpdate"));
+}
+
+TEST_F(LifecycleTest, AHookIsWalkedClassByClassInTheOrderTheClassesCameAndEachClassInTheOrderItsBehavioursCame) {
+    struct Spawner : engine::Behaviour {
+        SD_COMPONENT(Spawner, engine::Behaviour)
+    public:
+        bool done = false;
+        void update() override {
+            if (std::exchange(done, true)) return;
+            engine::GameObject::create("A3").addComponent<Recorder>(); // its class is walked after this one
+        }
+    };
+    loadFixture([](engine::Scene& s) {
+        s.createObject("S").addComponent<Spawner>();
+        s.createObject("A1").addComponent<Recorder>();
+        s.createObject("B1").addComponent<StepRecorder>();
+        s.createObject("A2").addComponent<Recorder>();
+        s.createObject("B2").addComponent<StepRecorder>();
+    });
+    auto updates = [&] {
+        frame();
+        std::vector<std::string> seen;
+        for (const std::string& call : take())
+            if (call.ends_with(".update")) seen.push_back(call.substr(0, call.find('.')));
+        return seen;
+    };
+    // A3 joins a class still to be walked in the same pass, and waits for the next pass.
+    EXPECT_THAT(updates(), ElementsAre("A1", "A2", "B1", "B2"));
+    EXPECT_THAT(updates(), ElementsAre("A1", "A2", "A3", "B1", "B2"));
+    std::map<std::string, engine::GameObject*> objects; // find() sees active objects only
+    for (const char* a : {"A1", "A2", "A3"}) objects[a] = engine::GameObject::find(a);
+    auto setActive = [&](const char* name, bool active) { objects.at(name)->setActive(active); };
+    setActive("A1", false);
+    setActive("A1", true);
+    EXPECT_THAT(updates(), ElementsAre("A2", "A3", "A1", "B1", "B2"));
+    // A class keeps its place while none of its behaviours is walked.
+    for (const char* a : {"A1", "A2", "A3"}) setActive(a, false);
+    EXPECT_THAT(updates(), ElementsAre("B1", "B2"));
+    setActive("A2", true);
+    EXPECT_THAT(updates(), ElementsAre("A2", "B1", "B2"));
 }
 
 TEST_F(LifecycleTest, OnlyBehavioursThatOverrideAHookAreWalkedForIt) {

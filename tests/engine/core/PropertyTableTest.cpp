@@ -149,8 +149,8 @@ public:
 
 class SceneOverridesTest : public EngineTest {
 protected:
-    /// The fixture: Dash/Panel carries the gauge, Dash/Knob and Dash/Spare/Rev (a second gauge)
-    /// are there to be referred to.
+    /// The fixture: Dash/Panel carries the gauge; Dash/Knob and two gauges of one name,
+    /// Dash/Spare/Rev[0] and [1], are there to be referred to.
     Gauge& build(const std::string& text) {
         std::vector<std::string> errors;
         auto parsed = engine::SceneOverrides::parse(text, "tune.txt", errors);
@@ -161,7 +161,8 @@ protected:
             auto& dash = s.createObject("Dash");
             gauge = &s.createObject("Panel", &dash).addComponent<Gauge>();
             s.createObject("Knob", &dash);
-            s.createObject("Rev", &s.createObject("Spare", &dash)).addComponent<Gauge>();
+            auto& spare = s.createObject("Spare", &dash);
+            for (int i = 0; i < 2; ++i) s.createObject("Rev", &spare).addComponent<Gauge>();
         });
         return *gauge;
     }
@@ -192,7 +193,8 @@ TEST_F(SceneOverridesTest, ReferencesAreSetByTheirTargetsPathInTheScene) {
                          "Dash/Panel.Gauge.twin = \"Dash/Spare/Rev\"\n"
                          "Dash/Panel.Gauge.marks = [Dash, \"Dash/Knob\", none]\n"
                          "Dash/Spare/Rev.Gauge.dial = Dash\n"
-                         "Dash/Spare/Rev.Gauge.dial = none\n");
+                         "Dash/Spare/Rev.Gauge.dial = none\n"
+                         "Dash/Spare/Rev[1].Gauge.dial = Dash/Spare/Rev[0]\n");
     ASSERT_TRUE(gauge.dial);
     EXPECT_EQ(gauge.dial->name(), "Knob");
     EXPECT_TRUE(gauge.hadDialAtAwake) << "set before awake";
@@ -202,8 +204,12 @@ TEST_F(SceneOverridesTest, ReferencesAreSetByTheirTargetsPathInTheScene) {
     EXPECT_EQ(gauge.marks[0]->name(), "Dash");
     EXPECT_EQ(gauge.marks[1]->name(), "Knob");
     EXPECT_FALSE(gauge.marks[2]);
-    EXPECT_FALSE(gauge.twin->dial) << "'none' empties a reference set before";
-    EXPECT_EQ(textOf(gauge, "twin"), "\"Rev\"") << "a component is printed by its object's name";
+    EXPECT_FALSE(gauge.twin->dial) << "'none' empties a reference set before; a path with no index takes the first";
+    const auto revs = gauge.twin->gameObject().parent()->children();
+    ASSERT_EQ(revs.size(), 2u);
+    EXPECT_EQ(revs[1]->getComponent<Gauge>()->dial.get(), revs[0]) << "siblings of one name told apart by index";
+    EXPECT_EQ(textOf(*revs[1]->getComponent<Gauge>(), "dial"), "\"Dash/Spare/Rev[0]\"");
+    EXPECT_EQ(textOf(gauge, "marks"), "[\"Dash\", \"Dash/Knob\", <none>]") << "printed as it was set";
     EXPECT_FALSE(log().contains("tune.txt"));
 }
 
@@ -225,9 +231,10 @@ TEST_F(SceneOverridesTest, WhatDoesNotApplyIsNamedByFileAndLineAndChangesNothing
     EXPECT_TRUE(logged("tune.txt:3: no object Dash/Lid in the scene 'Fixture'"));
     EXPECT_TRUE(logged("tune.txt:4: Dash/Panel has no Meter"));
     EXPECT_TRUE(logged("tune.txt:5: Gauge lists no field 'colour'"));
-    EXPECT_TRUE(logged("tune.txt:6: 'Dash/Lid' names no object in the scene 'Fixture' that this reference can hold"));
-    EXPECT_TRUE(logged("tune.txt:7: 'Dash/Knob' names no object in the scene 'Fixture' that this reference can hold"));
-    EXPECT_TRUE(logged("tune.txt:8: '[Dash, Dash/Lid]' names no object in the scene 'Fixture' that this reference can hold"));
+    const std::string unheld = " names no object in the scene 'Fixture' that this reference can hold";
+    EXPECT_TRUE(logged("tune.txt:6: 'Dash/Lid'" + unheld));
+    EXPECT_TRUE(logged("tune.txt:7: 'Dash/Knob'" + unheld));
+    EXPECT_TRUE(logged("tune.txt:8: '[Dash, Dash/Lid]'" + unheld));
 }
 
 TEST(SceneOverridesParse, ALineThatIsNoSettingIsRefusedWithItsLine) {

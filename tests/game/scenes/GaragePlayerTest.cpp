@@ -3,6 +3,7 @@
 // owns it and plays free mode, chosen on the pre-game selection screen; a photo is taken.
 
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/VehicleController.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
@@ -16,10 +17,12 @@
 #include "game/scenes/GameSetupPanel.h"
 #include "game/scenes/gameplay/LevelDesigns.h"
 #include "game/scenes/SceneCatalogue.h"
+#include "game/scenes/gameplay/VehicleDesigns.h"
 #include "game/state/ORVAGameplaySettings.h"
 #include "game/state/PrefKeys.h"
 #include "tests/support/PlayerTap.h"
 #include "tests/game/scenes/AuditedSceneTest.h"
+#include "tests/support/EveryFrameDrawn.h"
 #include "tests/support/TestEngine.h"
 
 #include <cmath>
@@ -135,6 +138,15 @@ protected:
         dismissHelpIfShown();
     }
 
+    /// A level opened on a garage visit; returns the walking character.
+    engine::GameObject* visitTheGarage() {
+        game::GarageVisit::request();
+        engine().scenes().loadScene("GamePlay");
+        frames(2);
+        dismissHelpIfShown();
+        return engine::GameObject::findWithTag("Player");
+    }
+
     engine::GameObject* carInPlay() const {
         auto* controller = game::GameController::Instance.get().get();
         return controller ? controller->currentVehicleObj.get() : nullptr;
@@ -199,7 +211,7 @@ TEST_F(GaragePlayerTest, LevelCoinsBuyACarThatIsDrivenKeptForTheNextRunAndPlayed
     game::scenes::GameSetupPanel setup;
     loadFixture([&](engine::Scene& s) {
         auto& canvas = engine::ui::canvas(s, "MenuCanvas");
-        setup = game::scenes::buildGameSetupPanel(s, canvas, {0, 0});
+        setup = game::scenes::buildGameSetupPanel(s, canvas, {0, 0}, {0, 0});
     });
     frame();
     click("StuntModesButton");
@@ -284,6 +296,14 @@ TEST_F(GaragePlayerTest, EverythingThatFollowsThePlayersCarFollowsTheOneTakenInT
     frames(30);
     EXPECT_GT(glm::length(ghost->transform().position() - taken->transform().position()), 5.0f)
         << "the replay shows the jump, not the car where it stands";
+
+    // Home: the menu's turntable carries the car taken, not the saved choice's.
+    click("ReplayEnd");
+    click("GameCompleteScreen/HomeButton");
+    ASSERT_TRUE(runUntil([&] { return engine().scenes().activeSceneName() == "MainMenu"; }, 10.0));
+    engine::GameObject* shown = engine::GameObject::find("ShowcaseCar");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->findChild("Body")->transform().localScale(), game::scenes::vehicleDesigns()[1].bodySize);
 }
 
 // A car bought in the garage is owned on CHANGE CAR and one bought there is owned in the garage;
@@ -418,17 +438,73 @@ TEST_F(GaragePlayerTest, TheCountdownWaitsWhileThePlayerWalksAndStartsWithTheCar
     ASSERT_TRUE(walkIntoBay("Bay0"));
     click("SelectCarButton");
     ASSERT_TRUE(runUntil([&] { return carInPlay() != nullptr && !isShown("GarageBlackOut"); }, 4.0));
-    EXPECT_EQ(clock.CurrentTime, game::scenes::levelDesigns()[static_cast<std::size_t>(keys::SelectedLevel.get())].levelTime)
+    const auto level = static_cast<std::size_t>(keys::SelectedLevel.get());
+    EXPECT_EQ(clock.CurrentTime, game::scenes::levelDesigns()[level].levelTime)
         << "the car is out and the clock did not start";
+}
+
+// The walker's body walks with it: its feet swing past each other along the way it faces, more
+// often and wider when it runs, each arm against its leg; when it stops it stands straight again.
+// Its capsule stays all the garage feels of it.
+TEST_F(GaragePlayerTest, TheWalkersLimbsSwingWithItsPaceAndSettleWhenItStops) {
+    engine().addModule<testing_support::EveryFrameDrawn>();
+    engine::GameObject* walker = visitTheGarage();
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->getComponentsInChildren<engine::Collider>().size(), 1u) << "only the capsule";
+    auto part = [&](const std::string& path) { return engine::GameObject::find("Player/Figure/" + path); };
+    engine::GameObject* feet[] = {part("LeftHip/LeftKnee/Shoe"), part("RightHip/RightKnee/Shoe")};
+    engine::GameObject* hands[] = {part("LeftShoulder/LeftElbow/Hand"), part("RightShoulder/RightElbow/Hand")};
+    for (auto* p : {feet[0], feet[1], hands[0], hands[1]}) ASSERT_NE(p, nullptr);
+    // How far the left one is ahead of the right one, along the way the walker faces.
+    auto lead = [&](engine::GameObject* const (&pair)[2]) {
+        return glm::dot(pair[0]->transform().position() - pair[1]->transform().position(), walker->transform().forward());
+    };
+    struct Gait {
+        float widest = 0.0f;   ///< the feet's largest lead, m
+        int crossings = 0;     ///< the feet passing each other
+        float armsAgainstLegs = 0.0f;
+    };
+    auto watch = [&](int count) {
+        Gait g;
+        float last = lead(feet);
+        for (int i = 0; i < count; ++i) {
+            frame();
+            const float now = lead(feet);
+            g.widest = std::max(g.widest, std::abs(now));
+            if ((now > 0.0f) != (last > 0.0f)) ++g.crossings;
+            g.armsAgainstLegs -= now * lead(hands);
+            last = now;
+        }
+        return g;
+    };
+    frames(30);
+    EXPECT_LT(watch(30).widest, 0.02f) << "standing, the feet stand side by side";
+
+    // A quarter turn first, to walk along the bays with the length of the hall ahead.
+    auto& input = engine().input();
+    input.pressKey(KeyCode::D);
+    frames(36);
+    input.releaseKey(KeyCode::D);
+    input.pressKey(KeyCode::W);
+    frames(20);
+    const Gait walking = watch(90);
+    input.pressKey(KeyCode::LeftShift);
+    frames(20);
+    const Gait running = watch(90);
+    input.releaseKey(KeyCode::LeftShift);
+    input.releaseKey(KeyCode::W);
+    EXPECT_GE(walking.crossings, 4) << "a walk of 1.5 s is several steps";
+    EXPECT_GT(walking.widest, 0.25f);
+    EXPECT_GT(walking.armsAgainstLegs, 0.0f) << "each arm swings forward with the other leg";
+    EXPECT_GT(running.crossings, walking.crossings * 13 / 10) << "running steps come quicker";
+    EXPECT_GT(running.widest, walking.widest * 1.2f) << "and longer";
+    frames(40);
+    EXPECT_LT(watch(10).widest, 0.03f) << "stopped, it stands straight again";
 }
 
 // Photo mode in the garage flies the camera, and the walking character stays where it stands.
 TEST_F(GaragePlayerTest, PhotoModeInTheGarageLeavesTheCharacterStanding) {
-    game::GarageVisit::request();
-    engine().scenes().loadScene("GamePlay");
-    frames(2);
-    dismissHelpIfShown();
-    engine::GameObject* walker = engine::GameObject::findWithTag("Player");
+    engine::GameObject* walker = visitTheGarage();
     ASSERT_NE(walker, nullptr);
     auto holdW = [&] {
         engine().input().pressKey(KeyCode::W);
