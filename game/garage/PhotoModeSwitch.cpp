@@ -3,7 +3,6 @@
 #include "ScreenShotScript.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiSystem.h"
 #include "game/state/TimeHolds.h"
 
 namespace game {
@@ -29,15 +28,6 @@ void PhotoModeSwitch::lateUpdate() {
 void PhotoModeSwitch::Toggle() {
     if (!photoCamera) return;
     const bool isEntering = !photoCamera->activeSelf();
-    // Over a screen that owns the input (a briefing, a result) photo mode's way back could not be
-    // pressed: it opens only on the drive itself (the pause's PHOTO closes the pause first).
-    if (auto* ui = gameObject().engine().module<engine::UiSystem>(); isEntering && ui) {
-        ui->refreshLayout();
-        if (const engine::GameObject* top = ui->layout().topModal()) {
-            engine::Debug::log("Photo mode waits until '", top->name(), "' is closed");
-            return;
-        }
-    }
     if (isEntering) {
         if (viewFrom) {
             photoCamera->transform().setPosition(viewFrom->transform().position());

@@ -1,6 +1,6 @@
 #pragma once
 // Photo mode on and off: the C key (or a button) swaps the view for the photo camera, placed
-// where the player's view was; not while a screen that owns the input is up. Leaving photo mode gives back the time scale from before it (the
+// where the player's view was. Leaving photo mode gives back the time scale from before it (the
 // camera's pause and a frozen picture sequence end with it). `onPhotoMode` tells the scene
 // (true on entering, false on leaving), which hides its HUD and takes the keys from the car
 // while the camera flies.

@@ -21,8 +21,10 @@ void GamePlaySceneBackHandler::update() {
     if (!backkey::wentDown()) return;
     engine::Debug::log("Escape Button Pressed");
     if (backkey::closeDialogue(ExitDialogueInstance)) return;
-    if (backWhileShown && backWhileShown->isActiveAndEnabled()) {
-        if (auto* ui = gameObject().engine().module<engine::UiSystem>()) ui->pressAsTap(*backWhileShown, "back key");
+    // Under a screen that owns the input (photo mode over a result) the key stays that screen's.
+    auto* ui = gameObject().engine().module<engine::UiSystem>();
+    if (backWhileShown && backWhileShown->isActiveAndEnabled() && ui && !ui->layout().topModal()) {
+        ui->pressAsTap(*backWhileShown, "back key");
         return;
     }
     engine::Debug::log("Instantiating Exit Dialogue");

@@ -273,16 +273,11 @@ TEST_F(OverlappingScreensTest, PhotoModeFliesTheCameraAloneAndGivesBackTheHudAnd
 
 // Photo mode entered from the pause screen says how to leave it, and either way out (the back key,
 // BACK) leaves photo mode for the drive rather than open the leave-level dialogue; a saved
-// picture has none of it. Over a screen that owns the input (where BACK could not be pressed) it
-// does not open.
+// picture has none of it.
 TEST_F(OverlappingScreensTest, PhotoModeShowsItsWayBackAndEitherWayOutReturnsToTheDrive) {
     skipRule({"error-line", "the test has no renderer, so each picture photo mode takes is an error line"});
     openLevel();
     click("AirHelpOk");
-    ASSERT_TRUE(isShown("ObjectiveScreen"));
-    press(KeyCode::C);
-    EXPECT_EQ(engine::GameObject::find("PhotoCamera"), nullptr) << "photo mode opened over the briefing";
-    EXPECT_TRUE(isShown("ObjectiveScreen"));
     click("ObjectiveOk");
     for (const bool isBackKey : {true, false}) {
         SCOPED_TRACE(isBackKey ? "the back key" : "BACK");
