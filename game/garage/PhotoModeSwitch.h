@@ -19,13 +19,21 @@ public:
     /// Where the photo camera starts: the view the player had.
     SD_PROPERTY(engine::Ref<engine::GameObject>, viewFrom);
     SD_PROPERTY(engine::Event<bool>, onPhotoMode);
+    /// What photo mode shows over the world (how to leave it, which keys do what): shown with the
+    /// photo camera, and out of every picture the camera saves.
+    SD_PROPERTY(engine::Ref<engine::GameObject>, overlay);
 
     bool isInPhotoMode() const { return photoCamera && photoCamera->activeSelf(); }
 
     void update() override;
+    /// After the picture's capture is asked for: a frame that is saved has no overlay.
+    void lateUpdate() override;
     void Toggle();
 
     static void bindMethods(engine::MethodTable& t);
+
+private:
+    int m_lastImage = 0;
 };
 
 } // namespace game

@@ -29,6 +29,7 @@
 #include "game/garage/GarageVisit.h"
 #include "game/garage/MovementHandler.h"
 #include "game/garage/PhotoModeSwitch.h"
+#include "game/shell/GamePlaySceneBackHandler.h"
 #include "game/gameplay/BarrierColDetections.h"
 #include "game/gameplay/BoxColDetections.h"
 #include "game/gameplay/CoinsCollect.h"
@@ -468,6 +469,7 @@ void buildGameplayScene(engine::Scene& scene) {
     connectScreenButtons(parts);
     parts.backKey = &addGameplayBackKey(scene);
     parts.world = buildTrackWorld(scene, {parts.levelNo, &parts.levels, &parts.hud, &parts.screens});
+    if (auto* back = parts.backKey->getComponent<GamePlaySceneBackHandler>()) back->backWhileShown = parts.world.photoBack;
     if (parts.hasVehicle) followVehicle(parts.world, parts.car());
     auto& lighting = parts.world.environment->gameObject().addComponent<WorldLighting>();
     lighting.changer = parts.world.environment;

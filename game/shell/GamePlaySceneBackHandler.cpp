@@ -4,7 +4,9 @@
 
 #include "game/ads/AdInitializer.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiSystem.h"
 
 namespace game {
 
@@ -19,6 +21,12 @@ void GamePlaySceneBackHandler::update() {
     if (!backkey::wentDown()) return;
     engine::Debug::log("Escape Button Pressed");
     if (backkey::closeDialogue(ExitDialogueInstance)) return;
+    // Under a screen that owns the input (photo mode over a result) the key stays that screen's.
+    auto* ui = gameObject().engine().module<engine::UiSystem>();
+    if (backWhileShown && backWhileShown->isActiveAndEnabled() && ui && !ui->layout().topModal()) {
+        ui->pressAsTap(*backWhileShown, "back key");
+        return;
+    }
     engine::Debug::log("Instantiating Exit Dialogue");
     ExitDialogueInstance = backkey::openDialogue(ExitDialogue);
 }

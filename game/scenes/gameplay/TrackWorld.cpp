@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ModalScreen.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/scenes/EconomyIcons.h"
@@ -580,6 +581,21 @@ void buildPhotoMode(engine::Scene& scene, TrackWorldObjects& out) {
     auto& holder = scene.createObject("PhotoMode");
     out.photoMode = &holder.addComponent<PhotoModeSwitch>();
     out.photoMode->photoCamera = &camera;
+
+    // Over the world while the camera flies: the way back (BACK, which the back key presses too)
+    // and the keys; none of it in a saved picture. It is no modal screen: the drive's clock runs on.
+    auto& canvas = ui::canvas(scene, "PhotoModeCanvas", 40);
+    auto& help = ui::rect(canvas, "PhotoModeHelp", {Anchor::Stretch, {0, 0}, {0, 0}});
+    help.addComponent<engine::CanvasGroup>();
+    auto& back = ui::button(help, "PhotoBackButton", "BACK", {Anchor::TopRight, {-20, -20}, {160, 56}},
+                            kPanelNeutral, 24);
+    back.onClick.connect(*out.photoMode, &PhotoModeSwitch::Toggle);
+    out.photoBack = &back;
+    ui::text(help, "PhotoKeys", "PHOTO MODE    F saves a picture    W A S D, the mouse and the wheel fly    P pauses    C or BACK leaves",
+             {Anchor::Bottom, {0, 20}, {1240, 36}}, 22, TextAnchor::MiddleCenter)
+        .shadow = true;
+    out.photoMode->overlay = &help;
+    help.setActive(false);
 }
 
 } // namespace

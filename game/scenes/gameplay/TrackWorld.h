@@ -33,6 +33,8 @@ struct TrackWorldObjects {
     BaseSelection* bases = nullptr;
     SettingController* settings = nullptr;
     PhotoModeSwitch* photoMode = nullptr;
+    /// Photo mode's BACK, shown while the photo camera flies.
+    engine::Button* photoBack = nullptr;
     engine::GameObject* environmentScreen = nullptr;
     /// Cuts to the stunt camera over each level's jump, and back to the driving camera after it.
     std::vector<StuntCamChange*> stuntCuts;

@@ -75,6 +75,7 @@ void addMainButtons(MainMenuParts& parts) {
     auto& tipArea = ui::rect(*parts.canvas, "TipArea", {Anchor::Bottom, {260, 150}, {700, 36}});
     tipArea.addComponent<HideUnderModal>();
     auto& tips = ui::text(tipArea, "Tips", "", {Anchor::Stretch, {0, 0}, {0, 0}}, 22);
+    tips.shadow = true; // over the showroom
     tips.gameObject().addComponent<engine::Fader>().speed = 2.0f;
     tips.gameObject().addComponent<RandomHelp>().texts = {
         "Let go of the gas after the lip, or the nose tips down.",

@@ -271,6 +271,43 @@ TEST_F(OverlappingScreensTest, PhotoModeFliesTheCameraAloneAndGivesBackTheHudAnd
     EXPECT_GT(glm::length(car->transform().position() - carAt), 1.0f) << "the car takes the keys again";
 }
 
+// Photo mode entered from the pause screen says how to leave it, and either way out (the back key,
+// BACK) leaves photo mode for the drive rather than open the leave-level dialogue; a saved
+// picture has none of it.
+TEST_F(OverlappingScreensTest, PhotoModeShowsItsWayBackAndEitherWayOutReturnsToTheDrive) {
+    skipRule({"error-line", "the test has no renderer, so each picture photo mode takes is an error line"});
+    openLevel();
+    click("AirHelpOk");
+    click("ObjectiveOk");
+    for (const bool isBackKey : {true, false}) {
+        SCOPED_TRACE(isBackKey ? "the back key" : "BACK");
+        tap("PauseButton");
+        tap("PauseScreen/PhotoButton");
+        engine::GameObject* camera = engine::GameObject::find("PhotoCamera");
+        ASSERT_TRUE(camera && camera->activeSelf());
+        EXPECT_TRUE(isShown("PhotoBackButton"));
+        EXPECT_NE(textOf("PhotoKeys").find("C or BACK leaves"), std::string::npos);
+
+        engine().input().pressKey(KeyCode::F);
+        frame();
+        engine().input().releaseKey(KeyCode::F);
+        frame();
+        EXPECT_FALSE(isShown("PhotoBackButton")) << "in the saved picture";
+        frame();
+        EXPECT_TRUE(isShown("PhotoBackButton")) << "gone after the picture";
+
+        if (isBackKey)
+            press(engine::Input::kBackKey);
+        else
+            tap("PhotoBackButton");
+        EXPECT_FALSE(camera->activeSelf()) << "still in photo mode";
+        EXPECT_FALSE(isShown("PhotoBackButton"));
+        EXPECT_FALSE(isShown("LeaveLevelDialogue")) << "the way out of photo mode offers to leave the level";
+        EXPECT_TRUE(isShown("PauseButton"));
+        EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+    }
+}
+
 // The in-level ramp screen has one way back, CLOSE, and nothing is drawn over it or over MORE >.
 TEST_F(OverlappingScreensTest, TheRampScreensButtonsAreNotCoveredByAnOldBack) {
     openLevel();
