@@ -231,23 +231,13 @@ float AudioSystem::gainOf(const AudioSource& source) const {
 
 void AudioSystem::playOneShot(const AudioSource& source, AudioClipRef clip, float volumeScale) {
     if (!isHeard()) return; // it would never be mixed, so never end
-    prepare(clip);
-    VoiceChange start;
-    start.kind = VoiceChange::Kind::Start;
-    start.voice = m_nextVoice++;
-    start.clip = std::move(clip);
-    start.gain = gainOf(source) * std::max(0.0f, volumeScale);
+    VoiceChange start = startOf(std::move(clip), gainOf(source) * std::max(0.0f, volumeScale));
     start.pitch = std::max(0.0f, source.pitch);
     tell(std::move(start));
 }
 
 std::uint64_t AudioSystem::playLoop(AudioClipRef clip, float gain) {
-    prepare(clip);
-    VoiceChange start;
-    start.kind = VoiceChange::Kind::Start;
-    start.voice = m_nextVoice++;
-    start.clip = std::move(clip);
-    start.gain = std::max(0.0f, gain);
+    VoiceChange start = startOf(std::move(clip), std::max(0.0f, gain));
     start.loop = true;
     start.isKept = true;
     const std::uint64_t id = start.voice;
@@ -257,13 +247,7 @@ std::uint64_t AudioSystem::playLoop(AudioClipRef clip, float gain) {
 
 void AudioSystem::playOnce(AudioClipRef clip, float gain) {
     if (!isHeard()) return;
-    prepare(clip);
-    VoiceChange start;
-    start.kind = VoiceChange::Kind::Start;
-    start.voice = m_nextVoice++;
-    start.clip = std::move(clip);
-    start.gain = std::max(0.0f, gain);
-    tell(std::move(start));
+    tell(startOf(std::move(clip), std::max(0.0f, gain)));
 }
 
 void AudioSystem::setLoopGain(std::uint64_t loop, float gain) {

@@ -103,6 +103,16 @@ private:
     void prepare(const AudioClipRef& clip) const {
         if (m_device != 0 && clip) clip->samples();
     }
+    /// A new voice of its own for the clip, made ready to be heard.
+    VoiceChange startOf(AudioClipRef clip, float gain) {
+        prepare(clip);
+        VoiceChange start;
+        start.kind = VoiceChange::Kind::Start;
+        start.voice = m_nextVoice++;
+        start.clip = std::move(clip);
+        start.gain = gain;
+        return start;
+    }
     /// Hands the frame's changes to whoever mixes; without a device or a writer thread they are
     /// mixed (and written) here and now.
     void handOver();
