@@ -27,10 +27,13 @@ struct Pack {
     /// what it unlocks.
     const char* label;
     void (*buy)();
+    /// For what is bought once: whether the player has it already.
+    bool (*owned)() = nullptr;
 };
 
 // No payment is taken in this build: a pack is paid the moment it is tapped, and says so.
 constexpr const char* kPrice = "FREE";
+constexpr const char* kOwned = "OWNED";
 constexpr engine::Color kPriceTag{0.10f, 0.13f, 0.20f, 1.0f};
 
 void packColumn(engine::GameObject& canvas, const char* heading, float x, const engine::Color& color,
@@ -52,9 +55,18 @@ void packColumn(engine::GameObject& canvas, const char* heading, float x, const 
         label.getComponent<engine::RectTransform>()->place(Anchor::Left, {start, 0}, {224.0f - start, 44});
         auto& tag = ui::panel(button.gameObject(), "Price", {Anchor::Right, {-6, 0}, {66, 40}}, kPriceTag);
         tag.raycastTarget = false;
-        ui::text(tag.gameObject(), "PriceText", kPrice, {Anchor::Stretch, {0, 0}, {0, 0}}, 20,
-                 engine::TextAnchor::MiddleCenter, kGold)
-            .fontStyle = engine::Text::FontStyle::Bold;
+        auto& price = ui::text(tag.gameObject(), "PriceText", kPrice, {Anchor::Stretch, {0, 0}, {0, 0}}, 20,
+                               engine::TextAnchor::MiddleCenter, kGold);
+        price.fontStyle = engine::Text::FontStyle::Bold;
+        if (pack.owned) {
+            // What is bought once says so from the tap that buys it on, and on every later visit.
+            auto show = [&price, owned = pack.owned] {
+                price.text = owned() ? kOwned : kPrice;
+                price.fontSize = owned() ? 16 : 20;
+            };
+            show();
+            button.onClick.addListener(show);
+        }
         y -= 64.0f;
     }
 }
@@ -84,9 +96,11 @@ void buildStoreScene(engine::Scene& scene) {
                 {"Diamonds4", "40", &AdInitializer::PurchaseDiamondsFour},
                 {"Diamonds5", "100", &AdInitializer::PurchaseDiamondsFive}});
     packColumn(canvas, "EXTRAS", 330, kGrey, nullptr,
-               {{"RemoveAds", "Remove ads", &AdInitializer::DisableAllAds},
+               {{"RemoveAds", "Remove ads", &AdInitializer::DisableAllAds,
+                 [] { return state::keys::RemoveAds.get() == 1; }},
                 {"UnlockLevels", "Unlock all levels", &AdInitializer::UnlockAllLevels},
-                {"UnlockItems", "Unlock everything", &AdInitializer::UnlockAllItems}});
+                {"UnlockItems", "Unlock everything", &AdInitializer::UnlockAllItems,
+                 [] { return state::keys::UnlockAll.get() == 1; }}});
 
     // The rewarded video: shown only while a video is ready.
     auto& offer = ui::rect(canvas, "WatchVideoOffer", {Anchor::Top, {330, -420}, {300, 70}});

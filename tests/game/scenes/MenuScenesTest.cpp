@@ -273,7 +273,19 @@ TEST_F(MenuScenesTest, EveryStorePackShowsWhatItGivesAndItsPriceAndTheBalanceTak
         EXPECT_EQ(c.wallet.get() - before, std::stoi(digits)) << "the pack pays another amount than it reads";
         EXPECT_EQ(textOf(c.shown), std::to_string(c.wallet.get())) << "the balance on the screen lags";
     }
-    EXPECT_EQ(textOf("RemoveAds/Price"), "FREE");
+    // What is bought once reads OWNED from the tap that buys it, and again on the next visit.
+    for (const char* once : {"RemoveAds", "UnlockItems"}) {
+        SCOPED_TRACE(once);
+        EXPECT_EQ(textOf(std::string(once) + "/Price"), "FREE");
+        tap(once);
+        frame();
+        EXPECT_EQ(textOf(std::string(once) + "/Price"), "OWNED");
+    }
+    EXPECT_EQ(textOf("UnlockLevels/Price"), "FREE") << "bought again and again, it stays FREE";
+    open("Store");
+    frames(30);
+    EXPECT_EQ(textOf("RemoveAds/Price"), "OWNED");
+    EXPECT_EQ(textOf("UnlockItems/Price"), "OWNED");
 }
 
 // The menu's tip stands aside while a menu panel is open: the panels reach down across its line.
