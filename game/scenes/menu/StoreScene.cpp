@@ -61,8 +61,9 @@ void packColumn(engine::GameObject& canvas, const char* heading, float x, const 
         if (pack.owned) {
             // What is bought once says so from the tap that buys it on, and on every later visit.
             auto show = [&price, owned = pack.owned] {
-                price.text = owned() ? kOwned : kPrice;
-                price.fontSize = owned() ? 16 : 20;
+                const bool isOwned = owned();
+                price.text = isOwned ? kOwned : kPrice;
+                price.fontSize = isOwned ? 16 : 20;
             };
             show();
             button.onClick.addListener(show);
